@@ -7,6 +7,8 @@ namespace platform {
 Event::Event(std::string type, bool bubbles, std::any data)
     : type_(std::move(type)), bubbles_(bubbles), data_(std::move(data)) {}
 
+EventDispatcher::~EventDispatcher() { removeEventListeners(); }
+
 ListenerId EventDispatcher::addEventListener(const std::string& type, EventListener listener) {
     const ListenerId id = nextId_++;
     listeners_[type].push_back(std::make_shared<Entry>(Entry{id, std::move(listener)}));

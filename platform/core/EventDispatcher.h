@@ -21,7 +21,8 @@ public:
     EventDispatcher() = default;
     EventDispatcher(const EventDispatcher&) = delete;
     EventDispatcher& operator=(const EventDispatcher&) = delete;
-    virtual ~EventDispatcher() = default;
+    // Listeners of a dispatcher destroyed during a dispatch do not run any more.
+    virtual ~EventDispatcher();
 
     // Listeners of one type run in the order they were added. The id removes the listener again.
     ListenerId addEventListener(const std::string& type, EventListener listener);
