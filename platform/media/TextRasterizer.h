@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/media/BitmapData.h"
+#include "platform/media/PixelRect.h"
+#include "platform/media/TextFormat.h"
+#include "platform/media/TextMarkup.h"
+
+namespace platform {
+
+class FontRegistry;
+class TrueTypeFontCache;
+
+// One styled piece of a laid-out line; x is relative to the line's left edge.
+struct TextSegment {
+    std::string text;
+    std::uint32_t color = 0;
+    bool bold = false;
+    int x = 0;
+    int width = 0;
+};
+
+struct TextLine {
+    std::vector<TextSegment> segments;
+    PixelRect bounds;  // in box coordinates
+};
+
+// Where text goes in its box. The box is the requested one unless auto-size changed it.
+struct TextLayout {
+    int width = 0;
+    int height = 0;
+    int fontSize = 0;  // smaller than asked when auto-scale shrank the text
+    int lineHeight = 0;
+    std::vector<TextLine> lines;
+    PixelRect bounds;  // union of the lines' bounds; empty for empty text
+};
+
+struct RenderedText {
+    TextLayout layout;
+    BitmapData bitmap;  // layout.width x layout.height, transparent outside the glyphs
+};
+
+// Lays out and draws text with TrueType faces of a FontRegistry into bitmaps. Lines wrap at spaces,
+// and a word longer than the line breaks between characters (Korean labels often have no spaces).
+class TextRasterizer {
+public:
+    explicit TextRasterizer(const FontRegistry& fonts);
+    ~TextRasterizer();
+    TextRasterizer(const TextRasterizer&) = delete;
+    TextRasterizer& operator=(const TextRasterizer&) = delete;
+
+    // Both throw MediaError when the format's face cannot be found or opened.
+    TextLayout layout(const std::string& text, const TextFormat& format, int width, int height);
+    RenderedText render(const std::string& text, const TextFormat& format, int width, int height);
+
+private:
+    struct StyledChar {
+        std::string bytes;
+        int style = 0;  // index into styles_
+    };
+    struct Style {
+        std::uint32_t color;
+        bool bold;
+    };
+
+    TextLayout layoutAtSize(const std::vector<TextRun>& runs, const TextFormat& format, int size, int width,
+                            int height);
+    std::vector<std::pair<std::size_t, std::size_t>> breakParagraph(const std::vector<StyledChar>& chars,
+                                                                    std::size_t begin, std::size_t end,
+                                                                    int maxWidth, bool wrap);
+    std::vector<TextSegment> segmentsOf(const std::vector<StyledChar>& chars, std::size_t begin, std::size_t end);
+    int measure(const std::vector<StyledChar>& chars, std::size_t begin, std::size_t end);
+    void drawSegment(BitmapData& target, const TextSegment& segment, int x, int y);
+
+    std::unique_ptr<TrueTypeFontCache> fonts_;
+    // The face and size of the layout in progress; segments and measurements use them.
+    std::string face_;
+    int size_ = 0;
+    std::vector<Style> styles_;
+};
+
+}  // namespace platform
