@@ -1,0 +1,68 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace orvo {
+
+// Start-up settings of the game binary. Three layers, each overriding the one before: the
+// settings file in the user's config folder, the environment, the command line. The defaults
+// point at a farm-server on this machine. The database secret is never part of any text this
+// class produces except through databaseSecret itself.
+class AppSettings {
+public:
+    static constexpr const char* DEFAULT_SERVER = "http://127.0.0.1:8080";
+    using EnvironmentLookup = std::function<const char*(const char* name)>;
+
+    struct LoadResult;
+
+    std::string gameServer = DEFAULT_SERVER;
+    std::string database = DEFAULT_SERVER;
+    std::string databaseSecret;
+    std::string language;  // "ko", "en" or "ja"; empty: the device's language
+    std::filesystem::path dataDir;    // empty: the user's data folder
+    std::filesystem::path assetsDir;  // empty: the assets beside the binary
+    bool developer = false;
+    bool headless = false;
+    std::filesystem::path screenshotFile;
+    std::optional<double> afterSeconds;  // game time to run before the shot, then quit
+    std::string demo;
+    // The settings file as read, for settings that later parts of the game look up themselves.
+    nlohmann::json fileValues = nlohmann::json::object();
+
+    // Reads all three layers. args excludes the program name.
+    static LoadResult load(const std::vector<std::string>& args, const EnvironmentLookup& environment);
+    static LoadResult load(const std::vector<std::string>& args);
+
+    // $XDG_CONFIG_HOME/farm/settings.json, else ~/.config/farm/settings.json; empty when neither
+    // variable is set.
+    static std::filesystem::path settingsFile(const EnvironmentLookup& environment);
+
+    // A missing file changes nothing; an unreadable or malformed one is logged and changes nothing.
+    void applyFile(const std::filesystem::path& file);
+    void applyJson(const nlohmann::json& values);
+    void applyEnvironment(const EnvironmentLookup& environment);
+    // Returns what is wrong with the arguments, or an empty text.
+    std::string applyArguments(const std::vector<std::string>& args, bool& helpRequested);
+
+    // Every setting with the secret masked: safe to log or print.
+    nlohmann::json describe() const;
+    static std::string usage();
+
+private:
+    bool setLanguage(const std::string& code, const std::string& source);
+    bool setServerAddress(std::string& field, const std::string& url, const std::string& source);
+};
+
+struct AppSettings::LoadResult {
+    std::optional<AppSettings> settings;  // empty when the command line is wrong
+    std::string error;                    // what was wrong with it
+    bool helpRequested = false;
+};
+
+}  // namespace orvo

@@ -1,0 +1,35 @@
+#include "app/SuperManager.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/Ticker.h"
+#include "platform/core/AppRuntime.h"
+#include "platform/core/ManualClock.h"
+
+namespace {
+
+TEST(SuperManagerTest, TickerIsMadeOnceOnFirstUseAndReadsTheProcessRuntime) {
+    auto clock = std::make_shared<platform::ManualClock>();
+    platform::AppRuntime::setCurrent(std::make_shared<platform::AppRuntime>(clock));
+    orvo::SuperManager::resetForTests();
+
+    orvo::Ticker& ticker = orvo::SuperManager::ticker();
+    EXPECT_EQ(&orvo::SuperManager::ticker(), &ticker);
+    EXPECT_FALSE(ticker.verbose);
+    ticker.start();
+    clock->advance(7000);
+    EXPECT_EQ(ticker.elapsedTime(), 7);
+
+    orvo::SuperManager::resetForTests();
+    orvo::Ticker& fresh = orvo::SuperManager::ticker();
+    fresh.start();
+    EXPECT_EQ(fresh.elapsedTime(), 0);
+    EXPECT_TRUE(fresh.tickables().empty());
+
+    orvo::SuperManager::resetForTests();
+    platform::AppRuntime::setCurrent(nullptr);
+}
+
+}  // namespace
