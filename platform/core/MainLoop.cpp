@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Animatable.h"
 #include "platform/core/AppRuntime.h"
 #include "platform/core/Log.h"
 #include "platform/core/ManualClock.h"
@@ -73,15 +74,31 @@ void MainLoop::run(double framesPerSecond) {
         logWarning("frame rate must be positive; running at 60 frames per second");
         framesPerSecond = 60.0;
     }
-    const auto slotMs = static_cast<std::int64_t>(std::llround(1000.0 / framesPerSecond));
+    const double slotMs = 1000.0 / framesPerSecond;
+    // Frames keep to a grid of slots, so rounding a slot to whole milliseconds does not drift the
+    // rate; after a long stall the grid starts again instead of racing to catch up.
+    double nextFrameMs = static_cast<double>(runtime_.getTimer());
     while (!runtime_.quitRequested()) {
-        const std::int64_t frameStart = runtime_.getTimer();
         runFrame();
         if (runtime_.quitRequested()) break;
-        const std::int64_t used = runtime_.getTimer() - frameStart;
-        runtime_.clock().sleepFor(std::max<std::int64_t>(slotMs - used, 1));
+        nextFrameMs += slotMs;
+        const auto now = static_cast<double>(runtime_.getTimer());
+        if (now > nextFrameMs + slotMs) nextFrameMs = now;
+        runtime_.clock().sleepFor(std::max<std::int64_t>(1, static_cast<std::int64_t>(std::ceil(nextFrameMs - now))));
     }
     runtime_.notifyExiting();
+}
+
+MainLoop::HookId MainLoop::addAnimatable(std::weak_ptr<Animatable> animatable) {
+    auto id = std::make_shared<HookId>(0);
+    *id = addHook(FramePhase::Animation, [this, animatable = std::move(animatable), id](double seconds) {
+        if (const std::shared_ptr<Animatable> alive = animatable.lock()) {
+            alive->advanceTime(seconds);
+        } else {
+            removeHook(*id);
+        }
+    });
+    return *id;
 }
 
 void MainLoop::advance(ManualClock& clock, std::int64_t totalMs, std::int64_t frameMs) {

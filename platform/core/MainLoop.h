@@ -3,10 +3,12 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace platform {
 
+class Animatable;
 class AppRuntime;
 class ManualClock;
 
@@ -26,6 +28,9 @@ public:
     explicit MainLoop(AppRuntime& runtime);
 
     HookId addHook(FramePhase phase, Hook hook);
+    // Advances the animatable (a scheduler, the skeletal clock) in the animation phase for as long
+    // as it lives; the hook goes away with it.
+    HookId addAnimatable(std::weak_ptr<Animatable> animatable);
     // Safe from inside a hook: a removed hook does not run again, not even later in this frame.
     void removeHook(HookId id);
 

@@ -55,14 +55,19 @@ TEST_F(MainLoopTest, AdvanceRunsFramesOfTheGivenLengthAndPassesElapsedTime) {
     EXPECT_EQ(loop.frameCount(), 7u);
 }
 
-TEST_F(MainLoopTest, SchedulerDrivenByTheLoopFinishesATweenOnTime) {
+TEST_F(MainLoopTest, AnimatableIsAdvancedWhileItLivesAndDroppedAfter) {
     auto scheduler = std::make_shared<platform::Scheduler>();
-    loop.addHook(FramePhase::Animation, [scheduler](double seconds) { scheduler->advanceTime(seconds); });
+    loop.addAnimatable(scheduler);
     int calls = 0;
     scheduler->delayCall([&] { ++calls; }, 0.6);
     loop.advance(*clock, 599, 10);
     EXPECT_EQ(calls, 0);
     loop.advance(*clock, 1, 1);
+    EXPECT_EQ(calls, 1);
+
+    scheduler->delayCall([&] { ++calls; }, 0.0);
+    scheduler.reset();  // the pending call dies with it; the loop must not reach the scheduler
+    loop.advance(*clock, 100, 10);
     EXPECT_EQ(calls, 1);
 }
 
@@ -94,8 +99,9 @@ TEST_F(MainLoopTest, RunLoopsUntilQuitAndSendsExitingOnce) {
     stopAfterOneSecond.addEventListener(platform::Timer::TIMER, [&](platform::Event&) { runtime.quit(); });
     stopAfterOneSecond.start();
 
-    loop.run(50.0);  // the manual clock sleeps by moving on, so this takes no real time
-    EXPECT_EQ(loop.frameCount(), 51u);  // frames at 0, 20, ..., 1000 ms
+    loop.run(60.0);  // the manual clock sleeps by moving on, so this takes no real time
+    EXPECT_EQ(loop.frameCount(), 61u);  // frames at 0, 16.7, 33.3, ..., 1000 ms: no drift
+
     EXPECT_EQ(runtime.getTimer(), 1000);
     EXPECT_EQ(exiting, 1);
     runtime.notifyExiting();
