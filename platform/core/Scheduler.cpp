@@ -250,6 +250,10 @@ void Scheduler::advanceTween(Item& item, double seconds) {
         const double progress = item.duration > 0.0 ? std::min(item.time / item.duration, 1.0) : 1.0;
         applyProgress(item, progress);
         if (!notify(item.options.onUpdate, item.removed) || progress < 1.0) return;
+        if (item.kind == Item::Kind::PropertyTween && item.target.expired()) {
+            item.removed = true;  // the update callback let the target go
+            return;
+        }
 
         ++item.cyclesDone;
         if (repeatCount > 0 && item.cyclesDone >= repeatCount) {

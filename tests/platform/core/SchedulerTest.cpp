@@ -169,6 +169,20 @@ TEST(SchedulerTest, DroppedTargetIsNeitherTouchedNorCalledBack) {
     EXPECT_EQ(callbacks, 1);
 }
 
+TEST(SchedulerTest, TargetReleasedByItsOwnLastUpdateGetsNoCompletion) {
+    Scheduler scheduler;
+    auto sprite = std::make_shared<Sprite>();
+    int completed = 0;
+    TweenOptions options;
+    options.onUpdate = [&] { sprite.reset(); };
+    options.onComplete = [&] { ++completed; };
+    scheduler.tween(sprite, 0.5, {{"x", 1.0}}, options);
+    scheduler.advanceTime(0.5);
+    EXPECT_EQ(sprite, nullptr);
+    EXPECT_EQ(completed, 0);
+    EXPECT_EQ(scheduler.size(), 0u);
+}
+
 TEST(SchedulerTest, SeveralTweensPerTargetAndRemovalByTarget) {
     Scheduler scheduler;
     auto a = std::make_shared<Sprite>();
