@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/media/BitmapData.h"
+
+namespace platform {
+
+class TextureSource;
+
+// A colour effect on an object and its children: greyscale, brightness or an outer glow.
+// The renderer draws the object into a scratch target, reads it back and runs apply() on the CPU
+// (SDL's renderers have no shaders). With result caching on, the filtered picture is reused until
+// invalidate() or a change of size: right for static art such as a disabled button.
+class ColorFilter {
+public:
+    enum class Kind { Greyscale, Brightness, Glow };
+
+    static std::shared_ptr<ColorFilter> greyscale();
+    // -1 (black) .. 0 (unchanged) .. 1 (white).
+    static std::shared_ptr<ColorFilter> brightness(double amount);
+    // An outer glow of the colour around opaque pixels; strength scales its opacity, blur its reach.
+    static std::shared_ptr<ColorFilter> glow(std::uint32_t rgb, double strength = 1.0, int blur = 4);
+
+    Kind kind() const { return kind_; }
+    double amount() const { return amount_; }
+    // Extra pixels around the object that the effect may paint.
+    int padding() const { return kind_ == Kind::Glow ? blur_ * 2 : 0; }
+
+    BitmapData apply(const BitmapData& source) const;
+
+    void setCacheResult(bool on) { cacheResult_ = on; }
+    bool cacheResult() const { return cacheResult_; }
+    void invalidate() { cached_.reset(); }
+    // The cached picture when caching is on and the size still matches.
+    std::shared_ptr<TextureSource> cachedResult(int width, int height) const;
+    std::shared_ptr<TextureSource> storeResult(BitmapData filtered);
+
+private:
+    ColorFilter(Kind kind, double amount, std::uint32_t rgb, int blur)
+        : kind_(kind), amount_(amount), rgb_(rgb), blur_(blur) {}
+    BitmapData applyGlow(const BitmapData& source) const;
+
+    Kind kind_;
+    double amount_;
+    std::uint32_t rgb_;
+    int blur_;
+    bool cacheResult_ = false;
+    std::shared_ptr<TextureSource> cached_;
+};
+
+}  // namespace platform

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/display/BlendMode.h"
+#include "platform/display/Matrix.h"
+#include "platform/display/Vertex.h"
+#include "platform/media/BitmapData.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace platform {
+
+class DisplayObject;
+class Stage;
+class TextureSource;
+
+// Walks the display tree and draws it with SDL's renderer: every object's matrix, alpha and blend
+// mode apply to its children; drawables hand over triangles, and consecutive triangles of one
+// texture, blend mode and clip go to SDL in one geometry call.
+//
+// Masks clip with SDL's clip rectangle: the mask's bounds in target space, so a mask under rotation or
+// skew clips to its axis-aligned bounding box, not its shape. Colour filters run on the CPU: the
+// object is drawn into a scratch render target, read back, filtered and drawn as one picture.
+class Renderer {
+public:
+    // Draws with an SDL renderer it does not own (the window owns it).
+    explicit Renderer(SDL_Renderer* renderer);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // The renderer most recently made and still alive: render textures made without one use it.
+    static Renderer* current();
+    SDL_Renderer* sdl() const { return renderer_; }
+
+    // Matrix from stage to output pixels (letterboxing a window larger than the stage).
+    void setBaseMatrix(const Matrix& m) { baseMatrix_ = m; }
+    const Matrix& baseMatrix() const { return baseMatrix_; }
+
+    // Clears the output to the stage colour and draws the stage; does not present.
+    void renderStage(Stage& stage);
+    // Draws an object (and its children) with an explicit matrix into the current target.
+    void renderWithMatrix(DisplayObject& object, const Matrix& objectToTarget, double alpha = 1.0);
+    // Draws a child of the object being drawn: used by containers.
+    void renderObject(DisplayObject& object);
+
+    // Adds triangles given in the current object's coordinates. texture may be null (plain colour).
+    void drawTriangles(const Vertex* vertices, int vertexCount, const int* indices, int indexCount,
+                       TextureSource* texture);
+    // Adds triangles already in target coordinates, with their own alpha already applied.
+    void drawTransformedTriangles(const Vertex* vertices, int vertexCount, const int* indices, int indexCount,
+                                  TextureSource* texture, BlendMode blend);
+    void flush();
+
+    // State of the object being drawn.
+    const Matrix& matrix() const { return state_.matrix; }
+    double alpha() const { return state_.alpha; }
+    BlendMode blendMode() const { return state_.blend; }
+
+    // Render targets: draws go into the texture until popped.
+    void pushTarget(TextureSource& target);
+    void popTarget();
+    void clearTarget(std::uint32_t argb);
+    // Replaces the pixels of a rectangle of the current target with the colour (no blending).
+    void fillTargetRect(const Rectangle& rect, std::uint32_t argb);
+    // Reads the pixels of the current target (or the output) back.
+    BitmapData readPixels(int width, int height);
+
+    // Geometry calls issued since the counter was last reset (batching checks and benchmarks).
+    int drawCalls() const { return drawCalls_; }
+    void resetDrawCalls() { drawCalls_ = 0; }
+
+    // Textures made on this renderer register so that they can drop their graphics copy first.
+    void track(TextureSource* source) { sources_.insert(source); }
+    void untrack(TextureSource* source) { sources_.erase(source); }
+    // A texture about to be destroyed: triangles waiting for it are drawn first.
+    void forgetTexture(SDL_Texture* texture);
+
+private:
+    struct State {
+        Matrix matrix;
+        double alpha = 1;
+        BlendMode blend = BlendMode::Normal;
+        std::optional<Rectangle> clip;
+    };
+    struct TargetEntry {
+        SDL_Texture* texture;
+        State state;
+    };
+    void renderFiltered(DisplayObject& object);
+    void applyClip(const std::optional<Rectangle>& clip);
+
+    SDL_Renderer* renderer_;
+    Matrix baseMatrix_;
+    State state_;
+    std::vector<TargetEntry> targets_;
+    std::unordered_set<TextureSource*> sources_;
+
+    std::vector<Vertex> batchVertices_;
+    std::vector<int> batchIndices_;
+    SDL_Texture* batchTexture_ = nullptr;
+    BlendMode batchBlend_ = BlendMode::Normal;
+    std::optional<Rectangle> appliedClip_;
+    int drawCalls_ = 0;
+    Renderer* previousCurrent_ = nullptr;
+};
+
+}  // namespace platform
