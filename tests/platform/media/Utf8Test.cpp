@@ -1,0 +1,23 @@
+#include "platform/media/Utf8.h"
+
+#include <gtest/gtest.h>
+
+namespace utf8 = platform::utf8;
+
+TEST(Utf8Test, CountsAndCutsAtCharacterBoundaries) {
+    struct Case { std::string text; std::size_t count; std::size_t keep; std::string kept; std::string dropLast; };
+    const Case cases[] = {
+        {"", 0, 3, "", ""},
+        {"abc", 3, 2, "ab", "ab"},
+        {"가나다", 3, 2, "가나", "가나"},
+        {"a😀b", 3, 2, "a😀", "a😀"},
+        {"\xEA\xB0", 2, 1, "\xEA", "\xEA"},          // a cut-off sequence counts byte by byte
+        {"\xFF" "a", 2, 1, "\xFF", "\xFF"},          // a byte that leads nothing is one character
+        {"한\x80", 2, 1, "한", "한"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(utf8::characterCount(c.text), c.count) << c.text;
+        EXPECT_EQ(utf8::firstCharacters(c.text, c.keep), c.kept) << c.text;
+        EXPECT_EQ(utf8::withoutLastCharacter(c.text), c.dropLast) << c.text;
+    }
+}
