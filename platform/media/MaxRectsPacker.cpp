@@ -33,7 +33,6 @@ std::optional<PixelRect> MaxRectsPacker::insert(int width, int height) {
     const std::optional<PixelRect> spot = findBestSpot(width, height);
     if (!spot) return std::nullopt;
     splitFreeRectsAround(*spot);
-    pruneContainedFreeRects();
     usedArea_ += static_cast<long long>(width) * height;
     return spot;
 }
@@ -63,39 +62,43 @@ std::optional<PixelRect> MaxRectsPacker::findBestSpot(int width, int height) con
 }
 
 void MaxRectsPacker::splitFreeRectsAround(const PixelRect& placed) {
-    std::vector<PixelRect> next;
-    next.reserve(freeRects_.size() + 4);
+    std::vector<PixelRect> untouched;
+    std::vector<PixelRect> split;
+    untouched.reserve(freeRects_.size());
     for (const PixelRect& free : freeRects_) {
         if (!intersects(free, placed)) {
-            next.push_back(free);
+            untouched.push_back(free);
             continue;
         }
         // Keep the maximal free strips on each side of the placed rectangle.
-        if (placed.x > free.x) next.push_back({free.x, free.y, placed.x - free.x, free.height});
+        if (placed.x > free.x) split.push_back({free.x, free.y, placed.x - free.x, free.height});
         if (placed.right() < free.right()) {
-            next.push_back({placed.right(), free.y, free.right() - placed.right(), free.height});
+            split.push_back({placed.right(), free.y, free.right() - placed.right(), free.height});
         }
-        if (placed.y > free.y) next.push_back({free.x, free.y, free.width, placed.y - free.y});
+        if (placed.y > free.y) split.push_back({free.x, free.y, free.width, placed.y - free.y});
         if (placed.bottom() < free.bottom()) {
-            next.push_back({free.x, placed.bottom(), free.width, free.bottom() - placed.bottom()});
+            split.push_back({free.x, placed.bottom(), free.width, free.bottom() - placed.bottom()});
         }
     }
-    freeRects_ = std::move(next);
+    pruneContainedFreeRects(untouched, split);
 }
 
-void MaxRectsPacker::pruneContainedFreeRects() {
-    std::vector<PixelRect> kept;
-    kept.reserve(freeRects_.size());
-    for (std::size_t i = 0; i < freeRects_.size(); ++i) {
-        bool redundant = false;
-        for (std::size_t j = 0; j < freeRects_.size() && !redundant; ++j) {
-            if (i == j || !containsRect(freeRects_[j], freeRects_[i])) continue;
-            // Of two equal rectangles the earlier one stays.
-            redundant = freeRects_[i] != freeRects_[j] || j < i;
+void MaxRectsPacker::pruneContainedFreeRects(std::vector<PixelRect>& untouched, std::vector<PixelRect>& split) {
+    // The free rectangles contained none of each other before, so an untouched one cannot hold another
+    // untouched one, nor lie inside a strip (a strip is part of a rectangle that did not hold it). Only
+    // the strips need checking, which keeps an insert near linear in the number of free rectangles.
+    std::vector<PixelRect> newStrips;
+    for (std::size_t i = 0; i < split.size(); ++i) {
+        bool redundant = std::any_of(untouched.begin(), untouched.end(),
+                                     [&](const PixelRect& old) { return containsRect(old, split[i]); });
+        for (std::size_t j = 0; j < split.size() && !redundant; ++j) {
+            // Of two equal strips the earlier one stays.
+            redundant = i != j && containsRect(split[j], split[i]) && (split[i] != split[j] || j < i);
         }
-        if (!redundant) kept.push_back(freeRects_[i]);
+        if (!redundant) newStrips.push_back(split[i]);
     }
-    freeRects_ = std::move(kept);
+    freeRects_ = std::move(untouched);
+    freeRects_.insert(freeRects_.end(), newStrips.begin(), newStrips.end());
 }
 
 }  // namespace platform

@@ -27,7 +27,7 @@ public:
 private:
     std::optional<PixelRect> findBestSpot(int width, int height) const;
     void splitFreeRectsAround(const PixelRect& placed);
-    void pruneContainedFreeRects();
+    void pruneContainedFreeRects(std::vector<PixelRect>& untouched, std::vector<PixelRect>& split);
 
     int width_ = 0;
     int height_ = 0;

@@ -43,10 +43,11 @@ TextRasterizer::~TextRasterizer() = default;
 TextLayout TextRasterizer::layout(const std::string& text, const TextFormat& format, int width, int height) {
     const std::vector<TextRun> runs = TextMarkup::parse(text, format.markup, format.color, format.bold);
     const bool mayShrink = format.autoScale && format.autoSize == TextAutoSize::None;
+    const int smallest = std::max(format.minimumScaledSize, 1);
     for (int size = std::max(format.size, 1);; --size) {
         TextLayout result = layoutAtSize(runs, format, size, width, height);
         const bool fits = result.bounds.width <= width && result.bounds.height <= height;
-        if (!mayShrink || fits || size <= format.minimumScaledSize) return result;
+        if (!mayShrink || fits || size <= smallest) return result;
     }
 }
 
