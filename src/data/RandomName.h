@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace orvo {
+
+// Proposes random two-word names ("사과의 호랑이") for the guild creation form.
+class RandomName {
+public:
+    // A uniform draw in [0, 1); tests pass a seeded source so that names are repeatable.
+    using Draw = std::function<double()>;
+
+    static std::string makeRandomName();
+    static std::string makeRandomName(const Draw& draw);
+
+    // The word lists are filled on the first call; before it both answer nullptr.
+    static const std::vector<std::string>* names();
+    static const std::vector<std::string>* familyNames();
+    static const std::vector<std::string>& particles();
+
+private:
+    static void fillWordLists();
+    static const std::string& pick(const std::vector<std::string>& words, double draw);
+};
+
+}  // namespace orvo

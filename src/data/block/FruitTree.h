@@ -1,0 +1,45 @@
+#pragma once
+
+#include "data/IHasGains.h"
+#include "data/IHasLuckyGains.h"
+#include "data/block/Block.h"
+#include "data/block/IFruitMaker.h"
+
+namespace orvo {
+
+// A fruit tree: regrows in duration seconds and holds at most capa fruits (both copied into the tree's
+// record). Its row's lv is carried as the occupying value.
+class FruitTree : public Block, public IHasGains, public IFruitMaker {
+public:
+    static std::shared_ptr<FruitTree> create(const nlohmann::json& row);
+
+    int lv() const { return occupying(); }
+    int capa() const { return capa_; }
+    void setCapa(int capa) { capa_ = capa; }
+    std::string defaultMovementID() const override { return "3"; }
+
+    // The lucky gains shared by every tree, rolled at each harvest.
+    static const LuckyGainList& luckyGains();
+    int duration() const override { return duration_; }
+    void setDuration(int duration) { duration_ = duration; }
+
+    DataQtyList& gains() override { return gains_; }
+    void setGains(DataQtyList gains);
+    // The last gain whose record is a Fruit, and the last whose record is a Param: the very entries of
+    // gains. Kept once found; an empty answer looks again at the next reading.
+    IDataQtyPtr fruitGain() const;
+    IDataQtyPtr xpGain() const;
+
+    nlohmann::json toJSON() const override;
+
+private:
+    void findHarvestGains() const;
+
+    int duration_ = 0;
+    int capa_ = 0;
+    DataQtyList gains_;
+    mutable IDataQtyPtr fruitGain_;
+    mutable IDataQtyPtr xpGain_;
+};
+
+}  // namespace orvo

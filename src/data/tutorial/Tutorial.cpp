@@ -1,0 +1,46 @@
+#include "data/tutorial/Tutorial.h"
+
+#include "data/RowValue.h"
+
+namespace orvo {
+
+std::shared_ptr<Tutorial> Tutorial::create(const nlohmann::json& row) {
+    auto record = std::make_shared<Tutorial>();
+    record->readBaseRow(row);
+    std::optional<std::string> seq = RowValue::toText(row, "seq");
+    record->hasSeq_ = seq.has_value();
+    record->seq_ = seq.value_or("");
+    record->lv_ = RowValue::toInt(row, "lv");
+    record->ocID_ = RowValue::toInt(row, "ocID");
+    record->omID_ = RowValue::toInt(row, "omID");
+    record->saving_ = RowValue::toInt(row, "saving");
+    record->showGNB_ = RowValue::toInt(row, "showGNB");
+    return record;
+}
+
+std::string Tutorial::triggerKey() const {
+    if (ocID_ == 0 && omID_ == 0) return "";
+    return makeKey(ocID_, omID_);
+}
+
+TutorialStepPtr Tutorial::func() {
+    if (!func_) func_ = TutorialStepRegistry::make(STEP_PREFIX + std::to_string(id()));
+    return func_;
+}
+
+std::string Tutorial::showingName() const {
+    return "[Lv." + std::to_string(lv_) + " " + seq_ + "]:" + name();
+}
+
+nlohmann::json Tutorial::toJSON() const {
+    nlohmann::json json = Data::toJSON();
+    json["seq"] = hasSeq_ ? nlohmann::json(seq_) : nlohmann::json(nullptr);
+    json["lv"] = lv_;
+    json["ocID"] = ocID_;
+    json["omID"] = omID_;
+    json["saving"] = saving_;
+    json["showGNB"] = showGNB_;
+    return json;
+}
+
+}  // namespace orvo
