@@ -91,6 +91,8 @@ void FarmServerProcess::start() {
     }
     argv.push_back(nullptr);
 
+    const int errFd =
+        options_.stderrFile.empty() ? -1 : open(options_.stderrFile.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0) {
         failStart("cannot create a pipe");
@@ -99,10 +101,19 @@ void FarmServerProcess::start() {
     if (child < 0) {
         close(fds[0]);
         close(fds[1]);
+        if (errFd >= 0) {
+            close(errFd);
+        }
         failStart("cannot fork");
+    }
+    if (errFd >= 0 && child > 0) {
+        close(errFd);
     }
     if (child == 0) {
         dup2(fds[1], STDOUT_FILENO);
+        if (errFd >= 0) {
+            dup2(errFd, STDERR_FILENO);
+        }
         execv(argv[0], argv.data());
         _exit(127);
     }

@@ -16,6 +16,8 @@ struct FarmServerOptions {
     std::string secret = "test-secret-4f1c9a07e2b84d";
     // Further command-line arguments, e.g. "--verbose".
     std::vector<std::string> extraArgs;
+    // When set, the server's stderr goes to this file (appended) instead of the test's stderr.
+    std::string stderrFile;
 };
 
 // A farm-server child process for one test: fresh temporary database folder, port 0, first stdout

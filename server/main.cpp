@@ -1,0 +1,86 @@
+// farm-server: the local game server (definition tables) and realtime JSON database for play and
+// tests. Prints "listening on http://HOST:PORT" first, stops cleanly on SIGINT or SIGTERM.
+#include "Credential.h"
+#include "HttpFrontend.h"
+#include "NodeStore.h"
+#include "RealtimeDatabase.h"
+#include "SecretSource.h"
+#include "ServerOptions.h"
+#include "TableFolder.h"
+
+#include <httplib.h>
+#include <pthread.h>
+#include <signal.h>
+
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <thread>
+
+namespace {
+
+// Enough workers for many keep-alive connections at once; idle workers cost no CPU.
+constexpr std::size_t workerThreads = 32;
+
+// SIGINT and SIGTERM are taken by one thread with sigwait, so stopping runs as ordinary code
+// rather than inside a signal handler.
+sigset_t stopSignals() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    return signals;
+}
+
+int run(const farmserver::ServerOptions& options) {
+    const sigset_t signals = stopSignals();
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    signal(SIGPIPE, SIG_IGN);
+
+    const std::string secret = farmserver::SecretSource::resolve(options.secret, options.dbFile);
+    farmserver::NodeStore store(options.dbFile);
+    farmserver::RealtimeDatabase database(store);
+    farmserver::HttpFrontend frontend(database, farmserver::TableFolder(std::filesystem::path(options.contentDir) / "tables"),
+                                      farmserver::Credential(secret), options.verbose);
+
+    httplib::Server server;
+    server.new_task_queue = [] { return new httplib::ThreadPool(workerThreads); };
+    server.set_keep_alive_max_count(10000);
+    frontend.install(server);
+
+    const int port = options.port == 0 ? server.bind_to_any_port(options.host) : options.port;
+    if (port < 0 || (options.port != 0 && !server.bind_to_port(options.host, options.port))) {
+        std::cerr << "farm-server: cannot listen on " << options.host << ":" << options.port << '\n';
+        return 1;
+    }
+    std::cout << "listening on http://" << options.host << ':' << port << std::endl;
+
+    std::thread stopper([&server, signals] {
+        int received = 0;
+        sigwait(&signals, &received);
+        server.stop();
+    });
+    const bool served = server.listen_after_bind();
+    // Wakes the stopper when the server ended on its own; a signal already taken is harmless.
+    pthread_kill(stopper.native_handle(), SIGTERM);
+    stopper.join();
+    return served ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    farmserver::ServerOptions options;
+    try {
+        options = farmserver::ServerOptions::parse(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::invalid_argument& error) {
+        std::cerr << "farm-server: " << error.what() << '\n' << farmserver::ServerOptions::usage();
+        return 2;
+    }
+    try {
+        return run(options);
+    } catch (const std::exception& error) {
+        std::cerr << "farm-server: " << error.what() << '\n';
+        return 1;
+    }
+}
