@@ -12,6 +12,7 @@ namespace platform {
 
 std::mutex SoundMixer::finishedMutex_;
 std::vector<int> SoundMixer::finished_;
+SoundMixer* SoundMixer::openMixer_ = nullptr;
 
 namespace {
 
@@ -35,6 +36,11 @@ bool SoundMixer::openDevice() {
 
 bool SoundMixer::open() {
     if (open_) return true;
+    // The mixer library has one output and one finished-channel hook per process.
+    if (openMixer_ != nullptr) {
+        logError("sound: another sound system already owns the audio output");
+        return false;
+    }
     if (!openDevice()) {
         logWarning(std::string("sound: no audio device (") + SDL_GetError() + "); playing silently");
         // The override beats the SDL_AUDIODRIVER variable, which may name the very driver that failed.
@@ -61,6 +67,7 @@ bool SoundMixer::open() {
     Mix_ChannelFinished(&SoundMixer::onChannelFinished);
     Mix_MasterVolume(muted_ ? 0 : MIX_MAX_VOLUME);
     open_ = true;
+    openMixer_ = this;
     return true;
 }
 
@@ -79,6 +86,7 @@ void SoundMixer::close() {
     if (audioSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     audioSubsystem_ = false;
     open_ = false;
+    openMixer_ = nullptr;
     const std::lock_guard lock(finishedMutex_);
     finished_.clear();
 }

@@ -60,6 +60,7 @@ private:
 
     static std::mutex finishedMutex_;
     static std::vector<int> finished_;
+    static SoundMixer* openMixer_;
 };
 
 }  // namespace platform

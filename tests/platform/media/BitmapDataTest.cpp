@@ -157,3 +157,15 @@ TEST(BitmapDataTest, LoadFailuresNameTheFile) {
     EXPECT_THROW(BitmapData().savePng(scratchFile("empty.png")), MediaError);
     EXPECT_THROW(BitmapData(1, 1).savePng(scratchFile("no/such/folder.png")), MediaError);
 }
+
+TEST(BitmapDataTest, JpegLoadsAsOpaquePicture) {
+    const BitmapData picture = BitmapData::load(mediaFixture("red.jpg"));
+    ASSERT_EQ(picture.width(), 8);
+    ASSERT_EQ(picture.height(), 8);
+    EXPECT_FALSE(picture.transparent());
+    const std::uint32_t pixel = picture.getPixel32(4, 4);
+    EXPECT_EQ(pixel >> 24, 0xFFu);
+    EXPECT_GT((pixel >> 16) & 0xFF, 0xF0u);
+    EXPECT_LT((pixel >> 8) & 0xFF, 0x10u);
+    EXPECT_LT(pixel & 0xFF, 0x10u);
+}

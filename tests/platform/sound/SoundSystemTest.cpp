@@ -178,3 +178,12 @@ TEST(SoundSystemClosedTest, WithoutInitEverythingIsQuiet) {
     sounds.setMuted(true);
     EXPECT_FALSE(sounds.isMusicPlaying());
 }
+
+TEST_F(SoundSystemTest, ASecondSystemCannotTakeTheOutput) {
+    {
+        SoundSystem second;
+        EXPECT_FALSE(second.init());
+    }
+    const auto sound = loadTone();
+    EXPECT_NE(sound->play(), nullptr) << "the first system still plays after the refused one is gone";
+}
