@@ -1,5 +1,6 @@
 #include "platform/media/BitmapData.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <fstream>
@@ -17,13 +18,15 @@ using platform::PixelRect;
 
 TEST(BitmapDataTest, PixelsOutsideReadZeroAndIgnoreWrites) {
     BitmapData bitmap(4, 3, true, 0x80112233);
-    struct Case { int x, y; std::uint32_t expected; };
-    for (const Case c : {Case{0, 0, 0x80112233u}, Case{3, 2, 0x80112233u}, Case{-1, 0, 0u}, Case{4, 0, 0u},
-                         Case{0, 3, 0u}, Case{0, -1, 0u}}) {
+    struct Case { int x, y; bool inside; };
+    for (const Case c : {Case{0, 0, true}, Case{3, 2, true}, Case{-1, 0, false}, Case{4, 0, false},
+                         Case{0, 3, false}, Case{0, -1, false}, Case{-1, 1, false}}) {
+        EXPECT_EQ(bitmap.getPixel32(c.x, c.y), c.inside ? 0x80112233u : 0u) << c.x << "," << c.y;
         bitmap.setPixel32(c.x, c.y, 0xFFFFFFFF);
-        EXPECT_EQ(bitmap.getPixel32(c.x, c.y), c.expected == 0 ? 0u : 0xFFFFFFFFu) << c.x << "," << c.y;
+        EXPECT_EQ(bitmap.getPixel32(c.x, c.y), c.inside ? 0xFFFFFFFFu : 0u) << c.x << "," << c.y;
     }
-    EXPECT_EQ(bitmap.getPixel32(1, 1), 0x80112233u);
+    // A write past the end of a row must not wrap into the next one.
+    EXPECT_EQ(std::count(bitmap.pixels().begin(), bitmap.pixels().end(), 0xFFFFFFFFu), 2);
     EXPECT_EQ(bitmap.getPixel(1, 1), 0x112233u);
     bitmap.setPixel(1, 1, 0xABCDEF);
     EXPECT_EQ(bitmap.getPixel32(1, 1), 0x80ABCDEFu) << "setPixel keeps alpha";
