@@ -18,12 +18,17 @@ struct ProcessResult {
     std::string output;
 };
 
-// Runs the game binary with fixed arguments and a config folder without settings, so the
-// tester's own settings file cannot change the outcome.
+// Runs the game binary with fixed arguments, a config folder without settings and a data folder
+// of its own, so the tester's own settings and saved game can neither change the outcome nor be
+// touched.
 ProcessResult runFarm(const std::string& arguments) {
-    const std::filesystem::path output = std::filesystem::path(::testing::TempDir()) / "farm-output.txt";
+    const std::filesystem::path temp = ::testing::TempDir();
+    const std::filesystem::path output = temp / "farm-output.txt";
+    const std::filesystem::path dataDir = temp / "farm-binary-test-data";
+    std::filesystem::create_directories(dataDir);
     const std::string command = "XDG_CONFIG_HOME='" + kNoSettings + "' FARM_DB_SECRET=binary-test-secret '" +
-                                kFarm.string() + "' " + arguments + " >'" + output.string() + "' 2>&1";
+                                kFarm.string() + "' --data-dir '" + dataDir.string() + "' " + arguments + " >'" +
+                                output.string() + "' 2>&1";
     const int status = std::system(command.c_str());
     ProcessResult run;
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
