@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "platform/core/AppRuntime.h"
+#include "platform/core/MainLoop.h"
 #include "platform/core/ManualClock.h"
+#include "platform/core/Timer.h"
 
 namespace {
 
@@ -36,7 +38,8 @@ private:
 class TickerTest : public ::testing::Test {
 protected:
     std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>();
-    Ticker ticker{std::make_shared<platform::AppRuntime>(clock)};
+    std::shared_ptr<platform::AppRuntime> runtime = std::make_shared<platform::AppRuntime>(clock);
+    Ticker ticker{runtime};
     std::vector<std::string> log;
 
     void SetUp() override { Ticker::setInitialTime(0); }
@@ -98,6 +101,24 @@ TEST_F(TickerTest, DestroyedObjectLeavesAnEmptySlot) {
     beat();
     EXPECT_EQ(log, (std::vector<std::string>{"|", "b"}));
     EXPECT_TRUE(ticker.tickables()[0].empty());
+}
+
+TEST_F(TickerTest, HeartbeatOnTheFrameLoopTicksOncePerSecondThroughLateFrames) {
+    platform::MainLoop loop(*runtime);
+    platform::Timer heartbeat(1000, 0, *runtime);
+    heartbeat.addEventListener(platform::Timer::TIMER, [this](platform::Event&) { ticker.tick(); });
+    int ticks = 0;
+    auto counter = probe("c");
+    counter->onTick = [&] { ++ticks; };
+    ticker.add(counter, false);
+    ticker.start();
+    heartbeat.start();
+
+    loop.advance(*clock, 2990, 16);
+    EXPECT_EQ(ticks, 2);
+    loop.advance(*clock, 4010, 4010);  // one frame stalled for four seconds
+    EXPECT_EQ(ticks, 7);
+    EXPECT_EQ(ticker.elapsedTime(), 7);
 }
 
 TEST_F(TickerTest, ElapsedTimeCountsWholeSecondsFromATruncatedStart) {
