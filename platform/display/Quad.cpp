@@ -40,6 +40,11 @@ void Quad::render(Renderer& renderer) {
     vertices.clear();
     indices.clear();
     appendMesh(vertices, indices, Matrix(), 1.0);
+    if (vertices.size() == 4) {
+        const Vertex corners[4] = {vertices[0], vertices[1], vertices[2], vertices[3]};
+        renderer.drawQuad(corners, meshTexture());
+        return;
+    }
     renderer.drawTriangles(vertices.data(), int(vertices.size()), indices.data(), int(indices.size()), meshTexture());
 }
 

@@ -37,6 +37,8 @@ SDL_BlendMode sdlBlendMode(BlendMode mode) {
 
 Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer), previousCurrent_(currentRenderer) {
     currentRenderer = this;
+    SDL_RendererInfo info;
+    if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0) blitQuads_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 Renderer::~Renderer() {
@@ -144,6 +146,54 @@ void Renderer::drawTriangles(const Vertex* vertices, int vertexCount, const int*
         if (alpha < 1) v.a = Uint8(v.a * alpha + 0.5);
     }
     drawTransformedTriangles(transformed.data(), vertexCount, indices, indexCount, texture, state_.blend);
+}
+
+void Renderer::drawQuad(const Vertex (&corners)[4], TextureSource* texture) {
+    if (state_.alpha <= 0) return;
+    if (blitQuads_ && blit(corners, texture)) return;
+    static const int indices[6] = {0, 1, 2, 1, 3, 2};
+    drawTriangles(corners, 4, indices, 6, texture);
+}
+
+bool Renderer::blit(const Vertex (&corners)[4], TextureSource* texture) {
+    const Matrix& m = state_.matrix;
+    if (m.b != 0 || m.c != 0 || m.a <= 0 || m.d <= 0 || state_.blend == BlendMode::Erase) return false;
+    const Vertex& first = corners[0];
+    for (const Vertex& v : corners) {
+        if (v.r != first.r || v.g != first.g || v.b != first.b || v.a != first.a) return false;
+    }
+    // Only a plain rectangle: corners straight above and beside each other.
+    if (corners[0].x != corners[2].x || corners[1].x != corners[3].x || corners[0].y != corners[1].y ||
+        corners[2].y != corners[3].y) {
+        return false;
+    }
+    SDL_Texture* sdlTexture = texture ? texture->sdlTexture(*this) : nullptr;
+    if (texture && !sdlTexture) return true;  // nothing to draw, and triangles would fail the same way
+    flush();
+    if (state_.clip != appliedClip_) applyClip(state_.clip);
+    const Point topLeft = m.transformPoint(first.x, first.y);
+    const Point bottomRight = m.transformPoint(corners[3].x, corners[3].y);
+    const SDL_FRect target{float(topLeft.x), float(topLeft.y), float(bottomRight.x - topLeft.x),
+                           float(bottomRight.y - topLeft.y)};
+    const Uint8 alpha = Uint8(first.a * state_.alpha + 0.5);
+    if (!sdlTexture) {
+        SDL_SetRenderDrawBlendMode(renderer_, sdlBlendMode(state_.blend));
+        SDL_SetRenderDrawColor(renderer_, first.r, first.g, first.b, alpha);
+        SDL_RenderFillRectF(renderer_, &target);
+    } else {
+        const float w = float(texture->width()), h = float(texture->height());
+        const SDL_Rect source{int(std::lround(first.u * w)), int(std::lround(first.v * h)),
+                              int(std::lround((corners[3].u - first.u) * w)), int(std::lround((corners[3].v - first.v) * h))};
+        SDL_SetTextureBlendMode(sdlTexture, sdlBlendMode(state_.blend));
+        SDL_SetTextureColorMod(sdlTexture, first.r, first.g, first.b);
+        SDL_SetTextureAlphaMod(sdlTexture, alpha);
+        SDL_RenderCopyF(renderer_, sdlTexture, &source, &target);
+        // Geometry calls take their colour from the vertices; leave the texture neutral for them.
+        SDL_SetTextureColorMod(sdlTexture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(sdlTexture, 255);
+    }
+    ++drawCalls_;
+    return true;
 }
 
 void Renderer::drawTransformedTriangles(const Vertex* vertices, int vertexCount, const int* indices, int indexCount,

@@ -55,7 +55,15 @@ public:
     // Adds triangles already in target coordinates, with their own alpha already applied.
     void drawTransformedTriangles(const Vertex* vertices, int vertexCount, const int* indices, int indexCount,
                                   TextureSource* texture, BlendMode blend);
+    // Adds one quad: corners top-left, top-right, bottom-left, bottom-right, in the current object's
+    // coordinates. An unrotated quad of one colour may go out as a plain blit (see setBlitQuads).
+    void drawQuad(const Vertex (&corners)[4], TextureSource* texture);
     void flush();
+
+    // Axis-aligned quads of one colour as blits instead of triangles: on the software renderer a
+    // blit costs a fraction of a triangle pair, so it is on by default there and off elsewhere.
+    void setBlitQuads(bool on) { blitQuads_ = on; }
+    bool blitQuads() const { return blitQuads_; }
 
     // State of the object being drawn.
     const Matrix& matrix() const { return state_.matrix; }
@@ -93,6 +101,7 @@ private:
         State state;
     };
     void renderFiltered(DisplayObject& object);
+    bool blit(const Vertex (&corners)[4], TextureSource* texture);
     void applyClip(const std::optional<Rectangle>& clip);
 
     SDL_Renderer* renderer_;
@@ -107,6 +116,7 @@ private:
     BlendMode batchBlend_ = BlendMode::Normal;
     std::optional<Rectangle> appliedClip_;
     int drawCalls_ = 0;
+    bool blitQuads_ = false;
     Renderer* previousCurrent_ = nullptr;
 };
 

@@ -48,7 +48,12 @@ protected:
     DisplayWindow window{DisplayOptions{DisplayMode::Headless, "test", 100, 80, 0, 0, 0x000000}};
 };
 
-TEST_F(RenderTest, PixelProbesOfSceneAtKnownPoints) {
+// Run with plain blits for unrotated quads (the software renderer's default) and with triangles only:
+// both must give the same pixels.
+class PixelProbeTest : public RenderTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PixelProbeTest, SceneHasKnownColoursAtKnownPoints) {
+    window.renderer().setBlitQuads(GetParam());
     stage().setColor(0x202020);
     auto red = std::make_shared<Quad>(20, 20, 0xFF0000);
     red->setPosition(10, 10);
@@ -69,6 +74,10 @@ TEST_F(RenderTest, PixelProbesOfSceneAtKnownPoints) {
     additive->setPosition(15, 15);
     additive->setBlendMode(BlendMode::Add);
     stage().addChild(additive);
+    auto tinted = std::make_shared<Image>(Texture::fromColor(10, 10, kWhite));
+    tinted->setColor(0x00FFFF);
+    tinted->setPosition(40, 40);
+    stage().addChild(tinted);
 
     const BitmapData pixels = shot();
     struct Probe {
@@ -78,7 +87,7 @@ TEST_F(RenderTest, PixelProbesOfSceneAtKnownPoints) {
     const Probe probes[] = {
         {0, 0, 0xFF202020},   {12, 12, kRed},       {29, 29, kRed},       {30, 30, 0xFF202020},
         {52, 12, kWhite},     {58, 18, 0xFF8080FF}, {85, 50, kGreen},     {85, 25, 0xFF202020},
-        {79, 50, 0xFF202020}, {18, 18, 0xFFFFFF00},
+        {79, 50, 0xFF202020}, {18, 18, 0xFFFFFF00}, {45, 45, 0xFF00FFFF}, {51, 45, 0xFF202020},
     };
     for (const Probe& p : probes) {
         SCOPED_TRACE("probe " + std::to_string(p.x) + "," + std::to_string(p.y));
@@ -86,6 +95,8 @@ TEST_F(RenderTest, PixelProbesOfSceneAtKnownPoints) {
         for (int shift : {24, 16, 8, 0}) EXPECT_NEAR(int((got >> shift) & 0xFF), int((p.argb >> shift) & 0xFF), 2);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(BlitOrTriangles, PixelProbeTest, ::testing::Bool());
 
 TEST_F(RenderTest, MaskClipsDrawingToItsBounds) {
     auto holder = std::make_shared<Sprite>();
@@ -104,6 +115,7 @@ TEST_F(RenderTest, MaskClipsDrawingToItsBounds) {
 }
 
 TEST_F(RenderTest, ConsecutiveDrawsOfOneTextureAreBatched) {
+    window.renderer().setBlitQuads(false);
     auto atlas = loadAtlas();
     auto other = Texture::fromColor(4, 4, kWhite);
     for (const char* name : {"Walk0000", "walk0001", "tree"}) stage().addChild(std::make_shared<Image>(atlas->getTexture(name)));
