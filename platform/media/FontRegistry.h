@@ -21,6 +21,11 @@ public:
     void registerFiles(const std::string& faceName, const std::string& regularFile, const std::string& boldFile = {});
     bool hasFace(const std::string& faceName) const;
 
+    // The face that draws characters a face has no glyph for ("korHead" at first, so Korean shows in a
+    // Latin face too); empty for none.
+    void setFallbackFace(const std::string& faceName) { fallbackFace_ = faceName; }
+    const std::string& fallbackFace() const { return fallbackFace_; }
+
     // The font file of a face. Throws MediaError when the face is unknown, or when its family is not
     // installed (the installed font that the system would substitute has another family) or has no bold.
     const std::string& fontFile(const std::string& faceName, bool bold = false) const;
@@ -37,6 +42,7 @@ private:
     static std::string findInstalledFile(const std::string& family, bool bold);
 
     std::map<std::string, Face> faces_;
+    std::string fallbackFace_ = "korHead";
     mutable std::map<std::pair<std::string, bool>, std::string> resolved_;
 };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/Log.h"
+#include "platform/media/FontRegistry.h"
 #include "platform/media/MediaError.h"
 #include "platform/media/TrueTypeFontCache.h"
 #include "platform/media/Utf8.h"
@@ -78,6 +80,7 @@ TextLayout TextRasterizer::layoutAtSize(const std::vector<TextRun>& runs, const 
             at += length;
         }
     }
+    markFallbackCharacters(chars);
     const bool growsWidth =
         format.autoSize == TextAutoSize::Horizontal || format.autoSize == TextAutoSize::BothDirections;
     const bool growsHeight =
@@ -165,11 +168,15 @@ std::vector<TextSegment> TextRasterizer::segmentsOf(const std::vector<StyledChar
     int x = 0;
     for (std::size_t at = begin; at < end;) {
         const int style = chars[at].style;
-        TextSegment segment{{}, styles_[style].color, styles_[style].bold, x, 0};
-        for (; at < end && chars[at].style == style; ++at) segment.text += chars[at].bytes;
+        const bool fallback = chars[at].fallback;
+        TextSegment segment{{}, fallback ? fallbackFace_ : face_, styles_[style].color, styles_[style].bold, x, 0};
+        for (; at < end && chars[at].style == style && chars[at].fallback == fallback; ++at) {
+            segment.text += chars[at].bytes;
+        }
         int height = 0;
-        if (TTF_SizeUTF8(fonts_->font(face_, segment.bold, size_), segment.text.c_str(), &segment.width, &height) != 0) {
-            throw MediaError("cannot measure text in font face '" + face_ + "': " + TTF_GetError());
+        TTF_Font* font = fonts_->font(segment.face, segment.bold, size_);
+        if (TTF_SizeUTF8(font, segment.text.c_str(), &segment.width, &height) != 0) {
+            throw MediaError("cannot measure text in font face '" + segment.face + "': " + TTF_GetError());
         }
         x += segment.width;
         segments.push_back(std::move(segment));
@@ -177,11 +184,30 @@ std::vector<TextSegment> TextRasterizer::segmentsOf(const std::vector<StyledChar
     return segments;
 }
 
+void TextRasterizer::markFallbackCharacters(std::vector<StyledChar>& chars) {
+    fallbackFace_ = fonts_->registry().fallbackFace();
+    if (fallbackFace_.empty() || fallbackFace_ == face_) return;
+    for (StyledChar& character : chars) {
+        const char32_t codePoint = utf8::decode(character.bytes, 0);
+        if (codePoint <= 0x20) continue;
+        const bool bold = styles_[character.style].bold;
+        if (TTF_GlyphIsProvided32(fonts_->font(face_, bold, size_), codePoint)) continue;
+        try {
+            character.fallback = TTF_GlyphIsProvided32(fonts_->font(fallbackFace_, bold, size_), codePoint) != 0;
+        } catch (const MediaError& error) {
+            // Without its fallback the text still shows in its own face, with boxes for what it lacks.
+            logWarning(std::string("text: no fallback face: ") + error.what());
+            fallbackFace_.clear();
+            return;
+        }
+    }
+}
+
 void TextRasterizer::drawSegment(BitmapData& target, const TextSegment& segment, int x, int y) {
     const SDL_Color color{Uint8(segment.color >> 16), Uint8(segment.color >> 8), Uint8(segment.color), 255};
     const SurfacePointer rendered(
-        TTF_RenderUTF8_Blended(fonts_->font(face_, segment.bold, size_), segment.text.c_str(), color));
-    if (!rendered) throw MediaError("cannot draw text in font face '" + face_ + "': " + TTF_GetError());
+        TTF_RenderUTF8_Blended(fonts_->font(segment.face, segment.bold, size_), segment.text.c_str(), color));
+    if (!rendered) throw MediaError("cannot draw text in font face '" + segment.face + "': " + TTF_GetError());
     const SurfacePointer argb(SDL_ConvertSurfaceFormat(rendered.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     if (!argb) throw MediaError(std::string("cannot convert drawn text: ") + SDL_GetError());
     BitmapData glyphs(argb->w, argb->h, true);

@@ -19,6 +19,7 @@ class TrueTypeFontCache;
 // One styled piece of a laid-out line; x is relative to the line's left edge.
 struct TextSegment {
     std::string text;
+    std::string face;  // the format's face, or the fallback face for characters the format's face lacks
     std::uint32_t color = 0;
     bool bold = false;
     int x = 0;
@@ -61,7 +62,8 @@ public:
 private:
     struct StyledChar {
         std::string bytes;
-        int style = 0;  // index into styles_
+        int style = 0;          // index into styles_
+        bool fallback = false;  // drawn in the registry's fallback face
     };
     struct Style {
         std::uint32_t color;
@@ -76,10 +78,12 @@ private:
     std::vector<TextSegment> segmentsOf(const std::vector<StyledChar>& chars, std::size_t begin, std::size_t end);
     int measure(const std::vector<StyledChar>& chars, std::size_t begin, std::size_t end);
     void drawSegment(BitmapData& target, const TextSegment& segment, int x, int y);
+    void markFallbackCharacters(std::vector<StyledChar>& chars);
 
     std::unique_ptr<TrueTypeFontCache> fonts_;
     // The face and size of the layout in progress; segments and measurements use them.
     std::string face_;
+    std::string fallbackFace_;
     int size_ = 0;
     std::vector<Style> styles_;
 };

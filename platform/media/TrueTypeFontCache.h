@@ -21,6 +21,7 @@ public:
 
     // Throws MediaError naming the face or file when it cannot be found or opened.
     TTF_Font* font(const std::string& face, bool bold, int size);
+    const FontRegistry& registry() const { return registry_; }
 
 private:
     const FontRegistry& registry_;

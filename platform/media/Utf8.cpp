@@ -47,4 +47,14 @@ std::string_view withoutLastCharacter(std::string_view text) {
     return text.substr(0, last);
 }
 
+char32_t decode(std::string_view text, std::size_t offset) {
+    const std::size_t length = characterLength(text, offset);
+    if (length == 0) return 0xFFFD;
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[offset + i]); };
+    if (length == 1) return byte(0) < 0x80 ? char32_t(byte(0)) : char32_t(0xFFFD);
+    char32_t codePoint = byte(0) & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) codePoint = (codePoint << 6) | (byte(i) & 0x3F);
+    return codePoint;
+}
+
 }  // namespace platform::utf8

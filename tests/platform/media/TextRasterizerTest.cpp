@@ -149,6 +149,24 @@ TEST_F(TextRasterizerTest, MarkupColoursShowAtProbedPixels) {
     }
 }
 
+TEST_F(TextRasterizerTest, CharactersALatinFaceLacksComeFromTheFallbackFace) {
+    const TextLayout mixed = rasterizer.layout("Farm 농장", format("Verdana", 20), 300, 40);
+    ASSERT_EQ(mixed.lines.size(), 1u);
+    const auto& segments = mixed.lines[0].segments;
+    ASSERT_EQ(segments.size(), 2u);
+    EXPECT_EQ(segments[0].face, "Verdana");
+    EXPECT_EQ(segments[0].text, "Farm ");
+    EXPECT_EQ(segments[1].face, "korHead");
+    EXPECT_EQ(segments[1].text, "농장");
+
+    FontRegistry withoutFallback;
+    withoutFallback.setFallbackFace("");
+    TextRasterizer plain(withoutFallback);
+    const TextLayout boxes = plain.layout("Farm 농장", format("Verdana", 20), 300, 40);
+    ASSERT_EQ(boxes.lines[0].segments.size(), 1u);
+    EXPECT_EQ(boxes.lines[0].segments[0].face, "Verdana");
+}
+
 TEST_F(TextRasterizerTest, EmptyTextAndUnknownFaces) {
     const RenderedText empty = rasterizer.render("", format("korHead", 20), 50, 20);
     EXPECT_TRUE(empty.layout.bounds.isEmpty());

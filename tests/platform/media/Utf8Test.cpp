@@ -21,3 +21,11 @@ TEST(Utf8Test, CountsAndCutsAtCharacterBoundaries) {
         EXPECT_EQ(utf8::withoutLastCharacter(c.text), c.dropLast) << c.text;
     }
 }
+
+TEST(Utf8Test, DecodesCodePoints) {
+    struct Case { std::string text; char32_t codePoint; };
+    for (const Case& c : {Case{"A", U'A'}, Case{"é", 0xE9}, Case{"농", 0xB18D}, Case{"😀", 0x1F600},
+                          Case{"\xEA\xB0", 0xFFFD}, Case{"\x80", 0xFFFD}, Case{"", 0xFFFD}}) {
+        EXPECT_EQ(utf8::decode(c.text, 0), c.codePoint) << c.text;
+    }
+}
