@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/Log.h"
+
 using platform::TextMarkup;
 using platform::TextRun;
 
@@ -21,7 +23,14 @@ TEST(TextMarkupTest, ReadsTheTagSubset) {
         {"</font></b>unbalanced", true, {{"unbalanced", base, false}}},
         {"", true, {}},
     };
+    std::vector<std::string> warnings;
+    const platform::LogSink previous = platform::setLogSink([&](platform::LogLevel level, std::string_view line) {
+        if (level == platform::LogLevel::Warning) warnings.emplace_back(line);
+    });
     for (const Case& c : cases) {
         EXPECT_EQ(TextMarkup::parse(c.text, c.markup, base, false), c.expected) << c.text;
     }
+    platform::setLogSink(previous);
+    ASSERT_EQ(warnings.size(), 1u) << "the unreadable colour is reported";
+    EXPECT_NE(warnings[0].find("color='red'"), std::string::npos) << warnings[0];
 }
