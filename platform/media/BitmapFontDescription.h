@@ -22,11 +22,11 @@ struct BitmapFontChar {
     bool operator==(const BitmapFontChar&) const = default;
 };
 
-// A bitmap font description in the BMFont XML layout (.fnt). Its fields are public so that an owner
+// A bitmap font description in the common XML layout of .fnt files. Its fields are public so that an owner
 // can re-pack the glyphs elsewhere and write their new places into a copy.
 struct BitmapFontDescription {
     std::string face;  // the font's name (info face)
-    int size = 0;      // info size as written; BMFont writes a negative size for "match char height"
+    int size = 0;      // info size as written; font tools write a negative size for "match char height"
     bool bold = false;
     bool italic = false;
     int lineHeight = 0;
