@@ -11,8 +11,10 @@
 namespace platform {
 
 // A per-application persistent store of JSON values by key, opened by name. Reads and writes go to an
-// in-memory image; flush() writes the whole image in one SQLite transaction, so a crash between flushes
-// loses at most the unflushed changes and never leaves a half-written store.
+// in-memory image; flush() writes what changed since the last flush (after clear(), the whole image) in
+// one SQLite transaction, so a crash between flushes loses at most the unflushed changes and never leaves
+// a half-written store. Two stores on one file keep each other's keys; for a key both changed, the later
+// flush wins.
 class KeyValueStore {
 public:
     enum class FlushStatus { Flushed, Pending };

@@ -131,14 +131,14 @@ TEST_F(HttpClientTest, NoCacheAddsTheCacheHeadersOnlyWhenAsked) {
 }
 
 TEST_F(HttpClientTest, AnErrorStatusIsAnAnswerNotAnIoError) {
-    for (const int status : {400, 404, 412, 500}) {
+    for (const int status : {204, 400, 404, 412, 500}) {
         SCOPED_TRACE(status);
         const auto outcome = run(request("GET", "/status/" + std::to_string(status)));
         ASSERT_TRUE(outcome.response.has_value()) << outcome.error.value_or("");
         EXPECT_FALSE(outcome.error.has_value());
         EXPECT_EQ(outcome.response->status, status);
-        EXPECT_EQ(outcome.response->body, "status body");
-        EXPECT_EQ(outcome.response->header("CONTENT-TYPE"), "text/plain");
+        EXPECT_EQ(outcome.response->body, status == 204 ? "" : "status body");
+        EXPECT_EQ(outcome.response->header("CONTENT-TYPE"), status == 204 ? "" : "text/plain");
     }
 }
 

@@ -26,7 +26,7 @@ LoopbackServer::LoopbackServer() {
     server_.Get(R"(/status/(\d+))", [this](const httplib::Request& request, httplib::Response& response) {
         { std::lock_guard lock(mutex_); ++requestCount_; }
         response.status = std::stoi(request.matches[1]);
-        response.set_content("status body", "text/plain");
+        if (response.status != 204) response.set_content("status body", "text/plain");
     });
     server_.Get("/slow", [this](const httplib::Request&, httplib::Response& response) { slow(response); });
     server_.set_keep_alive_timeout(1);

@@ -9,7 +9,7 @@
 
 // A small HTTP server on 127.0.0.1 for the client tests, running on its own thread:
 //   any method on /echo answers 200 with JSON {method, body, headers (lower-case names)} and the header
-//   "X-Echo-Method"; /status/N answers status N; /slow answers only when released (or after 2 s).
+//   "X-Echo-Method"; /status/N answers status N with a short text (204: no body); /slow answers only when released (or after 2 s).
 class LoopbackServer {
 public:
     LoopbackServer();
