@@ -1,5 +1,10 @@
 #include "platform/display/Texture.h"
 
+#include <algorithm>
+#include <string>
+
+#include "platform/core/Log.h"
+
 namespace platform {
 
 std::shared_ptr<Texture> Texture::fromBitmapData(BitmapData pixels, bool keepPixels, TextureFormat format) {
@@ -18,6 +23,14 @@ std::shared_ptr<Texture> Texture::fromTexture(const std::shared_ptr<Texture>& pa
     Rectangle inSource = region;
     inSource.x += parent->region_.x + (parent->frame_ ? parent->frame_->x : 0);
     inSource.y += parent->region_.y + (parent->frame_ ? parent->frame_->y : 0);
+    // A region reaching past its parent (a broken atlas description) would sample its neighbours.
+    const Rectangle clipped = inSource.intersection(parent->region_);
+    if (clipped != inSource) {
+        logWarning("texture region " + std::to_string(int(region.x)) + "," + std::to_string(int(region.y)) + " " +
+                   std::to_string(int(region.width)) + "x" + std::to_string(int(region.height)) +
+                   " lies outside its parent texture; cut to fit");
+        inSource = clipped;
+    }
     return std::shared_ptr<Texture>(new Texture(parent->source_, inSource, frame));
 }
 

@@ -45,12 +45,14 @@ void TextureSource::releaseGraphics() {
 }
 
 SDL_Texture* TextureSource::sdlTexture(Renderer& renderer) {
-    if (texture_ || renderTarget_) return texture_;
+    if (texture_ || renderTarget_ || uploadFailed_) return texture_;
     if (!pixels_ || width_ == 0 || height_ == 0) return nullptr;
     const Uint32 sdlFormat = format_ == TextureFormat::BgraPacked4444 ? SDL_PIXELFORMAT_ARGB4444 : SDL_PIXELFORMAT_ARGB8888;
     texture_ = SDL_CreateTexture(renderer.sdl(), sdlFormat, SDL_TEXTUREACCESS_STATIC, width_, height_);
     if (!texture_) {
-        logError(std::string("texture upload failed: ") + SDL_GetError());
+        logError("texture upload of " + std::to_string(width_) + "x" + std::to_string(height_) +
+                 " failed: " + SDL_GetError());
+        uploadFailed_ = true;
         return nullptr;
     }
     if (format_ == TextureFormat::BgraPacked4444) {

@@ -48,6 +48,7 @@ private:
     bool renderTarget_ = false;
     TextureFormat format_ = TextureFormat::Bgra;
     SDL_Texture* texture_ = nullptr;
+    bool uploadFailed_ = false;  // tried once and logged; a retry every frame would only flood the log
     Renderer* owner_ = nullptr;
 };
 

@@ -14,6 +14,7 @@
 #include "platform/display/Renderer.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextureAtlas.h"
+#include "platform/display/TouchEvent.h"
 
 #include <SDL.h>
 
@@ -211,6 +212,51 @@ TEST_F(RenderTest, RenderTextureKeepsDrawsAndErasesRectangles) {
     EXPECT_EQ(canvas.readPixels().getPixel32(20, 8), 0u);
 }
 
+TEST_F(RenderTest, RenderTextureServesAsAtlasBase) {
+    auto pixels = std::make_shared<RenderTexture>(64, 32, &window.renderer());
+    Quad green(16, 16, 0x00FF00);
+    pixels->draw(green, Matrix::translation(32, 0));
+    TextureAtlas atlas(pixels);
+    atlas.addRegion("leaf", Rectangle(32, 0, 16, 16));
+    auto leaf = std::make_shared<Image>(atlas.getTexture("leaf"));
+    leaf->setPosition(4, 4);
+    stage().addChild(leaf);
+    const BitmapData out = shot();
+    EXPECT_EQ(out.getPixel32(5, 5), kGreen);
+    EXPECT_EQ(out.getPixel32(19, 19), kGreen);
+    EXPECT_EQ(out.getPixel32(21, 21), 0xFF000000u);
+    ASSERT_TRUE(atlas.getTexture("leaf")->pixels().has_value());
+    EXPECT_EQ(atlas.getTexture("leaf")->pixels()->getPixel32(3, 3), kGreen);
+}
+
+TEST_F(RenderTest, TextureFormatsAndKeptPixels) {
+    BitmapData source(4, 4, true, 0xFF123456);
+    auto packed = Texture::fromBitmapData(source, false, TextureFormat::BgraPacked4444);
+    auto kept = Texture::fromBitmapData(source, true);
+    auto plain = Texture::fromBitmapData(source);
+    auto packedImage = std::make_shared<Image>(packed);
+    auto keptImage = std::make_shared<Image>(kept);
+    keptImage->setX(10);
+    stage().addChild(packedImage);
+    stage().addChild(keptImage);
+    auto plainImage = std::make_shared<Image>(plain);
+    plainImage->setX(20);
+    stage().addChild(plainImage);
+    const BitmapData out = shot();
+    // Four bits per channel: each channel keeps its high nibble, repeated.
+    EXPECT_EQ(out.getPixel32(1, 1), 0xFF113355u);
+    EXPECT_EQ(out.getPixel32(11, 1), 0xFF123456u);
+    EXPECT_EQ(kept->pixels(), source);
+    EXPECT_FALSE(plain->pixels().has_value());
+}
+
+TEST_F(RenderTest, RegionOutsideItsTextureIsCutToFit) {
+    auto base = Texture::fromColor(16, 16, kRed);
+    auto part = Texture::fromTexture(base, Rectangle(8, 8, 32, 32));
+    EXPECT_EQ(part->region(), Rectangle(8, 8, 8, 8));
+    EXPECT_EQ(part->width(), 8);
+}
+
 TEST_F(RenderTest, MeshBatchCollectsTransformedQuadsOfOneTexture) {
     auto atlas = loadAtlas();
     MeshBatch batch;
@@ -334,6 +380,43 @@ TEST_F(RenderTest, ScreenshotWritesPngOfStage) {
     EXPECT_EQ(loaded.getPixel32(5, 5), kGreen);
     std::remove(file.c_str());
     EXPECT_FALSE(window.saveScreenshot(std::string(FARM_BINARY_DIR) + "/no/such/folder/shot.png"));
+}
+
+TEST_F(RenderTest, MouseAndFingerEventsBecomeTouches) {
+    auto target = std::make_shared<Quad>(20, 20);
+    target->setPosition(10, 10);
+    stage().addChild(target);
+    std::vector<std::string> phases;
+    target->addEventListener(TouchEvent::kType, [&](Event& e) {
+        for (const auto& touch : static_cast<TouchEvent&>(e).getTouches(target.get())) {
+            phases.push_back(std::string(touchPhaseName(touch->phase())) + "@" + std::to_string(int(touch->globalX())));
+        }
+    });
+    SDL_Event event{};
+    event.type = SDL_MOUSEBUTTONDOWN;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.x = 15;
+    event.button.y = 15;
+    window.handleEvent(event);
+    event = SDL_Event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.x = 50;
+    event.motion.y = 50;
+    window.handleEvent(event);
+    event = SDL_Event{};
+    event.type = SDL_MOUSEBUTTONUP;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.x = 50;
+    event.button.y = 50;
+    window.handleEvent(event);
+    // A finger at a quarter of the 100 x 80 screen.
+    event = SDL_Event{};
+    event.type = SDL_FINGERDOWN;
+    event.tfinger.fingerId = 7;
+    event.tfinger.x = 0.2f;
+    event.tfinger.y = 0.25f;
+    window.handleEvent(event);
+    EXPECT_EQ(phases, (std::vector<std::string>{"began@15", "moved@50", "ended@50", "began@20"}));
 }
 
 TEST_F(RenderTest, KeysFocusAndQuitReachTheStage) {
