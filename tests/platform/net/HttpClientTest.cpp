@@ -115,8 +115,16 @@ TEST_F(HttpClientTest, NoContentTypeIsSentUnlessOneIsGiven) {
         sent.body = method == std::string("GET") ? "" : "payload";
         const auto echoed = run(sent).echoed();
         EXPECT_FALSE(echoed["headers"].contains("content-type")) << echoed.dump();
-        EXPECT_FALSE(echoed["headers"].contains("expect")) << echoed.dump();
     }
+}
+
+TEST_F(HttpClientTest, ALargeBodyGoesOutWithoutWaitingForAContinue) {
+    auto sent = request("PUT", "/echo");
+    sent.body = std::string(3 * 1024 * 1024, 'x');
+    sent.contentType = "application/json";
+    const auto echoed = run(sent).echoed();
+    EXPECT_EQ(echoed["body"].get<std::string>().size(), sent.body.size());
+    EXPECT_FALSE(echoed["headers"].contains("expect")) << echoed["headers"].dump();
 }
 
 TEST_F(HttpClientTest, NoCacheAddsTheCacheHeadersOnlyWhenAsked) {
