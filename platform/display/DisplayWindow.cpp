@@ -101,8 +101,23 @@ void DisplayWindow::pumpInput() {
     while (SDL_PollEvent(&event)) handleEvent(event);
 }
 
+std::uint64_t DisplayWindow::addRawEventHandler(RawEventHandler handler) {
+    const std::uint64_t id = nextHandlerId_++;
+    rawHandlers_.emplace_back(id, std::move(handler));
+    return id;
+}
+
+void DisplayWindow::removeRawEventHandler(std::uint64_t id) {
+    std::erase_if(rawHandlers_, [id](const auto& entry) { return entry.first == id; });
+}
+
 void DisplayWindow::handleEvent(const SDL_Event& event) {
     if (!renderer_) return;
+    // A copy: a handler may remove itself (a text field closing on Enter).
+    const auto handlers = rawHandlers_;
+    for (const auto& [id, handler] : handlers) {
+        if (handler(event)) return;
+    }
     const SDL_Keymod mods = SDL_GetModState();
     const bool ctrl = (mods & KMOD_CTRL) != 0, shift = (mods & KMOD_SHIFT) != 0;
     switch (event.type) {

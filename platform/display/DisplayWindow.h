@@ -4,6 +4,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/media/BitmapData.h"
 
@@ -59,6 +61,12 @@ public:
     // Draws the stage and shows it.
     void draw();
 
+    // Sees every SDL event before the display does (native text entry needs the raw key and text
+    // events); returning true keeps the event from the display.
+    using RawEventHandler = std::function<bool(const SDL_Event&)>;
+    std::uint64_t addRawEventHandler(RawEventHandler handler);
+    void removeRawEventHandler(std::uint64_t id);
+
     std::function<void(double)> inputHook();
     std::function<void(double)> animationHook();
     std::function<void(double)> drawHook();
@@ -84,6 +92,8 @@ private:
     std::unique_ptr<Renderer> renderer_;
     std::shared_ptr<Stage> stage_;
     std::unique_ptr<TouchProcessor> touches_;
+    std::vector<std::pair<std::uint64_t, RawEventHandler>> rawHandlers_;
+    std::uint64_t nextHandlerId_ = 1;
     bool quitRequested_ = false;
     bool active_ = true;
     bool mouseDown_ = false;

@@ -27,7 +27,7 @@ std::shared_ptr<DisplayObject> TouchProcessor::hitAt(double x, double y) const {
     auto stage = stage_.lock();
     if (!stage) return nullptr;
     DisplayObject* hit = stage->hitTest(stage->globalToLocal({x, y}));
-    return hit ? hit->self() : nullptr;
+    return hit ? std::static_pointer_cast<DisplayObject>(hit->weak_from_this().lock()) : nullptr;
 }
 
 void TouchProcessor::injectTouch(int id, TouchPhase phase, double x, double y) {

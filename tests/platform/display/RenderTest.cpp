@@ -441,6 +441,15 @@ TEST_F(RenderTest, KeysFocusAndQuitReachTheStage) {
     window.handleEvent(event);
     EXPECT_EQ(heard, (std::vector<std::string>{"keyDown:97", "deactivate", "activate", "quit"}));
     EXPECT_TRUE(window.quitRequested());
+
+    // A raw handler that takes key events keeps them from the stage; removed, it takes nothing.
+    const auto id = window.addRawEventHandler([](const SDL_Event& e) { return e.type == SDL_KEYDOWN; });
+    event.type = SDL_KEYDOWN;
+    window.handleEvent(event);
+    EXPECT_EQ(heard.size(), 4u);
+    window.removeRawEventHandler(id);
+    window.handleEvent(event);
+    EXPECT_EQ(heard.size(), 5u);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/display/Button.h"
 #include "platform/display/DisplayWindow.h"
 #include "platform/display/Image.h"
+#include "platform/display/RenderTexture.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/display/TouchProcessor.h"
@@ -94,6 +95,16 @@ TEST_F(TextTest, BitmapTextDrawsInMarkupColours) {
     EXPECT_EQ(shot.getPixel32(14, 15), 0xFFFF0000u);
     EXPECT_EQ(shot.getPixel32(22, 15), 0xFFFFFFFFu);
     EXPECT_EQ(shot.getPixel32(10, 10), 0xFF000000u);
+}
+
+TEST_F(TextTest, TextFieldDrawsIntoRenderTexture) {
+    RenderTexture target(40, 20, &window.renderer());
+    TextField field(40, 20, "A", pixelFormat());
+    field.setColor(0x0000FF);
+    target.draw(field, Matrix::translation(10, 0));
+    const BitmapData pixels = target.readPixels();
+    EXPECT_EQ(pixels.getPixel32(12, 3), 0xFF0000FFu);
+    EXPECT_EQ(pixels.getPixel32(5, 3), 0u);
 }
 
 TEST_F(TextTest, TrueTypeTextIsRasterisedInsideItsBox) {
