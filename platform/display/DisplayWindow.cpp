@@ -134,6 +134,8 @@ void DisplayWindow::handleEvent(const SDL_Event& event) {
                 touches_->cancelTouches();
                 mouseDown_ = false;
                 stage_->dispatchEventWith("deactivate");
+            } else if (event.window.event == SDL_WINDOWEVENT_LEAVE) {
+                touches_->endHover();
             } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 updateBaseMatrix();
             }

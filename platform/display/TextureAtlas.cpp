@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/core/Log.h"
+
 namespace platform {
 
 namespace {
@@ -19,6 +21,10 @@ std::shared_ptr<TextureAtlas> TextureAtlas::fromDescription(std::shared_ptr<Text
                                                             const AtlasDescription& description) {
     auto atlas = std::make_shared<TextureAtlas>(std::move(texture));
     for (const AtlasSubTexture& sub : description.subTextures()) {
+        if (sub.rotated) {
+            // Our packer never rotates; a rotated region would show turned on its side.
+            logWarning("atlas region " + sub.name + " is stored rotated, which is not supported; it shows unrotated");
+        }
         std::optional<Rectangle> frame;
         if (sub.frame) frame = Rectangle(sub.frame->x, sub.frame->y, sub.frame->width, sub.frame->height);
         std::optional<Point> pivot;

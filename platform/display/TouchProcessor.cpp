@@ -168,6 +168,16 @@ void TouchProcessor::mouseUp(double x, double y) {
     if (mouse && mouse->phase() != TouchPhase::Hover) injectTouches(inputs);
 }
 
+void TouchProcessor::endHover() {
+    auto hover = findTouch(kMouseId);
+    if (!hover || hover->phase() != TouchPhase::Hover) return;
+    auto target = hover->target_;
+    hover->phase_ = TouchPhase::Ended;
+    hover->target_.reset();
+    if (target) dispatch({target});
+    std::erase_if(touches_, [](const auto& t) { return t->phase_ == TouchPhase::Ended; });
+}
+
 void TouchProcessor::cancelTouches() {
     std::vector<TouchInput> inputs;
     for (const auto& touch : touches_) {

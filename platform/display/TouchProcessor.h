@@ -44,6 +44,8 @@ public:
     void setSimulateMultitouch(bool on) { simulateMultitouch_ = on; }
     bool simulateMultitouch() const { return simulateMultitouch_; }
 
+    // The pointer left the window: its hover ends, so whatever it was over hears that.
+    void endHover();
     // Ends every touch where it is (the window lost focus, a finger left the screen unseen).
     void cancelTouches();
 

@@ -229,6 +229,16 @@ TEST(TouchTest, HoverFollowsPointerAndTellsOldTarget) {
     EXPECT_EQ(buttonEvents, 2);
     EXPECT_FALSE(buttonStillHovered);
     EXPECT_EQ(s.touches.findTouch(TouchProcessor::kMouseId)->target(), s.cover);
+
+    // Leaving the window ends the hover: the cover hears it, and the touch is gone.
+    int coverEvents = 0;
+    s.cover->addEventListener(TouchEvent::kType, [&](Event& e) {
+        ++coverEvents;
+        EXPECT_FALSE(static_cast<TouchEvent&>(e).interactsWith(s.cover.get()));
+    });
+    s.touches.endHover();
+    EXPECT_EQ(coverEvents, 1);
+    EXPECT_EQ(s.touches.findTouch(TouchProcessor::kMouseId), nullptr);
 }
 
 TEST(TouchTest, UnknownTouchEndIsIgnoredAndCancelEndsAll) {
