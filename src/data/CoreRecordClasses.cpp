@@ -9,6 +9,7 @@
 #include "data/meta/LuckyGain.h"
 #include "data/meta/Setting.h"
 #include "data/meta/SettingKV.h"
+#include "data/meta/Shopping.h"
 
 namespace orvo {
 
@@ -17,6 +18,7 @@ void registerCoreRecordClasses(DataClassRegistry& registry) {
     registry.add<Cost>("data.meta.Cost");
     registry.add<Gain>("data.meta.Gain");
     registry.add<LuckyGain>("data.meta.LuckyGain");
+    registry.add<Shopping>("data.meta.Shopping");
     registry.add<Setting>("data.meta.Setting");
     registry.add<SettingKV>("data.meta.SettingKV");
     registry.add<Icon>("data.meta.Icon");

@@ -7,7 +7,28 @@
 #include "data/DataQty.h"
 #include "data/IHasCosts.h"
 #include "data/IHasGains.h"
+#include "data/IHasShoppings.h"
+#include "data/IHasUpgrades.h"
+#include "data/IHasWords.h"
+#include "data/block/Coop.h"
+#include "data/block/Factory.h"
+#include "data/item/Gacha.h"
+#include "data/meta/BlockSale.h"
+#include "data/meta/BlockSaleOption.h"
+#include "data/meta/CoopAction.h"
 #include "data/meta/Cost.h"
+#include "data/meta/GachaGroup.h"
+#include "data/meta/GameGoal.h"
+#include "data/meta/GameGoalGroup.h"
+#include "data/meta/ItemSale.h"
+#include "data/meta/Level.h"
+#include "data/meta/NpcFriend.h"
+#include "data/meta/Quest.h"
+#include "data/meta/QuestGoal.h"
+#include "data/meta/Recipe.h"
+#include "data/meta/Shopping.h"
+#include "data/meta/Upgrade.h"
+#include "data/meta/Word.h"
 #include "data/meta/Gain.h"
 #include "data/meta/LocalString.h"
 #include "data/meta/LuckyGain.h"
@@ -48,6 +69,8 @@ void DataManager::clear() {
     dataByKey_.clear();
     detachedList_.clear();
     gameConfig_.reset();
+    levelsByLv_.reset();
+    npcFriends_.reset();
 }
 
 void DataManager::addDataDef(const DataDefPtr& def) {
@@ -92,6 +115,37 @@ DataList& DataManager::getAllData(std::type_index cls) {
     return detachedList_;
 }
 
+std::shared_ptr<Level> DataManager::getLevel(int lv) {
+    if (!levelsByLv_) {
+        sortBy<Level>(getAllData<Level>(), [](const Level& a, const Level& b) { return a.lv() < b.lv(); });
+        levelsByLv_.emplace();
+        for (const auto& level : getAllDataAs<Level>()) (*levelsByLv_)[level->lv()] = level;
+    }
+    const auto& levels = *levelsByLv_;
+    if (auto exact = levels.find(lv); exact != levels.end()) return exact->second;
+    // The nearest level below, but never below level 1.
+    auto above = levels.lower_bound(lv);
+    if (above != levels.begin()) {
+        auto below = std::prev(above);
+        if (below->first >= 1) return below->second;
+    }
+    auto first = levels.find(1);
+    return first == levels.end() ? nullptr : first->second;
+}
+
+std::vector<std::shared_ptr<ItemSale>> DataManager::getItemSales(int type) const {
+    std::vector<std::shared_ptr<ItemSale>> sales;
+    for (const auto& sale : getAllDataAs<ItemSale>()) {
+        if (sale->type() == type) sales.push_back(sale);
+    }
+    return sales;
+}
+
+const std::vector<std::shared_ptr<NpcFriend>>& DataManager::npcFriends() {
+    if (!npcFriends_) npcFriends_ = NpcFriend::makeDatas(Setting::getGroup("NpcFriend"));
+    return *npcFriends_;
+}
+
 LuckyGainList DataManager::getLuckyGains(int lv, const LuckyGainList& luckyGains) const {
     LuckyGainList granted;
     for (const auto& luckyGain : luckyGains) {
@@ -115,8 +169,18 @@ void DataManager::finishLoading(bool gameMode) {
     linkCosts(gameMode);
     linkGains(gameMode);
     linkLuckyGains();
+    linkShoppings(gameMode);
+    linkWords();
+    linkBlockSaleOptions(gameMode);
+    linkRecipes();
+    linkQuestGoals();
+    linkUpgrades();
+    linkGameGoals();
     linkSettingKVs();
+    linkGachas();
+    linkCoopActions();
     resetConfigurations();
+    sortBy<BlockSale>(getAllData<BlockSale>(), [](const BlockSale& a, const BlockSale& b) { return a.seq() < b.seq(); });
 }
 
 void DataManager::linkCosts(bool gameMode) {
@@ -151,6 +215,82 @@ void DataManager::linkLuckyGains() {
         auto owner = std::dynamic_pointer_cast<IHasLuckyGains>(getDataByKey(luckyGain->ownerKey()));
         if (owner) owner->luckyGains().push_back(luckyGain);
     }
+}
+
+void DataManager::linkShoppings(bool gameMode) {
+    std::vector<std::shared_ptr<IHasShoppings>> owners;
+    for (const auto& shopping : getAllDataAs<Shopping>()) {
+        auto owner = std::dynamic_pointer_cast<IHasShoppings>(getDataByKey(shopping->ownerKey()));
+        if (!owner) continue;
+        if (gameMode) shopping->setName("");
+        owner->shoppings().push_back(shopping);
+        if (std::find(owners.begin(), owners.end(), owner) == owners.end()) owners.push_back(owner);
+    }
+    for (const auto& owner : owners) {
+        sortBy<Shopping>(owner->shoppings(),
+                         [](const Shopping& a, const Shopping& b) { return a.goodsLv() < b.goodsLv(); });
+    }
+}
+
+void DataManager::linkWords() {
+    for (const auto& word : getAllDataAs<Word>()) {
+        if (auto owner = std::dynamic_pointer_cast<IHasWords>(word->belongTo())) owner->words().push_back(word);
+    }
+}
+
+void DataManager::linkBlockSaleOptions(bool gameMode) {
+    int saleTable = getDataDefID<BlockSale>();
+    for (const auto& option : getAllDataAs<BlockSaleOption>()) {
+        auto sale = getDataByKeyAs<BlockSale>(Data::makeKey(saleTable, option->blockSaleID()));
+        if (!sale) continue;
+        if (gameMode) option->setName("");
+        sale->addOption(option);
+    }
+    for (const auto& sale : getAllDataAs<BlockSale>()) sale->sortOptions();
+}
+
+void DataManager::linkRecipes() {
+    for (const auto& recipe : getAllDataAs<Recipe>()) {
+        if (auto factory = recipe->factory()) factory->addRecipe(recipe);
+    }
+    for (const auto& factory : getAllDataAs<Factory>()) factory->sortRecipes();
+}
+
+void DataManager::linkQuestGoals() {
+    for (const auto& goal : getAllDataAs<QuestGoal>()) {
+        if (auto quest = goal->quest()) quest->addQuestGoal(goal);
+    }
+    for (const auto& quest : getAllDataAs<Quest>()) quest->sortQuestGoals();
+}
+
+void DataManager::linkUpgrades() {
+    for (const auto& upgrade : getAllDataAs<Upgrade>()) {
+        if (auto owner = std::dynamic_pointer_cast<IHasUpgrades>(upgrade->belongTo())) owner->upgrades().push_back(upgrade);
+    }
+}
+
+void DataManager::linkGameGoals() {
+    int groupTable = getDataDefID<GameGoalGroup>();
+    for (const auto& goal : getAllDataAs<GameGoal>()) {
+        if (auto group = getDataByKeyAs<GameGoalGroup>(Data::makeKey(groupTable, goal->gameGoalGroupID()))) {
+            group->addGameGoal(goal);
+        }
+    }
+    for (const auto& group : getAllDataAs<GameGoalGroup>()) group->sortGameGoals();
+}
+
+void DataManager::linkGachas() {
+    for (const auto& gacha : getAllDataAs<Gacha>()) {
+        if (auto group = getData<GachaGroup>(gacha->gachaGroupID())) group->addGacha(gacha);
+    }
+    for (const auto& group : getAllDataAs<GachaGroup>()) group->sortGachas();
+}
+
+void DataManager::linkCoopActions() {
+    for (const auto& action : getAllDataAs<CoopAction>()) {
+        if (auto coop = action->coop()) coop->addAction(action);
+    }
+    for (const auto& coop : getAllDataAs<Coop>()) coop->sortActions();
 }
 
 void DataManager::linkSettingKVs() {

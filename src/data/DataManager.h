@@ -75,6 +75,14 @@ public:
         return typed;
     }
 
+    // The Level of that number; else the nearest lower one, searching down to 1; else level 1; else
+    // nullptr. The first call sorts the Level table list by lv, in place, and indexes it for good.
+    std::shared_ptr<Level> getLevel(int lv);
+    // The item-shop offers of that type, in table order.
+    std::vector<std::shared_ptr<ItemSale>> getItemSales(int type) const;
+    // Made on first use from the "NpcFriend" settings group and kept.
+    const std::vector<std::shared_ptr<NpcFriend>>& npcFriends();
+
     // The lucky roll returning the granted rows themselves; draws come from RandomGenerator.
     LuckyGainList getLuckyGains(int lv, const LuckyGainList& luckyGains) const;
     // The editor's Korean text of string row `id`, or "no LocalString".
@@ -90,7 +98,15 @@ private:
     void linkGains(bool gameMode);
     void linkLuckyGains();
     void linkShoppings(bool gameMode);
+    void linkWords();
+    void linkBlockSaleOptions(bool gameMode);
+    void linkRecipes();
+    void linkQuestGoals();
+    void linkUpgrades();
+    void linkGameGoals();
     void linkSettingKVs();
+    void linkGachas();
+    void linkCoopActions();
     void resetConfigurations();
 
     std::vector<DataDefPtr> dataDefs_;
@@ -99,6 +115,8 @@ private:
     std::unordered_map<std::string, DataPtr> dataByKey_;
     DataList detachedList_;
     std::unique_ptr<GameConfig> gameConfig_;
+    std::optional<std::map<int, std::shared_ptr<Level>>> levelsByLv_;
+    std::optional<std::vector<std::shared_ptr<NpcFriend>>> npcFriends_;
 };
 
 }  // namespace orvo

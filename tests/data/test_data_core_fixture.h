@@ -132,10 +132,11 @@ struct LoadResult {
     }
 };
 
-inline LoadResult loadFixture(FixtureFetcher& fetcher, bool onlyAva = true, const std::string& lang = "ko") {
+inline LoadResult loadFixture(FixtureFetcher& fetcher, bool onlyAva = true, const std::string& lang = "ko",
+                              const DataClassRegistry& registry = testRegistry()) {
     LoadResult result;
     LogCapture log;
-    DataLoader loader(fetcher, "http://game.test/0.1/json/", DataManager::current(), testRegistry());
+    DataLoader loader(fetcher, "http://game.test/0.1/json/", DataManager::current(), registry);
     loader.onlyAva = onlyAva;
     loader.lang = lang;
     loader.start([&] { result.ratios.push_back(loader.ratio()); }, [&] { result.completed = true; },
