@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/Ticker.h"
+#include "data/DataManager.h"
 
 namespace orvo {
 namespace {
@@ -29,6 +30,8 @@ Manager& madeOnFirstUse(std::unique_ptr<Manager>& slot, Make make) {
 Ticker& SuperManager::ticker() {
     return madeOnFirstUse(managers().ticker, [] { return std::make_unique<Ticker>(); });
 }
+
+DataManager& SuperManager::dataManager() { return DataManager::current(); }
 
 void SuperManager::resetForTests() { managers() = Managers(); }
 

@@ -2,6 +2,7 @@
 
 namespace orvo {
 
+class DataManager;
 class Ticker;
 
 // The service locator: every long-lived manager of the game is reached here. Each one is made on
@@ -15,6 +16,8 @@ public:
     SuperManager() = delete;
 
     static Ticker& ticker();
+    // The definition registry; records reach the same one through DataManager::current().
+    static DataManager& dataManager();
 
     // Drops every manager so the next use makes a fresh one. Only tests call this: in the game the
     // managers must outlive everything that holds on to them.
