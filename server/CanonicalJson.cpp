@@ -3,100 +3,179 @@
 #include "KeyOrder.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <optional>
 
 namespace farmserver {
 
 namespace {
 
-void sortByKey(std::vector<CanonicalJson::Child>& children) {
-    std::sort(children.begin(), children.end(),
-              [](const CanonicalJson::Child& a, const CanonicalJson::Child& b) { return KeyOrder::less(a.first, b.first); });
+// A key with its integer reading, worked out once per key rather than at every comparison.
+struct OrderedKey {
+    std::optional<std::int32_t> index;
+    const std::string* key;
+    std::size_t position;  // where the value sits in the caller's list
+};
+
+bool orderedLess(const OrderedKey& a, const OrderedKey& b) {
+    if (a.index && b.index) {
+        return *a.index < *b.index;
+    }
+    if (a.index || b.index) {
+        return a.index.has_value();
+    }
+    return *a.key < *b.key;
 }
 
-std::string joinAsObject(const std::vector<CanonicalJson::Child>& children) {
-    std::string text = "{";
-    for (const auto& [key, value] : children) {
-        if (text.size() > 1) {
-            text += ',';
+// Sorts into key order and tells whether the keys make an array (see the class comment).
+bool orderKeys(std::vector<OrderedKey>& keys, std::int64_t& greatest) {
+    bool allIndexes = !keys.empty();
+    greatest = -1;
+    for (const auto& key : keys) {
+        if (!key.index || *key.index < 0) {
+            allIndexes = false;
+        } else {
+            greatest = std::max<std::int64_t>(greatest, *key.index);
         }
-        text += CanonicalJson::quote(key);
-        text += ':';
-        text += value;
     }
-    text += '}';
-    return text;
+    std::sort(keys.begin(), keys.end(), orderedLess);
+    return allIndexes && static_cast<std::int64_t>(keys.size()) * 2 > greatest + 1;
+}
+
+template <typename AppendValue>
+void appendChildren(std::string& out, std::vector<OrderedKey>& keys, bool allowArray, AppendValue&& appendValueAt) {
+    std::int64_t greatest = -1;
+    const bool asArray = orderKeys(keys, greatest) && allowArray;
+    if (keys.empty()) {
+        out += allowArray ? "null" : "{}";
+        return;
+    }
+    out += asArray ? '[' : '{';
+    std::int64_t slot = 0;
+    bool first = true;
+    for (const auto& key : keys) {
+        if (asArray) {
+            for (; slot < *key.index; ++slot) {
+                out += first ? "null" : ",null";
+                first = false;
+            }
+            ++slot;
+        }
+        if (!first) {
+            out += ',';
+        }
+        first = false;
+        if (!asArray) {
+            out += CanonicalJson::quote(*key.key);
+            out += ':';
+        }
+        appendValueAt(key.position);
+    }
+    out += asArray ? ']' : '}';
+}
+
+std::string composeChildren(std::vector<CanonicalJson::Child>& children, bool allowArray) {
+    std::vector<OrderedKey> keys;
+    keys.reserve(children.size());
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        keys.push_back({KeyOrder::asInt32(children[i].first), &children[i].first, i});
+    }
+    std::string out;
+    appendChildren(out, keys, allowArray, [&](std::size_t position) { out += children[position].second; });
+    return out;
 }
 
 }  // namespace
 
+void CanonicalJson::appendString(std::string& out, const std::string& text) {
+    static constexpr char hex[] = "0123456789abcdef";
+    out += '"';
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (byte < 0x20) {
+            out += "\\u00";
+            out += hex[byte >> 4];
+            out += hex[byte & 0xF];
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
+}
+
 std::string CanonicalJson::quote(const std::string& text) {
-    return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    std::string out;
+    out.reserve(text.size() + 2);
+    appendString(out, text);
+    return out;
 }
 
-bool CanonicalJson::readsAsArray(const std::vector<Child>& sortedChildren) {
-    std::int64_t greatest = -1;
-    for (const auto& child : sortedChildren) {
-        const auto index = KeyOrder::asInt32(child.first);
-        if (!index || *index < 0) {
-            return false;
+void CanonicalJson::appendObject(std::string& out, const nlohmann::json::object_t& object) {
+    std::vector<OrderedKey> keys;
+    std::vector<const nlohmann::json*> values;
+    keys.reserve(object.size());
+    values.reserve(object.size());
+    for (const auto& [key, value] : object) {
+        if (!value.is_null()) {
+            keys.push_back({KeyOrder::asInt32(key), &key, values.size()});
+            values.push_back(&value);
         }
-        greatest = std::max<std::int64_t>(greatest, *index);
     }
-    const auto filled = static_cast<std::int64_t>(sortedChildren.size());
-    return filled > 0 && filled * 2 > greatest + 1;
+    appendChildren(out, keys, true, [&](std::size_t position) { appendValue(out, *values[position]); });
 }
 
-std::string CanonicalJson::compose(std::vector<Child> children) {
-    if (children.empty()) {
-        return "null";
-    }
-    sortByKey(children);
-    if (!readsAsArray(children)) {
-        return joinAsObject(children);
-    }
-    std::string text = "[";
-    std::int32_t slot = 0;
-    for (const auto& [key, value] : children) {
-        const std::int32_t index = *KeyOrder::asInt32(key);
-        for (; slot < index; ++slot) {
-            text += slot == 0 ? "null" : ",null";
+void CanonicalJson::appendValue(std::string& out, const nlohmann::json& value) {
+    switch (value.type()) {
+        case nlohmann::json::value_t::object:
+            appendObject(out, value.get_ref<const nlohmann::json::object_t&>());
+            return;
+        case nlohmann::json::value_t::array: {
+            out += '[';
+            bool first = true;
+            for (const auto& element : value) {
+                if (!first) {
+                    out += ',';
+                }
+                first = false;
+                appendValue(out, element);
+            }
+            out += ']';
+            return;
         }
-        text += slot == 0 ? "" : ",";
-        text += value;
-        ++slot;
+        case nlohmann::json::value_t::string:
+            appendString(out, value.get_ref<const std::string&>());
+            return;
+        case nlohmann::json::value_t::number_integer:
+        case nlohmann::json::value_t::number_unsigned: {
+            char digits[24];
+            const auto end = value.is_number_unsigned() ? std::to_chars(digits, digits + sizeof digits, value.get<std::uint64_t>()).ptr
+                                                        : std::to_chars(digits, digits + sizeof digits, value.get<std::int64_t>()).ptr;
+            out.append(digits, end);
+            return;
+        }
+        default:
+            // null, booleans and fractions: the library's own spelling.
+            out += value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+            return;
     }
-    text += ']';
-    return text;
-}
-
-std::string CanonicalJson::composeObject(std::vector<Child> children) {
-    sortByKey(children);
-    return joinAsObject(children);
 }
 
 std::string CanonicalJson::dump(const nlohmann::json& value) {
-    if (value.is_object()) {
-        std::vector<Child> children;
-        children.reserve(value.size());
-        for (const auto& [key, child] : value.items()) {
-            if (!child.is_null()) {
-                children.emplace_back(key, dump(child));
-            }
-        }
-        return compose(std::move(children));
-    }
-    if (value.is_array()) {
-        std::string text = "[";
-        for (const auto& element : value) {
-            if (text.size() > 1) {
-                text += ',';
-            }
-            text += dump(element);
-        }
-        text += ']';
-        return text;
-    }
-    return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    std::string out;
+    appendValue(out, value);
+    return out;
+}
+
+std::string CanonicalJson::compose(std::vector<Child> children) {
+    return composeChildren(children, true);
+}
+
+std::string CanonicalJson::composeObject(std::vector<Child> children) {
+    return composeChildren(children, false);
 }
 
 }  // namespace farmserver

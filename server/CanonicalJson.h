@@ -10,8 +10,8 @@ namespace farmserver {
 
 // The text form of a node as answers carry it: object keys in key order, and an object whose keys
 // are all non-negative integers filling more than half of the slots up to the greatest key read back
-// as an array (missing slots as null). Rows are stored in this form so a whole record is served
-// without parsing it.
+// as an array (missing slots as null). Rows are stored in this form so a record is served by joining
+// row texts, without parsing them.
 class CanonicalJson {
 public:
     using Child = std::pair<std::string, std::string>;  // key, canonical text of the value
@@ -24,7 +24,9 @@ public:
     static std::string quote(const std::string& text);
 
 private:
-    static bool readsAsArray(const std::vector<Child>& sortedChildren);
+    static void appendValue(std::string& out, const nlohmann::json& value);
+    static void appendObject(std::string& out, const nlohmann::json::object_t& object);
+    static void appendString(std::string& out, const std::string& text);
 };
 
 }  // namespace farmserver

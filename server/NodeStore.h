@@ -10,12 +10,14 @@
 
 namespace farmserver {
 
-// One stored row: the whole value of the node /<folder>/<name> (a player record, one player's
-// stall...) in canonical JSON text. Rows sit at that fixed depth, so writing under one player
-// rewrites that player's row and nobody else's, and a folder is read by one range query.
+// One stored row: the value of /<folder>/<name>/<child> in canonical JSON text, or, with an empty
+// child, the whole value of /<folder>/<name> when that value is not an object. A player record is
+// thus a few rows ("json", "startTime", ...): saving one player rewrites only that player's rows,
+// without reading them, and a folder is read by one range query.
 struct StoredRow {
     std::string folder;
     std::string name;
+    std::string child;
     std::string text;
 };
 
@@ -23,22 +25,28 @@ struct StoredRow {
 // statement and so on one consistent snapshot; writes go one at a time through the writer.
 class NodeStore {
 public:
+    // The child of a row holding a whole node that is not an object (keys are never empty).
+    static inline const std::string wholeNode;
+
     // The writer's view inside one transaction.
     class Transaction {
     public:
         explicit Transaction(SqliteConnection& connection) : connection_(connection) {}
-        std::optional<std::string> row(const std::string& folder, const std::string& name);
-        void put(const std::string& folder, const std::string& name, const std::string& text);
-        void erase(const std::string& folder, const std::string& name);
+        std::vector<StoredRow> node(const std::string& folder, const std::string& name);
+        std::optional<std::string> child(const std::string& folder, const std::string& name, const std::string& child);
+        void put(const std::string& folder, const std::string& name, const std::string& child, const std::string& text);
+        void erase(const std::string& folder, const std::string& name, const std::string& child);
+        void eraseNode(const std::string& folder, const std::string& name);
 
     private:
         SqliteConnection& connection_;
     };
 
     // Opens or creates the file; throws StoreError when it is not a usable database.
-    explicit NodeStore(const std::string& file);
+    NodeStore(const std::string& file, bool syncEveryCommit);
 
-    std::optional<std::string> readRow(const std::string& folder, const std::string& name);
+    std::optional<std::string> readChild(const std::string& folder, const std::string& name, const std::string& child);
+    std::vector<StoredRow> readNode(const std::string& folder, const std::string& name);
     std::vector<StoredRow> readFolder(const std::string& folder);
     std::vector<StoredRow> readAll();
 
@@ -61,7 +69,6 @@ public:
 
 private:
     void rollback() noexcept;
-    static std::vector<StoredRow> collect(SqliteConnection& connection, const char* sql, const std::string* folder);
 
     std::mutex writerMutex_;
     SqliteConnection writer_;

@@ -13,11 +13,12 @@ namespace farmserver {
 
 namespace {
 
-// Rows hold the nodes at this depth: /<folder>/<name>.
-constexpr std::size_t rowDepth = 2;
+// Records are the nodes at this depth: /<folder>/<name>; their children are the stored rows.
+constexpr std::size_t recordDepth = 2;
 
 const std::string& folderOf(const DbPath& path) { return path.keys()[0]; }
 const std::string& nameOf(const DbPath& path) { return path.keys()[1]; }
+const std::string& childOf(const DbPath& path) { return path.keys()[2]; }
 
 nlohmann::json parseStored(const std::string& text) {
     nlohmann::json value = nlohmann::json::parse(text, nullptr, false);
@@ -49,10 +50,6 @@ void setAt(nlohmann::json& node, const std::vector<std::string>& keys, std::size
     }
 }
 
-std::vector<std::string> keysBelowRow(const DbPath& path) {
-    return {path.keys().begin() + rowDepth, path.keys().end()};
-}
-
 bool isPrefix(const std::vector<std::string>& shorter, const std::vector<std::string>& longer) {
     return shorter.size() <= longer.size() && std::equal(shorter.begin(), shorter.end(), longer.begin());
 }
@@ -63,60 +60,86 @@ std::size_t keysLeftBelow(const DbPath& path) {
 
 }  // namespace
 
+RealtimeDatabase::Change RealtimeDatabase::makeChange(const DbPath& target, nlohmann::json value) {
+    Change change{{target.keys().begin() + recordDepth, target.keys().end()}, std::move(value), "", {}};
+    if (change.keys.empty() && change.value.is_object()) {
+        for (const auto& [key, child] : change.value.items()) {
+            change.childTexts.emplace_back(key, CanonicalJson::dump(child));
+        }
+        change.text = CanonicalJson::compose(change.childTexts);
+    } else {
+        change.text = CanonicalJson::dump(change.value);
+    }
+    return change;
+}
+
 void RealtimeDatabase::refuseWholeFolder(const DbPath& path) {
-    if (path.depth() < rowDepth) {
+    if (path.depth() < recordDepth) {
         throw DbError(400, "Writing the root or a whole top-level folder is not allowed; write one of its children.");
     }
 }
 
-std::string RealtimeDatabase::nodeTextInRow(const std::optional<std::string>& rowText, const DbPath& path) {
+std::string RealtimeDatabase::recordText(const std::vector<StoredRow>& rows) {
+    if (rows.size() == 1 && rows.front().child == NodeStore::wholeNode) {
+        return rows.front().text;
+    }
+    std::vector<CanonicalJson::Child> children;
+    children.reserve(rows.size());
+    for (const auto& row : rows) {
+        if (row.child != NodeStore::wholeNode) {
+            children.emplace_back(row.child, row.text);
+        }
+    }
+    return CanonicalJson::compose(std::move(children));
+}
+
+std::string RealtimeDatabase::textInChildRow(const std::optional<std::string>& rowText, const DbPath& path) {
     if (!rowText) {
         return "null";
     }
-    if (path.depth() == rowDepth) {
+    if (path.depth() == recordDepth + 1) {
         return *rowText;
     }
     const nlohmann::json row = parseStored(*rowText);
-    const nlohmann::json* node = TreeWalk::find(row, path.keys(), rowDepth);
+    const nlohmann::json* node = TreeWalk::find(row, path.keys(), recordDepth + 1);
     return node == nullptr ? "null" : CanonicalJson::dump(*node);
 }
 
+std::string RealtimeDatabase::currentText(NodeStore::Transaction& transaction, const DbPath& path) {
+    if (path.depth() == recordDepth) {
+        return recordText(transaction.node(folderOf(path), nameOf(path)));
+    }
+    return textInChildRow(transaction.child(folderOf(path), nameOf(path), childOf(path)), path);
+}
+
 std::string RealtimeDatabase::readText(const DbPath& path) {
-    if (path.depth() >= rowDepth) {
-        return nodeTextInRow(store_.readRow(folderOf(path), nameOf(path)), path);
+    if (path.depth() > recordDepth) {
+        return textInChildRow(store_.readChild(folderOf(path), nameOf(path), childOf(path)), path);
+    }
+    if (path.depth() == recordDepth) {
+        return recordText(store_.readNode(folderOf(path), nameOf(path)));
     }
     const auto rows = path.depth() == 0 ? store_.readAll() : store_.readFolder(folderOf(path));
-    std::map<std::string, std::vector<CanonicalJson::Child>> byFolder;
+    std::map<std::string, std::map<std::string, std::vector<StoredRow>>> records;
     for (const auto& row : rows) {
-        byFolder[row.folder].emplace_back(row.name, row.text);
-    }
-    if (path.depth() == 1) {
-        return byFolder.empty() ? "null" : CanonicalJson::compose(std::move(byFolder.begin()->second));
+        records[row.folder][row.name].push_back(row);
     }
     std::vector<CanonicalJson::Child> folders;
-    for (auto& [folder, children] : byFolder) {
+    for (const auto& [folder, names] : records) {
+        std::vector<CanonicalJson::Child> children;
+        for (const auto& [name, recordRows] : names) {
+            children.emplace_back(name, recordText(recordRows));
+        }
         folders.emplace_back(folder, CanonicalJson::compose(std::move(children)));
+    }
+    if (path.depth() == 1) {
+        return folders.empty() ? "null" : folders.front().second;
     }
     return CanonicalJson::compose(std::move(folders));
 }
 
 nlohmann::json RealtimeDatabase::readTree(const DbPath& path) {
-    if (path.depth() >= rowDepth) {
-        const auto rowText = store_.readRow(folderOf(path), nameOf(path));
-        if (!rowText) {
-            return nullptr;
-        }
-        const nlohmann::json row = parseStored(*rowText);
-        const nlohmann::json* node = TreeWalk::find(row, path.keys(), rowDepth);
-        return node == nullptr ? nlohmann::json() : *node;
-    }
-    nlohmann::json tree;
-    const auto rows = path.depth() == 0 ? store_.readAll() : store_.readFolder(folderOf(path));
-    for (const auto& row : rows) {
-        nlohmann::json& slot = path.depth() == 0 ? tree[row.folder][row.name] : tree[row.name];
-        slot = parseStored(row.text);
-    }
-    return tree;
+    return parseStored(readText(path));
 }
 
 DbAnswer RealtimeDatabase::shallow(const DbPath& path) {
@@ -155,50 +178,80 @@ DbAnswer RealtimeDatabase::get(const DbPath& path, const Query& query, bool with
     return answer;
 }
 
-DbAnswer RealtimeDatabase::applyChanges(NodeStore::Transaction& transaction, const DbPath& path, const std::vector<Change>& changes,
-                                        const std::optional<std::string>& ifMatch, std::string answerBody) {
-    const std::optional<std::string> rowText = transaction.row(folderOf(path), nameOf(path));
-    if (ifMatch) {
-        std::string current = nodeTextInRow(rowText, path);
-        const std::string tag = ETag::of(current);
-        if (!ETag::matches(*ifMatch, tag)) {
-            return {412, std::move(current), tag};
+void RealtimeDatabase::applyChange(NodeStore::Transaction& transaction, const DbPath& path, const Change& change) {
+    const std::string& folder = folderOf(path);
+    const std::string& name = nameOf(path);
+    if (change.keys.empty()) {
+        transaction.eraseNode(folder, name);
+        if (change.value.is_object()) {
+            for (const auto& [child, text] : change.childTexts) {
+                transaction.put(folder, name, child, text);
+            }
+        } else if (!change.value.is_null()) {
+            transaction.put(folder, name, NodeStore::wholeNode, change.text);
         }
+        return;
     }
-    nlohmann::json row = rowText ? WriteValue::normalize(parseStored(*rowText), 0, DbPath::maxDepth - rowDepth) : nlohmann::json();
-    for (const auto& change : changes) {
-        setAt(row, change.keys, 0, change.value);
+    const std::string& child = change.keys.front();
+    if (!change.value.is_null()) {
+        transaction.erase(folder, name, NodeStore::wholeNode);  // a plain value becomes an object
     }
+    if (change.keys.size() == 1) {
+        if (change.value.is_null()) {
+            transaction.erase(folder, name, child);
+        } else {
+            transaction.put(folder, name, child, change.text);
+        }
+        return;
+    }
+    const auto rowText = transaction.child(folder, name, child);
+    nlohmann::json row = rowText ? WriteValue::normalize(parseStored(*rowText), 0, DbPath::maxDepth - recordDepth - 1) : nlohmann::json();
+    setAt(row, change.keys, 1, change.value);
     if (row.is_null()) {
-        transaction.erase(folderOf(path), nameOf(path));
+        transaction.erase(folder, name, child);
     } else {
-        transaction.put(folderOf(path), nameOf(path), CanonicalJson::dump(row));
+        transaction.put(folder, name, child, CanonicalJson::dump(row));
     }
-    return {200, std::move(answerBody), ""};
+}
+
+DbAnswer RealtimeDatabase::write(const DbPath& path, const std::vector<Change>& changes, const std::optional<std::string>& ifMatch,
+                                 std::string answerBody) {
+    return store_.write([&](NodeStore::Transaction& transaction) -> DbAnswer {
+        if (ifMatch) {
+            std::string current = currentText(transaction, path);
+            const std::string tag = ETag::of(current);
+            if (!ETag::matches(*ifMatch, tag)) {
+                return {412, std::move(current), tag};
+            }
+        }
+        for (const auto& change : changes) {
+            applyChange(transaction, path, change);
+        }
+        return {200, std::move(answerBody), ""};
+    });
 }
 
 DbAnswer RealtimeDatabase::put(const DbPath& path, const std::string& body, const std::optional<std::string>& ifMatch) {
     refuseWholeFolder(path);
-    const nlohmann::json value = WriteValue::normalize(WriteValue::parse(body), WriteValue::nowMs(), keysLeftBelow(path));
-    const std::vector<Change> changes{{keysBelowRow(path), value}};
-    return store_.write([&](NodeStore::Transaction& transaction) {
-        return applyChanges(transaction, path, changes, ifMatch, CanonicalJson::dump(value));
-    });
+    std::vector<Change> changes;
+    changes.push_back(makeChange(path, WriteValue::normalize(WriteValue::parse(body), WriteValue::nowMs(), keysLeftBelow(path))));
+    std::string answerBody = changes.front().text;
+    return write(path, changes, ifMatch, std::move(answerBody));
 }
 
 DbAnswer RealtimeDatabase::patch(const DbPath& path, const std::string& body, const std::optional<std::string>& ifMatch) {
     refuseWholeFolder(path);
-    const nlohmann::json parsed = WriteValue::parse(body);
+    nlohmann::json parsed = WriteValue::parse(body);
     if (!parsed.is_object()) {
         throw DbError(400, "Invalid data; a PATCH body must be a JSON object.");
     }
     const std::int64_t now = WriteValue::nowMs();
     std::vector<Change> changes;
     std::vector<CanonicalJson::Child> written;
-    for (const auto& [name, child] : parsed.items()) {
+    for (auto& [name, child] : parsed.get_ref<nlohmann::json::object_t&>()) {
         const DbPath target = path.joined(name);
-        changes.push_back({keysBelowRow(target), WriteValue::normalize(child, now, keysLeftBelow(target))});
-        written.emplace_back(name, CanonicalJson::dump(changes.back().value));
+        changes.push_back(makeChange(target, WriteValue::normalize(std::move(child), now, keysLeftBelow(target))));
+        written.emplace_back(name, changes.back().text);
     }
     std::sort(changes.begin(), changes.end(), [](const Change& a, const Change& b) { return a.keys < b.keys; });
     for (std::size_t i = 1; i < changes.size(); ++i) {
@@ -206,9 +259,7 @@ DbAnswer RealtimeDatabase::patch(const DbPath& path, const std::string& body, co
             throw DbError(400, "Invalid data; PATCH names overlapping paths.");
         }
     }
-    return store_.write([&](NodeStore::Transaction& transaction) {
-        return applyChanges(transaction, path, changes, ifMatch, CanonicalJson::composeObject(written));
-    });
+    return write(path, changes, ifMatch, CanonicalJson::composeObject(std::move(written)));
 }
 
 DbAnswer RealtimeDatabase::post(const DbPath& path, const std::string& body) {
@@ -218,22 +269,21 @@ DbAnswer RealtimeDatabase::post(const DbPath& path, const std::string& body) {
     if (path.depth() >= DbPath::maxDepth) {
         throw DbError(400, "Path is too deep (at most 32 keys).");
     }
-    const std::int64_t now = WriteValue::nowMs();
-    const nlohmann::json value = WriteValue::normalize(WriteValue::parse(body), now, keysLeftBelow(path) - 1);
+    nlohmann::json value = WriteValue::normalize(WriteValue::parse(body), WriteValue::nowMs(), keysLeftBelow(path) - 1);
     return store_.write([&](NodeStore::Transaction& transaction) {
+        // The key is made under the writer lock so keys follow the order of the writes.
         const std::string key = pushKeys_.next(WriteValue::nowMs());
         const DbPath target = path.child(key);
-        const std::vector<Change> changes{{keysBelowRow(target), value}};
-        return applyChanges(transaction, target, changes, std::nullopt, CanonicalJson::composeObject({{"name", CanonicalJson::quote(key)}}));
+        const DbPath record = target.depth() == recordDepth ? target : DbPath({folderOf(target), nameOf(target)});
+        applyChange(transaction, record, makeChange(target, std::move(value)));
+        return DbAnswer{200, CanonicalJson::composeObject({{"name", CanonicalJson::quote(key)}}), ""};
     });
 }
 
 DbAnswer RealtimeDatabase::remove(const DbPath& path, const std::optional<std::string>& ifMatch) {
     refuseWholeFolder(path);
-    const std::vector<Change> changes{{keysBelowRow(path), nlohmann::json()}};
-    return store_.write([&](NodeStore::Transaction& transaction) {
-        return applyChanges(transaction, path, changes, ifMatch, "null");
-    });
+    const std::vector<Change> changes{makeChange(path, nlohmann::json())};
+    return write(path, changes, ifMatch, "null");
 }
 
 }  // namespace farmserver

@@ -33,21 +33,29 @@ public:
     DbAnswer remove(const DbPath& path, const std::optional<std::string>& ifMatch);
 
 private:
-    // One change of a PATCH: where (keys below the stored row) and the value in stored form.
+    // One change of a write: where (keys below the record node /<folder>/<name>), the value in
+    // stored form (null deletes) and its canonical text, all prepared before taking the writer lock.
     struct Change {
         std::vector<std::string> keys;
         nlohmann::json value;
+        std::string text;
+        std::vector<std::pair<std::string, std::string>> childTexts;  // a whole record's rows
     };
 
+    static Change makeChange(const DbPath& target, nlohmann::json value);
     static void refuseWholeFolder(const DbPath& path);
+    static std::string recordText(const std::vector<StoredRow>& rows);
+    static std::string textInChildRow(const std::optional<std::string>& rowText, const DbPath& path);
+    static std::string currentText(NodeStore::Transaction& transaction, const DbPath& path);
+    static void applyChange(NodeStore::Transaction& transaction, const DbPath& path, const Change& change);
+
     std::string readText(const DbPath& path);
     nlohmann::json readTree(const DbPath& path);
     DbAnswer shallow(const DbPath& path);
-    // Applies the changes to the row holding `path` (depth 2 or more) inside the writer's transaction;
+    // Applies the changes to the record holding `path` (depth 2 or more) in one transaction;
     // answers 412 without writing when if-match names another tag.
-    static DbAnswer applyChanges(NodeStore::Transaction& transaction, const DbPath& path, const std::vector<Change>& changes,
-                                 const std::optional<std::string>& ifMatch, std::string answerBody);
-    static std::string nodeTextInRow(const std::optional<std::string>& rowText, const DbPath& path);
+    DbAnswer write(const DbPath& path, const std::vector<Change>& changes, const std::optional<std::string>& ifMatch,
+                   std::string answerBody);
 
     NodeStore& store_;
     PushKeyGenerator pushKeys_;

@@ -18,12 +18,13 @@ int parsePort(const std::string& text) {
 }  // namespace
 
 const char* ServerOptions::usage() {
-    return "usage: farm-server [--port N] [--host ADDR] [--content DIR] [--db FILE] [--secret S] [--verbose]\n"
+    return "usage: farm-server [--port N] [--host ADDR] [--content DIR] [--db FILE] [--secret S] [--sync normal|full] [--verbose]\n"
            "  --port N       port to listen on; 0 picks a free one (default 0)\n"
            "  --host ADDR    address to listen on (default 127.0.0.1)\n"
            "  --content DIR  content folder; the tables are served from DIR/tables (default content)\n"
            "  --db FILE      database file (default farm-server.db)\n"
            "  --secret S     database secret; else FARM_DB_SECRET, else one kept in FILE.secret\n"
+           "  --sync MODE    normal (default): a commit survives a killed server; full: also a power cut\n"
            "  --verbose      log one line per request to stderr\n";
 }
 
@@ -35,7 +36,8 @@ ServerOptions ServerOptions::parse(const std::vector<std::string>& args) {
             options.verbose = true;
             continue;
         }
-        if (flag != "--port" && flag != "--host" && flag != "--content" && flag != "--db" && flag != "--secret") {
+        if (flag != "--port" && flag != "--host" && flag != "--content" && flag != "--db" && flag != "--secret" &&
+            flag != "--sync") {
             throw std::invalid_argument("unknown argument \"" + flag + "\"");
         }
         if (i + 1 >= args.size()) {
@@ -50,6 +52,11 @@ ServerOptions ServerOptions::parse(const std::vector<std::string>& args) {
             options.contentDir = value;
         } else if (flag == "--db") {
             options.dbFile = value;
+        } else if (flag == "--sync") {
+            if (value != "normal" && value != "full") {
+                throw std::invalid_argument("--sync needs normal or full, got \"" + value + "\"");
+            }
+            options.syncEveryCommit = value == "full";
         } else {
             options.secret = value;
         }

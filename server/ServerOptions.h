@@ -15,6 +15,9 @@ struct ServerOptions {
     std::string dbFile = "farm-server.db";
     std::optional<std::string> secret;
     bool verbose = false;
+    // Sync the write-ahead log at every commit (survives power loss); off, a commit survives the
+    // server being killed but not the machine losing power.
+    bool syncEveryCommit = false;
 
     // Throws std::invalid_argument with a message for the user on a bad command line.
     static ServerOptions parse(const std::vector<std::string>& args);

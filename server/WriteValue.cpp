@@ -11,12 +11,10 @@ namespace {
 
 constexpr const char* serverValueKey = ".sv";
 // A little slack over the tree's depth so that the exact limit is reported by normalize().
-constexpr int parseDepthLimit = static_cast<int>(DbPath::maxDepth) + 2;
+constexpr int nestingLimit = static_cast<int>(DbPath::maxDepth) + 2;
 
-void checkDepth(std::size_t keysLeft) {
-    if (keysLeft == 0) {
-        throw DbError(400, "Data is nested too deeply (a path holds at most 32 keys).");
-    }
+[[noreturn]] void tooDeep() {
+    throw DbError(400, "Data is nested too deeply (a path holds at most 32 keys).");
 }
 
 }  // namespace
@@ -25,53 +23,74 @@ std::int64_t WriteValue::nowMs() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
-nlohmann::json WriteValue::parse(const std::string& text) {
-    const auto depthGuard = [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
-        if (depth > parseDepthLimit) {
-            throw DbError(400, "Data is nested too deeply (a path holds at most 32 keys).");
+void WriteValue::checkNesting(const std::string& text) {
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : text) {
+        if (inString) {
+            if (escaped) {
+                escaped = false;
+            } else if (c == '\\') {
+                escaped = true;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > nestingLimit) {
+                tooDeep();
+            }
+        } else if (c == ']' || c == '}') {
+            --depth;
         }
-        return true;
-    };
-    try {
-        return nlohmann::json::parse(text, depthGuard);
-    } catch (const nlohmann::json::exception&) {
-        throw DbError(400, "Invalid data; couldn't parse JSON object, array, or value.");
     }
 }
 
-nlohmann::json WriteValue::resolveServerValue(const nlohmann::json& value, std::int64_t nowMs) {
-    if (value.size() == 1 && value.at(serverValueKey) == "timestamp") {
+nlohmann::json WriteValue::parse(const std::string& text) {
+    checkNesting(text);
+    nlohmann::json value = nlohmann::json::parse(text, nullptr, false);
+    if (value.is_discarded()) {
+        throw DbError(400, "Invalid data; couldn't parse JSON object, array, or value.");
+    }
+    return value;
+}
+
+nlohmann::json WriteValue::resolveServerValue(const nlohmann::json::object_t& object, std::int64_t nowMs) {
+    if (object.size() == 1 && object.begin()->second == "timestamp") {
         return nowMs;
     }
     throw DbError(400, "Invalid data; unknown server value.");
 }
 
-nlohmann::json WriteValue::normalizeObject(const nlohmann::json& value, std::int64_t nowMs, std::size_t keysLeft) {
-    nlohmann::json stored = nlohmann::json::object();
-    for (const auto& [key, child] : value.items()) {
-        DbPath::checkKey(key);
-        checkDepth(keysLeft);
-        nlohmann::json kept = normalize(child, nowMs, keysLeft - 1);
-        if (!kept.is_null()) {
-            stored[key] = std::move(kept);
+nlohmann::json WriteValue::normalizeObject(nlohmann::json::object_t& object, std::int64_t nowMs, std::size_t keysLeft) {
+    for (auto it = object.begin(); it != object.end();) {
+        DbPath::checkKey(it->first);
+        if (keysLeft == 0) {
+            tooDeep();
         }
+        it->second = normalize(std::move(it->second), nowMs, keysLeft - 1);
+        it = it->second.is_null() ? object.erase(it) : std::next(it);
     }
-    return stored.empty() ? nlohmann::json() : stored;
+    return object.empty() ? nlohmann::json() : nlohmann::json(std::move(object));
 }
 
-nlohmann::json WriteValue::normalize(const nlohmann::json& value, std::int64_t nowMs, std::size_t keysLeft) {
+nlohmann::json WriteValue::normalize(nlohmann::json value, std::int64_t nowMs, std::size_t keysLeft) {
     if (value.is_object()) {
-        if (value.contains(serverValueKey)) {
-            return resolveServerValue(value, nowMs);
+        auto& object = value.get_ref<nlohmann::json::object_t&>();
+        if (object.count(serverValueKey) != 0) {
+            return resolveServerValue(object, nowMs);
         }
-        return normalizeObject(value, nowMs, keysLeft);
+        return normalizeObject(object, nowMs, keysLeft);
     }
     if (value.is_array()) {
-        nlohmann::json asObject = nlohmann::json::object();
-        for (std::size_t i = 0; i < value.size(); ++i) {
-            asObject[std::to_string(i)] = value[i];
+        auto& array = value.get_ref<nlohmann::json::array_t&>();
+        nlohmann::json::object_t object;
+        for (std::size_t i = 0; i < array.size(); ++i) {
+            object.emplace(std::to_string(i), std::move(array[i]));
         }
-        return normalizeObject(asObject, nowMs, keysLeft);
+        return normalizeObject(object, nowMs, keysLeft);
     }
     if (value.is_binary() || value.is_discarded()) {
         throw DbError(400, "Invalid data.");

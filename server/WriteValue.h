@@ -11,16 +11,18 @@ namespace farmserver {
 // "0", "1", ..., nulls and empty objects dropped (a value that ends up empty is null, which deletes).
 class WriteValue {
 public:
-    // Parses request text; nesting deeper than the tree allows is refused before it is built, so a
-    // hostile body cannot exhaust the stack. Throws DbError (400).
+    // Parses request text; nesting deeper than the tree allows is refused before anything is built,
+    // so a hostile body cannot exhaust the stack. Throws DbError (400).
     static nlohmann::json parse(const std::string& text);
     // keysLeft: how many more keys the tree allows below the node written (32 minus its depth).
-    static nlohmann::json normalize(const nlohmann::json& value, std::int64_t nowMs, std::size_t keysLeft);
+    // Works in place on the value it is given.
+    static nlohmann::json normalize(nlohmann::json value, std::int64_t nowMs, std::size_t keysLeft);
     static std::int64_t nowMs();
 
 private:
-    static nlohmann::json normalizeObject(const nlohmann::json& value, std::int64_t nowMs, std::size_t keysLeft);
-    static nlohmann::json resolveServerValue(const nlohmann::json& value, std::int64_t nowMs);
+    static void checkNesting(const std::string& text);
+    static nlohmann::json normalizeObject(nlohmann::json::object_t& object, std::int64_t nowMs, std::size_t keysLeft);
+    static nlohmann::json resolveServerValue(const nlohmann::json::object_t& object, std::int64_t nowMs);
 };
 
 }  // namespace farmserver

@@ -38,7 +38,7 @@ int run(const farmserver::ServerOptions& options) {
     signal(SIGPIPE, SIG_IGN);
 
     const std::string secret = farmserver::SecretSource::resolve(options.secret, options.dbFile);
-    farmserver::NodeStore store(options.dbFile);
+    farmserver::NodeStore store(options.dbFile, options.syncEveryCommit);
     farmserver::RealtimeDatabase database(store);
     farmserver::HttpFrontend frontend(database, farmserver::TableFolder(std::filesystem::path(options.contentDir) / "tables"),
                                       farmserver::Credential(secret), options.verbose);
@@ -46,6 +46,8 @@ int run(const farmserver::ServerOptions& options) {
     httplib::Server server;
     server.new_task_queue = [] { return new httplib::ThreadPool(workerThreads); };
     server.set_keep_alive_max_count(10000);
+    // Answers go out as several small writes; without this each one can wait for a delayed ACK.
+    server.set_tcp_nodelay(true);
     frontend.install(server);
 
     const int port = options.port == 0 ? server.bind_to_any_port(options.host) : options.port;

@@ -59,6 +59,32 @@ TEST_F(DatabaseMethods, WritesAnswerAndReadBackInCanonicalForm) {
     }
 }
 
+// A record (or a child in it) that is a plain value turns into an object when written below, and back.
+TEST_F(DatabaseMethods, PlainValuesAndObjectsReplaceEachOther) {
+    const struct {
+        const char* method;
+        const char* path;
+        const char* body;
+        const char* recordAfter;
+    } steps[] = {
+        {"PUT", "/a/b.json", "5", "5"},
+        {"DELETE", "/a/b/c.json", "", "5"},
+        {"PUT", "/a/b/c.json", "1", R"({"c":1})"},
+        {"PUT", "/a/b/c/d/e.json", "2", R"({"c":{"d":{"e":2}}})"},
+        {"PATCH", "/a/b/c.json", R"({"d/f":3,"g":4})", R"({"c":{"d":{"e":2,"f":3},"g":4}})"},
+        {"PUT", "/a/b/c/d.json", R"("plain")", R"({"c":{"d":"plain","g":4}})"},
+        {"PUT", "/a/b.json", "true", "true"},
+        {"PATCH", "/a/b.json", R"({"x":{"y":1}})", R"({"x":{"y":1}})"},
+        {"DELETE", "/a/b/x/y.json", "", "null"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(std::string(step.method) + " " + step.path);
+        ASSERT_EQ(request(step.method, step.path, step.body).status, 200);
+        EXPECT_EQ(get("/a/b.json").body, step.recordAfter);
+    }
+    EXPECT_EQ(get("/a.json").body, "null");
+}
+
 TEST_F(DatabaseMethods, AbsentNodeReadsNull) {
     EXPECT_EQ(get("/nothing/here.json").body, "null");
     EXPECT_EQ(get("/nothing.json").body, "null");

@@ -40,6 +40,7 @@ TestHttpResponse testHttp(const std::string& method, const std::string& url, con
     client.set_write_timeout(timeoutSeconds, 0);
     // Tests send exactly the bytes they mean, "%2e%2e" included.
     client.set_url_encode(false);
+    client.set_tcp_nodelay(true);
 
     httplib::Request request;
     request.method = method;
