@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "platform/core/Log.h"
+#include "platform/store/JsonTextWriter.h"
 #include "platform/store/SqliteDatabase.h"
 #include "platform/store/SqliteStatement.h"
 
@@ -158,7 +159,7 @@ int KeyValueStore::Impl::write() {
 int KeyValueStore::Impl::writeEntries() {
     const auto store = [this](const std::string& key, const nlohmann::json& value) {
         // Invalid UTF-8 in a string must not make the whole save fail: such bytes are written as U+FFFD.
-        const auto text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        const auto text = JsonTextWriter::write(value);
         upsert->bind(1, key);
         upsert->bind(2, text);
         upsert->step();
