@@ -33,7 +33,7 @@ constexpr int kMaxFlushAttempts = 300;
 // WAL with synchronous=NORMAL: a commit is in the log file before flush() answers, so a crash or a
 // kill of the game never loses a committed flush and never leaves a half-written store; only a power
 // cut may take back the newest commits, never corrupting the file. A sync on every commit would cost
-// more than a frame. Big pages suit the one large saved-game value; the log is checkpointed and cut
+// much of a frame. Big pages suit the one large saved-game value; the log is checkpointed and cut
 // back at a few megabytes so that it does not grow on the phone's storage.
 constexpr const char* kSetUpSql =
     "PRAGMA page_size=16384;"
@@ -73,9 +73,9 @@ std::string homeFolder() {
 }  // namespace
 
 struct KeyValueStore::Impl {
-    Impl(std::filesystem::path path, std::string storeName)
-        : file(std::move(path)), name(std::move(storeName)), database(file) {}
+    explicit Impl(std::filesystem::path path) : file(std::move(path)), database(file) {}
 
+    // Both throw std::runtime_error with the reason; open() adds the file's name.
     void setUp();
     void checkIntegrity();
     void load();
@@ -87,7 +87,6 @@ struct KeyValueStore::Impl {
     std::string describe(const std::string& what) const { return "key-value store " + file.string() + ": " + what; }
 
     std::filesystem::path file;
-    std::string name;
     SqliteDatabase database;
     std::optional<SqliteStatement> upsert;
     std::optional<SqliteStatement> erase;
@@ -109,7 +108,7 @@ void KeyValueStore::Impl::setUp() {
     // A damaged file is refused before anything (even the journal mode in its header) is written over
     // what it still holds.
     checkIntegrity();
-    database.executeOrThrow(kSetUpSql, describe("not a usable store file"));
+    database.executeOrThrow(kSetUpSql, "not a usable store file");
     upsert.emplace(database, "INSERT INTO entries (key, value) VALUES (?1, ?2) "
                              "ON CONFLICT (key) DO UPDATE SET value = excluded.value");
     erase.emplace(database, "DELETE FROM entries WHERE key = ?1");
@@ -117,9 +116,9 @@ void KeyValueStore::Impl::setUp() {
 
 void KeyValueStore::Impl::checkIntegrity() {
     SqliteStatement check(database, "PRAGMA quick_check");
-    if (!check.step()) throw std::runtime_error(describe("not a usable store file: " + database.lastError()));
+    if (!check.step()) throw std::runtime_error("not a usable store file: " + database.lastError());
     const std::string report(check.column(0));
-    if (report != "ok") throw std::runtime_error(describe("the file is damaged: " + report.substr(0, report.find('\n', 30))));
+    if (report != "ok") throw std::runtime_error("the file is damaged: " + report.substr(0, report.find('\n', 30)));
 }
 
 void KeyValueStore::Impl::load() {
@@ -134,7 +133,7 @@ void KeyValueStore::Impl::load() {
         }
         image.emplace(key, std::move(value));
     }
-    if (rows.result() != SQLITE_DONE) throw std::runtime_error(describe("cannot read the entries: " + database.lastError()));
+    if (rows.result() != SQLITE_DONE) throw std::runtime_error("cannot read the entries: " + database.lastError());
     database.setBusyWaitMs(kPlayBusyWaitMs);
 }
 
@@ -198,15 +197,13 @@ void KeyValueStore::Impl::finishPendingFlush(bool ok, const std::string& error) 
 
 std::unique_ptr<KeyValueStore> KeyValueStore::open(const std::string& name, const std::filesystem::path& dataDir) {
     auto file = prepareFile(name, dataDir);
-    auto impl = std::make_unique<Impl>(std::move(file), name);
+    auto impl = std::make_unique<Impl>(std::move(file));
     try {
         impl->setUp();
         impl->load();
     } catch (const std::runtime_error& error) {
         // SQLite's own message ("file is not a database") says little without the file's name.
-        const std::string message = error.what();
-        if (message.starts_with("key-value store")) throw;
-        throw std::runtime_error(impl->describe(message));
+        throw std::runtime_error(impl->describe(error.what()));
     }
     return std::unique_ptr<KeyValueStore>(new KeyValueStore(std::move(impl)));
 }
