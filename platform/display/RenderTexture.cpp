@@ -7,28 +7,32 @@ namespace platform {
 
 RenderTexture::RenderTexture(int width, int height, Renderer* renderer)
     : Texture(std::make_shared<TextureSource>(renderer ? renderer : Renderer::current(), width, height),
-              Rectangle(0, 0, std::max(0, width), std::max(0, height)), std::nullopt),
-      renderer_(renderer ? renderer : Renderer::current()) {}
+              Rectangle(0, 0, std::max(0, width), std::max(0, height)), std::nullopt) {}
+
+Renderer* RenderTexture::liveRenderer() const { return source()->renderer(); }
 
 void RenderTexture::draw(DisplayObject& object, std::optional<Matrix> matrix, double alpha) {
-    if (!renderer_ || !source()->sdlTexture(*renderer_)) return;
-    renderer_->pushTarget(*source());
-    renderer_->renderWithMatrix(object, matrix ? *matrix : object.transformationMatrix(), alpha * object.alpha());
-    renderer_->popTarget();
+    Renderer* renderer = liveRenderer();
+    if (!renderer) return;
+    renderer->pushTarget(*source());
+    renderer->renderWithMatrix(object, matrix ? *matrix : object.transformationMatrix(), alpha * object.alpha());
+    renderer->popTarget();
 }
 
 void RenderTexture::clear(std::uint32_t argb) {
-    if (!renderer_ || !source()->sdlTexture(*renderer_)) return;
-    renderer_->pushTarget(*source());
-    renderer_->clearTarget(argb);
-    renderer_->popTarget();
+    Renderer* renderer = liveRenderer();
+    if (!renderer) return;
+    renderer->pushTarget(*source());
+    renderer->clearTarget(argb);
+    renderer->popTarget();
 }
 
 void RenderTexture::eraseRect(const Rectangle& rect) {
-    if (!renderer_ || !source()->sdlTexture(*renderer_)) return;
-    renderer_->pushTarget(*source());
-    renderer_->fillTargetRect(rect, 0);
-    renderer_->popTarget();
+    Renderer* renderer = liveRenderer();
+    if (!renderer) return;
+    renderer->pushTarget(*source());
+    renderer->fillTargetRect(rect, 0);
+    renderer->popTarget();
 }
 
 BitmapData RenderTexture::readPixels() const {

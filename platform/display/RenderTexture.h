@@ -18,7 +18,8 @@ class Renderer;
 // out darker than the same pixels drawn over an opaque background.
 class RenderTexture : public Texture {
 public:
-    // Without a renderer the current one is used; with none at all the texture stays empty.
+    // Without a renderer the current one is used; with none at all the texture stays empty. Once that
+    // renderer is gone, drawing does nothing and the pixels read as transparent.
     RenderTexture(int width, int height, Renderer* renderer = nullptr);
 
     // Draws the object with the given matrix (its own transformation when none is given).
@@ -31,7 +32,8 @@ public:
     BitmapData readPixels() const;
 
 private:
-    Renderer* renderer_;
+    // The renderer that still holds the pixels, or null.
+    Renderer* liveRenderer() const;
 };
 
 }  // namespace platform

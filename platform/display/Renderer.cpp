@@ -19,7 +19,11 @@ static_assert(offsetof(Vertex, u) == offsetof(SDL_Vertex, tex_coord), "Vertex te
 
 namespace {
 
-Renderer* currentRenderer = nullptr;
+// Live renderers in order of making; the newest is the current one.
+std::vector<Renderer*>& liveRenderers() {
+    static std::vector<Renderer*> renderers;
+    return renderers;
+}
 // Filtered objects larger than this are drawn unfiltered rather than stalling the frame.
 constexpr int kMaxFilterSide = 4096;
 
@@ -35,8 +39,8 @@ SDL_BlendMode sdlBlendMode(BlendMode mode) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer), previousCurrent_(currentRenderer) {
-    currentRenderer = this;
+Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer) {
+    liveRenderers().push_back(this);
     SDL_RendererInfo info;
     if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0) blitQuads_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
@@ -44,10 +48,10 @@ Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer), previousCurren
 Renderer::~Renderer() {
     const auto sources = sources_;
     for (TextureSource* source : sources) source->releaseGraphics();
-    if (currentRenderer == this) currentRenderer = previousCurrent_;
+    std::erase(liveRenderers(), this);
 }
 
-Renderer* Renderer::current() { return currentRenderer; }
+Renderer* Renderer::current() { return liveRenderers().empty() ? nullptr : liveRenderers().back(); }
 
 void Renderer::renderStage(Stage& stage) {
     const std::uint32_t rgb = stage.color();

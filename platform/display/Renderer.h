@@ -117,7 +117,6 @@ private:
     std::optional<Rectangle> appliedClip_;
     int drawCalls_ = 0;
     bool blitQuads_ = false;
-    Renderer* previousCurrent_ = nullptr;
 };
 
 }  // namespace platform

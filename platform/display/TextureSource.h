@@ -38,6 +38,8 @@ public:
     std::optional<BitmapData> pixels() const;
     bool hasKeptPixels() const { return pixels_.has_value(); }
 
+    // The renderer holding the graphics copy; null before upload and after that renderer is gone.
+    Renderer* renderer() const { return owner_; }
     // Called by the renderer it was made with when that renderer is destroyed.
     void releaseGraphics();
 

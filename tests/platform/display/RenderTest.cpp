@@ -212,6 +212,25 @@ TEST_F(RenderTest, RenderTextureKeepsDrawsAndErasesRectangles) {
     EXPECT_EQ(canvas.readPixels().getPixel32(20, 8), 0u);
 }
 
+TEST(RenderTextureLifetimeTest, OutlivingItsWindowIsHarmless) {
+    std::shared_ptr<RenderTexture> kept;
+    {
+        DisplayWindow window{DisplayOptions{DisplayMode::Headless, "short", 20, 20, 0, 0, 0}};
+        ASSERT_TRUE(window.isOpen());
+        EXPECT_EQ(Renderer::current(), &window.renderer());
+        kept = std::make_shared<RenderTexture>(8, 8);
+        Quad red(8, 8, 0xFF0000);
+        kept->draw(red);
+        EXPECT_EQ(kept->readPixels().getPixel32(1, 1), kRed);
+    }
+    EXPECT_EQ(Renderer::current(), nullptr);
+    Quad red(8, 8, 0xFF0000);
+    kept->draw(red);
+    kept->clear(kWhite);
+    kept->eraseRect({0, 0, 4, 4});
+    EXPECT_EQ(kept->readPixels().getPixel32(1, 1), 0u);
+}
+
 TEST_F(RenderTest, RenderTextureServesAsAtlasBase) {
     auto pixels = std::make_shared<RenderTexture>(64, 32, &window.renderer());
     Quad green(16, 16, 0x00FF00);
