@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Sprite.h"
 #include "platform/display/Texture.h"
 #include "platform/media/TextFormat.h"
 

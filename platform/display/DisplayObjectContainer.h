@@ -57,7 +57,4 @@ private:
     std::vector<ChildPtr> children_;
 };
 
-// The plain container that screens build from.
-class Sprite : public DisplayObjectContainer {};
-
 }  // namespace platform

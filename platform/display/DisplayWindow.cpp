@@ -29,7 +29,13 @@ const char* driverFor(DisplayMode mode) {
 DisplayWindow::DisplayWindow(const DisplayOptions& options) : options_(options) {
     stage_ = std::make_shared<Stage>(options.stageWidth, options.stageHeight, options.stageColor);
     touches_ = std::make_unique<TouchProcessor>(stage_);
-    if (const char* driver = driverFor(options.mode)) SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+    // Headless must mean headless even when the environment names a video driver; a window takes
+    // whatever driver the environment or SDL picks.
+    if (const char* driver = driverFor(options.mode)) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
+    } else {
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         logError(std::string("video start failed: ") + SDL_GetError());
         return;

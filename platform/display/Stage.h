@@ -1,40 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
-#include "platform/core/Event.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/EnterFrameEvent.h"
+#include "platform/display/KeyboardEvent.h"
 
 namespace platform {
-
-// Sent every frame to every object on the stage that listens for it, and to the stage itself.
-class EnterFrameEvent : public Event {
-public:
-    static constexpr const char* kType = "enterFrame";
-    explicit EnterFrameEvent(double passedTime) : Event(kType, false, passedTime), passedTime_(passedTime) {}
-    double passedTime() const { return passedTime_; }
-
-private:
-    double passedTime_;
-};
-
-// "keyDown" / "keyUp" on the stage. Key codes are SDL key codes (letters are their lower-case
-// characters, so 'a' compares as expected).
-class KeyboardEvent : public Event {
-public:
-    static constexpr const char* kKeyDown = "keyDown";
-    static constexpr const char* kKeyUp = "keyUp";
-    KeyboardEvent(const std::string& type, std::int32_t keyCode, bool ctrl = false, bool shift = false)
-        : Event(type, false, keyCode), keyCode_(keyCode), ctrl_(ctrl), shift_(shift) {}
-    std::int32_t keyCode() const { return keyCode_; }
-    bool ctrlKey() const { return ctrl_; }
-    bool shiftKey() const { return shift_; }
-
-private:
-    std::int32_t keyCode_;
-    bool ctrl_, shift_;
-};
 
 // The root of the display tree: its coordinates are the logical screen pixels.
 class Stage : public DisplayObjectContainer {

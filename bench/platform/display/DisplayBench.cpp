@@ -8,6 +8,7 @@
 #include "platform/display/DisplayWindow.h"
 #include "platform/display/Image.h"
 #include "platform/display/Renderer.h"
+#include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextureAtlas.h"
 

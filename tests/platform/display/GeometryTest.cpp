@@ -3,9 +3,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Matrix.h"
 #include "platform/display/Quad.h"
+#include "platform/display/Sprite.h"
 
 namespace platform {
 namespace {

@@ -12,6 +12,7 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/RenderTexture.h"
 #include "platform/display/Renderer.h"
+#include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextureAtlas.h"
 #include "platform/display/TouchEvent.h"

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/display/Quad.h"
+#include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/display/TouchProcessor.h"
