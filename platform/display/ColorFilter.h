@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "platform/media/BitmapData.h"
 
@@ -36,6 +37,8 @@ public:
     // The cached picture when caching is on and the size still matches.
     std::shared_ptr<TextureSource> cachedResult(int width, int height) const;
     std::shared_ptr<TextureSource> storeResult(BitmapData filtered);
+    // True the first time only: a problem met every frame is logged once.
+    bool firstWarning() { return !std::exchange(warned_, true); }
 
 private:
     ColorFilter(Kind kind, double amount, std::uint32_t rgb, int blur)
@@ -47,6 +50,7 @@ private:
     std::uint32_t rgb_;
     int blur_;
     bool cacheResult_ = false;
+    bool warned_ = false;
     std::shared_ptr<TextureSource> cached_;
 };
 

@@ -111,8 +111,6 @@ public:
     std::optional<double> tweenProperty(std::string_view name) const override;
     bool setTweenProperty(std::string_view name, double value) override;
 
-    std::shared_ptr<DisplayObject> self() { return shared_from_this(); }
-
     // Armed for the next dispatch only: its bubble chain stops before any object of the set. The touch
     // processor uses it so that each object hears one touch event per change, however many touches
     // lie below it; events that listeners send meanwhile bubble as usual.

@@ -109,7 +109,9 @@ void Renderer::renderFiltered(DisplayObject& object) {
     const int height = int(std::ceil(bounds.bottom())) + pad - top;
     if (width <= 0 || height <= 0) return;
     if (width > kMaxFilterSide || height > kMaxFilterSide) {
-        logWarning("colour filter skipped: object too large (" + std::to_string(width) + "x" + std::to_string(height) + ")");
+        if (filter.firstWarning()) {
+            logWarning("colour filter skipped: object too large (" + std::to_string(width) + "x" + std::to_string(height) + ")");
+        }
         object.render(*this);
         return;
     }
