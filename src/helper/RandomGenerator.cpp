@@ -11,14 +11,22 @@ RandomGenerator& RandomGenerator::current() {
     return instance;
 }
 
-RandomGenerator::RandomGenerator() : engine_(std::random_device{}()) {}
-
-double RandomGenerator::random() {
-    if (source_) return source_();
-    return std::uniform_real_distribution<double>(0.0, 1.0)(engine_);
+std::mt19937& RandomGenerator::engine() {
+    static std::mt19937 engine(std::random_device{}());
+    return engine;
 }
 
-void RandomGenerator::setSource(Source source) { source_ = std::move(source); }
+RandomGenerator::Source& RandomGenerator::source() {
+    static Source source;
+    return source;
+}
+
+double RandomGenerator::random() {
+    if (source()) return source()();
+    return std::uniform_real_distribution<double>(0.0, 1.0)(engine());
+}
+
+void RandomGenerator::setSource(Source source) { RandomGenerator::source() = std::move(source); }
 
 std::vector<int> RandomGenerator::makeUniqueIndices(int fromIdx, int toIdx, int num) {
     if (num == 0) throw std::invalid_argument(" num > 0 ");

@@ -32,7 +32,6 @@ std::string TimeStringHelper::getHourMinSecondStr(int duration) {
 }
 
 std::string TimeStringHelper::makeEngDurationStr(int duration) {
-    duration = std::max(duration, 0);
     if (duration < kMinute) return std::to_string(duration) + "s";
     if (duration < kHour) {
         std::string text = std::to_string(duration / kMinute) + "m";
@@ -45,7 +44,6 @@ std::string TimeStringHelper::makeEngDurationStr(int duration) {
 }
 
 std::string TimeStringHelper::korDuration(int duration, const char* hourUnit) {
-    duration = std::max(duration, 0);
     if (duration < kMinute) return std::to_string(duration) + "초";
     if (duration < kHour) {
         std::string text = std::to_string(duration / kMinute) + "분";

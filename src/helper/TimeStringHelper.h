@@ -4,7 +4,8 @@
 
 namespace orvo {
 
-// Duration and countdown texts from whole seconds (0 or more; a negative duration counts as 0).
+// Duration and countdown texts from whole seconds. A negative duration reads as 0 in the clock forms
+// and as that many seconds ("-5초", "-5s") in the word forms.
 class TimeStringHelper {
 public:
     // "mm:ss", capped at "99:59".

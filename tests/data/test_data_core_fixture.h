@@ -150,14 +150,14 @@ inline LoadResult loadFixture(FixtureFetcher& fetcher, bool onlyAva = true, cons
 class ScriptedDraws {
 public:
     explicit ScriptedDraws(std::vector<double> draws) : draws_(std::move(draws)) {
-        RandomGenerator::current().setSource([this] {
+        RandomGenerator::setSource([this] {
             ++count;
             double draw = draws_[next_ % draws_.size()];
             ++next_;
             return draw;
         });
     }
-    ~ScriptedDraws() { RandomGenerator::current().setSource({}); }
+    ~ScriptedDraws() { RandomGenerator::setSource({}); }
     int count = 0;
 
 private:

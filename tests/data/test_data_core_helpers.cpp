@@ -56,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TimeCase{korLeft, "korLeft", 3660, "1시1분"}, TimeCase{korLeft, "korLeft", 86400, "1일"},
                     TimeCase{korLeft, "korLeft", 90000, "1일1시"}, TimeCase{korLeft, "korLeft", 93600, "1일2시"},
                     TimeCase{korLeft, "korLeft", 86399, "23시59분"}, TimeCase{korLeft, "korLeft", 199980, "2일7시"},
-                    TimeCase{minSec, "min:sec", -5, "00:00"}));
+                    TimeCase{minSec, "min:sec", -5, "00:00"}, TimeCase{kor, "kor", -5, "-5초"},
+                    TimeCase{eng, "eng", -5, "-5s"}));
 
 TEST(SkipCost, OneUnitPerWholeMinuteLeftPlusOne) {
     for (auto [seconds, units] : std::vector<std::pair<int, int>>{{0, -1}, {59, -1}, {60, -2}, {3599, -60}, {3600, -61}}) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/IFriend.h"
+
 #include <nlohmann/json.hpp>
 
 #include <memory>
@@ -12,7 +14,7 @@ namespace orvo {
 class Npc;
 
 // A built-in friend that is a villager, so that a new player's friend list is never empty.
-class NpcFriend {
+class NpcFriend : public IFriend {
 public:
     explicit NpcFriend(std::string npcKey) : npcKey_(std::move(npcKey)) {}
 
@@ -22,8 +24,9 @@ public:
     const std::string& npcKey() const { return npcKey_; }
     // The registry's villager of npcKey; nullptr when there is none.
     std::shared_ptr<Npc> npc() const;
-    // The friend's player id: none, as nothing sets it for a villager.
-    const std::optional<std::string>& playerID() const { return playerID_; }
+    // None until set; the villager's own data gives none.
+    const std::optional<std::string>& playerID() const override { return playerID_; }
+    void setPlayerID(std::optional<std::string> playerID) override { playerID_ = std::move(playerID); }
 
 private:
     std::string npcKey_;
