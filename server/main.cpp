@@ -11,6 +11,7 @@
 #include <httplib.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/socket.h>
 
 #include <filesystem>
 #include <iostream>
@@ -48,6 +49,12 @@ int run(const farmserver::ServerOptions& options) {
     server.set_keep_alive_max_count(10000);
     // Answers go out as several small writes; without this each one can wait for a delayed ACK.
     server.set_tcp_nodelay(true);
+    // Address reuse only: with port sharing a second server on the same port would silently take
+    // half of the requests to its own database.
+    server.set_socket_options([](socket_t socket) {
+        const int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
     frontend.install(server);
 
     const int port = options.port == 0 ? server.bind_to_any_port(options.host) : options.port;

@@ -1,5 +1,10 @@
 #include "ServerTestSupport.h"
 
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+
 namespace {
 
 using nlohmann::json;
@@ -67,6 +72,22 @@ TEST_F(Safety, MalformedRequestsGetErrorsAndTheServerKeepsServing) {
     EXPECT_NE(testHttp("GET", server.baseUrl() + "/a/%zz.json?auth=" + server.secret()).status, 500);
     expectDataIntact();
     EXPECT_EQ(read("/players.json").size(), 1u);
+}
+
+// Port sharing would let a second server answer part of the requests from its own database.
+TEST_F(Safety, SecondServerCannotListenOnAPortInUse) {
+    const std::string port = server.baseUrl().substr(server.baseUrl().rfind(':') + 1);
+    const std::string dbFile = server.dbFile() + "-second";
+    const char* bin = std::getenv("FARM_SERVER_BIN");
+    const std::string command = "timeout 20 " + std::string(bin != nullptr ? bin : FARM_BINARY_DIR "/bin/farm-server") +
+                                " --port " + port + " --secret s --db " + dbFile + " > /dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        std::filesystem::remove(dbFile + suffix);
+    }
+    expectDataIntact();
 }
 
 }  // namespace
