@@ -29,7 +29,9 @@ bool isWhole(const json& value, int writer, int n) {
 
 class Durability : public ServerTest {};
 
-TEST_F(Durability, KillDuringWriteLoadKeepsEveryAcknowledgedWriteWhole) {
+// Writers PUT numbered values and note each acknowledged one; the server is killed mid-load and
+// restarted: every acknowledged value is there, and no value is there in part.
+void checkKillDuringWriteLoad(FarmServerProcess& server) {
     constexpr int writers = 4;
     constexpr int ackedBeforeKill = 400;
     std::atomic<int> acked{0};
@@ -64,7 +66,9 @@ TEST_F(Durability, KillDuringWriteLoadKeepsEveryAcknowledgedWriteWhole) {
     }
 
     server.restart();
-    const json load = read("/load.json");
+    const auto answer = testHttp("GET", server.authUrl("/load.json"));
+    ASSERT_EQ(answer.status, 200);
+    const json load = json::parse(answer.body, nullptr, false);
     ASSERT_TRUE(load.is_object());
     for (const auto& [writer, n] : acknowledged) {
         const json* value = nullptr;
@@ -87,6 +91,16 @@ TEST_F(Durability, KillDuringWriteLoadKeepsEveryAcknowledgedWriteWhole) {
                 EXPECT_TRUE(isWhole(value, value.value("writer", -1), value.value("n", -1))) << "torn write " << folder << "/" << key;
             }
         }
+    }
+}
+
+TEST(DurabilityKill, KillDuringWriteLoadKeepsEveryAcknowledgedWriteWhole) {
+    for (const char* sync : {"normal", "full"}) {
+        SCOPED_TRACE(sync);
+        FarmServerOptions options;
+        options.extraArgs = {"--sync", sync};
+        FarmServerProcess server(options);
+        checkKillDuringWriteLoad(server);
     }
 }
 
