@@ -63,8 +63,10 @@ void DataLoader::registerDataDef(const nlohmann::json& descriptor) {
         std::string tableName = RowValue::toText(descriptor, "tableName").value_or("");
         if (onlyAva && tableName == "localStrings") return;
         if (!onlyAva && tableName == "aLocalStrings") return;
+        // The name becomes part of a request: a name that could leave the table folder is refused.
+        if (!isPlainTableName(tableName)) throw RowValueError("tableName", "table name \"" + tableName + "\" is not plain");
         DataDefPtr def = DataDef::create(descriptor, registry_);
-        if (onlyAva && tableName == "aLocalStrings") def->setTableName(tableName + "_" + lang);
+        if (onlyAva && tableName == "aLocalStrings") def->setTableName(stringTableName());
         manager_.addDataDef(def);
         queue_.push_back(def);
     } catch (const RowValueError& error) {
@@ -121,6 +123,21 @@ void DataLoader::addRow(const DataDefPtr& def, const nlohmann::json& row) {
 bool DataLoader::isTaken(const nlohmann::json& row) const {
     double ava = RowValue::toReal(row, "ava");
     return onlyAva ? ava == 1.0 : ava <= 1.0;
+}
+
+std::string DataLoader::stringTableName() const {
+    if (lang == "ko" || lang == "en" || lang == "ja") return "aLocalStrings_" + lang;
+    platform::logWarning("unknown language \"" + lang + "\"; the Korean texts are loaded");
+    return "aLocalStrings_ko";
+}
+
+bool DataLoader::isPlainTableName(const std::string& tableName) {
+    if (tableName.empty()) return false;
+    for (char c : tableName) {
+        bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+        if (!plain) return false;
+    }
+    return true;
 }
 
 void DataLoader::finish() {

@@ -35,7 +35,8 @@ public:
     // Game mode (on) loads only rows with "ava" 1 and the player's string table; editor mode (off)
     // also takes rows at or below 1 and the multi-language string table.
     bool onlyAva = true;
-    // "ko", "en" or "ja": selects the string table.
+    // "ko", "en" or "ja": selects the string table. It comes from the player's saved setting, so
+    // any other value is reported and read as "ko" rather than put into a request.
     std::string lang = "ko";
 
     // Load progress from 0 to 1, read by the caller at each progress call.
@@ -53,6 +54,8 @@ private:
     void onTable(const DataDefPtr& def, const std::string& body);
     void addRow(const DataDefPtr& def, const nlohmann::json& row);
     bool isTaken(const nlohmann::json& row) const;
+    std::string stringTableName() const;
+    static bool isPlainTableName(const std::string& tableName);
     void finish();
     void fail(const std::string& message);
 

@@ -15,10 +15,10 @@ void DataRelation::setTarget(int cID, int mID) {
     mID_ = mID;
 }
 
-DataPtr DataRelation::targetData() const { return DataManager::current().getDataByKey(dataKey()); }
+DataPtr DataRelation::data() const { return DataManager::current().getDataByKey(dataKey()); }
 
 std::shared_ptr<Icon> DataRelation::icon() const {
-    auto hasIcon = std::dynamic_pointer_cast<IHasIcon>(targetData());
+    auto hasIcon = std::dynamic_pointer_cast<IHasIcon>(data());
     return hasIcon ? hasIcon->icon() : nullptr;
 }
 

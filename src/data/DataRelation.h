@@ -21,7 +21,7 @@ public:
     std::string ownerKey() const { return makeKey(ocID_, omID_); }
     std::string dataKey() const { return makeKey(cID_, mID_); }
     // The registry's record of the target; nullptr when the target names no record.
-    DataPtr targetData() const;
+    virtual DataPtr data() const;
     // The target's icon when the target has one.
     std::shared_ptr<Icon> icon() const override;
     nlohmann::json toJSON() const override;

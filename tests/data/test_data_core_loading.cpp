@@ -81,6 +81,20 @@ TEST_F(DefinitionLoading, StringTableFollowsTheLanguageAndTheEditorTableIsSkippe
     EXPECT_EQ(DataManager::current().getDataDefByID(3)->tableName(), "aLocalStrings_ja");
 }
 
+TEST_F(DefinitionLoading, NamesThatCouldLeaveTheTableFolderNeverReachARequest) {
+    FixtureFetcher fetcher(coreFixtureDir("basic"));
+    fetcher.bodies["dataDefs.json"] = R"([
+        {"id": "3", "className_": "data.meta.ALocalString", "tableName": "aLocalStrings", "ava": "1"},
+        {"id": "15", "className_": "data.meta.Lock", "tableName": "../../secrets", "ava": "1"},
+        {"id": "16", "className_": "data.meta.Lock", "tableName": "locks?x=1", "ava": "1"}])";
+    LoadResult result = loadFixture(fetcher, true, "../../ko");
+    EXPECT_TRUE(result.completed);
+    EXPECT_EQ(fetcher.requested, (std::vector<std::string>{"dataDefs.json", "aLocalStrings_ko.json"}));
+    EXPECT_TRUE(result.logged("descriptor 15 skipped"));
+    EXPECT_TRUE(result.logged("descriptor 16 skipped"));
+    EXPECT_TRUE(result.logged("unknown language"));
+}
+
 TEST_F(DefinitionLoading, UnknownClassesAndBadRowsAreReportedAndSkipped) {
     FixtureFetcher fetcher(coreFixtureDir("basic"));
     LoadResult result = loadFixture(fetcher);

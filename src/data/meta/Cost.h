@@ -13,7 +13,7 @@ class Cost : public DataRelation, public virtual IDataQty {
 public:
     static std::shared_ptr<Cost> create(const nlohmann::json& row);
 
-    DataPtr data() const override { return targetData(); }
+    DataPtr data() const override { return DataRelation::data(); }
     // As a quantity the row answers its own record key; its target is `data`.
     const std::string& key() const override { return Data::key(); }
     int qty() const override { return qty_; }

@@ -12,7 +12,7 @@ class Gain : public DataRelation, public virtual IDataQty {
 public:
     static std::shared_ptr<Gain> create(const nlohmann::json& row);
 
-    DataPtr data() const override { return targetData(); }
+    DataPtr data() const override { return DataRelation::data(); }
     // As a quantity the row answers its own record key; its target is `data`.
     const std::string& key() const override { return Data::key(); }
     int qty() const override { return qty_; }

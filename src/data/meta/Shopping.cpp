@@ -23,7 +23,7 @@ std::shared_ptr<Shopping> Shopping::make(int cID, int mID, int qty, int lv) {
     return shopping;
 }
 
-std::shared_ptr<Item> Shopping::goods() const { return std::dynamic_pointer_cast<Item>(targetData()); }
+std::shared_ptr<Item> Shopping::goods() const { return std::dynamic_pointer_cast<Item>(data()); }
 
 int Shopping::goodsLv() const {
     auto item = goods();
