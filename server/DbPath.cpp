@@ -102,13 +102,4 @@ DbPath DbPath::child(const std::string& key) const {
     return DbPath(std::move(keys));
 }
 
-std::string DbPath::text() const {
-    std::string text;
-    for (const auto& key : keys_) {
-        text += '/';
-        text += key;
-    }
-    return text.empty() ? "/" : text;
-}
-
 }  // namespace farmserver

@@ -27,7 +27,6 @@ public:
 
     const std::vector<std::string>& keys() const { return keys_; }
     std::size_t depth() const { return keys_.size(); }
-    std::string text() const;
 
 private:
     std::vector<std::string> keys_;

@@ -50,6 +50,14 @@ void setAt(nlohmann::json& node, const std::vector<std::string>& keys, std::size
     }
 }
 
+Query::Children childrenOf(const nlohmann::json& node) {
+    Query::Children children;
+    for (const auto& [key, child] : TreeWalk::children(node)) {
+        children.emplace_back(key, *child);
+    }
+    return children;
+}
+
 bool isPrefix(const std::vector<std::string>& shorter, const std::vector<std::string>& longer) {
     return shorter.size() <= longer.size() && std::equal(shorter.begin(), shorter.end(), longer.begin());
 }
@@ -138,14 +146,10 @@ std::string RealtimeDatabase::readText(const DbPath& path) {
     return CanonicalJson::compose(std::move(folders));
 }
 
-nlohmann::json RealtimeDatabase::readTree(const DbPath& path) {
-    return parseStored(readText(path));
-}
-
-DbAnswer RealtimeDatabase::shallow(const DbPath& path) {
-    const nlohmann::json node = readTree(path);
+DbAnswer RealtimeDatabase::shallow(const std::string& text) {
+    const nlohmann::json node = parseStored(text);
     if (!node.is_object() && !node.is_array()) {
-        return {200, CanonicalJson::dump(node), ""};
+        return {200, text, ""};
     }
     std::vector<CanonicalJson::Child> children;
     for (const auto& [key, child] : TreeWalk::children(node)) {
@@ -155,25 +159,19 @@ DbAnswer RealtimeDatabase::shallow(const DbPath& path) {
 }
 
 DbAnswer RealtimeDatabase::get(const DbPath& path, const Query& query, bool withETag) {
+    // One read serves the answer and its tag, so both describe the same state.
+    std::string text = readText(path);
     DbAnswer answer;
     if (query.shallow()) {
-        answer = shallow(path);
+        answer = shallow(text);
     } else if (query.filters()) {
-        const nlohmann::json node = readTree(path);
-        if (node.is_object() || node.is_array()) {
-            Query::Children children;
-            for (const auto& [key, child] : TreeWalk::children(node)) {
-                children.emplace_back(key, *child);
-            }
-            answer.body = query.apply(std::move(children));
-        } else {
-            answer.body = CanonicalJson::dump(node);
-        }
+        const nlohmann::json node = parseStored(text);
+        answer.body = node.is_object() || node.is_array() ? query.apply(childrenOf(node)) : text;
     } else {
-        answer.body = readText(path);
+        answer.body = text;
     }
     if (withETag) {
-        answer.etag = ETag::of(query.shallow() || query.filters() ? readText(path) : answer.body);
+        answer.etag = ETag::of(text);
     }
     return answer;
 }

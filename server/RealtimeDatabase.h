@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace farmserver {
@@ -50,8 +51,7 @@ private:
     static void applyChange(NodeStore::Transaction& transaction, const DbPath& path, const Change& change);
 
     std::string readText(const DbPath& path);
-    nlohmann::json readTree(const DbPath& path);
-    DbAnswer shallow(const DbPath& path);
+    static DbAnswer shallow(const std::string& text);
     // Applies the changes to the record holding `path` (depth 2 or more) in one transaction;
     // answers 412 without writing when if-match names another tag.
     DbAnswer write(const DbPath& path, const std::vector<Change>& changes, const std::optional<std::string>& ifMatch,
