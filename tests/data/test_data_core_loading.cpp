@@ -39,6 +39,10 @@ TEST_F(DefinitionLoading, LoadsTheLastDescriptorFirstAndReportsProgress) {
     EXPECT_DOUBLE_EQ(result.ratios[1], 2.0 / 3);
     EXPECT_DOUBLE_EQ(result.ratios[2], 1.0);
     EXPECT_NE(DataManager::current().getDataByKey("3_1"), nullptr);
+    // Both tables of one class load; the class's look-ups follow the later descriptor.
+    EXPECT_NE(DataManager::current().getDataByKey("1_1"), nullptr);
+    EXPECT_EQ(DataManager::current().getDataDefByClass<Lock>()->name(), "B");
+    EXPECT_EQ(DataManager::current().getData<Lock>(1)->name(), "b");
 }
 
 TEST_F(DefinitionLoading, WithoutUsedTablesFinishesAtOnce) {
@@ -60,6 +64,7 @@ TEST_F(DefinitionLoading, GameModeTakesOnlyRowsWithAvaOneAndKeepsDuplicatesInThe
     EXPECT_EQ(manager.getData<Lock>(2)->name(), "second two");
     EXPECT_EQ(manager.getDataByKey(""), nullptr);
     EXPECT_EQ(manager.getDataByKey("15_3"), nullptr);
+    EXPECT_EQ(DataQty::make("15_1", 1)->data(), manager.getDataByKey("15_1"));
 }
 
 TEST_F(DefinitionLoading, EditorModeAlsoTakesRowsBelowOneAndTheEditorStringTable) {
@@ -162,6 +167,8 @@ TEST_F(DefinitionLoading, SettingRowsJoinTheirGroupAndOrphansAreSkipped) {
     FixtureFetcher fetcher(coreFixtureDir("basic"));
     ASSERT_TRUE(loadFixture(fetcher).completed);
     EXPECT_EQ(Setting::getObject("Repeated"), (nlohmann::json{{"a", "2"}}));
+    EXPECT_EQ(Setting::getValues("MapSize"), (std::vector<nlohmann::json>{"30,40", "10,20"}));
+    EXPECT_TRUE(Setting::getValues("Nowhere").empty());
     EXPECT_EQ(Setting::getSetting("GameConfig")->settingKVs().size(), 5u);
     EXPECT_EQ(Setting::getSetting("null"), nullptr);
     EXPECT_EQ(DataManager::current().getData<Setting>(5)->className(), "");

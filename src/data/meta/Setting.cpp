@@ -42,4 +42,12 @@ nlohmann::json Setting::getGroup(const std::string& className) {
     return object.is_object() ? object : nlohmann::json::object();
 }
 
+std::vector<nlohmann::json> Setting::getValues(const std::string& className) {
+    std::vector<nlohmann::json> values;
+    if (auto setting = getSetting(className)) {
+        for (const auto& kv : setting->settingKVs()) values.push_back(kv->val());
+    }
+    return values;
+}
+
 }  // namespace orvo

@@ -29,6 +29,9 @@ public:
     static nlohmann::json getObject(const std::string& className);
     // As getObject, but a missing group reads as an empty one.
     static nlohmann::json getGroup(const std::string& className);
+    // The group's values in row order (the object form orders its keys by text), as the loading
+    // screen's tips need them; empty for a missing group.
+    static std::vector<nlohmann::json> getValues(const std::string& className);
 
 private:
     std::string className_;
