@@ -15,12 +15,48 @@
 #include "platform/core/MainLoop.h"
 #include "platform/core/Scheduler.h"
 #include "platform/core/Timer.h"
+#include "platform/store/KeyValueStore.h"
 
 namespace {
 
 volatile std::sig_atomic_t stopSignal = 0;
 
 extern "C" void onStopSignal(int) { stopSignal = 1; }
+
+// The local store is where the game keeps the player; without it the game still runs, but
+// nothing it does survives, so the failure is logged loudly.
+std::unique_ptr<platform::KeyValueStore> openLocalStore(const orvo::AppSettings& settings) {
+    try {
+        const auto folder = platform::KeyValueStore::defaultDataDir(settings.dataDir);
+        auto store = platform::KeyValueStore::open(orvo::AppInfo::STORE_NAME, folder);
+        platform::logInfo("local store " + store->file().string());
+        return store;
+    } catch (const std::exception& e) {
+        platform::logError(std::string("local store cannot be opened, nothing will be saved: ") + e.what());
+        return nullptr;
+    }
+}
+
+// Writes what is unflushed before the process ends; a busy disk gets two seconds, not for ever.
+void flushBeforeExit(platform::KeyValueStore& store, platform::Clock& clock) {
+    // Shared, because a flush still pending when we give up may report after this function returned.
+    struct Outcome {
+        bool done = false;
+        bool ok = false;
+    };
+    auto outcome = std::make_shared<Outcome>();
+    const auto status = store.flush([outcome](bool flushed, const std::string& error) {
+        outcome->done = true;
+        outcome->ok = flushed;
+        if (!flushed) platform::logError("local store flush failed: " + error);
+    });
+    if (status == platform::KeyValueStore::FlushStatus::Flushed) return;
+    for (int attempt = 0; attempt < 100 && !outcome->done; ++attempt) {
+        clock.sleepFor(20);
+        store.poll();
+    }
+    if (!outcome->done) platform::logError("local store still busy at exit; the last changes may be lost");
+}
 
 }  // namespace
 
@@ -52,12 +88,20 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, onStopSignal);
     std::signal(SIGTERM, onStopSignal);
 
+    std::unique_ptr<platform::KeyValueStore> store = openLocalStore(settings);
     platform::MainLoop loop(*runtime);
     platform::Scheduler scheduler;
     loop.addHook(platform::FramePhase::Input, [&](double) {
         if (stopSignal) runtime->quit();
     });
+    loop.addHook(platform::FramePhase::Network, [&](double) {
+        if (store) store->poll();
+    });
     loop.addHook(platform::FramePhase::Animation, [&](double seconds) { scheduler.advanceTime(seconds); });
+
+    runtime->addEventListener(platform::AppRuntime::EXITING, [&](platform::Event&) {
+        if (store) flushBeforeExit(*store, runtime->clock());
+    });
 
     std::unique_ptr<platform::Timer> stopTimer;
     if (settings.afterSeconds) {

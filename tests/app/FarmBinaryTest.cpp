@@ -18,17 +18,22 @@ struct ProcessResult {
     std::string output;
 };
 
+// Each test has its own folder inside the build, so parallel runs and other builds never share one.
+std::filesystem::path testFolder() {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    return std::filesystem::path(FARM_BINARY_DIR) / "test-output" / "farm-binary" / test->name();
+}
+
 // Runs the game binary with fixed arguments, a config folder without settings and a data folder
 // of its own, so the tester's own settings and saved game can neither change the outcome nor be
 // touched.
 ProcessResult runFarm(const std::string& arguments) {
-    const std::filesystem::path temp = ::testing::TempDir();
-    const std::filesystem::path output = temp / "farm-output.txt";
-    const std::filesystem::path dataDir = temp / "farm-binary-test-data";
-    std::filesystem::create_directories(dataDir);
+    const std::filesystem::path folder = testFolder();
+    const std::filesystem::path output = folder / "output.txt";
+    std::filesystem::create_directories(folder / "data");
     const std::string command = "XDG_CONFIG_HOME='" + kNoSettings + "' FARM_DB_SECRET=binary-test-secret '" +
-                                kFarm.string() + "' --data-dir '" + dataDir.string() + "' " + arguments + " >'" +
-                                output.string() + "' 2>&1";
+                                kFarm.string() + "' --data-dir '" + (folder / "data").string() + "' " + arguments +
+                                " >'" + output.string() + "' 2>&1";
     const int status = std::system(command.c_str());
     ProcessResult run;
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -54,13 +59,15 @@ TEST_F(FarmBinaryTest, BadFlagPrintsUsageAndExitsWithTwo) {
     }
 }
 
-TEST_F(FarmBinaryTest, HeadlessRunQuitsCleanlyAndNeverShowsTheSecret) {
+TEST_F(FarmBinaryTest, HeadlessRunOpensTheStoreQuitsCleanlyAndNeverShowsTheSecret) {
+    std::filesystem::remove_all(testFolder());
     for (const char* arguments : {"--headless", "--headless --after 0.05 --screenshot shot.png --developer"}) {
         const ProcessResult run = runFarm(arguments);
         EXPECT_EQ(run.exitCode, 0) << arguments << "\n" << run.output;
         EXPECT_NE(run.output.find("quits after"), std::string::npos) << run.output;
         EXPECT_EQ(run.output.find("binary-test-secret"), std::string::npos) << run.output;
     }
+    EXPECT_TRUE(std::filesystem::exists(testFolder() / "data" / "orvo.sqlite"));
 }
 
 }  // namespace
