@@ -1,5 +1,6 @@
 #include "RealtimeDatabase.h"
 
+#include "BodyReader.h"
 #include "CanonicalJson.h"
 #include "DbError.h"
 #include "ETag.h"
@@ -68,15 +69,11 @@ std::size_t keysLeftBelow(const DbPath& path) {
 
 }  // namespace
 
-RealtimeDatabase::Change RealtimeDatabase::makeChange(const DbPath& target, nlohmann::json value) {
-    Change change{{target.keys().begin() + recordDepth, target.keys().end()}, std::move(value), "", {}};
-    if (change.keys.empty() && change.value.is_object()) {
-        for (const auto& [key, child] : change.value.items()) {
-            change.childTexts.emplace_back(key, CanonicalJson::dump(child));
-        }
-        change.text = CanonicalJson::compose(change.childTexts);
-    } else {
-        change.text = CanonicalJson::dump(change.value);
+RealtimeDatabase::Change RealtimeDatabase::makeChange(const DbPath& target, std::string text, bool isObject,
+                                                     std::vector<std::pair<std::string, std::string>> childTexts) {
+    Change change{{target.keys().begin() + recordDepth, target.keys().end()}, std::move(text), isObject, std::move(childTexts), {}};
+    if (change.keys.size() > 1 && change.text != "null") {
+        change.value = WriteValue::normalize(parseStored(change.text));
     }
     return change;
 }
@@ -179,23 +176,24 @@ DbAnswer RealtimeDatabase::get(const DbPath& path, const Query& query, bool with
 void RealtimeDatabase::applyChange(NodeStore::Transaction& transaction, const DbPath& path, const Change& change) {
     const std::string& folder = folderOf(path);
     const std::string& name = nameOf(path);
+    const bool deletes = change.text == "null";
     if (change.keys.empty()) {
         transaction.eraseNode(folder, name);
-        if (change.value.is_object()) {
+        if (change.isObject) {
             for (const auto& [child, text] : change.childTexts) {
                 transaction.put(folder, name, child, text);
             }
-        } else if (!change.value.is_null()) {
+        } else if (!deletes) {
             transaction.put(folder, name, NodeStore::wholeNode, change.text);
         }
         return;
     }
     const std::string& child = change.keys.front();
-    if (!change.value.is_null()) {
+    if (!deletes) {
         transaction.erase(folder, name, NodeStore::wholeNode);  // a plain value becomes an object
     }
     if (change.keys.size() == 1) {
-        if (change.value.is_null()) {
+        if (deletes) {
             transaction.erase(folder, name, child);
         } else {
             transaction.put(folder, name, child, change.text);
@@ -203,7 +201,7 @@ void RealtimeDatabase::applyChange(NodeStore::Transaction& transaction, const Db
         return;
     }
     const auto rowText = transaction.child(folder, name, child);
-    nlohmann::json row = rowText ? WriteValue::normalize(parseStored(*rowText), 0, DbPath::maxDepth - recordDepth - 1) : nlohmann::json();
+    nlohmann::json row = rowText ? WriteValue::normalize(parseStored(*rowText)) : nlohmann::json();
     setAt(row, change.keys, 1, change.value);
     if (row.is_null()) {
         transaction.erase(folder, name, child);
@@ -229,27 +227,33 @@ DbAnswer RealtimeDatabase::write(const DbPath& path, const std::vector<Change>& 
     });
 }
 
+void RealtimeDatabase::checkKeyDepth(std::size_t keyDepth, std::size_t keysLeft) {
+    if (keyDepth > keysLeft) {
+        throw DbError(400, "Data is nested too deeply (a path holds at most 32 keys).");
+    }
+}
+
 DbAnswer RealtimeDatabase::put(const DbPath& path, const std::string& body, const std::optional<std::string>& ifMatch) {
     refuseWholeFolder(path);
-    std::vector<Change> changes;
-    changes.push_back(makeChange(path, WriteValue::normalize(WriteValue::parse(body), WriteValue::nowMs(), keysLeftBelow(path))));
-    std::string answerBody = changes.front().text;
+    BodyReader::Value value = BodyReader::read(body, WriteValue::nowMs(), false);
+    checkKeyDepth(value.keyDepth, keysLeftBelow(path));
+    std::string answerBody = value.text;
+    const std::vector<Change> changes{makeChange(path, std::move(value.text), value.isObject, std::move(value.children))};
     return write(path, changes, ifMatch, std::move(answerBody));
 }
 
 DbAnswer RealtimeDatabase::patch(const DbPath& path, const std::string& body, const std::optional<std::string>& ifMatch) {
     refuseWholeFolder(path);
-    nlohmann::json parsed = WriteValue::parse(body);
-    if (!parsed.is_object()) {
+    BodyReader::Value value = BodyReader::read(body, WriteValue::nowMs(), true);
+    if (!value.topIsObject) {
         throw DbError(400, "Invalid data; a PATCH body must be a JSON object.");
     }
-    const std::int64_t now = WriteValue::nowMs();
     std::vector<Change> changes;
-    std::vector<CanonicalJson::Child> written;
-    for (auto& [name, child] : parsed.get_ref<nlohmann::json::object_t&>()) {
+    for (std::size_t i = 0; i < value.children.size(); ++i) {
+        const auto& [name, text] = value.children[i];
         const DbPath target = path.joined(name);
-        changes.push_back(makeChange(target, WriteValue::normalize(std::move(child), now, keysLeftBelow(target))));
-        written.emplace_back(name, changes.back().text);
+        checkKeyDepth(value.childKeyDepths[i], keysLeftBelow(target));
+        changes.push_back(makeChange(target, text, !text.empty() && (text.front() == '{' || text.front() == '['), {}));
     }
     std::sort(changes.begin(), changes.end(), [](const Change& a, const Change& b) { return a.keys < b.keys; });
     for (std::size_t i = 1; i < changes.size(); ++i) {
@@ -257,7 +261,7 @@ DbAnswer RealtimeDatabase::patch(const DbPath& path, const std::string& body, co
             throw DbError(400, "Invalid data; PATCH names overlapping paths.");
         }
     }
-    return write(path, changes, ifMatch, CanonicalJson::composeObject(std::move(written)));
+    return write(path, changes, ifMatch, CanonicalJson::composeObject(std::move(value.children)));
 }
 
 DbAnswer RealtimeDatabase::post(const DbPath& path, const std::string& body) {
@@ -267,20 +271,21 @@ DbAnswer RealtimeDatabase::post(const DbPath& path, const std::string& body) {
     if (path.depth() >= DbPath::maxDepth) {
         throw DbError(400, "Path is too deep (at most 32 keys).");
     }
-    nlohmann::json value = WriteValue::normalize(WriteValue::parse(body), WriteValue::nowMs(), keysLeftBelow(path) - 1);
+    BodyReader::Value value = BodyReader::read(body, WriteValue::nowMs(), false);
+    checkKeyDepth(value.keyDepth, keysLeftBelow(path) - 1);
     return store_.write([&](NodeStore::Transaction& transaction) {
         // The key is made under the writer lock so keys follow the order of the writes.
         const std::string key = pushKeys_.next(WriteValue::nowMs());
         const DbPath target = path.child(key);
-        const DbPath record = target.depth() == recordDepth ? target : DbPath({folderOf(target), nameOf(target)});
-        applyChange(transaction, record, makeChange(target, std::move(value)));
+        const DbPath record({folderOf(target), nameOf(target)});
+        applyChange(transaction, record, makeChange(target, std::move(value.text), value.isObject, std::move(value.children)));
         return DbAnswer{200, CanonicalJson::composeObject({{"name", CanonicalJson::quote(key)}}), ""};
     });
 }
 
 DbAnswer RealtimeDatabase::remove(const DbPath& path, const std::optional<std::string>& ifMatch) {
     refuseWholeFolder(path);
-    const std::vector<Change> changes{makeChange(path, nlohmann::json())};
+    const std::vector<Change> changes{makeChange(path, "null", false, {})};
     return write(path, changes, ifMatch, "null");
 }
 

@@ -34,17 +34,20 @@ public:
     DbAnswer remove(const DbPath& path, const std::optional<std::string>& ifMatch);
 
 private:
-    // One change of a write: where (keys below the record node /<folder>/<name>), the value in
-    // stored form (null deletes) and its canonical text, all prepared before taking the writer lock.
+    // One change of a write, prepared before taking the writer lock: where (keys below the record
+    // node /<folder>/<name>) and the value's canonical text ("null" deletes).
     struct Change {
         std::vector<std::string> keys;
-        nlohmann::json value;
         std::string text;
+        bool isObject = false;
         std::vector<std::pair<std::string, std::string>> childTexts;  // a whole record's rows
+        nlohmann::json value;  // stored form, only for changes deeper than a record's row
     };
 
-    static Change makeChange(const DbPath& target, nlohmann::json value);
+    static Change makeChange(const DbPath& target, std::string text, bool isObject,
+                             std::vector<std::pair<std::string, std::string>> childTexts);
     static void refuseWholeFolder(const DbPath& path);
+    static void checkKeyDepth(std::size_t keyDepth, std::size_t keysLeft);
     static std::string recordText(const std::vector<StoredRow>& rows);
     static std::string textInChildRow(const std::optional<std::string>& rowText, const DbPath& path);
     static std::string currentText(NodeStore::Transaction& transaction, const DbPath& path);

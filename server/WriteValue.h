@@ -3,26 +3,19 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
-#include <string>
 
 namespace farmserver {
 
-// Turns a request body into the form the tree keeps: server values resolved, arrays as objects keyed
-// "0", "1", ..., nulls and empty objects dropped (a value that ends up empty is null, which deletes).
+// The form the tree keeps for changing a value read back from its canonical text: arrays turned back
+// into objects keyed "0", "1", ..., with null slots, empty objects and nulls left out.
 class WriteValue {
 public:
-    // Parses request text; nesting deeper than the tree allows is refused before anything is built,
-    // so a hostile body cannot exhaust the stack. Throws DbError (400).
-    static nlohmann::json parse(const std::string& text);
-    // keysLeft: how many more keys the tree allows below the node written (32 minus its depth).
-    // Works in place on the value it is given.
-    static nlohmann::json normalize(nlohmann::json value, std::int64_t nowMs, std::size_t keysLeft);
+    // Works in place on the value it is given; throws DbError (400) on a bad key.
+    static nlohmann::json normalize(nlohmann::json value);
     static std::int64_t nowMs();
 
 private:
-    static void checkNesting(const std::string& text);
-    static nlohmann::json normalizeObject(nlohmann::json::object_t& object, std::int64_t nowMs, std::size_t keysLeft);
-    static nlohmann::json resolveServerValue(const nlohmann::json::object_t& object, std::int64_t nowMs);
+    static nlohmann::json normalizeObject(nlohmann::json::object_t& object);
 };
 
 }  // namespace farmserver
