@@ -1,25 +1,15 @@
 #pragma once
 
 #include "data/Data.h"
+#include "data/RecordClass.h"
 
 #include <nlohmann/json.hpp>
 
-#include <functional>
 #include <map>
 #include <string>
 #include <typeindex>
 
 namespace orvo {
-
-// One record class that definition tables may name.
-struct RecordClass {
-    using Create = std::function<DataPtr(const nlohmann::json& row)>;
-
-    std::string path;           // below the package root, e.g. "data.block.Npc"
-    std::string qualifiedName;  // "com.kq.orvo." + path
-    std::type_index type;
-    Create create;
-};
 
 // The compiled-in table of record classes, keyed by qualified name. A table descriptor names its
 // class by text that comes from the server, so only the names entered here can ever make records;

@@ -1,25 +1,14 @@
 #pragma once
 
+#include "data/RowValueError.h"
+
 #include <nlohmann/json.hpp>
 
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace orvo {
-
-// A row field holds a value of a kind no conversion accepts (an object or an array where a number or
-// a text belongs). The loader reports it with the table's name and the row's id and drops the row.
-class RowValueError : public std::runtime_error {
-public:
-    RowValueError(std::string field, const std::string& message)
-        : std::runtime_error(message), field_(std::move(field)) {}
-    const std::string& field() const { return field_; }
-
-private:
-    std::string field_;
-};
 
 // The conversion rules of definition rows. The tables deliver nearly every value as text ("12"), so
 // each value is converted to the type of the field it fills:
