@@ -13,6 +13,8 @@
 #include <signal.h>
 #include <sys/socket.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -64,12 +66,19 @@ int run(const farmserver::ServerOptions& options) {
     }
     std::cout << "listening on http://" << options.host << ':' << port << std::endl;
 
-    std::thread stopper([&server, signals] {
+    std::atomic<bool> listenEnded{false};
+    std::thread stopper([&server, &listenEnded, signals] {
         int received = 0;
         sigwait(&signals, &received);
+        // A signal right after start may come before the server runs; stopping it then would be
+        // lost, so wait until it runs (or has already ended).
+        while (!server.is_running() && !listenEnded.load()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         server.stop();
     });
     const bool served = server.listen_after_bind();
+    listenEnded = true;
     // Wakes the stopper when the server ended on its own; a signal already taken is harmless.
     pthread_kill(stopper.native_handle(), SIGTERM);
     stopper.join();
