@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+#include <httplib.h>
+
+#include "platform/assets/AssetManager.h"
+
+namespace platform {
+namespace {
+
+const std::string kPhoto = std::string(FARM_SOURCE_DIR) + "/tests/fixtures/platform/assets/photo.png";
+
+std::string readBytes(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Serves /photo.png (a 3 x 2 picture), /text (bytes that are no picture) and /missing (404) on
+// 127.0.0.1 from its own thread.
+class PictureServer {
+public:
+    PictureServer() {
+        const std::string photo = readBytes(kPhoto);
+        server_.Get("/photo.png", [photo](const httplib::Request&, httplib::Response& response) {
+            response.set_content(photo, "image/png");
+        });
+        server_.Get("/text", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content("hello", "text/plain");
+        });
+        server_.Get("/missing", [](const httplib::Request&, httplib::Response& response) { response.status = 404; });
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        if (port_ <= 0) throw std::runtime_error("picture server: no port");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        while (!server_.is_running()) std::this_thread::yield();
+    }
+    ~PictureServer() {
+        server_.stop();
+        thread_.join();
+    }
+    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+
+private:
+    httplib::Server server_;
+    int port_ = 0;
+    std::thread thread_;
+};
+
+struct UrlCase {
+    const char* path;
+    bool loads;
+    const char* errorPart;
+};
+
+class UrlImage : public testing::TestWithParam<UrlCase> {
+protected:
+    PictureServer server;
+    HttpClient client{5000};
+};
+
+TEST_P(UrlImage, EndsInExactlyOneCallback) {
+    int loaded = 0;
+    std::string error;
+    BitmapData bitmap;
+    std::shared_ptr<Texture> texture;
+    AssetManager::loadImageFromUrl(
+        client, server.url(GetParam().path),
+        [&](BitmapData pixels, std::shared_ptr<Texture> made) {
+            ++loaded;
+            bitmap = std::move(pixels);
+            texture = std::move(made);
+        },
+        [&](const std::string& message) { error = message; });
+    ASSERT_TRUE(client.runUntilIdle(5000));
+    if (GetParam().loads) {
+        EXPECT_EQ(loaded, 1);
+        EXPECT_TRUE(error.empty()) << error;
+        EXPECT_EQ(bitmap.width(), 3);
+        EXPECT_EQ(bitmap.getPixel32(2, 1), 0xFF14141Eu);  // red 10 x, green 20 y, blue 30
+        ASSERT_NE(texture, nullptr);
+        EXPECT_EQ(texture->height(), 2);
+    } else {
+        EXPECT_EQ(loaded, 0);
+        EXPECT_NE(error.find(GetParam().errorPart), std::string::npos) << error;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UrlImage,
+                         testing::Values(UrlCase{"/photo.png", true, ""}, UrlCase{"/missing", false, "404"},
+                                         UrlCase{"/text", false, "/text"}));
+
+TEST(UrlImageAddress, OnlyWebAddressesAreFetched) {
+    HttpClient client(5000);
+    for (const char* url : {"file:///etc/hostname", "ftp://127.0.0.1/a.png", "no address at all"}) {
+        std::string error;
+        AssetManager::loadImageFromUrl(
+            client, url, [](BitmapData, std::shared_ptr<Texture>) { FAIL() << "loaded"; },
+            [&](const std::string& message) { error = message; });
+        EXPECT_NE(error.find("not an http or https address"), std::string::npos) << url;
+        EXPECT_EQ(client.pendingCount(), 0u);
+    }
+}
+
+}  // namespace
+}  // namespace platform
