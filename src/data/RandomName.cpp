@@ -1,9 +1,10 @@
 #include "data/RandomName.h"
 
+#include "helper/RandomGenerator.h"
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <random>
 
 namespace orvo {
 
@@ -12,10 +13,7 @@ namespace {
 std::unique_ptr<std::vector<std::string>> creatureWords;
 std::unique_ptr<std::vector<std::string>> fruitWords;
 
-double defaultDraw() {
-    static std::mt19937_64 engine{std::random_device{}()};
-    return std::uniform_real_distribution<double>(0.0, 1.0)(engine);
-}
+double nextDraw() { return RandomGenerator::current().random(); }
 
 // An index of floor(draw * size), kept inside the list even for a draw source that answers 1.
 std::size_t indexFor(double draw, std::size_t size) {
@@ -78,18 +76,16 @@ const std::string& RandomName::pick(const std::vector<std::string>& words, doubl
     return words[indexFor(draw, words.size())];
 }
 
-std::string RandomName::makeRandomName() { return makeRandomName(defaultDraw); }
-
-std::string RandomName::makeRandomName(const Draw& draw) {
+std::string RandomName::makeRandomName() {
     fillWordLists();
-    const std::string& particle = pick(particles(), draw());
+    const std::string& particle = pick(particles(), nextDraw());
     // The particle is not matched to the last syllable of the first word; the odd pairing is part
     // of the charm of the proposals.
-    const bool creatureFirst = indexFor(draw(), 2) == 0;
+    const bool creatureFirst = indexFor(nextDraw(), 2) == 0;
     const std::vector<std::string>& firstList = creatureFirst ? *creatureWords : *fruitWords;
     const std::vector<std::string>& secondList = creatureFirst ? *fruitWords : *creatureWords;
-    const std::string& first = pick(firstList, draw());
-    const std::string& second = pick(secondList, draw());
+    const std::string& first = pick(firstList, nextDraw());
+    const std::string& second = pick(secondList, nextDraw());
     return first + particle + " " + second;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,11 +8,8 @@ namespace orvo {
 // Proposes random two-word names ("사과의 호랑이") for the guild creation form.
 class RandomName {
 public:
-    // A uniform draw in [0, 1); tests pass a seeded source so that names are repeatable.
-    using Draw = std::function<double()>;
-
+    // Draws come from RandomGenerator, so a test that installs its own source gets repeatable names.
     static std::string makeRandomName();
-    static std::string makeRandomName(const Draw& draw);
 
     // The word lists are filled on the first call; before it both answer nullptr.
     static const std::vector<std::string>* names();

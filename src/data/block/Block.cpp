@@ -45,6 +45,12 @@ void Block::readBlockRow(const nlohmann::json& row, int occupying, bool readSize
     occupying_ = occupying;
 }
 
+void Block::readBlockRowCarryingLv(const nlohmann::json& row, bool readSize) {
+    const int lv = RowValue::toInt(row, "lv");
+    readBlockRow(row, lv, readSize);
+    carriedLv_ = lv;
+}
+
 nlohmann::json Block::toJSON() const {
     nlohmann::json json = Data::toJSON();
     json["stringID"] = stringID_;
@@ -55,6 +61,7 @@ nlohmann::json Block::toJSON() const {
     json["assetHelperKey"] = assetHelperKey_;
     json["occupying"] = occupying_;
     json["assetName"] = assetName_;
+    if (carriedLv_) json["lv"] = *carriedLv_;
     return json;
 }
 

@@ -64,6 +64,10 @@ protected:
     // Reads the base row keys; `occupying` comes from the class. Walkers have no footprint in their
     // rows and stay 1 by 1 (readSize false).
     void readBlockRow(const nlohmann::json& row, int occupying, bool readSize = true);
+    // For the classes whose row's lv doubles as the occupying value. The lv is also kept, and written
+    // back under its own name, so that a row sent back to the server does not lose it.
+    void readBlockRowCarryingLv(const nlohmann::json& row, bool readSize = true);
+    int carriedLv() const { return carriedLv_.value_or(0); }
     static std::string assetNameOrDefault(const std::optional<std::string>& assetName);
 
 private:
@@ -75,6 +79,7 @@ private:
     int assetHelperKey_ = 0;
     std::string assetName_;
     int occupying_ = 1;
+    std::optional<int> carriedLv_;
 };
 
 using BlockPtr = std::shared_ptr<Block>;

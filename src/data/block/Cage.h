@@ -14,7 +14,7 @@ public:
 
     static std::shared_ptr<Cage> create(const nlohmann::json& row);
 
-    int lv() const { return occupying(); }
+    int lv() const { return carriedLv(); }
     int duration() const { return DURATION; }
     // Nothing fills the member list yet; it is kept so that cage screens have a list to show.
     std::vector<DataPtr>& members() { return members_; }

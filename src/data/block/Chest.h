@@ -11,7 +11,7 @@ class Chest : public Block, public IHasGains {
 public:
     static std::shared_ptr<Chest> create(const nlohmann::json& row);
 
-    int lv() const { return occupying(); }
+    int lv() const { return carriedLv(); }
     DataQtyList& gains() override { return gains_; }
     void setGains(DataQtyList gains) { gains_ = std::move(gains); }
 

@@ -8,7 +8,8 @@ namespace orvo {
 const LuckyGainList& ClassLuckyGains::get() {
     DataDefPtr def = DataManager::current().getDataDefByClass(cls_);
     // A new load brings new tables; the list of an earlier load must not outlive it.
-    if (built_ && builtFrom_.lock() == def) {
+    const bool sameTables = def ? builtFrom_.lock() == def : !builtFromTable_;
+    if (built_ && sameTables) {
         return luckyGains_;
     }
     luckyGains_.clear();
@@ -18,6 +19,7 @@ const LuckyGainList& ClassLuckyGains::get() {
         }
     }
     builtFrom_ = def;
+    builtFromTable_ = def != nullptr;
     built_ = true;
     return luckyGains_;
 }

@@ -20,6 +20,7 @@ public:
 private:
     std::type_index cls_;
     bool built_ = false;
+    bool builtFromTable_ = false;
     std::weak_ptr<DataDef> builtFrom_;
     LuckyGainList luckyGains_;
 };

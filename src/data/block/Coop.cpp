@@ -9,7 +9,7 @@ namespace orvo {
 
 std::shared_ptr<Coop> Coop::create(const nlohmann::json& row) {
     auto record = std::make_shared<Coop>();
-    record->readBlockRow(row, RowValue::toInt(row, "lv"));
+    record->readBlockRowCarryingLv(row);
     record->npcID_ = RowValue::toInt(row, "npcID");
     return record;
 }

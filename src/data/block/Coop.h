@@ -20,7 +20,7 @@ class Coop : public Block, public IHasCosts, public IHasGains, public IHasUpgrad
 public:
     static std::shared_ptr<Coop> create(const nlohmann::json& row);
 
-    int lv() const { return occupying(); }
+    int lv() const { return carriedLv(); }
     int npcID() const { return npcID_; }
     void setNpcID(int npcID) { npcID_ = npcID; }
 

@@ -9,7 +9,7 @@ class Deco : public Block {
 public:
     static std::shared_ptr<Deco> create(const nlohmann::json& row);
 
-    int lv() const { return occupying(); }
+    int lv() const { return carriedLv(); }
 };
 
 }  // namespace orvo

@@ -9,7 +9,7 @@ class Fence : public Block {
 public:
     static std::shared_ptr<Fence> create(const nlohmann::json& row);
 
-    int lv() const { return occupying(); }
+    int lv() const { return carriedLv(); }
 };
 
 }  // namespace orvo

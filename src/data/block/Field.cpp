@@ -1,13 +1,12 @@
 #include "data/block/Field.h"
 
-#include "data/RowValue.h"
 #include "data/block/ClassLuckyGains.h"
 
 namespace orvo {
 
 std::shared_ptr<Field> Field::create(const nlohmann::json& row) {
     auto record = std::make_shared<Field>();
-    record->readBlockRow(row, RowValue::toInt(row, "lv"));
+    record->readBlockRowCarryingLv(row);
     return record;
 }
 

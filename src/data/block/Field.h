@@ -12,7 +12,7 @@ class Field : public Block, public IHasGains {
 public:
     static std::shared_ptr<Field> create(const nlohmann::json& row);
 
-    int lv() const { return occupying(); }
+    int lv() const { return carriedLv(); }
     DataQtyList& gains() override { return gains_; }
 
     // The lucky gains shared by every plot, rolled at each harvest.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "data/IHasGains.h"
-#include "data/IHasLuckyGains.h"
 #include "data/block/Block.h"
 #include "data/block/IFruitMaker.h"
 

@@ -10,7 +10,7 @@ namespace orvo {
 
 std::shared_ptr<FruitTree> FruitTree::create(const nlohmann::json& row) {
     auto record = std::make_shared<FruitTree>();
-    record->readBlockRow(row, RowValue::toInt(row, "lv"));
+    record->readBlockRowCarryingLv(row);
     record->duration_ = RowValue::toInt(row, "duration");
     record->capa_ = RowValue::toInt(row, "capa");
     return record;

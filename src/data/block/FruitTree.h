@@ -13,7 +13,7 @@ class FruitTree : public Block, public IHasGains, public IFruitMaker {
 public:
     static std::shared_ptr<FruitTree> create(const nlohmann::json& row);
 
-    int lv() const { return occupying(); }
+    int lv() const { return carriedLv(); }
     int capa() const { return capa_; }
     void setCapa(int capa) { capa_ = capa; }
     std::string defaultMovementID() const override { return "3"; }

@@ -6,7 +6,7 @@ namespace orvo {
 
 std::shared_ptr<GinsengField> GinsengField::create(const nlohmann::json& row) {
     auto record = std::make_shared<GinsengField>();
-    record->readBlockRow(row, RowValue::toInt(row, "lv"));
+    record->readBlockRowCarryingLv(row);
     record->duration_ = RowValue::toInt(row, "duration");
     return record;
 }

@@ -9,7 +9,7 @@ class GinsengField : public Block {
 public:
     static std::shared_ptr<GinsengField> create(const nlohmann::json& row);
 
-    int lv() const { return occupying(); }
+    int lv() const { return carriedLv(); }
     int duration() const { return duration_; }
     void setDuration(int duration) { duration_ = duration; }
 

@@ -21,7 +21,7 @@ public:
 
     static std::shared_ptr<House> create(const nlohmann::json& row);
 
-    int lv() const { return occupying(); }
+    int lv() const { return carriedLv(); }
     UpgradeList& upgrades() override { return upgrades_; }
     void setUpgrades(UpgradeList upgrades) { upgrades_ = std::move(upgrades); }
     // The first upgrade step; nullptr without any.

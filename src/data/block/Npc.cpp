@@ -21,7 +21,7 @@ std::shared_ptr<Npc> Npc::create(const nlohmann::json& row) {
     nlohmann::json filled = row.is_object() ? row : nlohmann::json::object();
     if (!filled.contains("assetName")) filled["assetName"] = "";
     auto record = std::make_shared<Npc>();
-    record->readBlockRow(filled, RowValue::toInt(filled, "lv"), false);
+    record->readBlockRowCarryingLv(filled, false);
     // "speed" is read for the editor's sake only: every villager walks at the same pace.
     (void)RowValue::toReal(filled, "speed");
     record->seq_ = RowValue::toInt(filled, "seq");

@@ -49,7 +49,7 @@ public:
     // last level; nullptr when no level is defined.
     static const NpcLevel* findLv(int favor);
 
-    int lv() const { return occupying(); }
+    int lv() const { return carriedLv(); }
     int seq() const { return seq_; }
     int age() const { return age_; }
     int tall() const { return tall_; }

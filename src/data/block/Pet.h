@@ -12,7 +12,7 @@ public:
     // The dog the tutorial brings in.
     static constexpr const char* BROWN_DOG_KEY = "15_12";
 
-    int lv() const { return occupying(); }
+    int lv() const { return carriedLv(); }
     std::string defaultMovementID() const override { return "3"; }
 };
 

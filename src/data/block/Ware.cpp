@@ -6,7 +6,7 @@ namespace orvo {
 
 std::shared_ptr<Ware> Ware::create(const nlohmann::json& row) {
     auto record = std::make_shared<Ware>();
-    record->readBlockRow(row, RowValue::toInt(row, "lv"));
+    record->readBlockRowCarryingLv(row);
     record->xp_ = RowValue::toInt(row, "xp");
     return record;
 }

@@ -11,7 +11,7 @@ class Ware : public Block, public IHasCosts, public IHasGains {
 public:
     static std::shared_ptr<Ware> create(const nlohmann::json& row);
 
-    int lv() const { return occupying(); }
+    int lv() const { return carriedLv(); }
     int xp() const { return xp_; }
     void setXp(int xp) { xp_ = xp; }
 

@@ -16,8 +16,6 @@ void TutorialStepRegistry::registerStep(const std::string& name, Make make) { st
 
 void TutorialStepRegistry::setBaseStep(Make make) { baseStep() = std::move(make); }
 
-bool TutorialStepRegistry::has(const std::string& name) { return steps().count(name) != 0; }
-
 TutorialStepPtr TutorialStepRegistry::make(const std::string& name) {
     auto found = steps().find(name);
     if (found != steps().end() && found->second) return found->second();

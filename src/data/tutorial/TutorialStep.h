@@ -27,7 +27,6 @@ public:
     // A new step of the class registered under `name`, else of the base step; nullptr when neither
     // is registered.
     static TutorialStepPtr make(const std::string& name);
-    static bool has(const std::string& name);
 
 private:
     static std::map<std::string, Make>& steps();
