@@ -122,32 +122,33 @@ Slot::Display SkeletonFactory::buildDisplay(const DisplayData& display, const st
         built.object->setPosition(display.x, display.y);
         return built;
     }
-    const std::shared_ptr<Texture> texture = findTexture(display.textureName, skeletonName);
-    if (!texture) {
+    const Picture picture = findPicture(display.textureName, skeletonName);
+    if (!picture.texture) {
         logWarning("no picture \"" + display.textureName + "\" for skeleton \"" + skeletonName + "\"");
         return built;
     }
-    auto image = std::make_shared<Image>(texture);
+    auto image = std::make_shared<Image>(picture.texture);
     image->setName(display.textureName);
-    std::optional<Point> atlasPivot;
-    if (const auto atlas = getTextureAtlas(skeletonName)) atlasPivot = atlas->getPivot(display.textureName);
-    image->setPivot(display.pivotX.value_or(atlasPivot ? atlasPivot->x : 0),
-                    display.pivotY.value_or(atlasPivot ? atlasPivot->y : 0));
+    image->setPivot(display.pivotX.value_or(picture.pivot ? picture.pivot->x : 0),
+                    display.pivotY.value_or(picture.pivot ? picture.pivot->y : 0));
     image->setPosition(display.x, display.y);
     built.object = image;
     return built;
 }
 
-std::shared_ptr<Texture> SkeletonFactory::findTexture(const std::string& textureName,
+SkeletonFactory::Picture SkeletonFactory::findPicture(const std::string& textureName,
                                                       const std::string& skeletonName) const {
+    const auto pictureIn = [&](const TextureAtlas& atlas) {
+        return Picture{atlas.getTexture(textureName), atlas.getPivot(textureName)};
+    };
     if (const auto own = getTextureAtlas(skeletonName)) {
-        if (auto texture = own->getTexture(textureName)) return texture;
+        if (Picture picture = pictureIn(*own); picture.texture) return picture;
     }
     for (const auto& [name, atlas] : atlases_) {
         if (name == skeletonName) continue;
-        if (auto texture = atlas->getTexture(textureName)) return texture;
+        if (Picture picture = pictureIn(*atlas); picture.texture) return picture;
     }
-    return nullptr;
+    return {};
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,7 +52,11 @@ private:
     std::shared_ptr<Armature> build(const Found& found, std::vector<std::string>& building) const;
     Slot::Display buildDisplay(const DisplayData& display, const std::string& skeletonName,
                                std::vector<std::string>& building) const;
-    std::shared_ptr<Texture> findTexture(const std::string& textureName, const std::string& skeletonName) const;
+    struct Picture {
+        std::shared_ptr<Texture> texture;
+        std::optional<Point> pivot;  // the atlas region's
+    };
+    Picture findPicture(const std::string& textureName, const std::string& skeletonName) const;
 
     std::map<std::string, std::shared_ptr<const SkeletonData>> skeletons_;
     std::map<std::string, std::shared_ptr<TextureAtlas>> atlases_;

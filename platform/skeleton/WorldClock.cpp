@@ -6,8 +6,8 @@
 
 namespace platform {
 
-WorldClock& WorldClock::shared() {
-    static WorldClock clock;
+const std::shared_ptr<WorldClock>& WorldClock::shared() {
+    static const std::shared_ptr<WorldClock> clock = std::make_shared<WorldClock>();
     return clock;
 }
 

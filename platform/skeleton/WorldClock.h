@@ -13,8 +13,8 @@ class Armature;
 // by its owner, disposed or removed is skipped from then on, even in the middle of an advance.
 class WorldClock : public Animatable {
 public:
-    // The clock the main loop advances for the whole game.
-    static WorldClock& shared();
+    // The clock the main loop advances for the whole game (as an animatable it holds weakly).
+    static const std::shared_ptr<WorldClock>& shared();
 
     // Adding twice keeps one entry.
     void add(const std::shared_ptr<Armature>& armature);

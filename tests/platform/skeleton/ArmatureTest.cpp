@@ -238,5 +238,25 @@ TEST_F(ArmatureTest, DisposingTheDisplayThroughTheTreeStopsTheArmature) {
     EXPECT_EQ(hen->animation().currentTime(), 0);
 }
 
+TEST(ArmatureBuild, MissingPicturesAndArmaturesThatContainThemselvesLeaveEmptySlots) {
+    SkeletonFactory factory;
+    factory.parseSkeleton(R"(<skeleton name="loop">
+          <armature name="box"><bone name="b"/>
+            <slot name="self" bone="b"><display armature="box"/></slot>
+            <slot name="picture" bone="b"><display name="no_such_picture"/></slot>
+            <slot name="stranger" bone="b"><display armature="no_such_armature"/></slot>
+          </armature></skeleton>)",
+                          "loop_skeleton.xml");
+    const auto box = factory.buildArmature("box");
+    ASSERT_NE(box, nullptr);
+    for (const char* slot : {"self", "picture", "stranger"}) {
+        EXPECT_EQ(box->getSlot(slot)->container()->numChildren(), 0) << slot;
+        EXPECT_EQ(box->getSlot(slot)->childArmature(), nullptr) << slot;
+    }
+    box->animation().play();  // no movements: nothing to play
+    box->advanceTime(1);
+    EXPECT_FALSE(box->animation().isPlaying());
+}
+
 }  // namespace
 }  // namespace platform
