@@ -94,6 +94,22 @@ TEST_F(ArmatureTest, SlotsDrawInZOrderWithTheirPivots) {
     EXPECT_EQ(blink->x(), 1);
 }
 
+TEST_F(ArmatureTest, PicturesSitAtTheirBonesInTheArmaturesSpace) {
+    const auto boundsOf = [this](const char* slot) {
+        return hen->getSlot(slot)->container()->getChildAt(0)->getBounds(hen->display().get());
+    };
+    // The 8 x 8 body hangs from its pivot (4, 8) at the body bone (100, 50).
+    EXPECT_EQ(boundsOf("body"), Rectangle(96, 42, 8, 8));
+    // At frame 6 the head bone stands at (120, 30) turned a quarter clockwise; the 4 x 4 blinking head
+    // sits at (1, 1) on it with its pivot (2, 3), so it covers (-1, -2) to (3, 2) in bone space.
+    hen->animation().gotoAndStop("walk", 0.6);
+    const Rectangle head = boundsOf("head");
+    EXPECT_NEAR(head.x, 118, 1e-9);
+    EXPECT_NEAR(head.y, 29, 1e-9);
+    EXPECT_NEAR(head.width, 4, 1e-9);
+    EXPECT_NEAR(head.height, 4, 1e-9);
+}
+
 TEST_F(ArmatureTest, PlayingMovesThePoseAndTimeScaleSpeedsItUp) {
     hen->animation().gotoAndPlay("walk");
     hen->animation().setTimeScale(2);
