@@ -4,6 +4,7 @@
 
 #include "app/Ticker.h"
 #include "data/DataManager.h"
+#include "net/LocalStoreManager.h"
 
 namespace orvo {
 namespace {
@@ -12,6 +13,7 @@ namespace {
 // destruction at exit while another one (or a late callback) may still reach it.
 struct Managers {
     std::unique_ptr<Ticker> ticker;
+    std::unique_ptr<LocalStoreManager> localStoreManager;
 };
 
 Managers& managers() {
@@ -32,6 +34,10 @@ Ticker& SuperManager::ticker() {
 }
 
 DataManager& SuperManager::dataManager() { return DataManager::current(); }
+
+LocalStoreManager& SuperManager::localStoreManager() {
+    return madeOnFirstUse(managers().localStoreManager, [] { return std::make_unique<LocalStoreManager>(); });
+}
 
 void SuperManager::resetForTests() { managers() = Managers(); }
 

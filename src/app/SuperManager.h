@@ -3,6 +3,7 @@
 namespace orvo {
 
 class DataManager;
+class LocalStoreManager;
 class Ticker;
 
 // The service locator: every long-lived manager of the game is reached here. Each one is made on
@@ -18,6 +19,8 @@ public:
     static Ticker& ticker();
     // The definition registry; records reach the same one through DataManager::current().
     static DataManager& dataManager();
+    // The local store "orvo", opened on first use.
+    static LocalStoreManager& localStoreManager();
 
     // Drops every manager so the next use makes a fresh one. Only tests call this: in the game the
     // managers must outlive everything that holds on to them.
