@@ -8,7 +8,21 @@
 #include <string>
 #include <vector>
 
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
 #include "app/SuperManager.h"
+#include "data/DataClassRegistry.h"
+#include "data/DataLoader.h"
+#include "data/DataManager.h"
+#include "data/TableFetcher.h"
+#include "data/block/Field.h"
+#include "net/LocalStoreManager.h"
 #include "app/Ticker.h"
 #include "platform/core/AppRuntime.h"
 #include "platform/core/Event.h"
@@ -47,6 +61,65 @@ struct EventRecorder {
             seen.push_back(type + ":" + read(event));
         });
     }
+};
+
+inline std::filesystem::path playerCoreFixture(const std::string& name) {
+    return std::filesystem::path(FARM_SOURCE_DIR) / "tests/fixtures/player/core" / name;
+}
+
+inline nlohmann::json readJsonFixture(const std::string& name) {
+    std::ifstream in(playerCoreFixture(name));
+    return nlohmann::json::parse(in);
+}
+
+// Serves definition files from a folder at once, as a game server that answers instantly.
+class FolderTableFetcher : public TableFetcher {
+public:
+    explicit FolderTableFetcher(std::filesystem::path folder) : folder_(std::move(folder)) {}
+    void fetch(const std::string& url, OnBody onBody, OnError onError) override {
+        std::ifstream in(folder_ / url.substr(url.rfind('/') + 1));
+        if (!in) return onError("no file " + url);
+        std::stringstream body;
+        body << in.rdbuf();
+        onBody(body.str());
+    }
+
+private:
+    std::filesystem::path folder_;
+};
+
+// The small definition set of these tests (fields, crops, trees, animals, parameters, presets,
+// upgrades), loaded once per process unless another test emptied the registry.
+inline void loadPlayerTables() {
+    if (DataManager::current().getData<Field>(1)) return;
+    DataManager::current().clear();
+    FolderTableFetcher fetcher(playerCoreFixture("tables"));
+    DataLoader loader(fetcher, "", DataManager::current(), DataClassRegistry::standard());
+    bool loaded = false;
+    loader.start({}, [&] { loaded = true; }, [](const std::string& message) { ADD_FAILURE() << message; });
+    ASSERT_TRUE(loaded);
+}
+
+// The clock at the origin, the player tables loaded and a local store in a fresh folder of its own.
+class PlayerStateTest : public GameClockTest {
+protected:
+    void SetUp() override {
+        GameClockTest::SetUp();
+        static std::atomic<int> counter{0};
+        storeDir = std::filesystem::temp_directory_path() /
+                   ("farm-player-core-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        std::filesystem::remove_all(storeDir);
+        LocalStoreManager::setDefaultDataDir(storeDir);
+        loadPlayerTables();
+    }
+    void TearDown() override {
+        GameClockTest::TearDown();
+        LocalStoreManager::setDefaultDataDir({});
+        std::filesystem::remove_all(storeDir);
+    }
+    LocalStoreManager& store() { return SuperManager::localStoreManager(); }
+
+    std::filesystem::path storeDir;
 };
 
 }  // namespace orvo::test

@@ -1,0 +1,195 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/ITickable.h"
+#include "data/IDataQty.h"
+#include "log/AttendanceLog.h"
+#include "log/DataLogger.h"
+#include "log/KeyLogger.h"
+#include "log/MyInfo.h"
+#include "log/Player.h"
+#include "log/SimpleKeyLogger.h"
+#include "log/TotalGoalLog.h"
+#include "log/VungleAdLog.h"
+#include "platform/core/EventDispatcher.h"
+
+namespace orvo {
+
+class Block;
+class BlockSale;
+class BlockSaleOption;
+class LocalStoreManager;
+class MapPreset;
+
+// The local player: the farm of Player plus the inventory and lifetime counters, quest, tutorial
+// and achievement progress and a few small records. Every price, reward, harvest, sale and
+// purchase of the game goes through it. While the journal is on, changes of the loggers whose
+// sections the restored game had are written into the local store's image as they happen.
+class Me : public Player, public ITickable {
+public:
+    static constexpr const char* INVENTORY_CHANGE = "InventoryEventTypeChange";
+    static constexpr std::int64_t LACK_UNIT_PRICE = 8;  // diamonds per missing unit
+    static constexpr std::int64_t BASE_SILO_QTY = 25;
+
+    explicit Me(std::string playerId = {});
+    ~Me() override;
+
+    void tick() override {}
+
+    // Restores a whole saved game and starts the journal for the sections it holds. Once per run.
+    void reset(const nlohmann::json& saved) override;
+    // The saved game: every logger, the small records and "guildID" (33 top-level keys).
+    nlohmann::json toJSON() const override;
+
+    // The store the journal writes to; the game's own store unless a test gives another.
+    void setLocalStore(LocalStoreManager* store) { localStore_ = store; }
+    LocalStoreManager& localStore() const;
+
+    bool saveLocalStore() const { return saveLocalStore_; }
+    void setSaveLocalStore(bool on) { saveLocalStore_ = on; }
+    // Replaces the image with the whole saved game (the caller flushes).
+    void saveOnLocalStore();
+    // While the journal is on, writes the small records into the image. Never flushes.
+    void saveMyLog(bool flush = false);
+
+    // What the HUD is asked to do: tween its gauges to the new values, and the root's inventory
+    // change event. The game manager connects these; unset, nothing is shown.
+    std::function<void()> onRefreshGauges;
+    std::function<void(const std::string& eventType)> onRootEvent;
+
+    // ---- Loggers and small records ----
+    DataLogger& itemLogger() { return *itemLogger_; }
+    DataLogger& gatherLogger() { return *gatherLogger_; }
+    DataLogger& blockLogger() { return *blockLogger_; }
+    DataLogger& saleLogger() { return *saleLogger_; }
+    DataLogger& keepItemLogger() { return *keepItemLogger_; }
+    const DataLogger& itemLogger() const { return *itemLogger_; }
+    KeyLogger& questLogger() { return *questLogger_; }
+    KeyLogger& gameGoalGroupLogger() { return *gameGoalGroupLogger_; }
+    KeyLogger& truckGuestLogger() { return *truckGuestLogger_; }
+    KeyLogger& friendLogger() { return *friendLogger_; }
+    KeyLogger& guildOrderResultLogger() { return *guildOrderResultLogger_; }
+    SimpleKeyLogger& completeQuestLogger() { return *completeQuestLogger_; }
+    SimpleKeyLogger& completeTutorialTriggerLogger() { return *completeTutorialTriggerLogger_; }
+    SimpleKeyLogger& completeGameGoalGroupLogger() { return *completeGameGoalGroupLogger_; }
+
+    const AttendanceLogPtr& attendanceLog() const { return attendanceLog_; }
+    // Replaces the attendance record, then saveMyLog.
+    void setAttendanceLog(AttendanceLogPtr attendanceLog);
+    VungleAdLog& vungleAdLog() { return vungleAdLog_; }
+    TotalGoalLog& goalLog() { return goalLog_; }
+    MyInfo& myInfo() { return myInfo_; }
+    const std::optional<std::string>& tutorialKey() const { return myInfo_.tutorialKey(); }
+    void setTutorialKey(std::string key) { myInfo_.setTutorialKey(std::move(key)); }
+
+    // ---- Parameters and the silo ----
+    std::int64_t xp() const;
+    std::int64_t coin() const;
+    std::int64_t dia() const;
+    std::int64_t cash() const;
+    DataLogPtr xpLog() const;
+    std::int64_t siloQty() const { return siloQty_; }
+    std::int64_t maxSiloQty() const;
+    // Parameter counters ("18_..." keys) are not goods and take no place in the silo.
+    static bool isParamKey(const std::string& key);
+
+    // ---- Check switches (run time only) ----
+    bool isAdmin() const { return isAdmin_; }
+    void setIsAdmin(bool on);
+    bool skipCostCheck = false;
+    bool skipGainCheck = false;
+
+    // ---- Checks (none changes anything) ----
+    std::int64_t findQty(const std::string& key) const;
+    // The inventory plus the (negative) quantities set aside by an open delivery choice.
+    std::int64_t findAvaQty(const std::string& key) const;
+    DataLogPtr findDataLog(const std::string& key) const;
+    std::vector<DataLogPtr> allItems() const;
+    bool hasCost(const std::string& key, std::int64_t qty) const;
+    bool hasCosts(const DataQtyList& costs) const;
+    // A field crop must stay producible: inventory plus what grows on the fields minus the cost
+    // must leave at least one.
+    bool hasFruitCosts(const DataQtyList& costs) const;
+    // One free place is enough, whatever is about to be added.
+    bool hasEnoughInvenSpace() const;
+    // The diamond price of what is missing, as a negative quantity (0 when nothing is).
+    std::int64_t calcLackCost(const DataQtyList& costs) const;
+
+    // ---- Changes of the inventory (callers check first; signs are theirs) ----
+    void costItem(const std::string& key, std::int64_t qty, bool refresh = true);
+    void gainItem(const std::string& key, std::int64_t qty, bool refresh);
+    void costItems(const DataQtyList& costs, bool refresh = true);
+    void gainItems(const DataQtyList& gains, bool refresh = true);
+    void gatherItems(const DataQtyList& gains);
+    void sell(const DataQtyList& costs, const DataQtyList* gains);
+    void buy(const DataQtyList& costs, const DataQtyList& gains);
+    // Pays the option's costs when they can be paid (and counts a block without construction time);
+    // changes nothing otherwise. Returns whether it paid.
+    bool buyBlock(const BlockSale& sale, BlockSaleOption& option);
+
+    // ---- Map records ----
+    std::string findNewMapLogKey() const;
+    // A new placed block at the cell: standing (1), facing 1, under a new key.
+    LogPtr addNewMapLog(const Block& block, std::int64_t gridX, std::int64_t gridY);
+    // Gives the record a new key and adds it.
+    void addMapLog(const LogPtr& mapLog);
+    // The state record of a newly placed or opened object, by its block's kind, keyed by the owner's
+    // placement key and added to its logger; nullptr for kinds without one.
+    LogPtr addNewLog(const std::string& ownerKey, const Block& block);
+    // Sets (or makes, at cell 0, 0) the preset's record with the availability, then adds it.
+    void removeMapPreset(const MapPreset& preset, std::int64_t ava = 0);
+    void buyBlockPreset(const MapPreset& preset, const DataQtyList& costs, std::int64_t ava = 1);
+    std::vector<LogPtr> findPresetLogByBlockKey(const std::string& blockKey) const;
+    // Adds the villager's favour and re-adds its record (journalled); nothing without a record.
+    void addFavor(const std::string& npcKey, std::int64_t favor);
+
+    // The starting farm of a new player (nothing is journalled: a new player has no journal).
+    void initStartingValues();
+
+private:
+    void applyQty(const std::string& key, std::int64_t qty);
+    void applyQtys(const DataQtyList& list);
+    void refreshIfAsked(bool refresh);
+    void recountSilo();
+    void addHomeAndSiloPresets();
+    LogPtr makeRecord(KeyLogger& logger, const std::string& key, const nlohmann::json& saved);
+    void addStartingField(std::int64_t gridX, std::int64_t gridY);
+    void addStartingChicken(std::int64_t gridX, std::int64_t gridY, const std::string& name);
+    void attachJournal(const nlohmann::json& saved);
+    void journalAdd(const std::string& section, const std::string& key, const nlohmann::json& value);
+    void journalRemove(const std::string& section, const std::string& key);
+
+    std::unique_ptr<DataLogger> itemLogger_;
+    std::unique_ptr<DataLogger> gatherLogger_;
+    std::unique_ptr<DataLogger> blockLogger_;
+    std::unique_ptr<DataLogger> saleLogger_;
+    std::unique_ptr<DataLogger> keepItemLogger_;
+    std::unique_ptr<KeyLogger> questLogger_;
+    std::unique_ptr<KeyLogger> gameGoalGroupLogger_;
+    std::unique_ptr<KeyLogger> truckGuestLogger_;
+    std::unique_ptr<KeyLogger> friendLogger_;
+    std::unique_ptr<KeyLogger> guildOrderResultLogger_;
+    std::unique_ptr<SimpleKeyLogger> completeQuestLogger_;
+    std::unique_ptr<SimpleKeyLogger> completeTutorialTriggerLogger_;
+    std::unique_ptr<SimpleKeyLogger> completeGameGoalGroupLogger_;
+
+    AttendanceLogPtr attendanceLog_ = std::make_shared<AttendanceLog>();
+    VungleAdLog vungleAdLog_;
+    TotalGoalLog goalLog_;
+    MyInfo myInfo_;
+
+    LocalStoreManager* localStore_ = nullptr;
+    bool saveLocalStore_ = true;
+    bool isAdmin_ = false;
+    std::int64_t siloQty_ = 0;
+};
+
+}  // namespace orvo

@@ -1,0 +1,257 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "data/DataQty.h"
+#include "data/item/Param.h"
+#include "log/LogKey.h"
+#include "log/Me.h"
+#include "log/SavedValueLog.h"
+#include "net/LocalStoreManager.h"
+#include "test_player_core_fixture.h"
+
+namespace orvo {
+namespace {
+
+using nlohmann::json;
+
+DataQtyList qtys(std::initializer_list<std::pair<const char*, int>> entries) {
+    DataQtyList list;
+    for (const auto& [key, qty] : entries) list.push_back(DataQty::make(key, qty));
+    return list;
+}
+
+class MeTest : public test::PlayerStateTest {
+protected:
+    // A restored player whose image is the given saved game, as after a restore from the store.
+    void restore(Me& me, const json& saved) {
+        store().setMyID(me.objectId());
+        store().addAllLog(saved);
+        me.reset(saved);
+    }
+    const json& image() { return *store().myLog(); }
+};
+
+TEST_F(MeTest, FreshPlayerWritesEverySectionEmpty) {
+    Me me("p1");
+    const json saved = me.toJSON();
+    EXPECT_EQ(saved.size(), 33u);
+    for (const auto& section : {"fieldLog", "itemLog", "questLog", "completeTutorialLog", "guildOrderResult"}) {
+        EXPECT_EQ(saved.at(section), json::object()) << section;
+    }
+    EXPECT_EQ(saved.at("guildID"), "");
+    EXPECT_EQ(saved.at("playerInfo"), (json{{"nick", ""}, {"lv", 1}, {"intro", ""}, {"sellerID", ""}}));
+}
+
+TEST_F(MeTest, StartingFarmIsTheStoredSaveGame) {
+    Me me;
+    me.initStartingValues();
+    EXPECT_EQ(me.toJSON(), test::readJsonFixture("starting-farm.json"));
+    EXPECT_EQ(me.siloQty(), 5) << "the coupons, not the parameters";
+    EXPECT_EQ(me.findNewMapLogKey(), "m_10");
+}
+
+TEST_F(MeTest, RestoreJournalsOnlyTheSectionsItHad) {
+    Me me("p1");
+    restore(me, json{{"itemLog", {{"17_20", 2}, {"18_2", 50}}}});
+    EXPECT_EQ(me.findQty("17_20"), 2);
+    EXPECT_EQ(me.siloQty(), 2);
+    EXPECT_TRUE(me.presetLogger().find("16_764"));
+    EXPECT_TRUE(me.presetLogger().find("16_679"));
+    EXPECT_FALSE(image().contains("presetLog")) << "the presets are added before the journal listens";
+
+    me.gainItem("70_1", 3, false);
+    me.fieldLogger().add(std::make_shared<SavedValueLog>("m_1", json{{"s", 1}}));
+    EXPECT_EQ(image().at("itemLog"), (json{{"17_20", 2}, {"18_2", 50}, {"70_1", 3}}))
+        << "a new counter's entry ends at its sum";
+    EXPECT_FALSE(image().contains("fieldLog")) << "a section missing at restore is left to whole saves";
+
+    me.saveOnLocalStore();
+    EXPECT_EQ(image().at("fieldLog"), (json{{"m_1", {{"s", 1}}}}));
+}
+
+TEST_F(MeTest, RestoreKeepsAClosedHomePreset) {
+    Me me("p1");
+    restore(me, json{{"presetLog", {{"16_764", {{"a", 0}, {"x", 1}, {"y", 1}}}}}});
+    EXPECT_EQ(me.presetLogger().find("16_764")->toJSON().at("a"), 0);
+    EXPECT_EQ(me.presetLogger().find("16_679")->toJSON().at("a"), 1);
+}
+
+TEST_F(MeTest, JournalFollowsTheSwitch) {
+    Me me("p1");
+    const json saved = {{"fieldLog", {{"m_1", {{"s", 1}}}, {"m_2", {{"s", 2}}}}},
+                        {"completeQuestLog", json::object()},
+                        {"goalLog", {{"shop", 0}}}};
+    restore(me, saved);
+
+    me.fieldLogger().remove(me.fieldLogger().find("m_1"));
+    me.completeQuestLogger().add("15_1");
+    EXPECT_EQ(image().at("fieldLog"), (json{{"m_2", {{"s", 2}}}}));
+    EXPECT_EQ(image().at("completeQuestLog"), (json{{"15_1", 1}}));
+
+    me.setSaveLocalStore(false);  // a tutorial runs
+    me.fieldLogger().remove(me.fieldLogger().find("m_2"));
+    me.goalLog().totalShopOrder = 4;
+    me.saveMyLog(true);
+    EXPECT_EQ(image().at("fieldLog"), (json{{"m_2", {{"s", 2}}}})) << "kept until a whole save";
+    EXPECT_EQ(image().at("goalLog"), (json{{"shop", 0}}));
+
+    me.saveOnLocalStore();
+    EXPECT_EQ(image().at("fieldLog"), json::object());
+    EXPECT_EQ(image().at("goalLog").at("shop"), 4);
+
+    me.setSaveLocalStore(true);
+    me.myInfo().setShopLv(3);
+    me.saveMyLog();
+    EXPECT_EQ(image().at("myInfo").at("shopLv"), 3);
+}
+
+TEST_F(MeTest, RestoreFromTheStoreGivesBackTheSameGame) {
+    const json saved = test::readJsonFixture("starting-farm.json");
+    {
+        Me first("p1");
+        store().data(LocalStoreManager::ID_KEY, "p1");
+        restore(first, saved);
+        first.gainItem("18_2", 4'000'000'000LL, false);
+        store().save();
+    }
+    SuperManager::resetForTests();
+    store().setMyID(store().data(LocalStoreManager::ID_KEY).get<std::string>());
+    Me me("p1");
+    me.reset(*store().myLog());
+    EXPECT_EQ(me.coin(), 100'000'000 + 4'000'000'000LL) << "64-bit counters survive the store";
+    json expected = saved;
+    expected["itemLog"]["18_2"] = 100'000'000 + 4'000'000'000LL;
+    EXPECT_EQ(me.toJSON(), expected);
+}
+
+class EconomyTest : public MeTest {
+protected:
+    void SetUp() override {
+        MeTest::SetUp();
+        restore(me, json{{"itemLog", {{"19_7", 3}, {"18_2", 10}, {"70_1", 2}, {"70_24", 2}}},
+                      {"fieldLog", {{"m_1", {{"f", "70_1"}, {"q", 2}}}, {"m_2", {{"f", "70_2"}, {"q", 9}}}}}});
+    }
+    Me me{"p1"};
+};
+
+TEST_F(EconomyTest, CostChecksCountWhatIsSetAside) {
+    const struct {
+        const char* name;
+        DataQtyList costs;
+        bool ok;
+    } cases[] = {
+        {"exactly what is held", qtys({{"19_7", -3}}), true},
+        {"one more than held", qtys({{"19_7", -4}}), false},
+        {"two lines of one key are merged", qtys({{"19_7", -2}, {"19_7", -2}}), false},
+        {"nothing held", qtys({{"19_8", -1}}), false},
+        {"no cost", {}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(me.hasCosts(c.costs), c.ok);
+    }
+    EXPECT_TRUE(me.hasCost("19_7", -3));
+    me.keepItemLogger().addDataQty("19_7", -1);
+    EXPECT_EQ(me.findAvaQty("19_7"), 2);
+    EXPECT_FALSE(me.hasCost("19_7", -3));
+    me.setIsAdmin(true);
+    EXPECT_TRUE(me.hasCost("19_7", -300));
+    EXPECT_TRUE(me.hasCosts(qtys({{"19_8", -1}})));
+}
+
+TEST_F(EconomyTest, FieldCropsMustStayProducible) {
+    const struct {
+        const char* name;
+        DataQtyList costs;
+        bool ok;
+    } cases[] = {
+        {"2 held, 2 growing, cost 3 leaves 1", qtys({{"70_1", -3}}), true},
+        {"cost 4 leaves none", qtys({{"70_1", -4}}), false},
+        {"merged lines", qtys({{"70_1", -2}, {"70_1", -2}}), false},
+        {"a tree fruit is not looked at", qtys({{"70_24", -4}}), true},
+        {"goods are not looked at", qtys({{"19_7", -9}}), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(me.hasFruitCosts(c.costs), c.ok);
+    }
+}
+
+TEST_F(EconomyTest, SiloCountsGoodsButNotParameters) {
+    EXPECT_EQ(me.siloQty(), 7);
+    EXPECT_EQ(me.maxSiloQty(), 25);
+    const struct {
+        const char* key;
+        int qty;
+        std::int64_t silo;
+    } steps[] = {
+        {"18_1", 500, 7}, {"18_3", 5, 7}, {"17_20", 2, 9}, {"70_18", 1, 10}, {"19_18", 1, 11}, {"19_7", -3, 8},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.key);
+        me.gainItem(step.key, step.qty, false);
+        EXPECT_EQ(me.siloQty(), step.silo);
+    }
+    me.gainItem("19_8", 16, false);
+    EXPECT_EQ(me.siloQty(), 24);
+    EXPECT_TRUE(me.hasEnoughInvenSpace()) << "one free place is enough";
+    me.gainItem("19_8", 10, false);
+    EXPECT_EQ(me.siloQty(), 34);
+    EXPECT_FALSE(me.hasEnoughInvenSpace());
+
+    me.upgradeLogger().add(std::make_shared<SavedValueLog>("16_679", json{{"u", "41_2"}}));
+    EXPECT_EQ(me.maxSiloQty(), 50 + 25 * 2);
+}
+
+TEST_F(EconomyTest, LackCostPricesEachMissingUnitAtEightDiamonds) {
+    EXPECT_EQ(me.calcLackCost(qtys({{"19_7", -5}, {"18_2", -2}})), -16);
+    EXPECT_EQ(me.calcLackCost(qtys({{"19_7", -3}})), 0);
+    me.keepItemLogger().addDataQty("19_7", -4);  // over-reserved: -1 available counts as none
+    EXPECT_EQ(me.calcLackCost(qtys({{"19_7", -5}, {"18_2", -2}})), -40);
+}
+
+TEST_F(EconomyTest, SellBuyAndGatherKeepTheirCounters) {
+    int refreshes = 0;
+    me.onRefreshGauges = [&] { ++refreshes; };
+    const DataQtyList gains = qtys({{"18_2", 30}});
+    me.sell(qtys({{"70_1", -2}}), &gains);
+    EXPECT_EQ(me.findQty("70_1"), 0);
+    EXPECT_EQ(me.coin(), 40);
+    EXPECT_EQ(me.saleLogger().findQty("70_1"), 2);
+    EXPECT_EQ(refreshes, 2);
+
+    me.gatherItems(qtys({{"19_7", 2}}));
+    EXPECT_EQ(me.gatherLogger().findQty("19_7"), 2);
+    EXPECT_EQ(me.findQty("19_7"), 5);
+
+    me.buy(qtys({{"18_2", -40}}), qtys({{"17_20", 1}}));
+    EXPECT_EQ(me.coin(), 0);
+    EXPECT_EQ(me.findQty("17_20"), 1);
+    EXPECT_EQ(refreshes, 4);
+    me.costItem("18_2", -5, false);
+    EXPECT_EQ(me.coin(), -5) << "changes are applied unchecked";
+}
+
+TEST_F(EconomyTest, NewMapKeysFollowTheGreatestNumber) {
+    EXPECT_EQ(me.findNewMapLogKey(), "m_1");
+    for (const char* key : {"m_2", "m_10", "m_7", "m_x", "m"}) {
+        me.mapLogger().add(std::make_shared<SavedValueLog>(key, json::object()));
+    }
+    EXPECT_EQ(me.findNewMapLogKey(), "m_11");
+    me.mapLogger().remove(me.mapLogger().find("m_10"));
+    EXPECT_EQ(me.findNewMapLogKey(), "m_8");
+}
+
+TEST_F(EconomyTest, FavourGoesOnlyToAVillagerWithARecord) {
+    me.addFavor("8_1", 5);
+    EXPECT_TRUE(me.npcLogger().empty());
+    me.npcLogger().add(std::make_shared<SavedValueLog>("8_1", json{{"f", 2}}));
+    me.addFavor("8_1", 5);
+    EXPECT_EQ(me.npcLogger().find("8_1")->toJSON().at("f"), 7);
+}
+
+}  // namespace
+}  // namespace orvo

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "log/AttendanceLog.h"
+#include "log/FriendLog.h"
+#include "log/MyInfo.h"
+#include "log/PlayerInfo.h"
+#include "log/TotalGoalLog.h"
+#include "log/VungleAdLog.h"
+#include "net/LocalStoreManager.h"
+#include "object/GameSetting.h"
+#include "test_player_core_fixture.h"
+
+namespace orvo {
+namespace {
+
+using nlohmann::json;
+
+class LocalStoreTest : public test::PlayerStateTest {};
+
+TEST_F(LocalStoreTest, JournalWritesChangeOnlyTheImage) {
+    store().setMyID("p1");
+    EXPECT_EQ(store().myLog(), nullptr) << "no stored game yet";
+    store().addAllLog(json{{"fieldLog", {{"m_1", {{"s", 1}}}, {"m_2", {{"s", 2}}}}}});
+
+    store().addLog("fieldLog", "m_3", json{{"s", 3}});
+    store().addLog("fieldLog", "m_1", json{{"s", 9}});
+    store().removeLog("fieldLog", "m_2");
+    store().removeLog("fieldLog", "absent");
+    store().removeLog("noSection", "m_1");
+    store().addLog("goalLog", "", json{{"shop", 1}});  // key "" on an absent section creates it
+    store().addLog("npcLog", "8_1", json{{"f", 1}});   // a damaged image lacking a section keeps the entry
+
+    EXPECT_EQ(*store().myLog(), (json{{"fieldLog", {{"m_1", {{"s", 9}}}, {"m_3", {{"s", 3}}}}},
+                                      {"goalLog", {{"shop", 1}}},
+                                      {"npcLog", {{"8_1", {{"f", 1}}}}}}));
+}
+
+TEST_F(LocalStoreTest, OnlyAFlushReachesTheDevice) {
+    store().data(LocalStoreManager::ID_KEY, "p1");
+    store().setMyID("p1");
+    store().addAllLog(json{{"itemLog", {{"18_2", 5}}}});
+    store().save();
+    store().addLog("itemLog", "18_2", 7);  // after the flush: lost when the process ends now
+    SuperManager::resetForTests();         // a new run: the store is opened afresh
+
+    EXPECT_EQ(store().data(LocalStoreManager::ID_KEY), "p1");
+    store().setMyID("p1");
+    ASSERT_NE(store().myLog(), nullptr);
+    EXPECT_EQ(*store().myLog(), (json{{"itemLog", {{"18_2", 5}}}}));
+}
+
+TEST_F(LocalStoreTest, DataStoresNonNullValuesAndReadsOtherwise) {
+    EXPECT_TRUE(store().data("id").is_null());
+    EXPECT_FALSE(store().has("id"));
+    EXPECT_EQ(store().data("id", ""), "") << "the empty text is a value";
+    EXPECT_TRUE(store().has("id"));
+    EXPECT_EQ(store().data("id"), "");
+    store().dispose();
+    EXPECT_FALSE(store().has("id"));
+}
+
+TEST_F(LocalStoreTest, DisposeClearsTheImageToo) {
+    store().setMyID("p1");
+    store().addAllLog(json{{"itemLog", json::object()}});
+    store().dispose();
+    EXPECT_EQ(store().myLog(), nullptr);
+    EXPECT_FALSE(store().has("p1"));
+}
+
+TEST(LocalStoreOpening, AFolderThatCannotBeUsedFallsBackToMemory) {
+    const auto blocker = std::filesystem::temp_directory_path() / ("farm-player-core-file-" + std::to_string(::getpid()));
+    { std::ofstream(blocker) << "not a folder"; }
+    LocalStoreManager store(LocalStoreManager::STORE_NAME, blocker / "inside");
+    EXPECT_FALSE(store.isPersistent());
+    store.data("id", "p1");
+    store.save();
+    EXPECT_EQ(store.data("id"), "p1");
+    std::filesystem::remove(blocker);
+}
+
+TEST(GameSettingTest, UnknownLanguagesBecomeEnglish) {
+    const struct {
+        json saved;
+        std::string lang;
+        double bgm, effect;
+    } cases[] = {
+        {json{{"lang", "de"}, {"bgmVolume", 0}, {"effectVolume", 1}}, "en", 0, 1},
+        {json{{"lang", "ja"}, {"bgmVolume", 1}, {"effectVolume", 0}}, "ja", 1, 0},
+        {json{{"lang", 3}}, "en", 1, 1},
+        {json(nullptr), "en", 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saved.dump());
+        const GameSetting setting = GameSetting::create(c.saved);
+        EXPECT_EQ(setting.lang, c.lang);
+        EXPECT_EQ(setting.bgmVolume, c.bgm);
+        EXPECT_EQ(setting.effectVolume, c.effect);
+    }
+    EXPECT_EQ(GameSetting::makeDefault("ko").toJSON(), (json{{"lang", "ko"}, {"bgmVolume", 1.0}, {"effectVolume", 1.0}}));
+    EXPECT_EQ(GameSetting::makeDefault("fr").lang, "en");
+}
+
+TEST(SmallRecordsTest, MissingMembersKeepTheirValues) {
+    PlayerInfo info;
+    EXPECT_EQ(info.nick(), "no nick");
+    info.reset(json{{"lv", 7}, {"sellerID", "s1"}});
+    EXPECT_EQ(info.toJSON(), (json{{"nick", "no nick"}, {"lv", 7}, {"intro", ""}, {"sellerID", "s1"}}));
+    EXPECT_TRUE(info.hasMarket());
+
+    MyInfo myInfo;
+    EXPECT_EQ(myInfo.toJSON(), (json{{"logCount", 0}, {"shopLv", 0}, {"tutorialKey", nullptr}}));
+    myInfo.reset(json{{"shopLv", 4}, {"tutorialKey", "21_3"}});
+    EXPECT_EQ(myInfo.toJSON(), (json{{"logCount", 0}, {"shopLv", 4}, {"tutorialKey", "21_3"}}));
+    EXPECT_TRUE(myInfo.isNewShop(5));
+    EXPECT_FALSE(myInfo.isNewShop(4));
+
+    TotalGoalLog goals;
+    goals.totalShopOrder = 3;
+    goals.reset(json{{"garage", 2}});
+    EXPECT_EQ(goals.toJSON(), (json{{"garage", 2}, {"shop", 3}, {"station", 0}}));
+
+    VungleAdLog salesman;
+    salesman.reset(json{{"l", 600}});
+    EXPECT_EQ(salesman.toJSON(), (json{{"l", 600}, {"e", 0}}));
+    EXPECT_TRUE(salesman.isEnterAva(601));
+    EXPECT_FALSE(salesman.isEnterAva(600));
+
+    EXPECT_EQ(FriendLog::create("p2", json{{"v", 42}})->toJSON(), (json{{"v", 42}}));
+    EXPECT_EQ(FriendLog::create("p2", json::object())->visitTime(), 0);
+}
+
+TEST(SmallRecordsTest, AttendanceTakesAllFiveAndStartResetsTheIndex) {
+    auto attendance = AttendanceLog::create(json{{"k", "42_1"}, {"s", 10}, {"e", 20}, {"n", 15}, {"i", 6}});
+    EXPECT_EQ(attendance->toJSON(), (json{{"k", "42_1"}, {"s", 10}, {"e", 20}, {"n", 15}, {"i", 6}}));
+    attendance->start("42_2", 30, 40, 30, -1);
+    EXPECT_EQ(attendance->idx(), -1);
+    EXPECT_EQ(AttendanceLog::create(json::object())->toJSON(), (json{{"k", ""}, {"s", 0}, {"e", 0}, {"n", 0}, {"i", -1}}));
+}
+
+}  // namespace
+}  // namespace orvo
