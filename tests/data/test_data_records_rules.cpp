@@ -423,6 +423,8 @@ TEST_F(DataRecordsFarm, CoopActionsHouseUpgradesAndShopTiersAreLinkedInOrder) {
     EXPECT_EQ(sale->options().front()->lv(), 1);
     EXPECT_EQ(sale->options().back()->lv(), 10);
     EXPECT_EQ(sale->options().front()->blockSale(), sale);
+    // Tier names are editor labels, blanked in play.
+    EXPECT_EQ(sale->options().front()->name(), "");
     EXPECT_EQ(sale->options().front()->costs().size(), 1u);
     EXPECT_NE(std::dynamic_pointer_cast<Animal>(sale->block()), nullptr);
     EXPECT_EQ(get<BlockSale>("48_2")->block(), nullptr);
