@@ -93,27 +93,35 @@ void Animation::start(const AnimationData& animation, double position, bool play
     playing_ = playing;
     complete_ = false;
     ++generation_;
+    boneTimelines_.clear();
+    for (const auto& bone : armature_.bones()) boneTimelines_.push_back(findBoneTimeline(animation, bone->name()));
+    slotTimelines_.clear();
+    for (const auto& slot : armature_.slots()) {
+        slot->resetToSetup();
+        slotTimelines_.push_back(findSlotTimeline(animation, slot->name()));
+    }
     applyPose();
 }
 
 void Animation::applyPose() {
-    for (const auto& bone : armature_.bones()) {
-        bone->applyOffset(current_ ? sampleBone(findBoneTimeline(*current_, bone->name()), position_) : BoneTransform{});
+    const auto& bones = armature_.bones();
+    const auto& slots = armature_.slots();
+    const bool posed = current_ && boneTimelines_.size() == bones.size() && slotTimelines_.size() == slots.size();
+    for (std::size_t i = 0; i < bones.size(); ++i) {
+        bones[i]->applyOffset(posed ? sampleBone(boneTimelines_[i], position_) : BoneTransform{});
     }
-    for (const auto& slot : armature_.slots()) {
-        const SlotTimeline* timeline = current_ ? findSlotTimeline(*current_, slot->name()) : nullptr;
-        if (!timeline) {
-            slot->resetToSetup();
-            continue;
-        }
-        int display = slot->setupDisplayIndex();
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        // A slot the movement does not key keeps what its owner chose.
+        const SlotTimeline* timeline = posed ? slotTimelines_[i] : nullptr;
+        if (!timeline) continue;
+        int display = slots[i]->setupDisplayIndex();
         bool visible = true;
         for (const SlotKeyframe& frame : timeline->frames) {
             if (frame.t > position_) break;
             if (frame.display) display = *frame.display;
             if (frame.visible) visible = *frame.visible;
         }
-        slot->applyKeyframes(display, visible);
+        slots[i]->applyKeyframes(display, visible);
     }
     armature_.updateWorld();
 }

@@ -61,6 +61,10 @@ private:
     double frameRate_;
     std::vector<std::string> movementList_;
     const AnimationData* current_ = nullptr;
+    // The current movement's timeline of each bone and slot (null: none), looked up once per start
+    // rather than by name on every frame.
+    std::vector<const BoneTimeline*> boneTimelines_;
+    std::vector<const SlotTimeline*> slotTimelines_;
     std::string lastAnimationName_;
     double position_ = 0;  // frames
     double timeScale_ = 1;

@@ -32,8 +32,8 @@ public:
     // The owner's choice; a slot the owner hides stays hidden whatever the animation shows.
     bool visible() const { return visible_; }
     void setVisible(bool visible);
-    // -1 or an index past the displays shows nothing. A slot timeline of the running animation sets it
-    // again at its keyframes.
+    // -1 or an index past the displays shows nothing. A slot timeline of the running movement sets it
+    // again at its keyframes, and starting a movement returns every slot to its setup display.
     int displayIndex() const { return displayIndex_; }
     void setDisplayIndex(int index);
     // The child armature of the current display, or null.

@@ -110,6 +110,17 @@ TEST_F(ArmatureTest, PicturesSitAtTheirBonesInTheArmaturesSpace) {
     EXPECT_NEAR(head.height, 4, 1e-9);
 }
 
+TEST_F(ArmatureTest, OwnersDisplayChoiceHoldsOnSlotsTheMovementDoesNotKey) {
+    hen->animation().gotoAndPlay("walk");
+    hen->getSlot("body")->setDisplayIndex(-1);
+    hen->getSlot("head")->setDisplayIndex(1);
+    hen->advanceTime(0.1);
+    EXPECT_EQ(shownPicture("body"), "");
+    EXPECT_EQ(shownPicture("head"), "hen_head");  // keyed: frame 0 shows display 0
+    hen->animation().gotoAndPlay("peck");
+    EXPECT_EQ(shownPicture("body"), "hen_body");  // a new movement starts from the setup displays
+}
+
 TEST_F(ArmatureTest, PlayingMovesThePoseAndTimeScaleSpeedsItUp) {
     hen->animation().gotoAndPlay("walk");
     hen->animation().setTimeScale(2);
