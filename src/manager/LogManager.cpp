@@ -1,0 +1,99 @@
+#include "manager/LogManager.h"
+
+#include <utility>
+
+#include "app/Ticker.h"
+#include "net/NetManager.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scheduler.h"
+
+namespace orvo {
+
+LogManager::LogManager(NetManager& net, platform::Scheduler& scheduler, Host& host)
+    : net_(net),
+      scheduler_(scheduler),
+      host_(host),
+      steps_{&LogManager::findMe, &LogManager::findServerTime, &LogManager::findFriends} {}
+
+void LogManager::start(Callback progressFunc, Callback compFunc) {
+    if (started_) {
+        platform::logWarning("the restore queue runs once per run; a second start is ignored");
+        return;
+    }
+    started_ = true;
+    progress_ = std::move(progressFunc);
+    complete_ = std::move(compFunc);
+    advance();
+}
+
+void LogManager::advance() {
+    if (index_ + 1 < static_cast<int>(steps_.size())) {
+        ++index_;
+        ratio_ = static_cast<double>(index_) / static_cast<double>(steps_.size());
+        (this->*steps_[static_cast<std::size_t>(index_)])();
+        if (progress_) progress_();
+        return;
+    }
+    ratio_ = 1.0;
+    if (progress_) progress_();
+    if (complete_) complete_();
+}
+
+void LogManager::stepDone() {
+    scheduler_.delayCall([this] { advance(); }, STEP_DELAY_SECONDS);
+}
+
+void LogManager::fail(const std::string& step, const nlohmann::json& error) {
+    const std::string reason =
+        error.is_object() && error.contains("error") && error["error"].is_string() ? error["error"].get<std::string>()
+                                                                                    : error.dump();
+    platform::logWarning("restore step " + step + " failed: " + reason);
+    host_.restoreFailed(reason);
+}
+
+void LogManager::findMe() {
+    const std::string id = host_.playerId();
+    if (id.empty()) {
+        stepDone();
+        return;
+    }
+    if (host_.hasStoredGame(id)) {
+        host_.restoreStoredGame(id);
+        stepDone();
+        return;
+    }
+    auto restored = [this, id] {
+        host_.storeSet("id", id);
+        host_.storeSet(id, host_.meJSON());
+        host_.selectStoreEntry(id);
+        stepDone();
+    };
+    auto failed = [this, id](const nlohmann::json& error) {
+        if (error.is_object() && error.value("error", "") == NetManager::PLAYER_MISSING) {
+            platform::logWarning("restore: the player is in neither the local store nor the database");
+            host_.playerMissing(id);
+            return;
+        }
+        fail("findMe", error);
+    };
+    net_.getPlayer(std::move(restored), std::move(failed), id,
+                   [this](const nlohmann::json& savedGame) { host_.resetMe(savedGame); });
+}
+
+void LogManager::findServerTime() {
+    const std::string id = host_.playerId();
+    if (id.empty()) {
+        stepDone();
+        return;
+    }
+    net_.findServerTime(
+        [this](std::int32_t serverSeconds) {
+            Ticker::setInitialTime(serverSeconds);
+            stepDone();
+        },
+        [this](const nlohmann::json& error) { fail("findServerTime", error); }, id);
+}
+
+void LogManager::findFriends() { stepDone(); }
+
+}  // namespace orvo

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace platform {
+class Scheduler;
+}
+
+namespace orvo {
+
+class NetManager;
+
+// The restore queue the preloader runs once at start-up: the saved game from the local store, or
+// from the database when the store lacks it; then the server time; then the friends (nothing yet).
+class LogManager {
+public:
+    using Callback = std::function<void()>;
+
+    // What the restore reads and fills: the local store and the player's state. The game connects
+    // them to its LocalStoreManager and Me; tests give their own.
+    class Host {
+    public:
+        virtual ~Host() = default;
+        virtual std::string playerId() const = 0;
+        // Whether the local store holds a saved game under the player's id.
+        virtual bool hasStoredGame(const std::string& playerId) const = 0;
+        // Selects the store's entry of the player and resets the player's state from it.
+        virtual void restoreStoredGame(const std::string& playerId) = 0;
+        // Resets the player's state from the database's saved game.
+        virtual void resetMe(const nlohmann::json& savedGame) = 0;
+        // The player's state as a saved game.
+        virtual nlohmann::json meJSON() const = 0;
+        virtual void storeSet(const std::string& key, const nlohmann::json& value) = 0;
+        // Makes the store's entry under this id the one the game reads and writes.
+        virtual void selectStoreEntry(const std::string& playerId) = 0;
+        // Neither the store nor the database holds this player: the game offers a new start instead
+        // of running on an empty farm.
+        virtual void playerMissing(const std::string& playerId) = 0;
+        // A step could not finish (no network, server error); the queue stops and nothing is lost.
+        virtual void restoreFailed(const std::string& reason) = 0;
+    };
+
+    // Every piece must outlive the queue.
+    LogManager(NetManager& net, platform::Scheduler& scheduler, Host& host);
+
+    // Runs the queue once: progressFunc after each step begins and at the end, compFunc when done.
+    void start(Callback progressFunc, Callback compFunc);
+    double ratio() const { return ratio_; }
+    int stepIndex() const { return index_; }
+
+    static constexpr double STEP_DELAY_SECONDS = 0.05;
+
+private:
+    using Step = void (LogManager::*)();
+
+    void advance();
+    void stepDone();
+    void findMe();
+    void findServerTime();
+    void findFriends();
+    void fail(const std::string& step, const nlohmann::json& error);
+
+    NetManager& net_;
+    platform::Scheduler& scheduler_;
+    Host& host_;
+    std::vector<Step> steps_;
+    int index_ = -1;
+    double ratio_ = 0.0;
+    bool started_ = false;
+    Callback progress_;
+    Callback complete_;
+};
+
+}  // namespace orvo

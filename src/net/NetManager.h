@@ -1,0 +1,131 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "net/FirebaseManager.h"
+
+namespace platform {
+class HttpClient;
+}
+
+namespace orvo {
+
+class AppSettings;
+
+// Every operation the game performs on the realtime database, the server time, and the
+// single-writer stamp that keeps two devices from overwriting one player.
+//
+// Single writer: each start-up PATCHes the server time into the player's "startTime" and keeps the
+// answer as this run's stamp. A remote save first reads "startTime"; it writes only while that
+// still equals the stamp, and otherwise reports a duplicate (another device took the player over)
+// and writes nothing. Remote saves of this client run one after another, so a second save never
+// reads the stamp before the first one has renewed it.
+class NetManager {
+public:
+    using Json = nlohmann::json;
+    using Answer = std::function<void(const Json& answer)>;
+    using Done = std::function<void()>;
+    using Failure = FirebaseManager::Failure;
+    using Seconds = std::function<void(std::int32_t serverSeconds)>;
+    using BackupList = std::function<void(std::vector<Json> levelDatas)>;
+    // Replaces the player's state from a saved game ("json" of the player record).
+    using ResetWith = std::function<void(const Json& savedGame)>;
+
+    // The error text of getPlayer when the database holds no saved game for that id.
+    static constexpr const char* PLAYER_MISSING = "Player record not found";
+
+    struct Config {
+        FirebaseManager::Config database;
+        std::string randomUserUrl;  // the random-user web service; empty: none configured
+    };
+
+    NetManager(std::shared_ptr<platform::HttpClient> http, Config config);
+
+    // The instance the game uses, made on first use from default settings unless one was installed.
+    static NetManager& current();
+    static void install(std::unique_ptr<NetManager> manager);
+    static Config configFrom(const AppSettings& settings);
+
+    // The HTTP client the main loop polls.
+    platform::HttpClient& http() { return *http_; }
+    // The REST client itself, for conditional writes of the trade code.
+    FirebaseManager& client() { return client_; }
+
+    // Where "my id" comes from (objectId of the game's Me).
+    void setMyIdSource(std::function<std::string()> source) { myId_ = std::move(source); }
+    // Shown when the single-writer check refuses a save; the game opens its "duplicate" alert.
+    void setDuplicateHandler(Done handler) { onDuplicate_ = std::move(handler); }
+    const std::optional<std::string>& writerStamp() const { return startTime_; }
+
+    void start() {}
+
+    void createMe(Answer success, Failure error, const Json& savedGame);
+    void getPlayer(Done success, Failure error, const std::string& playerId, ResetWith reset);
+    void findServerTime(Seconds success, Failure error, const std::string& id);
+    void save(Done success, Failure error, const std::string& id, const Json& savedGame);
+    // param is the developer save {user, data}; the saved game is stored under "json" like every
+    // other write of the record, so the remote save can be restored.
+    void updateMe(Done success, Failure error, const std::string& id, const Json& param);
+    void updatePlayer(Done success, Failure error, const std::string& id, const Json& param);
+    void backup(Answer success, Failure error, const std::string& id, int lv, const Json& savedGame);
+    void getBackupData(BackupList success, const std::string& id, Failure error = {});
+
+    void getUserSellingLogs(Answer success, Failure error, const std::string& id);
+    void createSellingLog(Answer success, Failure error, const std::string& playerKey, const Json& listing);
+    void getSellingLog(Answer success, Failure error, const std::string& playerKey, const std::string& key);
+    void updateSellingLog(Answer success, Failure error, const std::string& playerKey, const std::string& key,
+                          const Json& listing);
+    void deleteSellingLog(Answer success, Failure error, const std::string& playerKey, const std::string& key);
+
+    void getAdverLogs(Answer success, Failure error);
+    void getMyAdverLog(Answer success, Failure error);
+    void createAdverLog(Answer success, Failure error, const Json& advert);
+    void updateAdverLog(Answer success, Failure error, const std::string& advertKey, const Json& advert);
+    void updateAdverLogSelling(Done success, Failure error, const std::string& advertKey,
+                               const std::string& sellingKey, const Json& param);
+    void deleteAdverLog(Answer success, Failure error, const std::string& key);
+
+    void updateSocialKey(const std::string& socialKey, Answer success, Failure error);
+    // The first element of the service's "results" array; null when the service fails.
+    void findRandomPicURL(Answer compFunc);
+
+private:
+    struct RemoteSave {
+        std::string id;
+        std::string method;
+        Json body;
+        Done success;
+        Failure error;
+    };
+
+    static Json serverTimestamp();
+    // "/<folder>/<key>/<key>....json" with every key checked; nullopt (after refusing) when one is bad.
+    std::optional<std::string> pathOf(const std::vector<std::string>& keys, const std::string& what,
+                                      const Failure& error, bool slashBeforeSuffix = false) const;
+    void call(Answer success, Failure error, const std::optional<std::string>& path, const std::string& method,
+              std::optional<Json> body = std::nullopt);
+    void takeStamp(const Json& answer);
+
+    void queueSave(RemoteSave save);
+    void startNextSave();
+    void checkThenWrite(RemoteSave save);
+    void finishSave();
+
+    std::shared_ptr<platform::HttpClient> http_;
+    FirebaseManager client_;
+    std::string randomUserUrl_;
+    std::function<std::string()> myId_;
+    Done onDuplicate_;
+    std::optional<std::string> startTime_;
+    std::deque<RemoteSave> saves_;
+    bool saving_ = false;
+};
+
+}  // namespace orvo

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+#include "app/Ticker.h"
+#include "manager/LogManager.h"
+#include "platform/core/Scheduler.h"
+#include "test_player_net_fixture.h"
+
+namespace orvo::test {
+namespace {
+
+using nlohmann::json;
+
+// The local store and the player's state as the restore sees them, in memory.
+class MemoryRestoreHost : public LogManager::Host {
+public:
+    std::string id;
+    std::map<std::string, json> store;
+    json me;
+    std::string selected;
+    std::vector<std::string> missing;
+    std::vector<std::string> failures;
+
+    std::string playerId() const override { return id; }
+    bool hasStoredGame(const std::string& playerId) const override { return store.count(playerId) > 0; }
+    void restoreStoredGame(const std::string& playerId) override {
+        selected = playerId;
+        me = store.at(playerId);
+    }
+    void resetMe(const json& savedGame) override { me = savedGame; }
+    json meJSON() const override { return me; }
+    void storeSet(const std::string& key, const json& value) override { store[key] = value; }
+    void selectStoreEntry(const std::string& playerId) override { selected = playerId; }
+    void playerMissing(const std::string& playerId) override { missing.push_back(playerId); }
+    void restoreFailed(const std::string& reason) override { failures.push_back(reason); }
+};
+
+class RestoreTest : public NetServerTest {
+protected:
+    void SetUp() override { Ticker::setInitialTime(0); }
+    void TearDown() override {
+        Ticker::setInitialTime(0);
+        NetServerTest::TearDown();
+    }
+    // Runs the queue: answers arrive through the HTTP client, the step delays through the scheduler.
+    void run() {
+        queue.start([&] { ratios.push_back(queue.ratio()); }, [&] { ++completions; });
+        for (int frame = 0; frame < 50 && completions == 0 && host.missing.empty() && host.failures.empty(); ++frame) {
+            drain();
+            scheduler.advanceTime(LogManager::STEP_DELAY_SECONDS);
+        }
+    }
+
+    MemoryRestoreHost host;
+    platform::Scheduler scheduler;
+    LogManager queue{*net, scheduler, host};
+    std::vector<double> ratios;
+    int completions = 0;
+};
+
+TEST_F(RestoreTest, RecordOnTheDatabaseIsRestoredStoredAndTheClockSet) {
+    const json savedGame = loadNetFixture("saved_game.json");
+    host.id = startedPlayer(*net, savedGame);
+    run();
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(ratios, (std::vector<double>{0.0, 1.0 / 3, 2.0 / 3, 1.0}));
+    EXPECT_EQ(host.me, savedGame);
+    EXPECT_EQ(host.store["id"], host.id);
+    EXPECT_EQ(host.store[host.id], savedGame);
+    EXPECT_EQ(host.selected, host.id);
+    const auto stampMs = readNode("/players/" + host.id + "/startTime.json").get<std::int64_t>();
+    EXPECT_EQ(Ticker::initialTime(), static_cast<std::int32_t>(stampMs / 1000));
+}
+
+TEST_F(RestoreTest, StoredGameIsRestoredWithoutReadingTheRecord) {
+    const json stored = loadNetFixture("saved_game.json");
+    host.id = startedPlayer(*net, json{{"myInfo", {{"lv", 1}}}});
+    host.store[host.id] = stored;
+    run();
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(host.me, stored) << "the local store wins over the record";
+    EXPECT_FALSE(host.store.count("id"));
+    EXPECT_NE(Ticker::initialTime(), 0);
+}
+
+TEST_F(RestoreTest, PlayerInNeitherPlaceIsReportedMissing) {
+    host.id = "-Nnobody0000000000000";
+    run();
+    EXPECT_EQ(completions, 0);
+    EXPECT_EQ(host.missing, (std::vector<std::string>{host.id}));
+    EXPECT_TRUE(host.me.is_null()) << "no empty farm is restored";
+    EXPECT_TRUE(host.store.empty());
+}
+
+TEST_F(RestoreTest, ServerGoneStopsTheQueueWithAFailure) {
+    host.id = "-Nsomeone000000000000";
+    server.stop();
+    run();
+    EXPECT_EQ(completions, 0);
+    EXPECT_EQ(host.failures.size(), 1u);
+    EXPECT_TRUE(host.store.empty());
+}
+
+TEST_F(RestoreTest, NewPlayerPassesEveryStepAtOnce) {
+    run();
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(ratios.back(), 1.0);
+    EXPECT_EQ(Ticker::initialTime(), 0);
+    EXPECT_EQ(http->pendingCount(), 0u);
+}
+
+}  // namespace
+}  // namespace orvo::test
