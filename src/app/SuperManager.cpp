@@ -1,8 +1,14 @@
 #include "app/SuperManager.h"
 
 #include <memory>
+#include <stdexcept>
 
 #include "app/Ticker.h"
+#include "bridge/NativeBridge.h"
+#include "manager/LocalNotificationManager.h"
+#include "manager/LogManager.h"
+#include "net/NetManager.h"
+#include "platform/core/AppRuntime.h"
 #include "data/DataManager.h"
 #include "net/LocalStoreManager.h"
 
@@ -14,6 +20,9 @@ namespace {
 struct Managers {
     std::unique_ptr<Ticker> ticker;
     std::unique_ptr<LocalStoreManager> localStoreManager;
+    std::unique_ptr<NativeBridge> nativeBridge;
+    std::unique_ptr<LocalNotificationManager> localNotificationManager;
+    std::unique_ptr<LogManager> logManager;
 };
 
 Managers& managers() {
@@ -38,6 +47,26 @@ DataManager& SuperManager::dataManager() { return DataManager::current(); }
 LocalStoreManager& SuperManager::localStoreManager() {
     return madeOnFirstUse(managers().localStoreManager, [] { return std::make_unique<LocalStoreManager>(); });
 }
+
+NetManager& SuperManager::netManager() { return NetManager::current(); }
+
+NativeBridge& SuperManager::nativeBridge() {
+    return madeOnFirstUse(managers().nativeBridge, [] {
+        return std::make_unique<NativeBridge>(platform::AppRuntime::current().isDeveloperBuild());
+    });
+}
+
+LocalNotificationManager& SuperManager::localNotificationManager() {
+    return madeOnFirstUse(managers().localNotificationManager,
+                          [] { return std::make_unique<LocalNotificationManager>(nativeBridge()); });
+}
+
+LogManager& SuperManager::logManager() {
+    if (!managers().logManager) throw std::logic_error("the restore queue is used before start-up installed it");
+    return *managers().logManager;
+}
+
+void SuperManager::installLogManager(std::unique_ptr<LogManager> manager) { managers().logManager = std::move(manager); }
 
 void SuperManager::resetForTests() { managers() = Managers(); }
 

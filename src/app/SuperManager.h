@@ -1,9 +1,15 @@
 #pragma once
 
+#include <memory>
+
 namespace orvo {
 
 class DataManager;
 class LocalStoreManager;
+class LocalNotificationManager;
+class LogManager;
+class NativeBridge;
+class NetManager;
 class Ticker;
 
 // The service locator: every long-lived manager of the game is reached here. Each one is made on
@@ -21,6 +27,13 @@ public:
     static DataManager& dataManager();
     // The local store "orvo", opened on first use.
     static LocalStoreManager& localStoreManager();
+    static NetManager& netManager();
+    static NativeBridge& nativeBridge();
+    static LocalNotificationManager& localNotificationManager();
+    // The restore queue needs the local store and the player, so start-up installs it; asking
+    // before that is a programming error and throws std::logic_error.
+    static LogManager& logManager();
+    static void installLogManager(std::unique_ptr<LogManager> manager);
 
     // Drops every manager so the next use makes a fresh one. Only tests call this: in the game the
     // managers must outlive everything that holds on to them.
