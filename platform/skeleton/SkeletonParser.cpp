@@ -59,6 +59,7 @@ public:
     ArmatureData read() {
         armature_.name = XmlElementReader(element_, sourceName_).requiredString("name");
         for (const pugi::xml_node bone : element_.children("bone")) readBone(bone);
+        orderBonesParentsFirst();
         for (const pugi::xml_node slot : element_.children("slot")) readSlot(slot);
         for (const pugi::xml_node animation : element_.children("animation")) readAnimation(animation);
         return std::move(armature_);
@@ -73,12 +74,28 @@ private:
         bone.name = reader.requiredString("name");
         bone.parent = reader.optionalString("parent");
         if (armature_.findBone(bone.name)) fail(sourceName_, where() + "bone \"" + bone.name + "\" twice");
-        if (!bone.parent.empty() && !armature_.findBone(bone.parent)) {
-            fail(sourceName_, where() + "bone \"" + bone.name + "\" names the parent \"" + bone.parent +
-                                  "\" that is not declared before it");
-        }
         bone.setup = readTransform(reader, BoneTransform{});
         armature_.bones.push_back(std::move(bone));
+    }
+
+    // Poses are laid parents first; the file may declare bones in any order.
+    void orderBonesParentsFirst() {
+        std::vector<BoneData> pending = std::move(armature_.bones);
+        armature_.bones.clear();
+        while (!pending.empty()) {
+            const auto ready = std::find_if(pending.begin(), pending.end(), [&](const BoneData& bone) {
+                return bone.parent.empty() || armature_.findBone(bone.parent);
+            });
+            if (ready == pending.end()) {
+                const BoneData& stuck = pending.front();
+                const bool known = std::any_of(pending.begin(), pending.end(),
+                                               [&](const BoneData& bone) { return bone.name == stuck.parent; });
+                fail(sourceName_, where() + "bone \"" + stuck.name + "\" names the parent \"" + stuck.parent +
+                                      (known ? "\" in a loop of parents" : "\" that does not exist"));
+            }
+            armature_.bones.push_back(std::move(*ready));
+            pending.erase(ready);
+        }
     }
 
     void readSlot(pugi::xml_node element) {

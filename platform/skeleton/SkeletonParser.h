@@ -32,7 +32,7 @@ namespace platform {
 //   </skeleton>
 //
 // - Lengths are pixels, rotations degrees (clockwise, y down), times frames at the skeleton's frameRate.
-// - A bone without a parent hangs from the armature; parents must be declared before their children.
+// - A bone without a parent hangs from the armature; bones may be declared in any order.
 //   Missing transform attributes take 0 (x, y, rotation) or 1 (scaleX, scaleY, alpha).
 // - A slot draws its current display (display="-1" shows nothing) at the place of its bone; slots draw
 //   in ascending z, ties in file order. A display names an atlas region (name) or a child armature of any
@@ -48,7 +48,7 @@ namespace platform {
 class SkeletonParser {
 public:
     // Both throw MediaError naming the source and the element on unreadable or malformed XML, an unknown
-    // parent bone or slot bone, a timeline of an unknown bone or slot, or a bad number.
+    // parent bone or slot bone, a loop of parents, a timeline of an unknown bone or slot, or a bad number.
     static SkeletonData parse(const std::string& xml, const std::string& sourceName);
     static SkeletonData loadFile(const std::string& file);
 };

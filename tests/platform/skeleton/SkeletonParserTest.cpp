@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/media/MediaError.h"
 
@@ -72,9 +73,16 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BadSkeleton{"broken xml", "<skeleton name='a'><armature>", ""},
         BadSkeleton{"another root", "<TextureAtlas/>", "<TextureAtlas>"},
-        BadSkeleton{"parent declared later",
-                    "<skeleton name='a'><armature name='x'><bone name='c' parent='p'/><bone name='p'/></armature></skeleton>",
-                    "\"p\""},
+        BadSkeleton{"unknown parent",
+                    "<skeleton name='a'><armature name='x'><bone name='c' parent='p'/></armature></skeleton>",
+                    "\"p\" that does not exist"},
+        BadSkeleton{"loop of parents",
+                    "<skeleton name='a'><armature name='x'><bone name='r'/><bone name='c' parent='d'/>"
+                    "<bone name='d' parent='c'/></armature></skeleton>",
+                    "loop of parents"},
+        BadSkeleton{"bone twice",
+                    "<skeleton name='a'><armature name='x'><bone name='b'/><bone name='b'/></armature></skeleton>",
+                    "twice"},
         BadSkeleton{"slot of an unknown bone",
                     "<skeleton name='a'><armature name='x'><slot name='s' bone='b'/></armature></skeleton>", "\"b\""},
         BadSkeleton{"timeline of an unknown bone",
@@ -96,6 +104,16 @@ INSTANTIATE_TEST_SUITE_P(
                     "</slot></armature></skeleton>",
                     "display"},
         BadSkeleton{"zero frame rate", "<skeleton name='a' frameRate='0'/>", "frameRate"}));
+
+TEST(SkeletonParser, BonesDeclaredBeforeTheirParentsAreOrderedParentsFirst) {
+    const SkeletonData skeleton = SkeletonParser::parse(
+        "<skeleton name='a'><armature name='x'><bone name='hand' parent='arm'/><bone name='arm' parent='body'/>"
+        "<bone name='body'/></armature></skeleton>",
+        "order_skeleton.xml");
+    std::vector<std::string> order;
+    for (const BoneData& bone : skeleton.armatures.at(0).bones) order.push_back(bone.name);
+    EXPECT_EQ(order, (std::vector<std::string>{"body", "arm", "hand"}));
+}
 
 TEST(SkeletonParser, MissingFileIsNamed) {
     EXPECT_THROW(SkeletonParser::loadFile(kFixtures + "absent_skeleton.xml"), MediaError);
