@@ -94,7 +94,8 @@ public:
 
     // Fetches a picture from an http:// or https:// address and decodes it on this thread when it
     // arrives (inside client.poll()). onError gets failures: another scheme, a transport error or
-    // time-out, a status other than 2xx, or bytes that are no image.
+    // time-out, a status other than 2xx, or bytes that are no image. Another scheme is refused at once,
+    // without a request, and gives 0.
     static HttpRequestId loadImageFromUrl(HttpClient& client, const std::string& url, OnUrlImage onLoaded,
                                           OnUrlError onError = {});
 
