@@ -4,7 +4,7 @@
 
 namespace orvo {
 
-// A locked piece of land, opened by paying the costs of its map preset. Its cover is tiled over the
+// A locked stretch of land, opened by paying the costs of its map preset. Its cover is tiled over the
 // whole area unless a caller says otherwise.
 class LockedArea : public Block {
 public:

@@ -437,7 +437,7 @@ TEST_F(DataRecordsFarm, CoopActionsHouseUpgradesAndShopTiersAreLinkedInOrder) {
 TEST_F(DataRecordsFarm, VillagerProfileAndCoopLists) {
     auto father = get<Npc>("8_3");
     ASSERT_TRUE(father);
-    // Empty pieces, keys of nothing and records of other classes are skipped.
+    // Empty entries, keys of nothing and records of other classes are skipped.
     ASSERT_EQ(father->coops_1().size(), 1u);
     EXPECT_EQ(father->coops_1().front()->key(), "85_2");
     EXPECT_EQ(father->coopNames_2(), "정미소,마을회관");

@@ -4,7 +4,7 @@
 
 namespace orvo {
 
-// A fence piece. Its row's lv is carried as the occupying value (1 occupies, anything else not).
+// A fence section. Its row's lv is carried as the occupying value (1 occupies, anything else not).
 class Fence : public Block {
 public:
     static std::shared_ptr<Fence> create(const nlohmann::json& row);

@@ -59,8 +59,8 @@ std::vector<std::shared_ptr<Coop>> Npc::coopsOf(const std::string& keys) {
     while (start <= keys.size()) {
         std::size_t comma = keys.find(',', start);
         std::size_t end = comma == std::string::npos ? keys.size() : comma;
-        std::string piece = keys.substr(start, end - start);
-        if (auto coop = registry.getDataByKeyAs<Coop>(piece)) coops.push_back(coop);
+        std::string key = keys.substr(start, end - start);
+        if (auto coop = registry.getDataByKeyAs<Coop>(key)) coops.push_back(coop);
         if (comma == std::string::npos) break;
         start = comma + 1;
     }
