@@ -4,7 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "data/DataManager.h"
 #include "data/DataQty.h"
+#include "data/block/Animal.h"
+#include "data/block/Field.h"
+#include "data/block/FruitTree.h"
+#include "data/meta/BlockSale.h"
+#include "data/meta/BlockSaleOption.h"
+#include "data/meta/MapPreset.h"
 #include "data/item/Param.h"
 #include "log/LogKey.h"
 #include "log/Me.h"
@@ -251,6 +258,64 @@ TEST_F(EconomyTest, FavourGoesOnlyToAVillagerWithARecord) {
     me.npcLogger().add(std::make_shared<SavedValueLog>("8_1", json{{"f", 2}}));
     me.addFavor("8_1", 5);
     EXPECT_EQ(me.npcLogger().find("8_1")->toJSON().at("f"), 7);
+}
+
+TEST_F(EconomyTest, BuyingABlockPaysAndCountsOnlyWithoutConstructionTime) {
+    std::vector<std::string> rootEvents;
+    me.onRootEvent = [&](const std::string& type) { rootEvents.push_back(type); };
+    auto option = BlockSaleOption::create(json{{"id", "1"}});
+    option->costs() = qtys({{"18_2", -4}});
+    const struct {
+        const char* duration;
+        std::int64_t counted;
+    } cases[] = {{"0", 1}, {"60", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.duration);
+        const auto sale = BlockSale::create(json{{"id", "1"}, {"cID", "11"}, {"mID", "1"}, {"duration", c.duration}});
+        EXPECT_TRUE(me.buyBlock(*sale, *option));
+        EXPECT_EQ(me.blockLogger().findQty("11_1"), c.counted);
+    }
+    EXPECT_EQ(me.coin(), 2);
+    EXPECT_EQ(rootEvents.size(), 2u);
+
+    const auto sale = BlockSale::create(json{{"id", "1"}, {"cID", "11"}, {"mID", "1"}, {"duration", "0"}});
+    EXPECT_FALSE(me.buyBlock(*sale, *option)) << "2 coins cannot pay 4";
+    EXPECT_EQ(me.coin(), 2);
+    EXPECT_EQ(me.blockLogger().findQty("11_1"), 1);
+    EXPECT_EQ(rootEvents.size(), 2u);
+}
+
+TEST_F(EconomyTest, NewObjectsGetTheStateRecordOfTheirKind) {
+    advanceSeconds(40);
+    const auto& data = DataManager::current();
+    const auto tree = data.getData<FruitTree>(18);
+    const auto field = data.getData<Field>(1);
+    const auto chicken = data.getData<Animal>(2);
+    ASSERT_TRUE(tree && field && chicken);
+
+    const LogPtr treeLog = me.addNewLog("m_5", *tree);
+    ASSERT_TRUE(treeLog);
+    EXPECT_EQ(treeLog->toJSON(), (json{{"s", 40}, {"d", tree->duration()}, {"q", 0}, {"o", 0}, {"a", tree->capa()}, {"z", 0}}));
+    EXPECT_EQ(me.fruitTreeLogger().find("m_5"), treeLog);
+
+    const LogPtr fieldLog = me.addNewLog("m_3", *field);
+    ASSERT_TRUE(fieldLog);
+    EXPECT_EQ(fieldLog->toJSON(), (json{{"s", 0}, {"d", 0}, {"ff", ""}, {"f", ""}, {"q", 2}, {"z", 0}}));
+
+    const LogPtr animalLog = me.addNewLog("m_6", *chicken);
+    ASSERT_TRUE(animalLog);
+    EXPECT_EQ(animalLog->toJSON().at("n"), chicken->name());
+    EXPECT_EQ(animalLog->toJSON().at("q"), 0);
+}
+
+TEST_F(EconomyTest, PresetRemovalSetsOrMakesTheRecord) {
+    auto preset = MapPreset::create(json{{"id", "700"}, {"gridX", "4"}, {"gridY", "5"}});
+    preset->setKey("16_700");
+    me.removeMapPreset(*preset);
+    EXPECT_EQ(me.presetLogger().find("16_700")->toJSON(), (json{{"a", 0}, {"x", 0}, {"y", 0}}));
+    me.buyBlockPreset(*preset, qtys({{"18_2", -3}}));
+    EXPECT_EQ(me.presetLogger().find("16_700")->toJSON().at("a"), 1);
+    EXPECT_EQ(me.coin(), 7);
 }
 
 }  // namespace

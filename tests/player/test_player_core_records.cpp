@@ -196,6 +196,16 @@ private:
     json blockKey_;
 };
 
+TEST(KeyLoggerTest, ADifferentRecordUnderAHeldKeyTakesItsPlace) {
+    DataLogger logger("itemLog");
+    auto first = std::make_shared<DataLog>("a", 1);
+    auto second = std::make_shared<DataLog>("a", 2);
+    logger.add(first);
+    logger.add(second);
+    EXPECT_EQ(logger.find("a"), second) << "what is held is what the journal was last told";
+    EXPECT_EQ(logger.size(), 1u);
+}
+
 TEST(KeyLoggerTest, FindByPropComparesNumbersAndTheirTexts) {
     KeyLogger logger("buildLog", LogClass::of<PropertyLog>("PropertyLog"));
     logger.reset(json{{"a", "3"}, {"b", 3}, {"c", "13_3"}, {"d", 4}});
