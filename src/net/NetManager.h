@@ -46,6 +46,8 @@ public:
         std::string randomUserUrl;  // the random-user web service; empty: none configured
     };
 
+    // Answers call back into this object: the HTTP client must not deliver any after it is gone,
+    // so the game keeps both for the whole run and tests drop them together.
     NetManager(std::shared_ptr<platform::HttpClient> http, Config config);
 
     // The instance the game uses, made on first use from default settings unless one was installed.

@@ -4,8 +4,12 @@
 #include <vector>
 
 #include "app/Ticker.h"
+#include "log/Me.h"
 #include "manager/LogManager.h"
+#include "net/LocalStoreManager.h"
+#include "net/StoreRestoreHost.h"
 #include "platform/core/Scheduler.h"
+#include "test_player_core_fixture.h"
 #include "test_player_net_fixture.h"
 
 namespace orvo::test {
@@ -109,6 +113,42 @@ TEST_F(RestoreTest, NewPlayerPassesEveryStepAtOnce) {
     EXPECT_EQ(ratios.back(), 1.0);
     EXPECT_EQ(Ticker::initialTime(), 0);
     EXPECT_EQ(http->pendingCount(), 0u);
+}
+
+// The game's own store and player behind the queue: what the database held is what the store keeps.
+TEST_F(NetServerTest, GameStoreAndPlayerTakeTheDatabaseSavedGame) {
+    loadPlayerTables();
+    Ticker::setInitialTime(0);
+    const json savedGame = readJsonFixture("starting-farm.json");
+    const std::string id = startedPlayer(*net, savedGame);
+    const auto storeDir = std::filesystem::temp_directory_path() / ("farm-net-restore-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(storeDir);
+    {
+        LocalStoreManager store("orvo", storeDir);
+        Me me(id);
+        me.setLocalStore(&store);
+        StoreRestoreHost host(store, me);
+        std::vector<std::string> reports;
+        host.onPlayerMissing([&](const std::string& text) { reports.push_back("missing " + text); });
+        host.onRestoreFailed([&](const std::string& text) { reports.push_back("failed " + text); });
+        platform::Scheduler scheduler;
+        LogManager queue(*net, scheduler, host);
+        bool done = false;
+        queue.start({}, [&] { done = true; });
+        for (int frame = 0; frame < 50 && !done && reports.empty(); ++frame) {
+            drain();
+            scheduler.advanceTime(LogManager::STEP_DELAY_SECONDS);
+        }
+        EXPECT_TRUE(done);
+        EXPECT_TRUE(reports.empty());
+        EXPECT_EQ(me.toJSON(), savedGame);
+        EXPECT_EQ(store.data(LocalStoreManager::ID_KEY), id);
+        EXPECT_EQ(store.myID(), id);
+        ASSERT_NE(store.myLog(), nullptr);
+        EXPECT_EQ(*store.myLog(), savedGame);
+    }
+    std::filesystem::remove_all(storeDir);
+    Ticker::setInitialTime(0);
 }
 
 }  // namespace
