@@ -1,0 +1,190 @@
+#include "SaveCommands.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <system_error>
+
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "app/AppSettings.h"
+#include "app/SuperManager.h"
+#include "app/Ticker.h"
+#include "data/DataClassRegistry.h"
+#include "data/DataLoader.h"
+#include "data/DataManager.h"
+#include "data/HttpTableFetcher.h"
+#include "data/TableFetcher.h"
+#include "log/Me.h"
+#include "net/LocalStoreManager.h"
+#include "platform/net/HttpClient.h"
+
+namespace farmtool {
+namespace {
+
+constexpr int kDone = 0;
+constexpr int kBadInput = 1;
+constexpr int kBadCommandLine = 2;
+constexpr int kLoadWaitMs = 30000;
+
+// Definition files read from a folder, for running without a game server.
+class FolderTableFetcher : public orvo::TableFetcher {
+public:
+    explicit FolderTableFetcher(std::filesystem::path folder) : folder_(std::move(folder)) {}
+    void fetch(const std::string& url, OnBody onBody, OnError onError) override {
+        const std::string file = url.substr(url.rfind('/') + 1);
+        std::ifstream in(folder_ / file);
+        if (!in) return onError("cannot read " + file + " in the tables folder");
+        std::stringstream body;
+        body << in.rdbuf();
+        onBody(body.str());
+    }
+
+private:
+    std::filesystem::path folder_;
+};
+
+struct CommandLine {
+    std::vector<std::string> positional;
+    std::optional<std::filesystem::path> tables;
+    std::string error;
+};
+
+CommandLine parse(const std::vector<std::string>& args) {
+    CommandLine line;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--tables") {
+            if (i + 1 == args.size()) {
+                line.error = "--tables needs a folder";
+                break;
+            }
+            line.tables = args[++i];
+        } else {
+            line.positional.push_back(args[i]);
+        }
+    }
+    return line;
+}
+
+bool loadDefinitions(const CommandLine& line) {
+    std::string failure;
+    bool loaded = false;
+    auto run = [&](orvo::TableFetcher& fetcher, const std::string& base, platform::HttpClient* http) {
+        orvo::DataLoader loader(fetcher, base, orvo::DataManager::current(), orvo::DataClassRegistry::standard());
+        loader.start({}, [&] { loaded = true; }, [&](const std::string& message) { failure = message; });
+        while (http && !loaded && failure.empty()) {
+            if (!http->runUntilIdle(kLoadWaitMs)) failure = "the game server did not answer in time";
+        }
+    };
+    if (line.tables) {
+        FolderTableFetcher fetcher(*line.tables);
+        run(fetcher, "", nullptr);
+    } else {
+        const auto settings = orvo::AppSettings::load({}).settings.value_or(orvo::AppSettings());
+        platform::HttpClient http;
+        orvo::HttpTableFetcher fetcher(http);
+        run(fetcher, settings.gameServer + "/0.1/json/", &http);
+    }
+    if (!loaded) std::cerr << "farm-tool: definitions could not be loaded: " << failure << '\n';
+    return loaded;
+}
+
+// A player with the clock at the origin and a store in memory of its own, so the tool never
+// touches the player's real local store.
+struct ToolPlayer {
+    // Removes the scratch store's folder after the store itself has closed.
+    struct ScratchFolder {
+        std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                     ("farm-tool-store-" + std::to_string(::getpid()));
+        ~ScratchFolder() {
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
+    };
+
+    ToolPlayer() {
+        orvo::Ticker::setInitialTime(0);
+        orvo::SuperManager::ticker().start(0);
+        me.setLocalStore(&store);
+    }
+    ScratchFolder folder;
+    orvo::LocalStoreManager store{"farm-tool", folder.path};
+    orvo::Me me;
+};
+
+std::optional<nlohmann::json> readSavedGame(const std::string& file) {
+    std::ifstream in(file);
+    if (!in) {
+        std::cerr << "farm-tool: cannot read " << file << '\n';
+        return std::nullopt;
+    }
+    nlohmann::json saved = nlohmann::json::parse(in, nullptr, false);
+    if (saved.is_discarded() || !saved.is_object()) {
+        std::cerr << "farm-tool: " << file << " is no saved game (a JSON object)\n";
+        return std::nullopt;
+    }
+    return saved;
+}
+
+// Paths of members in the original that the written-back form lacks or holds differently.
+void collectUnread(const nlohmann::json& original, const nlohmann::json& written, const std::string& path,
+                   std::vector<std::string>& unread) {
+    if (original.is_object() && written.is_object()) {
+        for (const auto& [key, value] : original.items()) {
+            const std::string member = path.empty() ? key : path + "/" + key;
+            const auto found = written.find(key);
+            if (found == written.end()) {
+                unread.push_back(member);
+            } else {
+                collectUnread(value, *found, member, unread);
+            }
+        }
+        return;
+    }
+    if (original != written) unread.push_back(path);
+}
+
+}  // namespace
+
+int runNewSave(const std::vector<std::string>& args) {
+    const CommandLine line = parse(args);
+    if (!line.error.empty() || !line.positional.empty()) {
+        std::cerr << "farm-tool: usage: new-save [--tables DIR]\n";
+        return kBadCommandLine;
+    }
+    if (!loadDefinitions(line)) return kBadInput;
+    ToolPlayer player;
+    player.me.initStartingValues();
+    std::cout << player.me.toJSON().dump(2) << '\n';
+    return kDone;
+}
+
+int runCheckSave(const std::vector<std::string>& args) {
+    const CommandLine line = parse(args);
+    if (!line.error.empty() || line.positional.size() != 1) {
+        std::cerr << "farm-tool: usage: check-save FILE [--tables DIR]\n";
+        return kBadCommandLine;
+    }
+    const auto saved = readSavedGame(line.positional.front());
+    if (!saved) return kBadInput;
+    if (!loadDefinitions(line)) return kBadInput;
+    ToolPlayer player;
+    player.me.reset(*saved);
+    const nlohmann::json written = player.me.toJSON();
+    std::vector<std::string> unread;
+    collectUnread(*saved, written, "", unread);
+    std::cout << written.dump(2) << '\n';
+    for (const auto& member : unread) std::cerr << "not read back: " << member << '\n';
+    if (!unread.empty()) {
+        std::cerr << "farm-tool: " << unread.size() << " member(s) of the saved game could not be read\n";
+        return kBadInput;
+    }
+    return kDone;
+}
+
+}  // namespace farmtool
