@@ -1,0 +1,340 @@
+#include "AssetCatalog.h"
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+#include <stdexcept>
+
+namespace orvo::assets {
+namespace {
+
+using Rows = std::vector<nlohmann::json>;
+
+const std::string IMAGES = "image_1";
+const std::string TILES = "mapTile_3";
+const std::string MAIN = "main";
+const std::string ICONS = "icon";
+const std::string ARMATURES = "armature_0";
+const std::string SHOP_GUESTS = "shop_guest";
+const std::string GACHA = "armature_3";
+const std::string VILLAGER_CLIPS[] = {"npc_ani_1", "npc_ani_2"};
+
+// A table whose rows each name a picture of an image-like set: one picture per suffix.
+struct ImageRule {
+    const char* table;
+    std::vector<std::string> suffixes;
+    Shape shape;
+    const std::string* set;
+};
+
+const ImageRule IMAGE_RULES[] = {
+    {"fields.json", {""}, Shape::Diamond, &IMAGES},
+    {"fruitFields.json", {"_1", "_2", "_3"}, Shape::Crop, &IMAGES},
+    {"fruitTrees.json", {"_3", "_4", "_5"}, Shape::Tree, &IMAGES},
+    {"houses.json", {""}, Shape::Building, &IMAGES},
+    {"garages.json", {""}, Shape::Building, &IMAGES},
+    {"stations.json", {""}, Shape::Building, &IMAGES},
+    {"petHouses.json", {""}, Shape::Building, &IMAGES},
+    {"rents.json", {""}, Shape::Building, &IMAGES},
+    {"decos.json", {""}, Shape::Round, &IMAGES},
+    {"obstacles.json", {""}, Shape::Round, &IMAGES},
+    {"chests.json", {""}, Shape::Box, &IMAGES},
+    {"fences.json", {""}, Shape::Fence, &IMAGES},
+    {"lockedAreas.json", {""}, Shape::Diamond, &IMAGES},
+    {"truckGuests.json", {""}, Shape::Figure, &IMAGES},
+    {"tiles.json", {""}, Shape::Diamond, &TILES},
+};
+
+// A table whose rows each name a skeletal asset: one armature per suffix.
+struct ArmatureRule {
+    const char* table;
+    std::vector<std::string> suffixes;
+    const std::string* set;
+    double scale;
+};
+
+const std::vector<std::string> CREATURE_MOVES = {"_1", "_2", "_3", "_4", "_5"};
+
+const ArmatureRule ARMATURE_RULES[] = {
+    {"animals.json", CREATURE_MOVES, &ARMATURES, 1.0},
+    {"pets.json", {"", "_1", "_2", "_3", "_4", "_5"}, &ARMATURES, 0.8},
+    {"trucks.json", CREATURE_MOVES, &ARMATURES, 1.4},
+    {"factories.json", {"_1", "_2"}, &ARMATURES, 2.0},
+    {"ginsengFields.json", {"_1", "_2", "_3", "_4"}, &ARMATURES, 1.6},
+    {"shopGuests.json", {"_1", "_2", "_3", "_4"}, &SHOP_GUESTS, 1.0},
+};
+
+// Names the game's code asks for whatever the content says.
+struct FixedArmature {
+    const std::string* set;
+    const char* name;
+    double scale;
+};
+
+const FixedArmature FIXED_ARMATURES[] = {
+    {&ARMATURES, "br_3x3", 2.4}, {&ARMATURES, "train_1", 2.4}, {&ARMATURES, "guest_13", 1.0},
+    {&ARMATURES, "effect_1", 1.0},
+};
+
+const char* const SHOP_TABS[] = {"field", "factory", "animal", "tile", "fence", "flower", "tree", "furni", "cage"};
+const char* const BADGES[] = {"badge_9", "badge_1", "badge_3", "badge_8", "badge_4", "badge_6"};
+const char* const MAIN_PANELS[] = {"btn_ok", "btn_cancel", "btn_close", "panel_1", "gauge_back", "gauge_bar"};
+const char* const HUD_PANELS[] = {"gnb_coin", "gnb_dia", "gnb_xp", "gnb_btn_shop", "gnb_btn_friend", "gnb_gauge_back",
+                                  "gnb_gauge_bar", "gnb_btn_setting"};
+const char* const VILLAGER_MOVES[] = {"1", "2", "3", "4", "5"};
+constexpr int FRAMES_PER_MOVE = 2;
+
+std::string text(const nlohmann::json& row, const char* key) {
+    const auto it = row.find(key);
+    return it != row.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+int number(const nlohmann::json& row, const char* key, int fallback) {
+    try {
+        const std::string value = text(row, key);
+        return value.empty() ? fallback : std::stoi(value);
+    } catch (const std::exception&) {
+        return fallback;
+    }
+}
+
+Rows readTable(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) throw std::runtime_error("cannot read table " + file.string());
+    nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
+    if (!document.is_array()) throw std::runtime_error("table " + file.string() + " is not a list of rows");
+    Rows rows;
+    for (auto& row : document)
+        if (row.is_object()) rows.push_back(std::move(row));
+    return rows;
+}
+
+// The size of a map object's picture from its footprint of w x h cells (a cell is a 100 x 50 diamond).
+PictureSpec mapPicture(const std::string& name, Shape shape, int w, int h) {
+    const int across = std::clamp(w + h, 2, 8);
+    PictureSpec spec{name, 50 * across, 25 * across, shape, name};
+    switch (shape) {
+        case Shape::Building: spec.height = std::min(400, spec.height + spec.width * 3 / 4); break;
+        case Shape::Tree: spec.width = 100; spec.height = 150; break;
+        case Shape::Crop: spec.width = 90; spec.height = 60; spec.pivotY = 45; break;
+        case Shape::Round: spec.height = spec.width * 3 / 4; break;
+        case Shape::Box: spec.width = 80; spec.height = 70; break;
+        case Shape::Fence: spec.height = spec.height + 30; break;
+        case Shape::Figure: spec.width = 70; spec.height = 110; break;
+        default: spec.pivotY = spec.height / 2.0; break;  // flat diamonds are placed by their centre
+    }
+    return spec;
+}
+
+}  // namespace
+
+AssetCatalog AssetCatalog::fromTables(const std::filesystem::path& tableDir) {
+    std::map<std::string, Rows> tables;
+    for (const auto& entry : std::filesystem::directory_iterator(tableDir))
+        if (entry.path().extension() == ".json") tables[entry.path().filename().string()] = readTable(entry.path());
+    AssetCatalog catalog;
+    catalog.collectImages(tables);
+    catalog.collectArmatures(tables);
+    catalog.collectVillagers(tables);
+    catalog.collectIcons(tables);
+    catalog.collectFixedNames();
+    return catalog;
+}
+
+TextureSet& AssetCatalog::textureSet(const std::string& file) {
+    for (auto& set : textureSets_)
+        if (set.file == file) return set;
+    return textureSets_.emplace_back(TextureSet{file, {}});
+}
+
+SkeletonSet& AssetCatalog::skeletonSet(const std::string& file) {
+    for (auto& set : skeletonSets_)
+        if (set.file == file) return set;
+    return skeletonSets_.emplace_back(SkeletonSet{file, {}, {}});
+}
+
+void AssetCatalog::addPicture(const std::string& set, PictureSpec spec) {
+    auto& names = pictureNames_[set];
+    if (std::find(names.begin(), names.end(), spec.name) != names.end()) return;
+    names.push_back(spec.name);
+    for (auto& skeleton : skeletonSets_)
+        if (skeleton.file == set) {
+            skeleton.pictures.push_back(std::move(spec));
+            return;
+        }
+    textureSet(set).pictures.push_back(std::move(spec));
+}
+
+// A figure of a body and a head; its armatures share the two pictures and differ in how they move.
+void AssetCatalog::addCreature(const std::string& set, const std::string& assetName,
+                               const std::vector<std::string>& suffixes, double scale) {
+    SkeletonSet& skeleton = skeletonSet(set);
+    const int bodyWidth = int(70 * scale);
+    const int bodyHeight = int(50 * scale);
+    const int headSize = int(34 * scale);
+    addPicture(set, PictureSpec{assetName + "_body", bodyWidth, bodyHeight, Shape::Figure, assetName});
+    addPicture(set, PictureSpec{assetName + "_head", headSize, headSize, Shape::Part, "", headSize / 2.0,
+                                headSize / 2.0});
+    const Motion motions[] = {Motion::Walk, Motion::Walk, Motion::Hungry, Motion::Still, Motion::Ready};
+    for (const std::string& suffix : suffixes) {
+        const int move = suffix.empty() ? 4 : std::clamp(std::stoi(suffix.substr(1)), 1, 5);
+        const Motion motion = scale >= 1.6 && move == 2 ? Motion::Work : motions[move - 1];
+        ArmatureSpec armature{assetName + suffix, {}, {{"1", motion, -1}}};
+        armature.slots.push_back(SlotSpec{"body", 0, 0, {assetName + "_body"}, {}});
+        armature.slots.push_back(SlotSpec{"head", bodyWidth * (move == 2 ? -0.3 : 0.3), -bodyHeight * 0.9,
+                                          {assetName + "_head"}, {}});
+        skeleton.armatures.push_back(std::move(armature));
+    }
+}
+
+// A co-op building with a worker slot per villager place; each worker's "head" slot holds an armature
+// whose animation named by a villager id shows that villager's face.
+void AssetCatalog::addCoop(const std::string& assetName, int workers) {
+    SkeletonSet& skeleton = skeletonSet(ARMATURES);
+    addPicture(ARMATURES, PictureSpec{assetName + "_body", 300, 260, Shape::Building, assetName});
+    ArmatureSpec coop{assetName, {SlotSpec{"body", 0, 0, {assetName + "_body"}, {}}}, {{"1", Motion::Still, -1}}};
+    for (int i = 1; i <= workers; ++i)
+        coop.slots.push_back(SlotSpec{"npc_" + std::to_string(i), -110.0 + 220.0 * i / (workers + 1), -40, {},
+                                      {"coop_worker"}});
+    skeleton.armatures.push_back(std::move(coop));
+}
+
+void AssetCatalog::collectImages(const std::map<std::string, Rows>& tables) {
+    for (const ImageRule& rule : IMAGE_RULES) {
+        const auto table = tables.find(rule.table);
+        if (table == tables.end()) continue;
+        for (const auto& row : table->second) {
+            const std::string assetName = text(row, "assetName");
+            if (assetName.empty()) continue;
+            for (const std::string& suffix : rule.suffixes)
+                addPicture(*rule.set,
+                           mapPicture(assetName + suffix, rule.shape, number(row, "w", 1), number(row, "h", 1)));
+        }
+    }
+}
+
+void AssetCatalog::collectArmatures(const std::map<std::string, Rows>& tables) {
+    // The picture set is made first so that its pictures land in the skeleton's own atlas.
+    skeletonSet(ARMATURES);
+    skeletonSet(SHOP_GUESTS);
+    std::map<std::string, const ArmatureRule*> armatureStems;
+    for (const ArmatureRule& rule : ARMATURE_RULES) {
+        const auto table = tables.find(rule.table);
+        if (table == tables.end()) continue;
+        for (const auto& row : table->second) {
+            const std::string assetName = text(row, "assetName");
+            if (assetName.empty()) continue;
+            armatureStems[assetName] = &rule;
+            addCreature(*rule.set, assetName, rule.suffixes, rule.scale);
+            if (rule.set == &SHOP_GUESTS) addCreature(SHOP_GUESTS, "s_" + assetName, rule.suffixes, rule.scale);
+        }
+    }
+    std::map<std::string, int> coopWorkers;
+    if (const auto coops = tables.find("coops.json"); coops != tables.end())
+        for (const auto& row : coops->second) {
+            const std::string assetName = text(row, "assetName");
+            if (assetName.empty()) continue;
+            coopWorkers[assetName] = std::clamp(number(row, "maxNpcNum", 1), 1, 8);
+            addCoop(assetName, coopWorkers[assetName]);
+        }
+    // An upgrade takes the art kind of the block it upgrades: "factory_4_up1" moves like "factory_4".
+    if (const auto upgrades = tables.find("upgrades.json"); upgrades != tables.end())
+        for (const auto& row : upgrades->second) {
+            const std::string assetName = text(row, "assetName");
+            const std::string stem = assetName.substr(0, assetName.find("_up"));
+            if (assetName.empty()) continue;
+            if (const auto rule = armatureStems.find(stem); rule != armatureStems.end())
+                addCreature(*rule->second->set, assetName, rule->second->suffixes, rule->second->scale);
+            else if (const auto coop = coopWorkers.find(stem); coop != coopWorkers.end())
+                addCoop(assetName, coop->second);
+            else
+                addPicture(IMAGES, mapPicture(assetName, Shape::Building, 2, 2));
+        }
+    if (const auto machines = tables.find("gachaMachines.json"); machines != tables.end())
+        for (const auto& row : machines->second)
+            addCreature(GACHA, "gachaSymbol_" + text(row, "id"), {""}, 1.2);
+}
+
+void AssetCatalog::collectVillagers(const std::map<std::string, Rows>& tables) {
+    std::vector<std::string> villagers;
+    if (const auto npcs = tables.find("npcs.json"); npcs != tables.end())
+        for (const auto& row : npcs->second)
+            if (!text(row, "assetName").empty()) villagers.push_back(text(row, "assetName"));
+
+    // The worker of a co-op slot; its head shows the face of the villager whose id is the animation name.
+    SkeletonSet& armatures = skeletonSet(ARMATURES);
+    ArmatureSpec head{"coop_worker_head", {SlotSpec{"head", 0, 0, {}, {}}}, {}};
+    for (std::size_t i = 0; i < villagers.size(); ++i) {
+        const std::string face = villagers[i] + "_coop_face";
+        addPicture(ARMATURES, PictureSpec{face, 36, 36, Shape::Part, villagers[i].substr(4), 18, 18});
+        head.slots[0].pictures.push_back(face);
+        head.animations.push_back({villagers[i].substr(4), Motion::Talk, int(i)});
+    }
+    if (head.animations.empty()) head.animations.push_back({"1", Motion::Still, -1});
+    armatures.armatures.push_back(std::move(head));
+    addPicture(ARMATURES, PictureSpec{"coop_worker_body", 40, 50, Shape::Figure, ""});
+    armatures.armatures.push_back(ArmatureSpec{
+        "coop_worker",
+        {SlotSpec{"body", 0, 0, {"coop_worker_body"}, {}}, SlotSpec{"head", 0, -60, {}, {"coop_worker_head"}}},
+        {{"1", Motion::Work, -1}}});
+
+    // The request bubble over a villager lives beside the villagers' frames.
+    for (const std::string& clips : VILLAGER_CLIPS) addPicture(clips, PictureSpec{"hasOrder", 48, 48, Shape::Round, "!"});
+    for (const std::string& villager : villagers) {
+        for (const std::string& clips : VILLAGER_CLIPS)
+            for (const char* move : VILLAGER_MOVES)
+                for (int frame = 0; frame < FRAMES_PER_MOVE; ++frame)
+                    addPicture(clips, PictureSpec{villager + "." + move + "000" + std::to_string(frame), 60, 100,
+                                                  Shape::Figure, villager.substr(4) + "." + move});
+        hudPictures_.push_back(PictureSpec{villager + "_face", 64, 64, Shape::Icon, villager.substr(4)});
+        addCreature("large_" + villager, "s_" + villager, {""}, 2.0);
+    }
+    // Dialogue speakers: "npc_<N>_word" holds the armature "npc_<N>_<assetID>" of each line's speaker.
+    if (const auto words = tables.find("words.json"); words != tables.end())
+        for (const auto& row : words->second) {
+            const std::string npc = text(row, "npcID");
+            if (npc.empty() || npc == "0") continue;
+            const std::string armature = "npc_" + npc + "_" + text(row, "assetID");
+            const std::string set = "npc_" + npc + "_word";
+            const auto& known = skeletonSet(set).armatures;
+            const bool seen = std::any_of(known.begin(), known.end(), [&](const auto& a) { return a.name == armature; });
+            if (!seen) addCreature(set, armature, {""}, 1.6);
+        }
+}
+
+void AssetCatalog::collectIcons(const std::map<std::string, Rows>& tables) {
+    std::set<std::string> withRegion;
+    if (const auto icons = tables.find("icons.json"); icons != tables.end())
+        for (const auto& row : icons->second) {
+            const std::string name = text(row, "assetName").empty() ? text(row, "name") : text(row, "assetName");
+            const std::string id = text(row, "id");
+            if (id.empty()) continue;
+            // The game finds an icon by "<id>_", so the region must start with it whatever the row says.
+            const std::string region = name.rfind(id + "_", 0) == 0 ? name : id + "_icon";
+            withRegion.insert(id);
+            addPicture(ICONS, PictureSpec{region, 80, 80, Shape::Icon, region, 40, 40});
+        }
+    for (const auto& [table, rows] : tables)
+        for (const auto& row : rows) {
+            const std::string id = text(row, "iconID");
+            if (id.empty() || id == "0" || !withRegion.insert(id).second) continue;
+            addPicture(ICONS, PictureSpec{id + "_icon", 80, 80, Shape::Icon, id + "_icon", 40, 40});
+        }
+}
+
+void AssetCatalog::collectFixedNames() {
+    for (const FixedArmature& fixed : FIXED_ARMATURES) addCreature(*fixed.set, fixed.name, {""}, fixed.scale);
+    for (int stage = 1; stage <= 3; ++stage)
+        addPicture(IMAGES, mapPicture("ginseng_" + std::to_string(stage), Shape::Crop, 1, 1));
+    for (const char* badge : BADGES) addPicture(MAIN, PictureSpec{badge, 90, 90, Shape::Icon, badge, 45, 45});
+    // Buttons carry their own text, so their pictures stay unlabelled.
+    for (const char* panel : MAIN_PANELS) addPicture(MAIN, PictureSpec{panel, 140, 56, Shape::Panel, "", 70, 28});
+    for (const char* tab : SHOP_TABS) {
+        const std::string name = std::string("shop_menu_") + tab;
+        hudPictures_.push_back(PictureSpec{name + "_icon", 64, 64, Shape::Icon, tab});
+        hudPictures_.push_back(PictureSpec{name + "_text", 96, 28, Shape::Panel, tab});
+    }
+    for (const char* panel : HUD_PANELS) hudPictures_.push_back(PictureSpec{panel, 96, 40, Shape::Panel, panel + 4});
+}
+
+}  // namespace orvo::assets

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "ArmatureSpec.h"
+#include "PictureSpec.h"
+
+namespace orvo::assets {
+
+// Pictures packed into one atlas "png/<file>.png" + "xml/<file>.xml".
+struct TextureSet {
+    std::string file;
+    std::vector<PictureSpec> pictures;
+};
+
+// A skeletal asset: "png/<file>_texture.png", "xml/<file>_texture.xml" and "xml/<file>_skeleton.xml".
+struct SkeletonSet {
+    std::string file;
+    std::vector<PictureSpec> pictures;
+    std::vector<ArmatureSpec> armatures;
+};
+
+// Everything the generator draws, collected from the content tables (so the art follows the content)
+// and from the fixed names the game's code asks for.
+class AssetCatalog {
+public:
+    // Throws std::runtime_error naming the table when a table cannot be read or is not a list of rows.
+    static AssetCatalog fromTables(const std::filesystem::path& tableDir);
+
+    const std::vector<TextureSet>& textureSets() const { return textureSets_; }
+    const std::vector<SkeletonSet>& skeletonSets() const { return skeletonSets_; }
+    const std::vector<PictureSpec>& hudPictures() const { return hudPictures_; }
+
+private:
+    using Rows = std::vector<nlohmann::json>;
+
+    TextureSet& textureSet(const std::string& file);
+    SkeletonSet& skeletonSet(const std::string& file);
+    void addPicture(const std::string& set, PictureSpec spec);
+    void addCreature(const std::string& set, const std::string& assetName, const std::vector<std::string>& suffixes,
+                     double scale);
+    void addCoop(const std::string& assetName, int workers);
+
+    void collectImages(const std::map<std::string, Rows>& tables);
+    void collectArmatures(const std::map<std::string, Rows>& tables);
+    void collectVillagers(const std::map<std::string, Rows>& tables);
+    void collectIcons(const std::map<std::string, Rows>& tables);
+    void collectFixedNames();
+
+    std::vector<TextureSet> textureSets_;
+    std::vector<SkeletonSet> skeletonSets_;
+    std::vector<PictureSpec> hudPictures_;
+    std::map<std::string, std::vector<std::string>> pictureNames_;  // per set, to keep names unique
+};
+
+}  // namespace orvo::assets

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "PictureSpec.h"
+#include "platform/media/BitmapData.h"
+#include "platform/media/FontRegistry.h"
+#include "platform/media/TextRasterizer.h"
+
+namespace orvo::assets {
+
+// Draws the stand-in picture of a region: its outline in a colour that follows from its name, with the
+// name written on it where there is room. Everything outside the outline stays transparent, so pixel hit
+// tests on the map see the shape and not its box.
+class PlaceholderPainter {
+public:
+    PlaceholderPainter();
+
+    platform::BitmapData paint(const PictureSpec& spec);
+
+    // 0xFFRRGGBB, the same for the same name on every run and machine.
+    static std::uint32_t colorOf(const std::string& name);
+    static std::uint32_t darker(std::uint32_t argb, double factor);
+
+private:
+    void drawLabel(platform::BitmapData& target, const std::string& label, const platform::PixelRect& box);
+
+    platform::FontRegistry fonts_;
+    platform::TextRasterizer text_;
+};
+
+// Filled shapes without anti-aliasing, blended over the bitmap.
+void fillDiamond(platform::BitmapData& target, const platform::PixelRect& box, std::uint32_t argb);
+void fillEllipse(platform::BitmapData& target, const platform::PixelRect& box, std::uint32_t argb);
+void fillTriangle(platform::BitmapData& target, const platform::PixelRect& box, std::uint32_t argb);
+
+}  // namespace orvo::assets

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ArmatureSpec.h"
+
+namespace orvo::assets {
+
+// Writes armatures in our skeleton description format ("<skeleton>" of "<armature>"s, see SkeletonParser).
+class SkeletonWriter {
+public:
+    static constexpr int FRAME_RATE = 24;
+
+    static std::string write(const std::string& skeletonName, const std::vector<ArmatureSpec>& armatures);
+
+private:
+    static void writeArmature(std::string& out, const ArmatureSpec& armature);
+    static void writeAnimation(std::string& out, const ArmatureSpec& armature, const AnimationSpec& animation);
+};
+
+}  // namespace orvo::assets
