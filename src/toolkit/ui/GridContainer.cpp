@@ -1,0 +1,90 @@
+#include "toolkit/ui/GridContainer.h"
+
+namespace orvo {
+
+GridContainer::GridContainer(std::int32_t symbolWidth, std::int32_t symbolHeight, std::int32_t colNum,
+                             std::int32_t rowNum, std::int32_t colGap, std::int32_t rowGap, Padding padding)
+    : symbolWidth_(symbolWidth),
+      symbolHeight_(symbolHeight),
+      // A count below 1 would divide by zero in the slot rule; such a grid is one column.
+      colNum_(colNum > 0 ? colNum : 1),
+      rowNum_(rowNum > 0 ? rowNum : 1),
+      colGap_(colGap),
+      rowGap_(rowGap),
+      padding_(padding) {}
+
+platform::Point GridContainer::slotPosition(std::size_t index) const {
+    const auto i = std::int64_t(index);
+    std::int64_t column = i % colNum_, row = i / colNum_;
+    if (colNum_ == 1) {
+        column = 0;
+        row = i;
+    } else if (rowNum_ == 1) {
+        column = i;
+        row = 0;
+    }
+    return {double(padding_.left() + column * (symbolWidth_ + colGap_)),
+            double(padding_.top() + row * (symbolHeight_ + rowGap_))};
+}
+
+void GridContainer::add(const std::shared_ptr<GridSymbol>& symbol) {
+    if (!symbol) return;
+    const platform::Point slot = slotPosition(symbols_.size());
+    symbol->setPosition(slot.x, slot.y);
+    addChild(symbol);
+    symbols_.push_back(symbol);
+    updateBounds();
+}
+
+void GridContainer::updateBounds() {
+    const auto last = std::int64_t(symbols_.size()) - 1;
+    std::int64_t column = last % colNum_, row = last / colNum_;
+    if (last > colNum_ - 1) column = colNum_ - 1;
+    if (rowNum_ == 1) {
+        column = last;
+        row = 0;
+    }
+    if (colNum_ == 1) {
+        column = 0;
+        row = last;
+    }
+    bounds_.width = double(column * (colGap_ + symbolWidth_) + symbolWidth_ + padding_.left() + padding_.right());
+    bounds_.height = double(row * (rowGap_ + symbolHeight_) + symbolHeight_ + padding_.top() + padding_.bottom());
+    dispatchEventWith(RESIZE, true);
+}
+
+void GridContainer::arrange(GridSymbol& symbol) const {
+    for (std::size_t i = 0; i < symbols_.size(); ++i) {
+        if (symbols_[i].get() != &symbol) continue;
+        const platform::Point slot = slotPosition(i);
+        symbol.setPosition(slot.x, slot.y);
+        return;
+    }
+}
+
+void GridContainer::refresh() {
+    for (const auto& symbol : symbols_) symbol->refresh();
+}
+
+GridSymbol* GridContainer::getSymbolByKey(const std::string& key) const {
+    for (const auto& symbol : symbols_)
+        if (symbol->key() == key) return symbol.get();
+    return nullptr;
+}
+
+void GridContainer::clear(bool dispose) {
+    removeChildren(0, -1, dispose);
+    symbols_.clear();
+}
+
+void GridContainer::hideOutsideSymbols(double pw, double ph) {
+    for (int i = 0; i < numChildren(); ++i) {
+        auto* symbol = dynamic_cast<GridSymbol*>(getChildAt(i).get());
+        if (!symbol) continue;
+        const double x0 = x() + symbol->x(), y0 = y() + symbol->y();
+        const double x1 = x0 + symbol->pw(), y1 = y0 + symbol->ph();
+        symbol->setVisible(!(x1 < 0 || y1 < 0 || x0 > pw || y0 > ph));
+    }
+}
+
+}  // namespace orvo

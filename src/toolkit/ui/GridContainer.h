@@ -1,0 +1,48 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+#include "platform/display/Rectangle.h"
+#include "platform/display/Sprite.h"
+#include "toolkit/display/Padding.h"
+#include "toolkit/ui/GridSymbol.h"
+
+namespace orvo {
+
+// Fixed-pitch cells laid out in slots: rows of colNum cells growing downward, or a single row or
+// column of any length when one count is 1. Scrollers read its layout bounds, not its drawn bounds.
+class GridContainer : public platform::Sprite {
+public:
+    // Sent bubbling after the layout bounds changed.
+    static constexpr const char* RESIZE = "ContainerEventResize";
+
+    GridContainer(std::int32_t symbolWidth, std::int32_t symbolHeight, std::int32_t colNum, std::int32_t rowNum,
+                  std::int32_t colGap = 0, std::int32_t rowGap = 0, Padding padding = Padding());
+
+    void add(const std::shared_ptr<GridSymbol>& symbol);
+    // Puts the cell back at its slot (after a press effect scaled it about its centre).
+    void arrange(GridSymbol& symbol) const;
+    void refresh();
+    GridSymbol* getSymbolByKey(const std::string& key) const;
+    void clear(bool dispose = true);
+    // Shows the cells whose design rectangle meets the view (0, 0, pw, ph) of the grid's parent.
+    void hideOutsideSymbols(double pw, double ph);
+
+    const platform::Rectangle& bounds() const { return bounds_; }
+    const Padding& padding() const { return padding_; }
+    // Affects cells placed afterwards.
+    void setPadding(const Padding& padding) { padding_ = padding; }
+    const std::vector<std::shared_ptr<GridSymbol>>& symbols() const { return symbols_; }
+    platform::Point slotPosition(std::size_t index) const;
+
+private:
+    void updateBounds();
+
+    std::int32_t symbolWidth_, symbolHeight_, colNum_, rowNum_, colGap_, rowGap_;
+    Padding padding_;
+    std::vector<std::shared_ptr<GridSymbol>> symbols_;
+    platform::Rectangle bounds_;
+};
+
+}  // namespace orvo
