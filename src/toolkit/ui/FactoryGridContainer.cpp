@@ -1,0 +1,115 @@
+#include "toolkit/ui/FactoryGridContainer.h"
+
+#include <algorithm>
+#include "toolkit/ui/Scroller.h"
+
+namespace orvo {
+
+using platform::TouchPhase;
+
+FactoryGridContainer::FactoryGridContainer(platform::Scheduler& juggler, std::string direction,
+                                           std::int32_t spacing, Padding padding)
+    : juggler_(juggler),
+      direction_(std::move(direction)),
+      spacing_(spacing),
+      padding_(padding),
+      symbolHolder_(std::make_shared<platform::Sprite>()) {
+    addChild(symbolHolder_);
+    addEventListener(platform::TouchEvent::kType,
+                     [this](platform::Event& e) { onTouch(static_cast<platform::TouchEvent&>(e)); });
+    addEventListener(UI_RESIZE, [this](platform::Event& e) {
+        e.stopPropagation();
+        layoutAll();
+    });
+}
+
+void FactoryGridContainer::place(GridSymbol& symbol, const GridSymbol* previous) const {
+    const double px = previous ? previous->x() : 0, py = previous ? previous->y() : 0;
+    const double pw = previous ? previous->pw() : 0, ph = previous ? previous->ph() : 0;
+    // The leading inset comes before every cell: with no spacing it is the gap between cells.
+    if (direction_ == "left") symbol.setPosition(padding_.left() + px + pw + spacing_, padding_.top());
+    else if (direction_ == "top") symbol.setPosition(padding_.left(), padding_.top() + py + ph + spacing_);
+}
+
+void FactoryGridContainer::updateSize() {
+    if (symbols_.empty()) return;
+    const GridSymbol& last = *symbols_.back();
+    pw_ = std::int32_t(padding_.left() + last.x() + last.pw() + padding_.right());
+    ph_ = std::int32_t(padding_.top() + last.y() + last.ph() + padding_.bottom());
+}
+
+void FactoryGridContainer::add(const std::shared_ptr<GridSymbol>& symbol, double delaySeconds) {
+    if (!symbol) return;
+    place(*symbol, symbols_.empty() ? nullptr : symbols_.back().get());
+    symbols_.push_back(symbol);
+    symbolHolder_->addChild(symbol);
+    updateSize();
+    if (delaySeconds <= 0) return;
+    symbol->setVisible(false);
+    std::weak_ptr<GridSymbol> weak = symbol;
+    juggler_.delayCall([weak] {
+        if (auto cell = weak.lock()) cell->setVisible(true);
+    }, delaySeconds);
+}
+
+void FactoryGridContainer::layoutAll() {
+    const GridSymbol* previous = nullptr;
+    for (const auto& symbol : symbols_) {
+        place(*symbol, previous);
+        previous = symbol.get();
+    }
+    updateSize();
+}
+
+void FactoryGridContainer::selectSymbol(GridSymbol* symbol) {
+    if (!symbol || symbol == selectedSymbol_) return;
+    if (lockTest_ && lockTest_(*symbol)) return;
+    if (selectedSymbol_) selectedSymbol_->showSelected(false);
+    selectedSymbol_ = symbol;
+    selectedSymbol_->showSelected(true);
+}
+
+GridSymbol* FactoryGridContainer::findSymbolByIdx(std::size_t idx) const {
+    return idx < symbols_.size() ? symbols_[idx].get() : nullptr;
+}
+
+void FactoryGridContainer::refresh() {
+    for (const auto& symbol : symbols_) symbol->refresh();
+}
+
+void FactoryGridContainer::onTouch(platform::TouchEvent& event) {
+    event.stopImmediatePropagation();
+    auto touch = touchId_ ? event.getTouch(this, std::nullopt, *touchId_) : event.getTouch(this, TouchPhase::Began);
+    if (!touch) return;
+    const platform::Point location = touch->getLocation(this);
+    switch (touch->phase()) {
+        case TouchPhase::Began:
+            touchId_ = touch->id();
+            beganLocation_ = location;
+            dragging_ = false;
+            dispatchEventWith(Scroller::TOUCH_BEGAN);
+            break;
+        case TouchPhase::Moved:
+            if ((location - beganLocation_).length() > dragThreshold_) dragging_ = true;
+            if (dragging_) dispatchEventWith(Scroller::TOUCH_MOVED);
+            break;
+        case TouchPhase::Ended:
+            touchId_.reset();
+            dispatchEventWith(Scroller::TOUCH_ENDED);
+            if (!dragging_) onTap(*touch);
+            break;
+        default: break;
+    }
+}
+
+void FactoryGridContainer::onTap(const platform::Touch& touch) {
+    for (platform::DisplayObject* node = touch.target().get(); node && node != this; node = node->parent()) {
+        if (auto* cell = dynamic_cast<GridSymbol*>(node)) {
+            selectSymbol(cell);
+            break;
+        }
+    }
+    dispatchEventWith(Scroller::TAP);
+}
+
+}  // namespace orvo
