@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdint>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -10,11 +11,15 @@
 
 #include "app/AppInfo.h"
 #include "app/AppSettings.h"
+#include "demo/DisplayDemo.h"
 #include "platform/core/AppRuntime.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainLoop.h"
 #include "platform/core/Scheduler.h"
 #include "platform/core/Timer.h"
+#include "platform/display/DisplayWindow.h"
+#include "platform/skeleton/WorldClock.h"
+#include "platform/sound/SoundSystem.h"
 #include "platform/store/KeyValueStore.h"
 
 namespace {
@@ -58,6 +63,33 @@ void flushBeforeExit(platform::KeyValueStore& store, platform::Clock& clock) {
     if (!outcome->done) platform::logError("local store still busy at exit; the last changes may be lost");
 }
 
+// --assets, else "assets" beside the binary, else beside its folder (the build tree keeps the binary in
+// bin/ and the generated assets next to bin/).
+std::filesystem::path assetFolder(const orvo::AppSettings& settings, const char* argv0) {
+    if (!settings.assetsDir.empty()) return settings.assetsDir;
+    std::error_code error;
+    std::filesystem::path binary = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) binary = std::filesystem::absolute(argv0, error);
+    const std::filesystem::path besideBinary = binary.parent_path() / "assets";
+    if (std::filesystem::is_directory(besideBinary, error)) return besideBinary;
+    return binary.parent_path().parent_path() / "assets";
+}
+
+std::unique_ptr<platform::DisplayWindow> openDisplay(bool headless) {
+    platform::DisplayOptions options;
+    options.mode = headless ? platform::DisplayMode::Headless : platform::DisplayMode::Windowed;
+    options.stageWidth = orvo::DisplayDemo::STAGE_WIDTH;
+    options.stageHeight = orvo::DisplayDemo::STAGE_HEIGHT;
+    options.stageColor = orvo::DisplayDemo::STAGE_COLOR;
+    auto window = std::make_unique<platform::DisplayWindow>(options);
+    if (window->isOpen() || headless) return window;
+    // No screen to open a window on: carry on headless rather than showing nothing at all.
+    platform::logWarning("no window could be opened; running headless");
+    window.reset();
+    options.mode = platform::DisplayMode::Headless;
+    return std::make_unique<platform::DisplayWindow>(options);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -80,10 +112,9 @@ int main(int argc, char** argv) {
     platform::AppRuntime::setCurrent(runtime);
     platform::logInfo("farm " + runtime->applicationVersion() + " on " + runtime->operatingSystem() +
                       ", settings " + settings.describe().dump());
-    if (!settings.screenshotFile.empty()) {
-        platform::logInfo("--screenshot " + settings.screenshotFile.string() + ": no display yet, nothing is drawn");
-    }
-    if (!settings.demo.empty()) platform::logInfo("--demo " + settings.demo + ": no demo scene of that name yet");
+    // Until the game's own screens exist, the display demo is what the game shows.
+    const bool showDisplayDemo = settings.demo.empty() || settings.demo == "display";
+    if (!showDisplayDemo) platform::logInfo("--demo " + settings.demo + ": no demo scene of that name yet");
 
     std::signal(SIGINT, onStopSignal);
     std::signal(SIGTERM, onStopSignal);
@@ -99,15 +130,50 @@ int main(int argc, char** argv) {
     });
     loop.addHook(platform::FramePhase::Animation, [&](double seconds) { scheduler.advanceTime(seconds); });
 
+    std::unique_ptr<platform::DisplayWindow> display = openDisplay(settings.headless);
+    platform::SoundSystem sound;
+    sound.init();
+    std::unique_ptr<orvo::DisplayDemo> demo;
+    if (display->isOpen()) {
+        loop.addHook(platform::FramePhase::Input, display->inputHook());
+        loop.addHook(platform::FramePhase::Input, [&](double) {
+            if (display->quitRequested()) runtime->quit();
+        });
+        loop.addAnimatable(platform::WorldClock::shared());
+        loop.addHook(platform::FramePhase::Animation, display->animationHook());
+        loop.addHook(platform::FramePhase::Draw, display->drawHook());
+        if (showDisplayDemo) {
+            const auto assets = assetFolder(settings, argv[0]);
+            platform::logInfo("assets " + assets.string());
+            demo = std::make_unique<orvo::DisplayDemo>(display->stage(), scheduler, assets);
+            demo->build();
+        }
+    }
+    loop.addHook(platform::FramePhase::Network, [&](double) { sound.poll(); });
+    int exitCode = 0;
+
     runtime->addEventListener(platform::AppRuntime::EXITING, [&](platform::Event&) {
         if (store) flushBeforeExit(*store, runtime->clock());
     });
 
     std::unique_ptr<platform::Timer> stopTimer;
-    if (settings.afterSeconds) {
-        const auto afterMs = std::max<std::int64_t>(1, std::llround(*settings.afterSeconds * 1000.0));
+    const bool wantsScreenshot = !settings.screenshotFile.empty();
+    if (settings.afterSeconds || wantsScreenshot) {
+        // A screenshot is taken after a second of game time unless --after says otherwise.
+        const double after = settings.afterSeconds.value_or(1.0);
+        const auto afterMs = std::max<std::int64_t>(1, std::llround(after * 1000.0));
         stopTimer = std::make_unique<platform::Timer>(afterMs, 1, *runtime);
-        stopTimer->addEventListener(platform::Timer::TIMER, [&](platform::Event&) { runtime->quit(); });
+        stopTimer->addEventListener(platform::Timer::TIMER, [&](platform::Event&) {
+            if (wantsScreenshot) {
+                if (display->isOpen() && display->saveScreenshot(settings.screenshotFile.string())) {
+                    platform::logInfo("screenshot " + settings.screenshotFile.string());
+                } else {
+                    platform::logError("screenshot " + settings.screenshotFile.string() + " could not be written");
+                    exitCode = 1;
+                }
+            }
+            runtime->quit();
+        });
         stopTimer->start();
     } else if (settings.headless) {
         runtime->quit();  // nothing to wait for without a window or a time limit
@@ -115,5 +181,6 @@ int main(int argc, char** argv) {
 
     loop.run(60.0);
     platform::logInfo("farm quits after " + std::to_string(loop.frameCount()) + " frames");
-    return 0;
+    demo.reset();
+    return exitCode;
 }
