@@ -8,7 +8,7 @@ namespace orvo {
 using platform::TouchPhase;
 
 FactoryGridContainer::FactoryGridContainer(platform::Scheduler& juggler, std::string direction,
-                                           std::int32_t spacing, Padding padding)
+                                           std::int32_t spacing, GridPadding padding)
     : juggler_(juggler),
       direction_(std::move(direction)),
       spacing_(spacing),
