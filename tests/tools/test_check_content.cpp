@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "CheckContent.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kRealContent = fs::path(FARM_SOURCE_DIR) / "content";
+const fs::path kFixtures = fs::path(FARM_SOURCE_DIR) / "tests" / "fixtures" / "check-content";
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const auto& line : lines) text += line + "\n";
+    return text;
+}
+
+bool mentions(const farmtool::ContentReport& report, const std::string& text) {
+    return std::any_of(report.problems.begin(), report.problems.end(),
+                       [&](const std::string& line) { return line.find(text) != std::string::npos; });
+}
+
+// A copy of the game's tables with one planted fault: a fixture names one table file and
+// appends rows to it, removes rows by id, or replaces its whole text.
+class PlantedContent {
+public:
+    explicit PlantedContent(const std::string& fault)
+        : dir_(fs::path(testing::TempDir()) / ("check-content-" + fault)) {
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        fs::copy(kRealContent / "tables", dir_, fs::copy_options::recursive);
+        std::ifstream in(kFixtures / (fault + ".json"));
+        nlohmann::json patch = nlohmann::json::parse(in);
+        plant(patch);
+    }
+    ~PlantedContent() { fs::remove_all(dir_); }
+    const fs::path& dir() const { return dir_; }
+
+private:
+    void plant(const nlohmann::json& patch) {
+        const fs::path file = dir_ / patch.at("file").get<std::string>();
+        if (patch.contains("text")) {
+            std::ofstream(file) << patch["text"].get<std::string>();
+            return;
+        }
+        nlohmann::json rows = nlohmann::json::parse(std::ifstream(file));
+        for (const auto& id : patch.value("remove", nlohmann::json::array())) {
+            rows.erase(std::remove_if(rows.begin(), rows.end(), [&](const nlohmann::json& row) { return row["id"] == id; }),
+                       rows.end());
+        }
+        for (const auto& row : patch.value("append", nlohmann::json::array())) rows.push_back(row);
+        std::ofstream(file) << rows.dump();
+    }
+
+    fs::path dir_;
+};
+
+TEST(CheckContentReal, TheGameContentIsClean) {
+    farmtool::ContentReport report = farmtool::checkContent(kRealContent, std::nullopt);
+    EXPECT_TRUE(report.loaded);
+    EXPECT_EQ(report.exitCode(), 0) << joined(report.problems);
+}
+
+TEST(CheckContentReal, TheTablesFolderItselfIsAcceptedToo) {
+    farmtool::ContentReport report = farmtool::checkContent(kRealContent / "tables", std::nullopt);
+    EXPECT_EQ(report.exitCode(), 0) << joined(report.problems);
+}
+
+struct PlantedFault {
+    const char* fixture;
+    const char* expectedLine;
+};
+
+class CheckContentFaults : public testing::TestWithParam<PlantedFault> {};
+
+TEST_P(CheckContentFaults, TheToolNamesTheFaultAndFails) {
+    PlantedContent content(GetParam().fixture);
+    farmtool::ContentReport report = farmtool::checkContent(content.dir(), std::nullopt);
+    EXPECT_EQ(report.exitCode(), 1);
+    EXPECT_TRUE(mentions(report, GetParam().expectedLine)) << joined(report.problems);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OnePlantedFaultEach, CheckContentFaults,
+    testing::Values(
+        PlantedFault{"unknown_class", "dataDefs.json row 99: unknown class \"data.block.Spaceship\""},
+        PlantedFault{"orphan_relation", "gains row 9001: owner 68_77 does not exist"},
+        PlantedFault{"missing_well_known_key", "products row 78: missing well-known key 19_78 (data.item.Product)"},
+        PlantedFault{"missing_string", "string 202 has no text in ja"},
+        PlantedFault{"level_gap", "levels row 6: lv 6 follows lv 4"},
+        PlantedFault{"unreachable_tutorial", "tutorials row 9001: trigger \"76_999\" can never fire"},
+        PlantedFault{"duplicate_trigger", "tutorials row 9002: trigger \"21_1\" can never fire it: row 10"},
+        PlantedFault{"silo_without_upgrade", "houses row 13: needs an Upgrade"},
+        PlantedFault{"table_not_array", "load failed: table fences is not a JSON array"}),
+    [](const testing::TestParamInfo<PlantedFault>& info) { return std::string(info.param.fixture); });
+
+TEST(CheckContentAssets, IconRowsWithoutAnAtlasRegionAreNamed) {
+    farmtool::ContentReport report = farmtool::checkContent(kRealContent, kFixtures / "assets");
+    EXPECT_EQ(report.exitCode(), 1);
+    EXPECT_TRUE(mentions(report, "icons row 292: the icon atlas has no region \"292_...\"")) << joined(report.problems);
+    EXPECT_FALSE(mentions(report, "icons row 83:"));
+    EXPECT_FALSE(mentions(report, "icons row 534:"));
+}
+
+TEST(CheckContentCommandLine, AFolderWithoutTablesFailsAndWrongArgumentsAreUsageErrors) {
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+    };
+    const std::string empty = testing::TempDir();
+    const std::vector<Case> cases = {
+        {{}, 2},
+        {{"--assets"}, 2},
+        {{kRealContent.string(), kRealContent.string()}, 2},
+        {{kRealContent.string(), "--assets", (kFixtures / "no-such-folder").string()}, 2},
+        {{empty}, 1},
+        {{kRealContent.string(), "--assets", (kFixtures / "assets").string()}, 1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(farmtool::runCheckContent(c.args), c.exitCode) << joined(c.args);
+    }
+}
+
+}  // namespace
