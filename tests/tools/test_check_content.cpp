@@ -102,12 +102,15 @@ INSTANTIATE_TEST_SUITE_P(
         PlantedFault{"table_not_array", "load failed: table fences is not a JSON array"}),
     [](const testing::TestParamInfo<PlantedFault>& info) { return std::string(info.param.fixture); });
 
-TEST(CheckContentAssets, IconRowsWithoutAnAtlasRegionAreNamed) {
+// The fixture art holds two icon regions and nothing else.
+TEST(CheckContentAssets, PicturesThatTheArtLacksAreNamed) {
     farmtool::ContentReport report = farmtool::checkContent(kRealContent, kFixtures / "assets");
     EXPECT_EQ(report.exitCode(), 1);
     EXPECT_TRUE(mentions(report, "icons row 292: the icon atlas has no region \"292_...\"")) << joined(report.problems);
     EXPECT_FALSE(mentions(report, "icons row 83:"));
     EXPECT_FALSE(mentions(report, "icons row 534:"));
+    EXPECT_TRUE(mentions(report, "the art has no speaker set \"npc_1_word\""));
+    EXPECT_TRUE(mentions(report, "fruitFields row 1: the art has no crop picture \"crop_rice_1\""));
 }
 
 TEST(CheckContentCommandLine, AFolderWithoutTablesFailsAndWrongArgumentsAreUsageErrors) {

@@ -30,7 +30,9 @@ CheckContentAssets CheckContentAssets::load(const std::filesystem::path& assetsD
     }
     for (; it != end; it.increment(error)) {
         if (error) break;
-        if (!it->is_regular_file() || it->path().extension() != ".xml" || !looksLikeAtlas(it->path())) continue;
+        if (!it->is_regular_file()) continue;
+        assets.files_.insert(it->path().filename().string());
+        if (it->path().extension() != ".xml" || !looksLikeAtlas(it->path())) continue;
         try {
             auto atlas = platform::AtlasDescription::loadFile(it->path().string());
             for (const auto& region : atlas.subTextures()) assets.regions_.insert(region.name);

@@ -168,7 +168,10 @@ std::vector<std::string> CheckContentRules::check(const CheckContentAssets* asse
     checkRelationMinimums();
     checkVillagerWheels();
     checkSettings();
-    if (assets) checkIcons(*assets);
+    if (assets) {
+        checkIcons(*assets);
+        checkSpeakersAndCrops(*assets);
+    }
     return problems_;
 }
 
@@ -529,6 +532,29 @@ void CheckContentRules::checkIcons(const CheckContentAssets& assets) {
             int iconID = orvo::RowValue::toInt(row, "iconID");
             if (iconID != 0 && !manager_.getData<orvo::Icon>(iconID)) {
                 report(at(*def, *record) + ": icon " + std::to_string(iconID) + " does not exist");
+            }
+        }
+    }
+}
+
+void CheckContentRules::checkSpeakersAndCrops(const CheckContentAssets& assets) {
+    // A dialogue window waits until its speaker's skeletal set has loaded, so a missing one hangs it.
+    auto wordDef = manager_.getDataDefByClass<orvo::Word>();
+    std::set<int> reported;
+    for (const auto& word : manager_.getAllDataAs<orvo::Word>()) {
+        const std::string set = word->assetName() + "_word";
+        if (word->npcID() == 0 || reported.count(word->npcID())) continue;
+        if (!assets.hasFile(set + "_skeleton.xml") || !assets.hasFile(set + "_texture.xml")) {
+            report(at(*wordDef, *word) + ": the art has no speaker set " + quoted(set));
+            reported.insert(word->npcID());
+        }
+    }
+    // Crop pictures always come from the image set, one per growth stage.
+    auto cropDef = manager_.getDataDefByClass<orvo::FruitField>();
+    for (const auto& crop : manager_.getAllDataAs<orvo::FruitField>()) {
+        for (const char* stage : {"_1", "_2", "_3"}) {
+            if (!assets.hasRegion(crop->assetName() + stage)) {
+                report(at(*cropDef, *crop) + ": the art has no crop picture " + quoted(crop->assetName() + stage));
             }
         }
     }

@@ -42,6 +42,7 @@ private:
     void checkVillagerWheels();
     void checkSettings();
     void checkIcons(const CheckContentAssets& assets);
+    void checkSpeakersAndCrops(const CheckContentAssets& assets);
 
     // "<tableName> row <id>" of a record of that table.
     static std::string at(const orvo::DataDef& def, const orvo::Data& record);
