@@ -182,6 +182,12 @@ TEST_F(AssetLoaderTest, PixelHitAnswersByTheMaskOfThePicture) {
         EXPECT_EQ(HitTestHelper::checkPixelHit(c.picture, view.get(), c.global), c.hit)
             << c.global.x << "," << c.global.y;
     }
+    // A picture squeezed to nothing maps the touch far off the atlas: no hit, no overflow.
+    auto squeezed = std::make_shared<platform::Image>(helper.getTexture("flower"));
+    squeezed->setScale(1e-12);
+    view->addChild(squeezed);
+    EXPECT_FALSE(HitTestHelper::checkPixelHit(squeezed.get(), view.get(), {102.5, 52.5}));
+
     auto plain = std::make_shared<platform::Sprite>();
     root->addChild(plain);
     plain->addChild(std::make_shared<platform::Image>(helper.getTexture("flower")));

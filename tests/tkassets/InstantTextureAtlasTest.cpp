@@ -8,7 +8,9 @@
 #include "platform/display/Image.h"
 #include "platform/display/Texture.h"
 #include "toolkit/asset/AssetError.h"
+#include "toolkit/asset/IconTextureAssetHelper.h"
 #include "toolkit/asset/InstantTextureAtlas.h"
+#include "platform/display/TextField.h"
 
 namespace orvo {
 namespace {
@@ -111,6 +113,38 @@ TEST_F(InstantTextureAtlasTest, LookUpTriesTheFallbackNamesButNoPrefix) {
     EXPECT_NE(atlas.getTexture("star"), nullptr);
     EXPECT_EQ(atlas.getTexture("moon"), nullptr);
     EXPECT_FALSE(atlas.hasName("btn"));
+}
+
+}  // namespace
+}  // namespace orvo
+
+namespace orvo {
+namespace {
+
+TEST_F(InstantTextureAtlasTest, IconsAndTextsGoIntoTemporaryRegions) {
+    InstantTextureAtlas atlas(256, 256);
+    IconTextureAssetHelper icons;
+    // No icon atlas is loaded: the cell gets the loader's placeholder under the prefix "0_".
+    const auto icon = atlas.addIcon(nullptr, icons);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_TRUE(atlas.hasName("0_"));
+    EXPECT_DOUBLE_EQ(icon->width(), 100);
+    EXPECT_TRUE(atlas.persistentRects().empty());
+
+    platform::TextField empty(0, 0);
+    EXPECT_EQ(atlas.addTextField("nothing", empty), nullptr);
+    EXPECT_FALSE(atlas.hasName("nothing"));
+    platform::TextField label(40, 12, "12");
+    const auto text = atlas.addTextField("label", label);
+    ASSERT_NE(text, nullptr);
+    EXPECT_DOUBLE_EQ(text->width(), 40);
+    platform::TextField huge(300, 12, "12");
+    try {
+        atlas.addTextField("huge", huge);
+        ADD_FAILURE() << "a text wider than the atlas fitted";
+    } catch (const AssetError& error) {
+        EXPECT_STREQ(error.what(), "Texture Limit Exceed");
+    }
 }
 
 }  // namespace

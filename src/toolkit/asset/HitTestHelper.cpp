@@ -1,5 +1,7 @@
 #include "toolkit/asset/HitTestHelper.h"
 
+#include <cmath>
+
 #include "platform/display/Image.h"
 #include "toolkit/asset/ExAssetManager.h"
 #include "toolkit/asset/IBodyAssetSource.h"
@@ -28,6 +30,9 @@ bool HitTestHelper::readMask(const BitArray& mask, const platform::DisplayObject
     const platform::Rectangle bounds = dispObj.getBounds(&dispObj);
     const double px = regionOrigin.x + local.x - bounds.x;
     const double py = regionOrigin.y + local.y - bounds.y;
+    // A point far off the atlas (or a degenerate transform) would overflow the index conversion.
+    constexpr double kFarOff = 1e9;
+    if (!(std::abs(px) < kFarOff && std::abs(py) < kFarOff)) return false;
     const long long idx = static_cast<long long>(px * 0.5) + static_cast<long long>(py * 0.5) * kMaskColumns;
     if (idx < 0) return false;
     return mask.read(std::size_t(idx));
