@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "data/IDataQty.h"
+#include "data/IHasShoppings.h"
+
+namespace orvo {
+
+class IHasOrderLogsAndGains;
+class Item;
+class Shopping;
+
+// The order makers of the villagers and a few small payloads built on wishes.
+class OrderHelper {
+public:
+    OrderHelper() = delete;
+
+    // Empties both lists and refills them: orderNum distinct wishes open at the player's level, each
+    // of 1 to 3 + level / 10 units whatever the wish's own quantity; gains are experience, then
+    // coin. Both stay empty when no wish fits.
+    static void makeOrdersAndGains(DataQtyList& orders, DataQtyList& gains, const ShoppingList& shoppings,
+                                   int orderNum = 1, double ratio = 1.0);
+    // [experience, coin] that the costs are worth at ratio; costs whose goods are missing add nothing.
+    static DataQtyList getXpCoinGain(const DataQtyList& costs, double ratio);
+    // One order line of the wish's quantity and what it pays, as the record's costs and gains.
+    static void makeStationOrderLogsAndGains(IHasOrderLogsAndGains& record, const Shopping& order, double ratio = 1.0);
+
+    // The wishes whose goods and own level are open at lv.
+    static ShoppingList findAvaShoppings(const ShoppingList& shoppings, std::int64_t lv);
+    // The wish's goods when they may be ordered at all (products, fruit and parameters).
+    static std::shared_ptr<Item> orderableGoods(const Shopping& wish);
+    // int(worth x qty x ratio), held to the 64-bit range.
+    static std::int64_t worth(std::int64_t unitWorth, std::int64_t qty, double ratio);
+};
+
+}  // namespace orvo
