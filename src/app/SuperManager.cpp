@@ -10,6 +10,7 @@
 #include "net/NetManager.h"
 #include "platform/core/AppRuntime.h"
 #include "data/DataManager.h"
+#include "manager/OrderManager.h"
 #include "net/LocalStoreManager.h"
 
 namespace orvo {
@@ -19,6 +20,7 @@ namespace {
 // destruction at exit while another one (or a late callback) may still reach it.
 struct Managers {
     std::unique_ptr<Ticker> ticker;
+    std::unique_ptr<OrderManager> orderManager;
     std::unique_ptr<LocalStoreManager> localStoreManager;
     std::unique_ptr<NativeBridge> nativeBridge;
     std::unique_ptr<LocalNotificationManager> localNotificationManager;
@@ -40,6 +42,10 @@ Manager& madeOnFirstUse(std::unique_ptr<Manager>& slot, Make make) {
 
 Ticker& SuperManager::ticker() {
     return madeOnFirstUse(managers().ticker, [] { return std::make_unique<Ticker>(); });
+}
+
+OrderManager& SuperManager::orderManager() {
+    return madeOnFirstUse(managers().orderManager, [] { return std::make_unique<OrderManager>(); });
 }
 
 DataManager& SuperManager::dataManager() { return DataManager::current(); }

@@ -5,6 +5,7 @@
 namespace orvo {
 
 class DataManager;
+class OrderManager;
 class LocalStoreManager;
 class LocalNotificationManager;
 class LogManager;
@@ -25,6 +26,8 @@ public:
     static Ticker& ticker();
     // The definition registry; records reach the same one through DataManager::current().
     static DataManager& dataManager();
+    // The order maker of shop and truck customers.
+    static OrderManager& orderManager();
     // The local store "orvo", opened on first use.
     static LocalStoreManager& localStoreManager();
     static NetManager& netManager();
