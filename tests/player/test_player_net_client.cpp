@@ -7,6 +7,7 @@
 
 #include "app/Ticker.h"
 #include "net/FirebaseManager.h"
+#include "platform/core/Log.h"
 #include "test_player_net_fixture.h"
 
 namespace orvo::test {
@@ -362,6 +363,46 @@ TEST_F(NetServerTest, ConditionalWriteLosesToAChangeInBetween) {
     EXPECT_EQ(refusal.value("error", ""), FirebaseManager::PRECONDITION_FAILED);
     EXPECT_EQ(refusal["current"], (json{{"qty", 0}}));
     EXPECT_EQ(readNode("/sellingLogs/p1/k1.json"), (json{{"qty", 0}}));
+}
+
+TEST_F(NetServerTest, PathWithItsOwnQueryGetsTheCredentialAfterAnAmpersand) {
+    writeNode("/sellingLogs/p1.json", json{{"k1", {{"qty", 1}}}, {"k2", {{"qty", 2}}}});
+    json answer;
+    json error;
+    net->client().callREST([&](const json& a) { answer = a; }, [&](const json& e) { error = e; },
+                           "/sellingLogs/p1.json?shallow=true", "GET");
+    drain();
+    EXPECT_TRUE(error.is_null()) << error.dump();
+    EXPECT_EQ(answer, (json{{"k1", true}, {"k2", true}}));
+}
+
+TEST_F(NetServerTest, VerboseOutputNamesNodesButNeverTheSecret) {
+    std::vector<std::string> lines;
+    const bool wasVerbose = platform::verboseLogging();
+    platform::setVerboseLogging(true);
+    auto previous = platform::setLogSink([&](platform::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    NetManager::Config config;
+    config.database = {server.baseUrl(), server.secret(), true, 0};
+    NetManager verbose(http, config);
+    verbose.getSellingLog({}, {}, "p1", "k1");
+    verbose.createSellingLog({}, {}, "p1", json{{"qty", 1}});
+    drain();
+    NetManager::Config wrong = config;
+    wrong.database.secret = "wrong-" + server.secret();
+    NetManager refused(http, wrong);
+    refused.getSellingLog({}, {}, "p1", "k1");
+    drain();
+    platform::setLogSink(previous);
+    platform::setVerboseLogging(wasVerbose);
+
+    ASSERT_FALSE(lines.empty());
+    bool namedNode = false;
+    for (const auto& line : lines) {
+        EXPECT_EQ(line.find(server.secret()), std::string::npos) << line;
+        EXPECT_EQ(line.find("auth="), std::string::npos) << line;
+        namedNode = namedNode || line.find("GET /sellingLogs/p1/k1.json") != std::string::npos;
+    }
+    EXPECT_TRUE(namedNode);
 }
 
 }  // namespace
