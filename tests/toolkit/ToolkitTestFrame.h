@@ -1,0 +1,47 @@
+#pragma once
+#include <memory>
+#include "platform/core/ManualClock.h"
+#include "platform/core/Scheduler.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TouchProcessor.h"
+#include "toolkit/IGameFrame.h"
+
+namespace orvo::test {
+
+// A 1280 x 720 screen with the game's root and window layer, a scheduler driven by a manual clock,
+// and a touch processor to press on it.
+class ToolkitTestFrame : public IGameFrame {
+public:
+    ToolkitTestFrame()
+        : stage(std::make_shared<platform::Stage>(1280, 720)),
+          root(std::make_shared<platform::Sprite>()),
+          layer(std::make_shared<platform::Sprite>()),
+          touches(stage) {
+        stage->addChild(root);
+        root->addChild(layer);
+    }
+
+    platform::DisplayObjectContainer& main() override { return *root; }
+    platform::DisplayObjectContainer& windowContainer() override { return *layer; }
+    unsigned gameWidth() const override { return 1280; }
+    unsigned gameHeight() const override { return 720; }
+    platform::Scheduler& juggler() override { return scheduler; }
+    bool isDeveloperRun() const override { return developer; }
+
+    // Moves time on by whole milliseconds and lets the scheduler catch up.
+    void advance(double seconds) {
+        clock.advance(static_cast<std::int64_t>(seconds * 1000 + 0.5));
+        scheduler.advanceTime(seconds);
+    }
+
+    std::shared_ptr<platform::Stage> stage;
+    std::shared_ptr<platform::Sprite> root;
+    std::shared_ptr<platform::Sprite> layer;
+    platform::TouchProcessor touches;
+    platform::ManualClock clock;
+    platform::Scheduler scheduler;
+    bool developer = false;
+};
+
+}  // namespace orvo::test

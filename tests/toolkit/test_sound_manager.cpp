@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+#include "ToolkitTestFrame.h"
+#include "helper/RandomGenerator.h"
+#include "manager/SoundManager.h"
+
+namespace orvo::test {
+namespace {
+
+// Records what the manager asks of the sound output; loads finish when the test says so.
+class RecordingOutput : public SoundOutput {
+public:
+    struct Play {
+        int slot;
+        double volume;
+        int loops;
+    };
+
+    void load(int, const std::string& path, bool, LoadDone done) override {
+        requested.push_back(path);
+        pending.push_back(std::move(done));
+    }
+    ChannelId play(int slot, double, int loops, double volume, double) override {
+        plays.push_back({slot, volume, loops});
+        return nextChannel++;
+    }
+    void stop(ChannelId channel) override { stopped.push_back(channel); }
+    bool startMusic(int slot, int loops, double volume) override {
+        musicStarts.push_back({slot, volume, loops});
+        return true;
+    }
+    void stopMusic() override {}
+    void setMusicVolume(double volume) override { musicVolume = volume; }
+
+    void finishLoads(bool ok = true) {
+        for (auto& done : pending) done(ok, ok ? "" : "no such file");
+        pending.clear();
+    }
+
+    std::vector<std::string> requested;
+    std::vector<LoadDone> pending;
+    std::vector<Play> plays;
+    std::vector<Play> musicStarts;
+    std::vector<ChannelId> stopped;
+    double musicVolume = -1;
+    ChannelId nextChannel = 1;
+};
+
+class SoundManagerTest : public ::testing::Test {
+protected:
+    SoundManagerTest() : output(std::make_shared<RecordingOutput>()), sounds(output, frame.scheduler) {}
+    ~SoundManagerTest() override { RandomGenerator::setSource({}); }
+
+    void startLoaded(double bgm, double effects) {
+        sounds.start(bgm, effects);
+        output->finishLoads();
+        output->plays.clear();
+    }
+
+    ToolkitTestFrame frame;
+    std::shared_ptr<RecordingOutput> output;
+    SoundManager sounds;
+};
+
+TEST_F(SoundManagerTest, StartRequestsTheEightFilesInOrderAndPlaysEveryEffectOnceSilently) {
+    sounds.start(0.5, 1);
+    EXPECT_EQ(output->requested,
+              (std::vector<std::string>{"sound/bgm.mp3", "sound/btn_click.mp3", "sound/popup.mp3", "sound/btn_click.mp3",
+                                        "sound/fanfare.mp3", "sound/gain_1.mp3", "sound/gain_2.mp3",
+                                        "sound/gain_3.mp3"}));
+    EXPECT_EQ(sounds.bgmVolume(), 0.5);
+    EXPECT_EQ(sounds.effectVolume(), 1);
+    output->finishLoads();
+    ASSERT_EQ(output->plays.size(), 7u);
+    for (const auto& play : output->plays) {
+        EXPECT_NE(play.slot, 0);  // never the music
+        EXPECT_EQ(play.volume, 0);
+    }
+    EXPECT_TRUE(output->musicStarts.empty());
+}
+
+TEST_F(SoundManagerTest, MusicIsSilentForHalfASecondThenRisesToItsVolume) {
+    startLoaded(0.5, 1);
+    sounds.playBGM(SoundObject::BGM);
+    frame.advance(0.4);
+    EXPECT_TRUE(output->musicStarts.empty());
+    frame.advance(0.1);
+    ASSERT_EQ(output->musicStarts.size(), 1u);
+    EXPECT_EQ(output->musicStarts[0].volume, 0);
+    EXPECT_EQ(output->musicStarts[0].loops, SoundManager::DEFAULT_BGM_LOOPS);
+    frame.advance(0.25);
+    EXPECT_NEAR(output->musicVolume, 0.25, 1e-9);
+    frame.advance(0.25);
+    EXPECT_DOUBLE_EQ(output->musicVolume, 0.5);
+    EXPECT_EQ(sounds.currentTrack(), &SoundObject::BGM);
+}
+
+TEST_F(SoundManagerTest, MusicAskedForAtVolumeZeroStartsWhenSwitchedOn) {
+    startLoaded(0, 1);
+    sounds.playBGM(SoundObject::BGM);
+    frame.advance(1);
+    EXPECT_TRUE(output->musicStarts.empty());
+    // What the settings window does to switch music on.
+    sounds.setBgmVolume(1);
+    sounds.fadeBGM(1);
+    ASSERT_EQ(output->musicStarts.size(), 1u);
+    frame.advance(0.5);
+    EXPECT_DOUBLE_EQ(output->musicVolume, 1);
+    sounds.setBgmVolume(0);
+    sounds.setBgmVolume(1);
+    EXPECT_EQ(output->musicStarts.size(), 1u);
+}
+
+TEST_F(SoundManagerTest, EffectsPlayAtTheEffectVolumeAndAreSilentAtZero) {
+    startLoaded(0.5, 1);
+    sounds.playButtonTouchEffect();
+    sounds.playEffect(SoundObject::FANFARE);
+    ASSERT_EQ(output->plays.size(), 2u);
+    EXPECT_EQ(output->plays[0].volume, 1);
+    sounds.setEffectVolume(0);
+    sounds.playButtonTouchEffect();
+    sounds.playRandomGainSound();
+    sounds.playEffect(SoundObject::FANFARE, true);
+    EXPECT_EQ(output->plays.size(), 2u);
+    EXPECT_TRUE(output->stopped.empty());
+}
+
+TEST_F(SoundManagerTest, KillingTheSameEffectStopsItsLastChannelFirst) {
+    startLoaded(0.5, 1);
+    sounds.playEffect(SoundObject::FANFARE);
+    sounds.playEffect(SoundObject::FANFARE);
+    EXPECT_TRUE(output->stopped.empty());  // without the flag they overlap
+    const auto last = output->nextChannel - 1;
+    sounds.playEffect(SoundObject::FANFARE, true);
+    EXPECT_EQ(output->stopped, (std::vector<SoundOutput::ChannelId>{last}));
+    EXPECT_EQ(output->plays.size(), 3u);
+}
+
+TEST_F(SoundManagerTest, GainSoundsNeverRepeatAndAStuckRandomSourceDoesNotHang) {
+    startLoaded(0.5, 1);
+    const std::vector<double> draws{0.1, 0.1, 0.1, 0.5, 0.5, 0.9, 0.9, 0.2, 0.95, 0.95, 0.4, 0.7};
+    std::size_t next = 0;
+    RandomGenerator::setSource([&] { return draws[next++ % draws.size()]; });
+    for (int i = 0; i < 10; ++i) sounds.playRandomGainSound();
+    ASSERT_EQ(output->plays.size(), 10u);
+    for (std::size_t i = 1; i < output->plays.size(); ++i) EXPECT_NE(output->plays[i].slot, output->plays[i - 1].slot);
+
+    RandomGenerator::setSource([] { return 0.0; });
+    sounds.playRandomGainSound();
+    sounds.playRandomGainSound();
+    EXPECT_NE(output->plays.back().slot, output->plays[output->plays.size() - 2].slot);
+}
+
+TEST_F(SoundManagerTest, FailedLoadsAndAMissingOutputPlayNothing) {
+    sounds.start(0.5, 1);
+    output->finishLoads(false);
+    EXPECT_TRUE(output->plays.empty());
+    ASSERT_NE(sounds.findSound(SoundObject::GAIN_1), nullptr);
+    EXPECT_EQ(sounds.findSound(SoundObject::GAIN_1)->state, SoundManager::LoadState::Failed);
+    sounds.playEffect(SoundObject::GAIN_1);
+    sounds.playBGM(SoundObject::BGM);
+    frame.advance(1);
+    EXPECT_TRUE(output->plays.empty());
+    EXPECT_TRUE(output->musicStarts.empty());
+
+    SoundManager unwired;
+    unwired.start(0.5, 1);
+    unwired.playButtonTouchEffect();
+    unwired.playBGM(SoundObject::BGM);
+    EXPECT_EQ(unwired.findSound(SoundObject::BGM), nullptr);
+}
+
+}  // namespace
+}  // namespace orvo::test

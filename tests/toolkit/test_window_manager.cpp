@@ -1,0 +1,274 @@
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+#include <algorithm>
+#include "ToolkitTestFrame.h"
+#include "platform/display/Quad.h"
+#include "platform/display/TouchEvent.h"
+#include "eventType/TransitionType.h"
+#include "manager/WindowManager.h"
+
+namespace orvo::test {
+namespace {
+
+using platform::TouchPhase;
+
+// A window that builds at once (or on demand) and counts its starts.
+class TestWindow : public Window {
+public:
+    TestWindow(int pw, int ph, bool readyOnArrival = true) : Window(pw, ph), readyOnArrival_(readyOnArrival) {}
+    void start() override {
+        Window::start();
+        ++starts;
+    }
+    void sendReady() { ready(); }
+    int starts = 0;
+
+protected:
+    void addedToStage() override {
+        if (readyOnArrival_) ready();
+    }
+
+private:
+    bool readyOnArrival_;
+};
+
+class WindowManagerTest : public ::testing::Test {
+protected:
+    WindowManagerTest() {
+        manager.start(frame);
+        for (const char* type : {WindowManager::WINDOW_ADDED, WindowManager::WINDOW_START,
+                                 WindowManager::WINDOW_REMOVED, WindowManager::EMPTY}) {
+            manager.addEventListener(type, [this](platform::Event& e) { events.push_back(e.type()); });
+        }
+    }
+
+    std::shared_ptr<TestWindow> open(int pw, int ph, const std::string& position = "",
+                                     const std::string& transition = "", std::optional<platform::Point> offset = {}) {
+        auto window = std::make_shared<TestWindow>(pw, ph);
+        manager.openWindow(window, true, position, offset, transition);
+        return window;
+    }
+
+    ToolkitTestFrame frame;
+    WindowManager manager;
+    std::vector<std::string> events;
+};
+
+struct PlacementCase {
+    int pw, ph;
+    std::string position, transition;
+    platform::Point offset;
+    platform::Point start, rest;
+};
+
+TEST_F(WindowManagerTest, WindowsStartAndComeToRestWhereTheirLettersAndOffsetSay) {
+    const PlacementCase cases[] = {
+        {640, 360, "", "", {}, {320, 180}, {320, 180}},
+        {640, 360, "B", TransitionType::SLIDE, {}, {320, 720}, {320, 0}},
+        {640, 360, "t", TransitionType::SLIDE, {}, {320, -720}, {320, 0}},
+        {640, 360, "TB", TransitionType::SLIDE, {}, {320, 720}, {320, 0}},
+        {640, 360, "B", TransitionType::SLIDE, {0, 360}, {320, 1080}, {320, 360}},
+        {300, 200, "R", TransitionType::SLIDE, {960, 0}, {2240, 260}, {960, 260}},
+        {640, 360, "L", "", {}, {-1280, 180}, {-1280, 180}},
+        {640, 360, "", TransitionType::SLIDE, {10.7, -5.2}, {330, 174}, {330, 174}},
+        {-1, -1, "", "", {}, {0, 0}, {0, 0}},
+    };
+    for (const auto& c : cases) {
+        auto window = open(c.pw, c.ph, c.position, c.transition, c.offset);
+        EXPECT_EQ(window->x(), c.start.x) << c.position;
+        EXPECT_EQ(window->y(), c.start.y) << c.position;
+        frame.advance(WindowManager::TRANSITION_DURATION);
+        EXPECT_EQ(window->x(), c.rest.x) << c.position;
+        EXPECT_EQ(window->y(), c.rest.y) << c.position;
+        EXPECT_EQ(window->starts, 1);
+        manager.removeAllWindows();
+    }
+    auto whole = open(-1, -1);
+    EXPECT_EQ(whole->pw(), 1280);
+    EXPECT_EQ(whole->ph(), 720);
+}
+
+TEST_F(WindowManagerTest, BackdropSitsUnderItsWindowAndFadesToTheDimAlpha) {
+    auto first = open(640, 360);
+    auto second = std::make_shared<TestWindow>(200, 200);
+    manager.openWindow(second, false);
+    ASSERT_EQ(frame.layer->numChildren(), 4);
+    EXPECT_EQ(frame.layer->getChildAt(0), first->black());
+    EXPECT_EQ(frame.layer->getChildAt(1), first);
+    EXPECT_EQ(frame.layer->getChildAt(2), second->black());
+    EXPECT_EQ(frame.layer->getChildAt(3), second);
+    EXPECT_EQ(first->black()->x(), -2);
+    EXPECT_EQ(first->black()->width(), 1284);
+    EXPECT_EQ(first->black()->height(), 724);
+    EXPECT_EQ(first->black()->color(), 0x000000u);
+    frame.advance(0.05);
+    EXPECT_NEAR(first->black()->alpha(), 0.3, 1e-9);
+    frame.advance(0.05);
+    EXPECT_DOUBLE_EQ(first->black()->alpha(), WindowManager::BLACK_ALPHA);
+    EXPECT_EQ(second->black()->alpha(), 0);
+
+    // The undimmed backdrop still keeps touches from the game below.
+    int rootTouches = 0;
+    auto below = std::make_shared<platform::Quad>(1280, 720);
+    frame.root->addChildAt(below, 0);
+    below->addEventListener(platform::TouchEvent::kType, [&](platform::Event&) { ++rootTouches; });
+    frame.touches.injectTouch(0, TouchPhase::Began, 5, 5);
+    frame.touches.injectTouch(0, TouchPhase::Ended, 5, 5);
+    EXPECT_EQ(rootTouches, 0);
+
+    manager.closeWindow(second);
+    manager.closeWindow(first);
+    EXPECT_EQ(frame.layer->numChildren(), 0);
+}
+
+TEST_F(WindowManagerTest, ClosingFadesTheBackdropOutBesideTheTransition) {
+    auto window = open(640, 360, "", TransitionType::ZOOM);
+    frame.advance(0.2);
+    manager.closeWindow(window);
+    frame.advance(0.05);
+    EXPECT_NEAR(window->black()->alpha(), 0.3, 1e-9);
+    frame.advance(0.1);
+    EXPECT_LT(window->scale(), 1);
+    EXPECT_EQ(window->parent(), frame.layer.get());  // the zoom lasts 0.2 s
+    frame.advance(0.05);
+    EXPECT_EQ(frame.layer->numChildren(), 0);
+    EXPECT_TRUE(window->isDisposed());
+}
+
+TEST_F(WindowManagerTest, ShowStartsTheWindowAndUnlocksTheRootOnlyWhenTheTransitionEnds) {
+    auto window = open(640, 360, "", TransitionType::ZOOM);
+    EXPECT_FALSE(frame.root->touchable());
+    EXPECT_FALSE(window->touchable());
+    EXPECT_DOUBLE_EQ(window->scale(), 0.1);
+    EXPECT_EQ(window->alpha(), 0);
+    frame.advance(0.15);
+    EXPECT_EQ(window->starts, 0);
+    EXPECT_FALSE(frame.root->touchable());
+    frame.advance(0.05);
+    EXPECT_EQ(window->starts, 1);
+    EXPECT_TRUE(frame.root->touchable());
+    EXPECT_TRUE(window->touchable());
+    EXPECT_DOUBLE_EQ(window->scale(), 1);
+    EXPECT_EQ(window->pivotX(), 0);
+    EXPECT_EQ(window->x(), 320);
+    EXPECT_EQ(events, (std::vector<std::string>{WindowManager::WINDOW_ADDED, WindowManager::WINDOW_START}));
+}
+
+TEST_F(WindowManagerTest, WindowReadyAtOnceWithoutTransitionStartsBeforeItIsAnnouncedAsAdded) {
+    open(640, 360);
+    EXPECT_EQ(events, (std::vector<std::string>{WindowManager::WINDOW_START, WindowManager::WINDOW_ADDED}));
+    auto late = std::make_shared<TestWindow>(100, 100, false);
+    manager.openWindow(late);
+    frame.advance(1);
+    EXPECT_EQ(late->starts, 0);
+    EXPECT_FALSE(frame.root->touchable());
+    late->sendReady();
+    late->sendReady();
+    EXPECT_EQ(late->starts, 1);
+}
+
+TEST_F(WindowManagerTest, AfterCloseFunctionSetDuringTheCloseIsTheOneThatRunsOnceAfterRemoval) {
+    std::vector<std::string> calls;
+    auto window = std::make_shared<TestWindow>(640, 360);
+    manager.openWindow(window, true, "", {}, TransitionType::SLIDE, [&] { calls.push_back("first"); });
+    frame.advance(0.2);
+    window->dispatchCloseEvent();
+    window->setAfterCloseFunc([&] {
+        EXPECT_EQ(window->parent(), nullptr);
+        calls.push_back("second");
+    });
+    window->dispatchCloseEvent();  // a second press while closing does nothing
+    manager.closeWindow(window);
+    EXPECT_TRUE(window->isClosing());
+    frame.advance(0.2);
+    frame.advance(0.2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"second"}));
+    EXPECT_EQ(events.back(), WindowManager::EMPTY);
+    EXPECT_EQ(std::count(events.begin(), events.end(), WindowManager::WINDOW_REMOVED), 1);
+}
+
+TEST_F(WindowManagerTest, WindowClosedBeforeItsShowEndsLeavesTheGameTouchable) {
+    int afterClose = 0;
+    auto window = std::make_shared<TestWindow>(640, 360);
+    manager.openWindow(window, true, "", {}, TransitionType::ZOOM, [&] { ++afterClose; });
+    frame.advance(0.1);
+    manager.closeWindow(window);
+    EXPECT_EQ(afterClose, 1);
+    EXPECT_TRUE(frame.root->touchable());
+    EXPECT_EQ(frame.layer->numChildren(), 0);
+    frame.advance(0.5);
+    EXPECT_EQ(window->starts, 0);
+
+    // Another window still showing keeps the root locked until its own show ends.
+    auto showing = open(100, 100, "", TransitionType::SLIDE);
+    auto removed = std::make_shared<TestWindow>(100, 100, false);
+    manager.openWindow(removed);
+    manager.removeWindow(removed);
+    EXPECT_FALSE(frame.root->touchable());
+    frame.advance(0.2);
+    EXPECT_TRUE(frame.root->touchable());
+}
+
+TEST_F(WindowManagerTest, CloseAllAndThenClosesFromTheTopAndCallsOnceAfterTheLastRemoval) {
+    std::vector<std::string> order;
+    for (const char* name : {"a", "b", "c"}) {
+        auto window = std::make_shared<TestWindow>(100, 100);
+        manager.openWindow(window, true, "", {}, TransitionType::SLIDE, [&order, name] { order.push_back(name); });
+    }
+    frame.advance(0.2);
+    manager.closeAllAndThen([&] { order.push_back("then"); });
+    manager.closeAll();  // reaching windows whose close has begun runs nothing twice
+    for (int i = 0; i < 5; ++i) frame.advance(0.2);
+    EXPECT_EQ(order, (std::vector<std::string>{"c", "b", "a", "then"}));
+    EXPECT_EQ(frame.layer->numChildren(), 0);
+
+    int atOnce = 0;
+    manager.closeAllAndThen([&] { ++atOnce; });
+    EXPECT_EQ(atOnce, 1);
+}
+
+TEST_F(WindowManagerTest, RemoveAllWindowsEmptiesTheLayerSilently) {
+    int afterClose = 0;
+    for (int i = 0; i < 2; ++i) {
+        manager.openWindow(std::make_shared<TestWindow>(100, 100), true, "", {}, "", [&] { ++afterClose; });
+    }
+    events.clear();
+    manager.removeAllWindows();
+    EXPECT_EQ(frame.layer->numChildren(), 0);
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(afterClose, 0);
+}
+
+TEST_F(WindowManagerTest, BackdropTapClosesOnlyWhileTheWindowAllowsIt) {
+    auto window = std::make_shared<TestWindow>(100, 100);
+    window->setUseBlackClose(true);
+    manager.openWindow(window);
+    window->setUseBlackClose(false);
+    frame.touches.injectTouch(0, TouchPhase::Began, 5, 5);
+    frame.touches.injectTouch(0, TouchPhase::Ended, 5, 5);
+    EXPECT_EQ(window->parent(), frame.layer.get());
+    window->setUseBlackClose(true);
+    frame.touches.injectTouch(0, TouchPhase::Began, 5, 5);
+    frame.touches.injectTouch(0, TouchPhase::Moved, 50, 5);
+    frame.touches.injectTouch(0, TouchPhase::Ended, 50, 5);
+    EXPECT_EQ(window->parent(), frame.layer.get());  // a drag is no tap
+    frame.touches.injectTouch(0, TouchPhase::Began, 5, 5);
+    frame.touches.injectTouch(0, TouchPhase::Ended, 5, 5);
+    EXPECT_EQ(frame.layer->numChildren(), 0);
+}
+
+TEST_F(WindowManagerTest, DeveloperToolsOpenOnlyInADeveloperRun) {
+    auto make = [](int pw, int ph) { return std::make_shared<TestWindow>(pw, ph); };
+    EXPECT_FALSE(manager.openAdminWindow(make));
+    EXPECT_EQ(frame.layer->numChildren(), 0);
+    frame.developer = true;
+    EXPECT_TRUE(manager.openAdminWindow(make));
+    auto admin = std::dynamic_pointer_cast<Window>(frame.layer->getChildAt(1));
+    ASSERT_TRUE(admin);
+    EXPECT_EQ(admin->pw(), 1120);
+    EXPECT_EQ(admin->x(), 80);
+}
+
+}  // namespace
+}  // namespace orvo::test
