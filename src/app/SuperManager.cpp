@@ -7,7 +7,10 @@
 #include "bridge/NativeBridge.h"
 #include "manager/LocalNotificationManager.h"
 #include "manager/LogManager.h"
+#include "manager/SoundManager.h"
+#include "manager/WindowManager.h"
 #include "net/NetManager.h"
+#include "toolkit/manager/EventManager.h"
 #include "platform/core/AppRuntime.h"
 #include "data/DataManager.h"
 #include "manager/OrderManager.h"
@@ -66,6 +69,10 @@ LocalNotificationManager& SuperManager::localNotificationManager() {
     return madeOnFirstUse(managers().localNotificationManager,
                           [] { return std::make_unique<LocalNotificationManager>(nativeBridge()); });
 }
+
+WindowManager& SuperManager::windowManager() { return WindowManager::current(); }
+SoundManager& SuperManager::soundManager() { return SoundManager::current(); }
+EventManager& SuperManager::eventManager() { return EventManager::current(); }
 
 LogManager& SuperManager::logManager() {
     if (!managers().logManager) throw std::logic_error("the restore queue is used before start-up installed it");

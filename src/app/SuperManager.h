@@ -5,13 +5,16 @@
 namespace orvo {
 
 class DataManager;
+class EventManager;
 class OrderManager;
 class LocalStoreManager;
 class LocalNotificationManager;
 class LogManager;
 class NativeBridge;
 class NetManager;
+class SoundManager;
 class Ticker;
+class WindowManager;
 
 // The service locator: every long-lived manager of the game is reached here. Each one is made on
 // first use and lives until the process ends. The header only names the managers, so including
@@ -33,6 +36,10 @@ public:
     static NetManager& netManager();
     static NativeBridge& nativeBridge();
     static LocalNotificationManager& localNotificationManager();
+    // The modal window stack, the music and effects, and the tap and button wiring.
+    static WindowManager& windowManager();
+    static SoundManager& soundManager();
+    static EventManager& eventManager();
     // The restore queue needs the local store and the player, so start-up installs it; asking
     // before that is a programming error and throws std::logic_error.
     static LogManager& logManager();
