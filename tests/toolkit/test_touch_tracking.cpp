@@ -3,6 +3,7 @@
 #include <vector>
 #include "ToolkitTestFrame.h"
 #include "platform/display/Quad.h"
+#include "toolkit/display/LongPress.h"
 #include "toolkit/display/NewPanel.h"
 #include "toolkit/display/StageSprite.h"
 #include "toolkit/display/TouchHelper.h"
@@ -213,6 +214,45 @@ TEST_F(TouchTrackingTest, StageHooksAlternateOncePerArrivalAndDeparture) {
     panel->removeFromParent();
     EXPECT_EQ(panel->removals, 2);
     EXPECT_EQ(panel->pw(), 150);
+}
+
+}  // namespace
+}  // namespace orvo::test
+
+namespace orvo::test {
+namespace {
+
+struct LongPressCase {
+    bool developer;
+    double heldSeconds;
+    bool fired;
+};
+
+TEST(LongPressTest, FiresAfterTenTicksOrFiveInADeveloperRun) {
+    const LongPressCase cases[] = {{false, 0.9, false}, {false, 1.0, true}, {true, 0.4, false}, {true, 0.5, true}};
+    for (const auto& c : cases) {
+        ToolkitTestFrame frame;
+        int fired = 0;
+        LongPress press(frame.scheduler, c.developer, [&] { ++fired; });
+        press.begin();
+        for (int i = 0; i < int(c.heldSeconds * 10 + 0.5); ++i) frame.advance(0.1);
+        EXPECT_EQ(press.fired(), c.fired) << c.developer << " " << c.heldSeconds;
+        frame.advance(2);
+        EXPECT_EQ(fired, 1);  // held on, it still fires only once
+    }
+}
+
+TEST(LongPressTest, CancelledPressNeverFires) {
+    ToolkitTestFrame frame;
+    int fired = 0;
+    LongPress press(frame.scheduler, false, [&] { ++fired; });
+    press.begin();
+    frame.advance(0.5);
+    press.cancel();
+    frame.advance(2);
+    press.begin();
+    frame.advance(0.5);
+    EXPECT_EQ(fired, 0);
 }
 
 }  // namespace
