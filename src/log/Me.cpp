@@ -6,20 +6,34 @@
 #include "app/SuperManager.h"
 #include "app/Ticker.h"
 #include "data/DataManager.h"
+#include "conf/GameConfig.h"
 #include "data/block/Animal.h"
 #include "data/block/Block.h"
+#include "data/block/Factory.h"
 #include "data/block/Field.h"
 #include "data/block/FruitField.h"
 #include "data/block/FruitTree.h"
+#include "data/block/Garage.h"
+#include "data/block/Station.h"
 #include "data/item/Coupon.h"
 #include "data/item/Fruit.h"
 #include "data/item/Param.h"
 #include "data/meta/BlockSale.h"
 #include "data/meta/BlockSaleOption.h"
 #include "data/meta/MapPreset.h"
+#include "data/meta/Quest.h"
+#include "data/meta/TruckGuest.h"
 #include "data/meta/Upgrade.h"
 #include "log/LogJson.h"
 #include "log/LogKey.h"
+#include "log/object/FactoryLog.h"
+#include "log/object/GarageLog.h"
+#include "log/object/NpcLog.h"
+#include "log/object/PresetLog.h"
+#include "log/object/QuestLog.h"
+#include "log/object/ShopGuestLog.h"
+#include "log/object/StationLog.h"
+#include "log/object/TruckGuestLog.h"
 #include "net/LocalStoreManager.h"
 #include "platform/core/Log.h"
 
@@ -371,16 +385,30 @@ LogPtr Me::addNewLog(const std::string& ownerKey, const Block& block) {
         if (record) animalLogger().add(record);
         return record;
     }
+    if (dynamic_cast<const Factory*>(&block)) {
+        LogPtr record = FactoryLog::make(ownerKey, DataManager::current().gameConfig().defaultFactorySlotNum());
+        factoryLogger().add(record);
+        return record;
+    }
+    if (dynamic_cast<const Garage*>(&block)) {
+        LogPtr record = GarageLog::make(ownerKey, now);
+        garageLogger().add(record);
+        return record;
+    }
+    if (const auto* station = dynamic_cast<const Station*>(&block)) {
+        LogPtr record = std::make_shared<StationLog>(ownerKey, now, station->duration(), nullptr, nullptr, 1,
+                                                     station->delay());
+        stationLogger().add(record);
+        return record;
+    }
     return nullptr;
 }
 
 void Me::removeMapPreset(const MapPreset& preset, std::int64_t ava) {
-    nlohmann::json saved = {{"a", ava}, {"x", 0}, {"y", 0}};
-    if (const LogPtr held = presetLogger().find(preset.key())) {
-        saved = held->toJSON();
-        saved["a"] = ava;
-    }
-    if (LogPtr record = makeRecord(presetLogger(), preset.key(), saved)) presetLogger().add(record);
+    auto record = presetLogger().findAs<PresetLog>(preset.key());
+    if (!record) record = std::make_shared<PresetLog>(preset.key(), 0, 0, 0);
+    record->setAva(static_cast<int>(ava));
+    presetLogger().add(record);
 }
 
 void Me::buyBlockPreset(const MapPreset& preset, const DataQtyList& costs, std::int64_t ava) {
@@ -400,11 +428,40 @@ std::vector<LogPtr> Me::findPresetLogByBlockKey(const std::string& blockKey) con
 }
 
 void Me::addFavor(const std::string& npcKey, std::int64_t favor) {
-    const LogPtr held = npcLogger().find(npcKey);
-    if (!held) return;
-    nlohmann::json saved = held->toJSON();
-    saved["f"] = LogJson::saturatingAdd(LogJson::readInteger(saved, "f"), favor);
-    if (LogPtr record = makeRecord(npcLogger(), npcKey, saved)) npcLogger().add(record);
+    const auto npcLog = npcLogger().findAs<NpcLog>(npcKey);
+    if (!npcLog) return;
+    npcLog->setFavor(LogJson::saturatingAdd(npcLog->favor(), favor));
+    npcLogger().add(npcLog);
+}
+
+void Me::completeQuestLog(const std::shared_ptr<QuestLog>& questLog) {
+    if (!questLog) return;
+    if (const auto quest = questLog->quest()) {
+        gainItems(quest->gains(), false);
+        addFavor(quest->npcKey(), quest->favor());
+    } else {
+        platform::logWarning("quest " + questLog->key() + " is not defined; it is completed without rewards");
+    }
+    questLog->makeComplete();
+    completeQuestLogger_->add(questLog->key());
+    questLogger_->remove(questLog);
+}
+
+void Me::checkNewTruckGuests() {
+    const std::int64_t now = SuperManager::ticker().currentTime();
+    for (const auto& truckGuest : DataManager::current().getAllDataAs<TruckGuest>()) {
+        if (truckGuest->lv() > lv() || truckGuestLogger_->find(truckGuest->key())) continue;
+        truckGuestLogger_->add(TruckGuestLog::makeNew(*truckGuest, now));
+    }
+}
+
+std::vector<std::shared_ptr<ShopGuestLog>> Me::findNotEnteredShopGuestLogs() const {
+    const std::int64_t now = SuperManager::ticker().currentTime();
+    std::vector<std::shared_ptr<ShopGuestLog>> due;
+    for (auto& guest : shopGuestLogger().allAs<ShopGuestLog>()) {
+        if (!guest->entered() && guest->startTime() < now) due.push_back(std::move(guest));
+    }
+    return due;
 }
 
 // ---- The starting farm ----

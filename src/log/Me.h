@@ -19,6 +19,7 @@
 #include "log/SimpleKeyLogger.h"
 #include "log/TotalGoalLog.h"
 #include "log/VungleAdLog.h"
+#include "log/object/PlayerProgress.h"
 #include "platform/core/EventDispatcher.h"
 
 namespace orvo {
@@ -28,12 +29,14 @@ class BlockSale;
 class BlockSaleOption;
 class LocalStoreManager;
 class MapPreset;
+class QuestLog;
+class ShopGuestLog;
 
 // The local player: the farm of Player plus the inventory and lifetime counters, quest, tutorial
 // and achievement progress and a few small records. Every price, reward, harvest, sale and
 // purchase of the game goes through it. While the journal is on, changes of the loggers whose
 // sections the restored game had are written into the local store's image as they happen.
-class Me : public Player, public ITickable {
+class Me : public Player, public ITickable, public PlayerProgress {
 public:
     static constexpr const char* INVENTORY_CHANGE = "InventoryEventTypeChange";
     static constexpr std::int64_t LACK_UNIT_PRICE = 8;  // diamonds per missing unit
@@ -43,6 +46,17 @@ public:
     ~Me() override;
 
     void tick() override {}
+
+    // What the order and progress records read of the player.
+    std::int64_t lv() const override { return Player::lv(); }
+    std::int64_t gatherQty(const std::string& key) const override { return gatherLogger_->findQty(key); }
+    std::int64_t blockQty(const std::string& key) const override { return blockLogger_->findQty(key); }
+    std::int64_t saleQty(const std::string& key) const override { return saleLogger_->findQty(key); }
+    bool hasPresetLog(const std::string& key) const override { return presetLogger().find(key) != nullptr; }
+    std::int64_t friendCount() const override { return static_cast<std::int64_t>(friendLogger_->size()); }
+    std::int64_t stationOrderTotal() const override { return goalLog_.totalStationOrder; }
+    std::int64_t garageOrderTotal() const override { return goalLog_.totalGarageOrder; }
+    std::int64_t shopOrderTotal() const override { return goalLog_.totalShopOrder; }
 
     // Restores a whole saved game and starts the journal for the sections it holds. Once per run.
     void reset(const nlohmann::json& saved) override;
@@ -150,6 +164,14 @@ public:
     std::vector<LogPtr> findPresetLogByBlockKey(const std::string& blockKey) const;
     // Adds the villager's favour and re-adds its record (journalled); nothing without a record.
     void addFavor(const std::string& npcKey, std::int64_t favor);
+
+    // Grants the quest's rewards (no refresh) and favour, marks it complete, enters its key in the
+    // completed set and removes it from the open quests.
+    void completeQuestLog(const std::shared_ptr<QuestLog>& questLog);
+    // A customer record, made now, for every truck customer open at the player's level without one.
+    void checkNewTruckGuests();
+    // Shop guests not on the farm yet whose time has come.
+    std::vector<std::shared_ptr<ShopGuestLog>> findNotEnteredShopGuestLogs() const;
 
     // The starting farm of a new player (nothing is journalled: a new player has no journal).
     void initStartingValues();

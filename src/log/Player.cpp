@@ -5,6 +5,24 @@
 #include "log/LogJson.h"
 #include "log/LogKey.h"
 #include "log/SavedValueLog.h"
+#include "log/object/AnimalLog.h"
+#include "log/object/BuildLog.h"
+#include "log/object/CoopLog.h"
+#include "log/object/FactoryLog.h"
+#include "log/object/FieldLog.h"
+#include "log/object/FruitTreeLog.h"
+#include "log/object/GameGoalGroupLog.h"
+#include "log/object/GarageLog.h"
+#include "log/object/GinsengLog.h"
+#include "log/object/MapLog.h"
+#include "log/object/NpcLog.h"
+#include "log/object/PetLog.h"
+#include "log/object/PresetLog.h"
+#include "log/object/QuestLog.h"
+#include "log/object/ShopGuestLog.h"
+#include "log/object/StationLog.h"
+#include "log/object/TruckGuestLog.h"
+#include "log/object/UpgradeLog.h"
 
 namespace orvo {
 
@@ -30,9 +48,31 @@ Player::Player(std::string playerId) : ParseLog(std::move(playerId)) {
 Player::~Player() = default;
 
 LogClass Player::recordClassFor(const std::string& section) {
-    if (section == LogKey::FRIEND_LOG) return LogClass::of<FriendLog>("FriendLog");
-    if (section == LogKey::GUILD_ORDER_RESULT) return LogClass::of<GuildOrderResultLog>("GuildOrderResultLog");
-    return LogClass::of<SavedValueLog>("SavedValueLog");
+    static const std::map<std::string, LogClass> classes = {
+        {LogKey::ANIMAL_LOG, LogClass::of<AnimalLog>("AnimalLog")},
+        {LogKey::BUILD_LOG, LogClass::of<BuildLog>("BuildLog")},
+        {LogKey::COOP_LOG, LogClass::of<CoopLog>("CoopLog")},
+        {LogKey::FACTORY_LOG, LogClass::of<FactoryLog>("FactoryLog")},
+        {LogKey::FIELD_LOG, LogClass::of<FieldLog>("FieldLog")},
+        {LogKey::FRUITTREE_LOG, LogClass::of<FruitTreeLog>("FruitTreeLog")},
+        {LogKey::GARAGE_LOG, LogClass::of<GarageLog>("GarageLog")},
+        {LogKey::GINSENG_LOG, LogClass::of<GinsengLog>("GinsengLog")},
+        {LogKey::MAP_LOG, LogClass::of<MapLog>("MapLog")},
+        {LogKey::NPC_LOG, LogClass::of<NpcLog>("NpcLog")},
+        {LogKey::PRESET_LOG, LogClass::of<PresetLog>("PresetLog")},
+        {LogKey::SHOP_GUEST_LOG, LogClass::of<ShopGuestLog>("ShopGuestLog")},
+        {LogKey::UPGRADE_LOG, LogClass::of<UpgradeLog>("UpgradeLog")},
+        {LogKey::PET_LOG, LogClass::of<PetLog>("PetLog")},
+        {LogKey::STATION_LOG, LogClass::of<StationLog>("StationLog")},
+        {LogKey::QUEST_LOG, LogClass::of<QuestLog>("QuestLog")},
+        {LogKey::GAMEGOAL_GROUP_LOG, LogClass::of<GameGoalGroupLog>("GameGoalGroupLog")},
+        {LogKey::TRUCKGUEST_LOG, LogClass::of<TruckGuestLog>("TruckGuestLog")},
+        {LogKey::FRIEND_LOG, LogClass::of<FriendLog>("FriendLog")},
+        {LogKey::GUILD_ORDER_RESULT, LogClass::of<GuildOrderResultLog>("GuildOrderResultLog")},
+    };
+    const auto it = classes.find(section);
+    // A section this build does not model is carried through unchanged.
+    return it != classes.end() ? it->second : LogClass::of<SavedValueLog>("SavedValueLog");
 }
 
 std::unique_ptr<KeyLogger> Player::makeLogger(const std::string& section) {

@@ -52,6 +52,7 @@ public:
     const KeyLogger& mapLogger() const { return *mapLogger_; }
     const KeyLogger& presetLogger() const { return *presetLogger_; }
     const KeyLogger& upgradeLogger() const { return *upgradeLogger_; }
+    const KeyLogger& shopGuestLogger() const { return *shopGuestLogger_; }
 
     PlayerInfo& playerInfo() { return playerInfo_; }
     const PlayerInfo& playerInfo() const { return playerInfo_; }

@@ -16,6 +16,8 @@
 #include "log/LogKey.h"
 #include "log/Me.h"
 #include "log/SavedValueLog.h"
+#include "log/object/NpcLog.h"
+#include "log/object/QuestLog.h"
 #include "net/LocalStoreManager.h"
 #include "test_player_core_fixture.h"
 
@@ -255,9 +257,40 @@ TEST_F(EconomyTest, NewMapKeysFollowTheGreatestNumber) {
 TEST_F(EconomyTest, FavourGoesOnlyToAVillagerWithARecord) {
     me.addFavor("8_1", 5);
     EXPECT_TRUE(me.npcLogger().empty());
-    me.npcLogger().add(std::make_shared<SavedValueLog>("8_1", json{{"f", 2}}));
+    const LogPtr npcLog = NpcLog::create("8_1", json{{"f", 2}});
+    me.npcLogger().add(npcLog);
     me.addFavor("8_1", 5);
-    EXPECT_EQ(me.npcLogger().find("8_1")->toJSON().at("f"), 7);
+    EXPECT_EQ(me.npcLogger().find("8_1"), npcLog) << "changed in place, as the views hold it";
+    EXPECT_EQ(npcLog->toJSON().at("f"), 7);
+}
+
+TEST_F(MeTest, CompletingAQuestMovesItToTheCompletedSetInTheJournal) {
+    Me me("p1");
+    restore(me, json{{"questLog", json::object()}, {"completeQuestLog", json::object()}});
+    auto questLog = QuestLog::create("15_9", json::object());
+    me.questLogger().add(questLog);
+    ASSERT_TRUE(image().at("questLog").contains("15_9"));
+
+    me.completeQuestLog(questLog);  // its quest is not defined here: completed without rewards
+    EXPECT_TRUE(questLog->isComplete());
+    EXPECT_TRUE(me.questLogger().empty());
+    EXPECT_EQ(image().at("questLog"), json::object());
+    EXPECT_EQ(image().at("completeQuestLog"), (json{{"15_9", 1}}));
+}
+
+TEST_F(MeTest, ProgressRecordsReadTheCounters) {
+    Me me("p1");
+    me.reset(json{{"gatherLog", {{"70_1", 4}}}, {"blockLog", {{"11_1", 2}}}, {"saleLog", {{"19_7", 3}}},
+                  {"friendLog", {{"p2", {{"v", 1}}}}}, {"goalLog", {{"garage", 5}, {"shop", 6}, {"station", 7}}},
+                  {"playerInfo", {{"lv", 12}}}});
+    const PlayerProgress& progress = me;
+    EXPECT_EQ(progress.lv(), 12);
+    EXPECT_EQ(progress.gatherQty("70_1"), 4);
+    EXPECT_EQ(progress.blockQty("11_1"), 2);
+    EXPECT_EQ(progress.saleQty("19_7"), 3);
+    EXPECT_EQ(progress.friendCount(), 1);
+    EXPECT_TRUE(progress.hasPresetLog("16_764"));
+    EXPECT_EQ(progress.garageOrderTotal() + progress.shopOrderTotal() + progress.stationOrderTotal(), 18);
 }
 
 TEST_F(EconomyTest, BuyingABlockPaysAndCountsOnlyWithoutConstructionTime) {
