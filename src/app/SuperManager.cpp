@@ -5,6 +5,7 @@
 
 #include "app/Ticker.h"
 #include "bridge/NativeBridge.h"
+#include "manager/FileManager.h"
 #include "manager/LocalNotificationManager.h"
 #include "manager/LogManager.h"
 #include "manager/SoundManager.h"
@@ -25,6 +26,7 @@ struct Managers {
     std::unique_ptr<Ticker> ticker;
     std::unique_ptr<OrderManager> orderManager;
     std::unique_ptr<LocalStoreManager> localStoreManager;
+    std::unique_ptr<FileManager> fileManager;
     std::unique_ptr<NativeBridge> nativeBridge;
     std::unique_ptr<LocalNotificationManager> localNotificationManager;
     std::unique_ptr<LogManager> logManager;
@@ -55,6 +57,13 @@ DataManager& SuperManager::dataManager() { return DataManager::current(); }
 
 LocalStoreManager& SuperManager::localStoreManager() {
     return madeOnFirstUse(managers().localStoreManager, [] { return std::make_unique<LocalStoreManager>(); });
+}
+
+FileManager& SuperManager::fileManager() {
+    return madeOnFirstUse(managers().fileManager, [] {
+        return std::make_unique<FileManager>(LocalStoreManager::applicationFolder(),
+                                             platform::AppRuntime::current().isDeveloperBuild());
+    });
 }
 
 NetManager& SuperManager::netManager() { return NetManager::current(); }

@@ -6,6 +6,7 @@ namespace orvo {
 
 class DataManager;
 class EventManager;
+class FileManager;
 class OrderManager;
 class LocalStoreManager;
 class LocalNotificationManager;
@@ -33,6 +34,8 @@ public:
     static OrderManager& orderManager();
     // The local store "orvo", opened on first use.
     static LocalStoreManager& localStoreManager();
+    // The developer dump of the saved game into the application's folder.
+    static FileManager& fileManager();
     static NetManager& netManager();
     static NativeBridge& nativeBridge();
     static LocalNotificationManager& localNotificationManager();

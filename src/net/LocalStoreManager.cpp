@@ -16,7 +16,7 @@ std::filesystem::path& defaultDataDir() {
 }  // namespace
 
 LocalStoreManager::LocalStoreManager(const std::string& storeName, std::filesystem::path dataDir) {
-    if (dataDir.empty()) dataDir = platform::KeyValueStore::defaultDataDir(defaultDataDir());
+    if (dataDir.empty()) dataDir = applicationFolder();
     try {
         store_ = platform::KeyValueStore::open(storeName, dataDir);
     } catch (const std::exception& error) {
@@ -28,6 +28,10 @@ LocalStoreManager::LocalStoreManager(const std::string& storeName, std::filesyst
 LocalStoreManager::~LocalStoreManager() = default;
 
 void LocalStoreManager::setDefaultDataDir(std::filesystem::path dataDir) { defaultDataDir() = std::move(dataDir); }
+
+std::filesystem::path LocalStoreManager::applicationFolder() {
+    return platform::KeyValueStore::defaultDataDir(defaultDataDir());
+}
 
 void LocalStoreManager::setMyID(const std::string& id) {
     syncImage();

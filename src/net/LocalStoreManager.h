@@ -33,6 +33,8 @@ public:
 
     // Where stores opened without a folder live; the game's start-up sets it from --data-dir.
     static void setDefaultDataDir(std::filesystem::path dataDir);
+    // The application's folder: the one set by setDefaultDataDir, else the user's data folder.
+    static std::filesystem::path applicationFolder();
 
     // The image: the value stored under the current player id; nullptr while there is none.
     const nlohmann::json* myLog() const { return image_ ? &*image_ : nullptr; }
