@@ -5,6 +5,7 @@
 
 #include "app/Ticker.h"
 #include "bridge/NativeBridge.h"
+#include "manager/AssetHelperManager.h"
 #include "manager/FileManager.h"
 #include "manager/LocalNotificationManager.h"
 #include "manager/LogManager.h"
@@ -81,6 +82,7 @@ LocalNotificationManager& SuperManager::localNotificationManager() {
 
 WindowManager& SuperManager::windowManager() { return WindowManager::current(); }
 SoundManager& SuperManager::soundManager() { return SoundManager::current(); }
+AssetHelperManager& SuperManager::assetHelperManager() { return AssetHelperManager::current(); }
 EventManager& SuperManager::eventManager() { return EventManager::current(); }
 
 LogManager& SuperManager::logManager() {

@@ -4,6 +4,7 @@
 
 namespace orvo {
 
+class AssetHelperManager;
 class DataManager;
 class EventManager;
 class FileManager;
@@ -42,6 +43,8 @@ public:
     // The modal window stack, the music and effects, and the tap and button wiring.
     static WindowManager& windowManager();
     static SoundManager& soundManager();
+    // The shared texture and armature loaders by asset key, and the start-up asset queue.
+    static AssetHelperManager& assetHelperManager();
     static EventManager& eventManager();
     // The restore queue needs the local store and the player, so start-up installs it; asking
     // before that is a programming error and throws std::logic_error.
