@@ -110,20 +110,20 @@ Rows readTable(const std::filesystem::path& file) {
 }
 
 // The size of a map object's picture from its footprint of w x h cells (a cell is a 100 x 50 diamond).
-PictureSpec mapPicture(const std::string& name, Shape shape, int w, int h) {
+PictureDraft mapPicture(const std::string& name, Shape shape, int w, int h) {
     const int across = std::clamp(w + h, 2, 8);
-    PictureSpec spec{name, 50 * across, 25 * across, shape, name};
+    PictureDraft draft{name, 50 * across, 25 * across, shape, name};
     switch (shape) {
-        case Shape::Building: spec.height = std::min(400, spec.height + spec.width * 3 / 4); break;
-        case Shape::Tree: spec.width = 100; spec.height = 150; break;
-        case Shape::Crop: spec.width = 90; spec.height = 60; spec.pivotY = 45; break;
-        case Shape::Round: spec.height = spec.width * 3 / 4; break;
-        case Shape::Box: spec.width = 80; spec.height = 70; break;
-        case Shape::Fence: spec.height = spec.height + 30; break;
-        case Shape::Figure: spec.width = 70; spec.height = 110; break;
-        default: spec.pivotY = spec.height / 2.0; break;  // flat diamonds are placed by their centre
+        case Shape::Building: draft.height = std::min(400, draft.height + draft.width * 3 / 4); break;
+        case Shape::Tree: draft.width = 100; draft.height = 150; break;
+        case Shape::Crop: draft.width = 90; draft.height = 60; draft.pivotY = 45; break;
+        case Shape::Round: draft.height = draft.width * 3 / 4; break;
+        case Shape::Box: draft.width = 80; draft.height = 70; break;
+        case Shape::Fence: draft.height = draft.height + 30; break;
+        case Shape::Figure: draft.width = 70; draft.height = 110; break;
+        default: draft.pivotY = draft.height / 2.0; break;  // flat diamonds are placed by their centre
     }
-    return spec;
+    return draft;
 }
 
 }  // namespace
@@ -153,16 +153,16 @@ SkeletonSet& AssetCatalog::skeletonSet(const std::string& file) {
     return skeletonSets_.emplace_back(SkeletonSet{file, {}, {}});
 }
 
-void AssetCatalog::addPicture(const std::string& set, PictureSpec spec) {
+void AssetCatalog::addPicture(const std::string& set, PictureDraft draft) {
     auto& names = pictureNames_[set];
-    if (std::find(names.begin(), names.end(), spec.name) != names.end()) return;
-    names.push_back(spec.name);
+    if (std::find(names.begin(), names.end(), draft.name) != names.end()) return;
+    names.push_back(draft.name);
     for (auto& skeleton : skeletonSets_)
         if (skeleton.file == set) {
-            skeleton.pictures.push_back(std::move(spec));
+            skeleton.pictures.push_back(std::move(draft));
             return;
         }
-    textureSet(set).pictures.push_back(std::move(spec));
+    textureSet(set).pictures.push_back(std::move(draft));
 }
 
 // A figure of a body and a head; its armatures share the two pictures and differ in how they move.
@@ -172,14 +172,14 @@ void AssetCatalog::addCreature(const std::string& set, const std::string& assetN
     const int bodyWidth = int(70 * scale);
     const int bodyHeight = int(50 * scale);
     const int headSize = int(34 * scale);
-    addPicture(set, PictureSpec{assetName + "_body", bodyWidth, bodyHeight, Shape::Figure, assetName});
-    addPicture(set, PictureSpec{assetName + "_head", headSize, headSize, Shape::Part, "", headSize / 2.0,
+    addPicture(set, PictureDraft{assetName + "_body", bodyWidth, bodyHeight, Shape::Figure, assetName});
+    addPicture(set, PictureDraft{assetName + "_head", headSize, headSize, Shape::Part, "", headSize / 2.0,
                                 headSize / 2.0});
     const Motion motions[] = {Motion::Walk, Motion::Walk, Motion::Hungry, Motion::Still, Motion::Ready};
     for (const std::string& suffix : suffixes) {
         const int move = suffix.empty() ? 4 : std::clamp(std::stoi(suffix.substr(1)), 1, 5);
         const Motion motion = scale >= 1.6 && move == 2 ? Motion::Work : motions[move - 1];
-        ArmatureSpec armature{assetName + suffix, {}, {{"1", motion, -1}}};
+        ArmatureDraft armature{assetName + suffix, {}, {{"1", motion, -1}}};
         armature.slots.push_back(SlotSpec{"body", 0, 0, {assetName + "_body"}, {}});
         armature.slots.push_back(SlotSpec{"head", bodyWidth * (move == 2 ? -0.3 : 0.3), -bodyHeight * 0.9,
                                           {assetName + "_head"}, {}});
@@ -191,8 +191,8 @@ void AssetCatalog::addCreature(const std::string& set, const std::string& assetN
 // whose animation named by a villager id shows that villager's face.
 void AssetCatalog::addCoop(const std::string& assetName, int workers) {
     SkeletonSet& skeleton = skeletonSet(ARMATURES);
-    addPicture(ARMATURES, PictureSpec{assetName + "_body", 300, 260, Shape::Building, assetName});
-    ArmatureSpec coop{assetName, {SlotSpec{"body", 0, 0, {assetName + "_body"}, {}}}, {{"1", Motion::Still, -1}}};
+    addPicture(ARMATURES, PictureDraft{assetName + "_body", 300, 260, Shape::Building, assetName});
+    ArmatureDraft coop{assetName, {SlotSpec{"body", 0, 0, {assetName + "_body"}, {}}}, {{"1", Motion::Still, -1}}};
     for (int i = 1; i <= workers; ++i)
         coop.slots.push_back(SlotSpec{"npc_" + std::to_string(i), -110.0 + 220.0 * i / (workers + 1), -40, {},
                                       {"coop_worker"}});
@@ -263,30 +263,30 @@ void AssetCatalog::collectVillagers(const std::map<std::string, Rows>& tables) {
 
     // The worker of a co-op slot; its head shows the face of the villager whose id is the animation name.
     SkeletonSet& armatures = skeletonSet(ARMATURES);
-    ArmatureSpec head{"coop_worker_head", {SlotSpec{"head", 0, 0, {}, {}}}, {}};
+    ArmatureDraft head{"coop_worker_head", {SlotSpec{"head", 0, 0, {}, {}}}, {}};
     for (std::size_t i = 0; i < villagers.size(); ++i) {
         const std::string face = villagers[i] + "_coop_face";
-        addPicture(ARMATURES, PictureSpec{face, 36, 36, Shape::Part, villagers[i].substr(4), 18, 18});
+        addPicture(ARMATURES, PictureDraft{face, 36, 36, Shape::Part, villagers[i].substr(4), 18, 18});
         head.slots[0].pictures.push_back(face);
         head.animations.push_back({villagers[i].substr(4), Motion::Talk, int(i)});
     }
     if (head.animations.empty()) head.animations.push_back({"1", Motion::Still, -1});
     armatures.armatures.push_back(std::move(head));
-    addPicture(ARMATURES, PictureSpec{"coop_worker_body", 40, 50, Shape::Figure, ""});
-    armatures.armatures.push_back(ArmatureSpec{
+    addPicture(ARMATURES, PictureDraft{"coop_worker_body", 40, 50, Shape::Figure, ""});
+    armatures.armatures.push_back(ArmatureDraft{
         "coop_worker",
         {SlotSpec{"body", 0, 0, {"coop_worker_body"}, {}}, SlotSpec{"head", 0, -60, {}, {"coop_worker_head"}}},
         {{"1", Motion::Work, -1}}});
 
     // The request bubble over a villager lives beside the villagers' frames.
-    for (const std::string& clips : VILLAGER_CLIPS) addPicture(clips, PictureSpec{"hasOrder", 48, 48, Shape::Round, "!"});
+    for (const std::string& clips : VILLAGER_CLIPS) addPicture(clips, PictureDraft{"hasOrder", 48, 48, Shape::Round, "!"});
     for (const std::string& villager : villagers) {
         for (const std::string& clips : VILLAGER_CLIPS)
             for (const char* move : VILLAGER_MOVES)
                 for (int frame = 0; frame < FRAMES_PER_MOVE; ++frame)
-                    addPicture(clips, PictureSpec{villager + "." + move + "000" + std::to_string(frame), 60, 100,
+                    addPicture(clips, PictureDraft{villager + "." + move + "000" + std::to_string(frame), 60, 100,
                                                   Shape::Figure, villager.substr(4) + "." + move});
-        hudPictures_.push_back(PictureSpec{villager + "_face", 64, 64, Shape::Icon, villager.substr(4)});
+        hudPictures_.push_back(PictureDraft{villager + "_face", 64, 64, Shape::Icon, villager.substr(4)});
         addCreature("large_" + villager, "s_" + villager, {""}, 2.0);
     }
     // Dialogue speakers: "npc_<N>_word" holds the armature "npc_<N>_<assetID>" of each line's speaker.
@@ -312,13 +312,13 @@ void AssetCatalog::collectIcons(const std::map<std::string, Rows>& tables) {
             // The game finds an icon by "<id>_", so the region must start with it whatever the row says.
             const std::string region = name.rfind(id + "_", 0) == 0 ? name : id + "_icon";
             withRegion.insert(id);
-            addPicture(ICONS, PictureSpec{region, 80, 80, Shape::Icon, region, 40, 40});
+            addPicture(ICONS, PictureDraft{region, 80, 80, Shape::Icon, region, 40, 40});
         }
     for (const auto& [table, rows] : tables)
         for (const auto& row : rows) {
             const std::string id = text(row, "iconID");
             if (id.empty() || id == "0" || !withRegion.insert(id).second) continue;
-            addPicture(ICONS, PictureSpec{id + "_icon", 80, 80, Shape::Icon, id + "_icon", 40, 40});
+            addPicture(ICONS, PictureDraft{id + "_icon", 80, 80, Shape::Icon, id + "_icon", 40, 40});
         }
 }
 
@@ -326,15 +326,15 @@ void AssetCatalog::collectFixedNames() {
     for (const FixedArmature& fixed : FIXED_ARMATURES) addCreature(*fixed.set, fixed.name, {""}, fixed.scale);
     for (int stage = 1; stage <= 3; ++stage)
         addPicture(IMAGES, mapPicture("ginseng_" + std::to_string(stage), Shape::Crop, 1, 1));
-    for (const char* badge : BADGES) addPicture(MAIN, PictureSpec{badge, 90, 90, Shape::Icon, badge, 45, 45});
+    for (const char* badge : BADGES) addPicture(MAIN, PictureDraft{badge, 90, 90, Shape::Icon, badge, 45, 45});
     // Buttons carry their own text, so their pictures stay unlabelled.
-    for (const char* panel : MAIN_PANELS) addPicture(MAIN, PictureSpec{panel, 140, 56, Shape::Panel, "", 70, 28});
+    for (const char* panel : MAIN_PANELS) addPicture(MAIN, PictureDraft{panel, 140, 56, Shape::Panel, "", 70, 28});
     for (const char* tab : SHOP_TABS) {
         const std::string name = std::string("shop_menu_") + tab;
-        hudPictures_.push_back(PictureSpec{name + "_icon", 64, 64, Shape::Icon, tab});
-        hudPictures_.push_back(PictureSpec{name + "_text", 96, 28, Shape::Panel, tab});
+        hudPictures_.push_back(PictureDraft{name + "_icon", 64, 64, Shape::Icon, tab});
+        hudPictures_.push_back(PictureDraft{name + "_text", 96, 28, Shape::Panel, tab});
     }
-    for (const char* panel : HUD_PANELS) hudPictures_.push_back(PictureSpec{panel, 96, 40, Shape::Panel, panel + 4});
+    for (const char* panel : HUD_PANELS) hudPictures_.push_back(PictureDraft{panel, 96, 40, Shape::Panel, panel + 4});
 }
 
 }  // namespace orvo::assets

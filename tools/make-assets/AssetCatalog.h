@@ -7,22 +7,22 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ArmatureSpec.h"
-#include "PictureSpec.h"
+#include "ArmatureDraft.h"
+#include "PictureDraft.h"
 
 namespace orvo::assets {
 
 // Pictures packed into one atlas "png/<file>.png" + "xml/<file>.xml".
 struct TextureSet {
     std::string file;
-    std::vector<PictureSpec> pictures;
+    std::vector<PictureDraft> pictures;
 };
 
 // A skeletal asset: "png/<file>_texture.png", "xml/<file>_texture.xml" and "xml/<file>_skeleton.xml".
 struct SkeletonSet {
     std::string file;
-    std::vector<PictureSpec> pictures;
-    std::vector<ArmatureSpec> armatures;
+    std::vector<PictureDraft> pictures;
+    std::vector<ArmatureDraft> armatures;
 };
 
 // Everything the generator draws, collected from the content tables (so the art follows the content)
@@ -34,14 +34,14 @@ public:
 
     const std::vector<TextureSet>& textureSets() const { return textureSets_; }
     const std::vector<SkeletonSet>& skeletonSets() const { return skeletonSets_; }
-    const std::vector<PictureSpec>& hudPictures() const { return hudPictures_; }
+    const std::vector<PictureDraft>& hudPictures() const { return hudPictures_; }
 
 private:
     using Rows = std::vector<nlohmann::json>;
 
     TextureSet& textureSet(const std::string& file);
     SkeletonSet& skeletonSet(const std::string& file);
-    void addPicture(const std::string& set, PictureSpec spec);
+    void addPicture(const std::string& set, PictureDraft draft);
     void addCreature(const std::string& set, const std::string& assetName, const std::vector<std::string>& suffixes,
                      double scale);
     void addCoop(const std::string& assetName, int workers);
@@ -54,7 +54,7 @@ private:
 
     std::vector<TextureSet> textureSets_;
     std::vector<SkeletonSet> skeletonSets_;
-    std::vector<PictureSpec> hudPictures_;
+    std::vector<PictureDraft> hudPictures_;
     std::map<std::string, std::vector<std::string>> pictureNames_;  // per set, to keep names unique
 };
 

@@ -31,7 +31,7 @@ void writeTextFile(const std::filesystem::path& file, const std::string& content
     if (!out) throw std::runtime_error("cannot write " + file.string());
 }
 
-void AtlasWriter::write(const std::vector<PictureSpec>& pictures, const std::filesystem::path& imageFile,
+void AtlasWriter::write(const std::vector<PictureDraft>& pictures, const std::filesystem::path& imageFile,
                         const std::filesystem::path& xmlFile, const std::string& imageName) {
     constexpr int MAX_HEIGHT = 8192;
     // Tall pictures first pack tighter; the description keeps the catalog's order.
@@ -53,11 +53,11 @@ void AtlasWriter::write(const std::vector<PictureSpec>& pictures, const std::fil
     std::ostringstream xml;
     xml << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<TextureAtlas imagePath=\"" << xmlEscape(imageName) << "\">\n";
     for (std::size_t i = 0; i < pictures.size(); ++i) {
-        const PictureSpec& spec = pictures[i];
-        atlas.copyPixels(painter_.paint(spec), {0, 0, spec.width, spec.height}, places[i].x, places[i].y);
-        xml << "  <SubTexture name=\"" << xmlEscape(spec.name) << "\" x=\"" << places[i].x << "\" y=\""
-            << places[i].y << "\" width=\"" << spec.width << "\" height=\"" << spec.height << "\" pivotX=\""
-            << spec.resolvedPivotX() << "\" pivotY=\"" << spec.resolvedPivotY() << "\"/>\n";
+        const PictureDraft& draft = pictures[i];
+        atlas.copyPixels(painter_.paint(draft), {0, 0, draft.width, draft.height}, places[i].x, places[i].y);
+        xml << "  <SubTexture name=\"" << xmlEscape(draft.name) << "\" x=\"" << places[i].x << "\" y=\""
+            << places[i].y << "\" width=\"" << draft.width << "\" height=\"" << draft.height << "\" pivotX=\""
+            << draft.resolvedPivotX() << "\" pivotY=\"" << draft.resolvedPivotY() << "\"/>\n";
     }
     xml << "</TextureAtlas>\n";
     std::filesystem::create_directories(imageFile.parent_path());

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "PictureSpec.h"
+#include "PictureDraft.h"
 #include "PlaceholderPainter.h"
 
 namespace orvo::assets {
@@ -20,7 +20,7 @@ public:
 
     // Writes imageFile and xmlFile; the description names the image by imageName. Throws
     // std::runtime_error when the pictures do not fit or a file cannot be written.
-    void write(const std::vector<PictureSpec>& pictures, const std::filesystem::path& imageFile,
+    void write(const std::vector<PictureDraft>& pictures, const std::filesystem::path& imageFile,
                const std::filesystem::path& xmlFile, const std::string& imageName);
 
 private:

@@ -36,43 +36,43 @@ platform::BitmapData withStroke(const platform::BitmapData& glyph) {
 
 BitmapFontWriter::BitmapFontWriter() : text_(fonts_) {}
 
-void BitmapFontWriter::write(const BitmapFontSpec& spec, const std::filesystem::path& folder) {
+void BitmapFontWriter::write(const BitmapFontSpec& draft, const std::filesystem::path& folder) {
     platform::TextFormat format;
     format.font = "Verdana";
-    format.size = spec.size;
+    format.size = draft.size;
     format.color = 0xFFFFFF;
-    format.bold = spec.stroke;
+    format.bold = draft.stroke;
     format.hAlign = platform::TextHAlign::Left;
     format.vAlign = platform::TextVAlign::Top;
     format.wordWrap = false;
-    const int lineHeight = spec.size * 5 / 4 + (spec.stroke ? 4 : 0);
+    const int lineHeight = draft.size * 5 / 4 + (draft.stroke ? 4 : 0);
 
     std::vector<Glyph> glyphs;
-    int spaceAdvance = spec.size / 3;
+    int spaceAdvance = draft.size / 3;
     platform::MaxRectsPacker packer(PAGE_SIZE, PAGE_SIZE);
-    for (const char c : spec.characters) {
-        const platform::RenderedText rendered = text_.render(std::string(1, c), format, spec.size * 2, lineHeight);
+    for (const char c : draft.characters) {
+        const platform::RenderedText rendered = text_.render(std::string(1, c), format, draft.size * 2, lineHeight);
         const int advance = rendered.layout.lines.empty() || rendered.layout.lines[0].segments.empty()
-                                ? spec.size / 2
+                                ? draft.size / 2
                                 : rendered.layout.lines[0].segments[0].width;
         if (c == ' ') {
             spaceAdvance = advance;
             continue;
         }
-        platform::BitmapData cell(advance, spec.size * 5 / 4, true, 0);
+        platform::BitmapData cell(advance, draft.size * 5 / 4, true, 0);
         cell.copyPixels(rendered.bitmap, cell.rect(), 0, 0);
-        if (spec.stroke) cell = withStroke(cell);
+        if (draft.stroke) cell = withStroke(cell);
         const auto place = packer.insert(cell.width() + 1, cell.height() + 1);
-        if (!place) throw std::runtime_error("font " + spec.name + " does not fit its page");
-        glyphs.push_back({c, std::move(cell), advance + (spec.stroke ? 2 : 0), *place});
+        if (!place) throw std::runtime_error("font " + draft.name + " does not fit its page");
+        glyphs.push_back({c, std::move(cell), advance + (draft.stroke ? 2 : 0), *place});
     }
 
     platform::BitmapData page(PAGE_SIZE, PAGE_SIZE, true, 0);
     std::ostringstream fnt;
-    fnt << "<?xml version=\"1.0\"?>\n<font>\n  <info face=\"" << xmlEscape(spec.name) << "\" size=\"" << spec.size
-        << "\" bold=\"" << (spec.stroke ? 1 : 0) << "\" italic=\"0\"/>\n  <common lineHeight=\"" << lineHeight
-        << "\" base=\"" << spec.size << "\" scaleW=\"" << PAGE_SIZE << "\" scaleH=\"" << PAGE_SIZE
-        << "\" pages=\"1\"/>\n  <pages>\n    <page id=\"0\" file=\"" << xmlEscape(spec.name)
+    fnt << "<?xml version=\"1.0\"?>\n<font>\n  <info face=\"" << xmlEscape(draft.name) << "\" size=\"" << draft.size
+        << "\" bold=\"" << (draft.stroke ? 1 : 0) << "\" italic=\"0\"/>\n  <common lineHeight=\"" << lineHeight
+        << "\" base=\"" << draft.size << "\" scaleW=\"" << PAGE_SIZE << "\" scaleH=\"" << PAGE_SIZE
+        << "\" pages=\"1\"/>\n  <pages>\n    <page id=\"0\" file=\"" << xmlEscape(draft.name)
         << ".png\"/>\n  </pages>\n  <chars count=\"" << glyphs.size() + 1 << "\">\n";
     // The space has no picture, only an advance: the HUD's re-packing skips glyphs without area.
     fnt << "    <char id=\"32\" x=\"0\" y=\"0\" width=\"0\" height=\"0\" xoffset=\"0\" yoffset=\"0\" xadvance=\""
@@ -85,8 +85,8 @@ void BitmapFontWriter::write(const BitmapFontSpec& spec, const std::filesystem::
     }
     fnt << "  </chars>\n</font>\n";
     std::filesystem::create_directories(folder);
-    page.savePng((folder / (spec.name + ".png")).string());
-    writeTextFile(folder / (spec.name + ".fnt"), fnt.str());
+    page.savePng((folder / (draft.name + ".png")).string());
+    writeTextFile(folder / (draft.name + ".fnt"), fnt.str());
 }
 
 }  // namespace orvo::assets

@@ -22,7 +22,7 @@ struct BitmapFontSpec {
 class BitmapFontWriter {
 public:
     BitmapFontWriter();
-    void write(const BitmapFontSpec& spec, const std::filesystem::path& folder);
+    void write(const BitmapFontSpec& draft, const std::filesystem::path& folder);
 
 private:
     platform::FontRegistry fonts_;

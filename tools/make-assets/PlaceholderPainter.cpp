@@ -75,13 +75,13 @@ std::uint32_t PlaceholderPainter::darker(std::uint32_t argb, double factor) {
     return (argb & 0xFF000000u) | scale(16) | scale(8) | scale(0);
 }
 
-BitmapData PlaceholderPainter::paint(const PictureSpec& spec) {
-    BitmapData picture(spec.width, spec.height, true, 0);
-    const std::uint32_t color = colorOf(spec.name);
-    const int w = spec.width;
-    const int h = spec.height;
+BitmapData PlaceholderPainter::paint(const PictureDraft& draft) {
+    BitmapData picture(draft.width, draft.height, true, 0);
+    const std::uint32_t color = colorOf(draft.name);
+    const int w = draft.width;
+    const int h = draft.height;
     PixelRect labelBox{2, 2, w - 4, h - 4};
-    switch (spec.shape) {
+    switch (draft.shape) {
         case Shape::Diamond:
             outlined(fillDiamond, picture, {0, 0, w, h}, color);
             labelBox = {w / 5, h / 4, w * 3 / 5, h / 2};
@@ -139,7 +139,7 @@ BitmapData PlaceholderPainter::paint(const PictureSpec& spec) {
             outlined(fillEllipse, picture, {0, 0, w, h}, darker(color, 0.85));
             break;
     }
-    if (!spec.label.empty() && labelBox.width >= 24 && labelBox.height >= 10) drawLabel(picture, spec.label, labelBox);
+    if (!draft.label.empty() && labelBox.width >= 24 && labelBox.height >= 10) drawLabel(picture, draft.label, labelBox);
     return picture;
 }
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "PictureSpec.h"
+#include "PictureDraft.h"
 #include "platform/media/BitmapData.h"
 #include "platform/media/FontRegistry.h"
 #include "platform/media/TextRasterizer.h"
@@ -17,7 +17,7 @@ class PlaceholderPainter {
 public:
     PlaceholderPainter();
 
-    platform::BitmapData paint(const PictureSpec& spec);
+    platform::BitmapData paint(const PictureDraft& draft);
 
     // 0xFFRRGGBB, the same for the same name on every run and machine.
     static std::uint32_t colorOf(const std::string& name);

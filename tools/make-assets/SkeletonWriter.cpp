@@ -14,7 +14,7 @@ std::string num(double value) {
     return text;
 }
 
-bool hasSlot(const ArmatureSpec& armature, const std::string& name) {
+bool hasSlot(const ArmatureDraft& armature, const std::string& name) {
     return std::any_of(armature.slots.begin(), armature.slots.end(), [&](const SlotSpec& s) { return s.name == name; });
 }
 
@@ -40,15 +40,15 @@ Keyframes keyframesOf(Motion motion) {
 
 }  // namespace
 
-std::string SkeletonWriter::write(const std::string& skeletonName, const std::vector<ArmatureSpec>& armatures) {
+std::string SkeletonWriter::write(const std::string& skeletonName, const std::vector<ArmatureDraft>& armatures) {
     std::string out = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<skeleton name=\"" + xmlEscape(skeletonName) +
                       "\" frameRate=\"" + std::to_string(FRAME_RATE) + "\">\n";
-    for (const ArmatureSpec& armature : armatures) writeArmature(out, armature);
+    for (const ArmatureDraft& armature : armatures) writeArmature(out, armature);
     out += "</skeleton>\n";
     return out;
 }
 
-void SkeletonWriter::writeArmature(std::string& out, const ArmatureSpec& armature) {
+void SkeletonWriter::writeArmature(std::string& out, const ArmatureDraft& armature) {
     out += "  <armature name=\"" + xmlEscape(armature.name) + "\">\n";
     // Every other part hangs from the body, so whatever moves the body carries them along.
     const bool hasBody = hasSlot(armature, "body");
@@ -69,7 +69,7 @@ void SkeletonWriter::writeArmature(std::string& out, const ArmatureSpec& armatur
     out += "  </armature>\n";
 }
 
-void SkeletonWriter::writeAnimation(std::string& out, const ArmatureSpec& armature, const AnimationSpec& animation) {
+void SkeletonWriter::writeAnimation(std::string& out, const ArmatureDraft& armature, const AnimationSpec& animation) {
     const Keyframes keys = keyframesOf(animation.motion);
     out += "    <animation name=\"" + xmlEscape(animation.name) + "\" duration=\"" + num(keys.duration) +
            "\" loop=\"1\">\n";

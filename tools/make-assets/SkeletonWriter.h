@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ArmatureSpec.h"
+#include "ArmatureDraft.h"
 
 namespace orvo::assets {
 
@@ -12,11 +12,11 @@ class SkeletonWriter {
 public:
     static constexpr int FRAME_RATE = 24;
 
-    static std::string write(const std::string& skeletonName, const std::vector<ArmatureSpec>& armatures);
+    static std::string write(const std::string& skeletonName, const std::vector<ArmatureDraft>& armatures);
 
 private:
-    static void writeArmature(std::string& out, const ArmatureSpec& armature);
-    static void writeAnimation(std::string& out, const ArmatureSpec& armature, const AnimationSpec& animation);
+    static void writeArmature(std::string& out, const ArmatureDraft& armature);
+    static void writeAnimation(std::string& out, const ArmatureDraft& armature, const AnimationSpec& animation);
 };
 
 }  // namespace orvo::assets

@@ -67,7 +67,7 @@ void writeArt(const AssetCatalog& catalog, const fs::path& out) {
         writeTextFile(out / "xml" / (set.file + "_skeleton.xml"), SkeletonWriter::write(set.file, set.armatures));
     }
     fs::create_directories(out / "gnb");
-    for (const PictureSpec& picture : catalog.hudPictures())
+    for (const PictureDraft& picture : catalog.hudPictures())
         painter.paint(picture).savePng((out / "gnb" / (picture.name + ".png")).string());
 }
 

@@ -9,7 +9,7 @@ enum class Shape { Diamond, Building, Crop, Tree, Round, Box, Fence, Figure, Pan
 
 // One picture to draw: its region name, size, outline and the pivot the game places it by (pixels of
 // the picture itself; by default the bottom centre, where a map object touches the ground).
-struct PictureSpec {
+struct PictureDraft {
     std::string name;
     int width = 0;
     int height = 0;

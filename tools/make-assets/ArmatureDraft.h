@@ -24,7 +24,7 @@ struct AnimationSpec {
     int showDisplay = -1;
 };
 
-struct ArmatureSpec {
+struct ArmatureDraft {
     std::string name;
     std::vector<SlotSpec> slots;
     std::vector<AnimationSpec> animations;
