@@ -3,7 +3,7 @@
 #include <iostream>
 
 #include "CheckContentAssets.h"
-#include "CheckContentFolderFetcher.h"
+#include "FolderTableFetcher.h"
 #include "CheckContentRules.h"
 #include "data/DataClassRegistry.h"
 #include "data/DataLoader.h"
@@ -43,7 +43,7 @@ LoadOutcome loadTables(const std::filesystem::path& tablesDir, const std::string
         if (level == platform::LogLevel::Warning || level == platform::LogLevel::Error)
             outcome.logLines.emplace_back(message);
     });
-    CheckContentFolderFetcher fetcher(tablesDir);
+    FolderTableFetcher fetcher(tablesDir);
     orvo::DataLoader loader(fetcher, "", orvo::DataManager::current(), orvo::DataClassRegistry::standard());
     loader.lang = lang;
     // The folder answers at once, so the whole load has run when start returns.

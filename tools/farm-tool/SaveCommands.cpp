@@ -23,6 +23,7 @@
 #include "log/Me.h"
 #include "net/LocalStoreManager.h"
 #include "platform/net/HttpClient.h"
+#include "FolderTableFetcher.h"
 
 namespace farmtool {
 namespace {
@@ -31,23 +32,6 @@ constexpr int kDone = 0;
 constexpr int kBadInput = 1;
 constexpr int kBadCommandLine = 2;
 constexpr int kLoadWaitMs = 30000;
-
-// Definition files read from a folder, for running without a game server.
-class FolderTableFetcher : public orvo::TableFetcher {
-public:
-    explicit FolderTableFetcher(std::filesystem::path folder) : folder_(std::move(folder)) {}
-    void fetch(const std::string& url, OnBody onBody, OnError onError) override {
-        const std::string file = url.substr(url.rfind('/') + 1);
-        std::ifstream in(folder_ / file);
-        if (!in) return onError("cannot read " + file + " in the tables folder");
-        std::stringstream body;
-        body << in.rdbuf();
-        onBody(body.str());
-    }
-
-private:
-    std::filesystem::path folder_;
-};
 
 struct CommandLine {
     std::vector<std::string> positional;

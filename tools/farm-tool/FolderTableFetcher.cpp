@@ -1,14 +1,14 @@
-#include "CheckContentFolderFetcher.h"
+#include "FolderTableFetcher.h"
 
 #include <fstream>
 #include <sstream>
 
 namespace farmtool {
 
-CheckContentFolderFetcher::CheckContentFolderFetcher(std::filesystem::path tablesDir)
+FolderTableFetcher::FolderTableFetcher(std::filesystem::path tablesDir)
     : tablesDir_(std::move(tablesDir)) {}
 
-void CheckContentFolderFetcher::fetch(const std::string& url, OnBody onBody, OnError onError) {
+void FolderTableFetcher::fetch(const std::string& url, OnBody onBody, OnError onError) {
     if (url.empty() || url.find('/') != std::string::npos || url.find('\\') != std::string::npos || url[0] == '.') {
         onError("refused file name \"" + url + "\"");
         return;
