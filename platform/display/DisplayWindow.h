@@ -66,6 +66,8 @@ public:
     using RawEventHandler = std::function<bool(const SDL_Event&)>;
     std::uint64_t addRawEventHandler(RawEventHandler handler);
     void removeRawEventHandler(std::uint64_t id);
+    // Expires when the window is destroyed, so handler owners that may outlive it can tell.
+    std::weak_ptr<const void> lifetime() const { return lifetime_; }
 
     std::function<void(double)> inputHook();
     std::function<void(double)> animationHook();
@@ -94,6 +96,7 @@ private:
     std::unique_ptr<TouchProcessor> touches_;
     std::vector<std::pair<std::uint64_t, RawEventHandler>> rawHandlers_;
     std::uint64_t nextHandlerId_ = 1;
+    std::shared_ptr<const int> lifetime_ = std::make_shared<const int>(0);
     bool quitRequested_ = false;
     bool active_ = true;
     bool mouseDown_ = false;

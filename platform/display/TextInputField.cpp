@@ -60,7 +60,10 @@ TextInputField::TextInputField(double width, double height, TextFormat format, D
         dispatchEventWith(kDone, false, text);
     });
     addEventListener(TouchEvent::kType, [this](Event& event) { onTouch(event); });
-    if (window_) handlerId_ = window_->addRawEventHandler([this](const SDL_Event& e) { return handleEvent(e); });
+    if (window_) {
+        windowAlive_ = window_->lifetime();
+        handlerId_ = window_->addRawEventHandler([this](const SDL_Event& e) { return handleEvent(e); });
+    }
 }
 
 TextInputField::~TextInputField() { detachFromWindow(); }
@@ -115,7 +118,7 @@ void TextInputField::refresh() {
 }
 
 void TextInputField::detachFromWindow() {
-    if (window_ && handlerId_) window_->removeRawEventHandler(handlerId_);
+    if (window_ && handlerId_ && !windowAlive_.expired()) window_->removeRawEventHandler(handlerId_);
     window_ = nullptr;
     handlerId_ = 0;
 }

@@ -27,7 +27,7 @@ public:
     static constexpr std::uint32_t kCompositionColor = 0xFFCC33;
 
     // With a window the field takes its raw SDL events itself; without one the owner (or a test)
-    // feeds handleEvent(). The window must outlive the field, or the field be disposed first.
+    // feeds handleEvent(). A window destroyed first simply leaves the field without its events.
     TextInputField(double width, double height, TextFormat format = {}, DisplayWindow* window = nullptr);
     ~TextInputField() override;
 
@@ -58,6 +58,7 @@ private:
     std::shared_ptr<TextField> label_;
     std::shared_ptr<Quad> caret_;
     DisplayWindow* window_ = nullptr;
+    std::weak_ptr<const void> windowAlive_;
     std::uint64_t handlerId_ = 0;
 };
 

@@ -143,5 +143,20 @@ TEST_F(TextInputFieldTest, DisposeRemovesTheWindowHandler) {
     EXPECT_TRUE(doneTexts.empty());
 }
 
+TEST(TextInputFieldLifetime, AFieldThatOutlivesItsWindowLetsGoSafely) {
+    std::shared_ptr<TextInputField> field;
+    {
+        DisplayWindow window{DisplayOptions{DisplayMode::Headless, "test", 120, 60, 0, 0, 0x000000}};
+        ASSERT_TRUE(window.isOpen());
+        field = std::make_shared<TextInputField>(100, 30, TextFormat{}, &window);
+        field->focus();
+        window.handleEvent(textInput("a"));
+        EXPECT_EQ(field->textField().text(), "a");
+    }
+    // The window is gone; disposing and destroying the field must not reach into it.
+    field->dispose();
+    field.reset();
+}
+
 }  // namespace
 }  // namespace platform
