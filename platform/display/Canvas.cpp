@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "platform/display/Renderer.h"
+#include "platform/display/VertexBounds.h"
 
 namespace platform {
 
@@ -92,20 +93,7 @@ void Canvas::clear() {
 }
 
 Rectangle Canvas::getBounds(const DisplayObject* targetSpace) const {
-    const Matrix m = getTransformationMatrix(targetSpace);
-    if (vertices_.empty()) {
-        const Point origin = m.transformPoint(0, 0);
-        return {origin.x, origin.y, 0, 0};
-    }
-    double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
-    for (const Vertex& v : vertices_) {
-        const Point p = m.transformPoint(v.x, v.y);
-        minX = std::min(minX, p.x);
-        minY = std::min(minY, p.y);
-        maxX = std::max(maxX, p.x);
-        maxY = std::max(maxY, p.y);
-    }
-    return {minX, minY, maxX - minX, maxY - minY};
+    return boundsOfVertices(vertices_, getTransformationMatrix(targetSpace));
 }
 
 DisplayObject* Canvas::hitTest(const Point& local) {

@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/display/Image.h"
 #include "platform/display/Renderer.h"
+#include "platform/display/VertexBounds.h"
 
 namespace platform {
 
@@ -52,20 +53,7 @@ void MeshBatch::clear() {
 }
 
 Rectangle MeshBatch::getBounds(const DisplayObject* targetSpace) const {
-    const Matrix m = getTransformationMatrix(targetSpace);
-    if (vertices_.empty()) {
-        const Point origin = m.transformPoint(0, 0);
-        return {origin.x, origin.y, 0, 0};
-    }
-    double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
-    for (const Vertex& v : vertices_) {
-        const Point p = m.transformPoint(v.x, v.y);
-        minX = std::min(minX, p.x);
-        minY = std::min(minY, p.y);
-        maxX = std::max(maxX, p.x);
-        maxY = std::max(maxY, p.y);
-    }
-    return {minX, minY, maxX - minX, maxY - minY};
+    return boundsOfVertices(vertices_, getTransformationMatrix(targetSpace));
 }
 
 void MeshBatch::render(Renderer& renderer) {
