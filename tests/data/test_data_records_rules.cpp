@@ -35,6 +35,7 @@
 #include "data/meta/Word.h"
 #include "data/tutorial/Tutorial.h"
 #include "helper/RandomGenerator.h"
+#include "tests/support/StoredTableFetcher.h"
 
 #include <gtest/gtest.h>
 
@@ -279,35 +280,6 @@ TEST(DataRecordsRules, RandomNameHasOneBlankAfterAParticle) {
     }
 }
 
-// Serves the stored tables of one fixture folder, one answer per delivery, as the game server would.
-class StoredTables : public TableFetcher {
-public:
-    explicit StoredTables(std::string dir) : dir_(std::move(dir)) {}
-
-    void fetch(const std::string& url, OnBody onBody, OnError onError) override {
-        std::string file = dir_ + url.substr(url.rfind('/') + 1);
-        pending_.push_back([file, onBody, onError] {
-            std::ifstream in(file);
-            if (!in) return onError("missing " + file);
-            std::stringstream body;
-            body << in.rdbuf();
-            onBody(body.str());
-        });
-    }
-
-    void deliverAll() {
-        while (!pending_.empty()) {
-            auto answer = std::move(pending_.front());
-            pending_.pop_front();
-            answer();
-        }
-    }
-
-private:
-    std::string dir_;
-    std::deque<std::function<void()>> pending_;
-};
-
 // A small farm: crops, a tree, animals, a factory with recipes, co-ops, houses with upgrades, a
 // build-shop entry with tiers, villagers, presets, quests, achievements and a tutorial row.
 class DataRecordsFarm : public ::testing::Test {
@@ -315,7 +287,7 @@ protected:
     void SetUp() override {
         DataManager& registry = DataManager::current();
         registry.clear();
-        StoredTables tables(std::string(FARM_SOURCE_DIR) + "/tests/fixtures/data/records/farm/tables/");
+        StoredTableFetcher tables(std::string(FARM_SOURCE_DIR) + "/tests/fixtures/data/records/farm/tables/");
         DataLoader loader(tables, "http://game.test/0.1/json/", registry, DataClassRegistry::standard());
         bool completed = false;
         std::string error;

@@ -28,6 +28,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/EventDispatcher.h"
 #include "platform/core/ManualClock.h"
+#include "tests/support/StoredTableFetcher.h"
 
 namespace orvo::test {
 
@@ -72,31 +73,16 @@ inline nlohmann::json readJsonFixture(const std::string& name) {
     return nlohmann::json::parse(in);
 }
 
-// Serves definition files from a folder at once, as a game server that answers instantly.
-class FolderTableFetcher : public TableFetcher {
-public:
-    explicit FolderTableFetcher(std::filesystem::path folder) : folder_(std::move(folder)) {}
-    void fetch(const std::string& url, OnBody onBody, OnError onError) override {
-        std::ifstream in(folder_ / url.substr(url.rfind('/') + 1));
-        if (!in) return onError("no file " + url);
-        std::stringstream body;
-        body << in.rdbuf();
-        onBody(body.str());
-    }
-
-private:
-    std::filesystem::path folder_;
-};
-
 // The small definition set of these tests (fields, crops, trees, animals, parameters, presets,
 // upgrades), loaded once per process unless another test emptied the registry.
 inline void loadPlayerTables() {
     if (DataManager::current().getData<Field>(1)) return;
     DataManager::current().clear();
-    FolderTableFetcher fetcher(playerCoreFixture("tables"));
+    StoredTableFetcher fetcher(playerCoreFixture("tables"));
     DataLoader loader(fetcher, "", DataManager::current(), DataClassRegistry::standard());
     bool loaded = false;
     loader.start({}, [&] { loaded = true; }, [](const std::string& message) { ADD_FAILURE() << message; });
+    fetcher.deliverAll();
     ASSERT_TRUE(loaded);
 }
 

@@ -24,6 +24,7 @@
 #include "log/object/PlayerProgress.h"
 #include "platform/core/AppRuntime.h"
 #include "platform/core/ManualClock.h"
+#include "tests/support/StoredTableFetcher.h"
 
 namespace orvo::records_test {
 
@@ -35,32 +36,6 @@ inline nlohmann::json readFixture(const std::string& name) {
     std::ifstream in(fixturePath(name));
     return nlohmann::json::parse(in);
 }
-
-// Answers table requests from the stored fixture folder, one answer per delivery.
-class StoredTables : public TableFetcher {
-public:
-    void fetch(const std::string& url, OnBody onBody, OnError onError) override {
-        const std::string file = fixturePath("tables/" + url.substr(url.rfind('/') + 1));
-        pending_.push_back([file, onBody, onError] {
-            std::ifstream in(file);
-            if (!in) return onError("missing " + file);
-            std::stringstream body;
-            body << in.rdbuf();
-            onBody(body.str());
-        });
-    }
-
-    void deliverAll() {
-        while (!pending_.empty()) {
-            auto answer = std::move(pending_.front());
-            pending_.pop_front();
-            answer();
-        }
-    }
-
-private:
-    std::deque<std::function<void()>> pending_;
-};
 
 // A player whose level and counters the test sets.
 struct TestPlayer : PlayerProgress {
@@ -101,7 +76,7 @@ protected:
         SuperManager::ticker().start(0);
         DataManager& registry = DataManager::current();
         registry.clear();
-        StoredTables tables;
+        StoredTableFetcher tables(fixturePath("tables"));
         DataLoader loader(tables, "http://game.test/0.1/json/", registry, DataClassRegistry::standard());
         bool completed = false;
         std::string error;

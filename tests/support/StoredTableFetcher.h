@@ -1,0 +1,46 @@
+#pragma once
+
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "data/TableFetcher.h"
+
+namespace orvo {
+
+// Serves the stored definition files of a fixture folder as the game server would: the file is the
+// last part of the requested address, and answers wait until deliverAll(), as they would wait for
+// the next frame.
+class StoredTableFetcher : public TableFetcher {
+public:
+    explicit StoredTableFetcher(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+    void fetch(const std::string& url, OnBody onBody, OnError onError) override {
+        const std::filesystem::path file = folder_ / url.substr(url.rfind('/') + 1);
+        pending_.push_back([file, onBody, onError] {
+            std::ifstream in(file);
+            if (!in) return onError("missing " + file.string());
+            std::stringstream body;
+            body << in.rdbuf();
+            onBody(body.str());
+        });
+    }
+
+    // Delivers answers until none is waiting (each answer may ask for the next file).
+    void deliverAll() {
+        while (!pending_.empty()) {
+            auto answer = std::move(pending_.front());
+            pending_.pop_front();
+            answer();
+        }
+    }
+
+private:
+    std::filesystem::path folder_;
+    std::deque<std::function<void()>> pending_;
+};
+
+}  // namespace orvo
