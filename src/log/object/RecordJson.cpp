@@ -23,6 +23,13 @@ DataQtyList RecordJson::readQtys(const nlohmann::json& value, const char* member
     return it == value.end() ? DataQtyList{} : readQtyArray(*it);
 }
 
+DataQtyList RecordJson::readQtysByKeyDescending(const nlohmann::json& value, const char* member) {
+    DataQtyList list = readQtys(value, member);
+    std::stable_sort(list.begin(), list.end(),
+                     [](const IDataQtyPtr& a, const IDataQtyPtr& b) { return a->key() > b->key(); });
+    return list;
+}
+
 DataQtyList RecordJson::readQtyArray(const nlohmann::json& array) {
     DataQtyList list;
     if (array.is_array()) DataQtyHelper::current().convertObjectsToDataQtys(array, list);

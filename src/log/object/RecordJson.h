@@ -20,6 +20,8 @@ public:
     static int toListQty(std::int64_t qty);
     // A saved array of {"k", "q"} as a new list; anything but an array gives an empty list.
     static DataQtyList readQtys(const nlohmann::json& value, const char* member);
+    // readQtys with the entries ordered by key, descending (the order customers' rewards are shown in).
+    static DataQtyList readQtysByKeyDescending(const nlohmann::json& value, const char* member);
     // The same for the array itself.
     static DataQtyList readQtyArray(const nlohmann::json& array);
     // The saved form of a list: an array of {"k", "q"}, [] for an empty list.

@@ -1,6 +1,5 @@
 #include "log/object/ShopGuestLog.h"
 
-#include <algorithm>
 
 #include "data/DataManager.h"
 #include "data/block/ShopGuest.h"
@@ -21,9 +20,7 @@ std::shared_ptr<ShopGuestLog> ShopGuestLog::create(const std::string& key, const
     auto log = std::make_shared<ShopGuestLog>(key);
     log->readTime(value);
     log->costs_ = RecordJson::readQtys(value, "c");
-    log->gains_ = RecordJson::readQtys(value, "g");
-    std::stable_sort(log->gains_.begin(), log->gains_.end(),
-                     [](const IDataQtyPtr& a, const IDataQtyPtr& b) { return a->key() > b->key(); });
+    log->gains_ = RecordJson::readQtysByKeyDescending(value, "g");
     log->qty_ = LogJson::readInteger(value, "q");
     return log;
 }

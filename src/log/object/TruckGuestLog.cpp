@@ -1,6 +1,5 @@
 #include "log/object/TruckGuestLog.h"
 
-#include <algorithm>
 
 #include "app/SuperManager.h"
 #include "data/DataManager.h"
@@ -27,9 +26,7 @@ std::shared_ptr<TruckGuestLog> TruckGuestLog::create(const std::string& key, con
     auto log = std::make_shared<TruckGuestLog>(key);
     log->readTime(value);
     log->costs_ = RecordJson::readQtys(value, "c");
-    log->gains_ = RecordJson::readQtys(value, "g");
-    std::stable_sort(log->gains_.begin(), log->gains_.end(),
-                     [](const IDataQtyPtr& a, const IDataQtyPtr& b) { return a->key() > b->key(); });
+    log->gains_ = RecordJson::readQtysByKeyDescending(value, "g");
     log->qty_ = LogJson::readInteger(value, "q");
     return log;
 }
