@@ -31,6 +31,7 @@ struct Managers {
     std::unique_ptr<NativeBridge> nativeBridge;
     std::unique_ptr<LocalNotificationManager> localNotificationManager;
     std::unique_ptr<LogManager> logManager;
+    IGameFrame* gameFrame = nullptr;
 };
 
 Managers& managers() {
@@ -91,6 +92,15 @@ LogManager& SuperManager::logManager() {
 }
 
 void SuperManager::installLogManager(std::unique_ptr<LogManager> manager) { managers().logManager = std::move(manager); }
+
+IGameFrame& SuperManager::gameFrame() {
+    if (!managers().gameFrame) throw std::logic_error("the game frame is used before start-up installed it");
+    return *managers().gameFrame;
+}
+
+bool SuperManager::hasGameFrame() { return managers().gameFrame != nullptr; }
+
+void SuperManager::installGameFrame(IGameFrame* frame) { managers().gameFrame = frame; }
 
 void SuperManager::resetForTests() { managers() = Managers(); }
 

@@ -8,6 +8,7 @@ class AssetHelperManager;
 class DataManager;
 class EventManager;
 class FileManager;
+class IGameFrame;
 class OrderManager;
 class LocalStoreManager;
 class LocalNotificationManager;
@@ -50,6 +51,13 @@ public:
     // before that is a programming error and throws std::logic_error.
     static LogManager& logManager();
     static void installLogManager(std::unique_ptr<LogManager> manager);
+
+    // The root, layers, screen size, scheduler, HUD, camera and player that the toolkit reads of the
+    // game manager. Start-up installs it (tests install their own) and it must outlive its users;
+    // asking before that throws std::logic_error. Installing null uninstalls.
+    static IGameFrame& gameFrame();
+    static bool hasGameFrame();
+    static void installGameFrame(IGameFrame* frame);
 
     // Drops every manager so the next use makes a fresh one. Only tests call this: in the game the
     // managers must outlive everything that holds on to them.

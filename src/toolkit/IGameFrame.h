@@ -5,6 +5,10 @@
 
 namespace orvo {
 
+class IGnbContainer;
+class IMapCamera;
+class Me;
+
 // What the toolkit reads of the game's frame: the root, the window layer, the logical screen and
 // the shared animation scheduler. The game manager provides it; tests provide a small one.
 class IGameFrame {
@@ -21,6 +25,19 @@ public:
     virtual platform::Scheduler& juggler() = 0;
     // Started with --developer: the developer tools may open.
     virtual bool isDeveloperRun() const = 0;
+    // The viewport's width in pixels divided by 1280: the scale of the HUD and window layers.
+    virtual double ratio() const = 0;
+
+    // The parts of the game that come and go: each is null while it does not exist (before start-up
+    // has made it, or in a test that does without it), and its users then skip what needs it.
+    // The HUD above the map.
+    virtual IGnbContainer* gnbContainer() = 0;
+    // The camera container over the farm scene.
+    virtual IMapCamera* mapViewContainer() = 0;
+    // The farm scene; map effects are added on top of it in its coordinates.
+    virtual platform::DisplayObjectContainer* mapView() = 0;
+    // The signed-in player.
+    virtual Me* me() = 0;
 };
 
 }  // namespace orvo

@@ -28,6 +28,11 @@ public:
     unsigned gameHeight() const override { return 720; }
     platform::Scheduler& juggler() override { return scheduler; }
     bool isDeveloperRun() const override { return developer; }
+    double ratio() const override { return screenRatio; }
+    IGnbContainer* gnbContainer() override { return gnb; }
+    IMapCamera* mapViewContainer() override { return camera; }
+    platform::DisplayObjectContainer* mapView() override { return map.get(); }
+    Me* me() override { return player; }
 
     // Moves time on by whole milliseconds and lets the scheduler catch up.
     void advance(double seconds) {
@@ -42,6 +47,12 @@ public:
     platform::ManualClock clock;
     platform::Scheduler scheduler;
     bool developer = false;
+    double screenRatio = 1.0;
+    // Tests that need the HUD, the camera, the map or a player set these.
+    IGnbContainer* gnb = nullptr;
+    IMapCamera* camera = nullptr;
+    std::shared_ptr<platform::Sprite> map;
+    Me* player = nullptr;
 };
 
 }  // namespace orvo::test

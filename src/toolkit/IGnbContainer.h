@@ -1,0 +1,28 @@
+#pragma once
+#include <cstdint>
+#include "platform/display/DisplayObject.h"
+
+namespace orvo {
+
+// What the toolkit's effects and dialogs use of the HUD above the map: where its gauges stand (the
+// targets of flying rewards) and the tweens of their shown values. The HUD implements it.
+class IGnbContainer {
+public:
+    static constexpr double GAGE_TWEEN_SECONDS = 0.2;
+
+    virtual ~IGnbContainer() = default;
+
+    // The HUD itself; the gauges' x and y are positions in its coordinates.
+    virtual platform::DisplayObject& display() = 0;
+    virtual platform::DisplayObject& xpGage() = 0;
+    virtual platform::DisplayObject& coinGageBody() = 0;
+    virtual platform::DisplayObject& diaGageBody() = 0;
+
+    // Each gauge tweens from its shown value to newValue in tweenDuration seconds.
+    virtual void refreshXpGage(std::int64_t newValue, double tweenDuration = GAGE_TWEEN_SECONDS) = 0;
+    virtual void refreshCoinGage(std::int64_t newValue, double tweenDuration = GAGE_TWEEN_SECONDS) = 0;
+    virtual void refreshDiaGage(std::int64_t newValue, double tweenDuration = GAGE_TWEEN_SECONDS) = 0;
+    virtual void refreshInvenGage(std::int64_t newValue, double tweenDuration = GAGE_TWEEN_SECONDS) = 0;
+};
+
+}  // namespace orvo
