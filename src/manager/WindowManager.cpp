@@ -2,14 +2,34 @@
 #include <cctype>
 #include "platform/core/Log.h"
 #include "platform/core/Transitions.h"
+#include "app/SuperManager.h"
 #include "eventType/TransitionType.h"
 #include "toolkit/IGameFrame.h"
+#include "toolkit/IMapCamera.h"
 
 namespace orvo {
 
 namespace {
 constexpr double kZoomSmallScale = 0.1;
 constexpr double kBackdropOverhang = 2;
+constexpr const char* kRemovedFromStage = "removedFromStage";
+
+// Where each camera pattern brings the map object: screen fractions across and down, scale
+// factor over the base scale, and the duration factor of the move.
+struct CameraAim {
+    double globalXRatio, globalYRatio, toScaleRatio, maxDuration;
+};
+constexpr CameraAim kCoopAim{0.5, 0.2, 1.5, 0.25};
+constexpr CameraAim kGarageAim{0.25, 0.6, 1.5, 0.25};
+constexpr CameraAim kInvenAim{0.25, 0.4, 1, 0.25};
+// The way back: the object in the middle, 40 % down the screen, at the base scale.
+constexpr CameraAim kBackAim{0.5, 0.4, 1, 0.25};
+
+void aimAt(IMapCamera& camera, const platform::DisplayObject& view, const CameraAim& aim,
+           std::function<void()> compFunc = {}) {
+    camera.zoomInTo(view.x(), view.y(), aim.globalXRatio, aim.globalYRatio, aim.toScaleRatio, aim.maxDuration,
+                    std::move(compFunc));
+}
 
 bool hasLetter(const std::string& position, char letter) {
     for (char c : position) {
@@ -294,14 +314,91 @@ void WindowManager::removeAllWindows() {
     if (showPending) unlockRootIfNoShowPending();
 }
 
-bool WindowManager::openAdminWindow(const std::function<WindowPtr(int pw, int ph)>& makeAdminWindow) {
-    if (!frame_ || !frame_->isDeveloperRun()) {
-        platform::logWarning("the developer tools open only in a developer run (--developer)");
-        return false;
+WindowManager::WindowPtr WindowManager::openScreenWindow(const ScreenOpening& opening,
+                                                          const std::function<WindowPtr(int, int)>& make,
+                                                          const ViewPtr& view, AfterClose afterCloseFunc) {
+    const char* name = ScreenOpening::nameOf(opening.screen);
+    if (!frame_) {
+        platform::logError(std::string(name) + " was opened before the window manager was started; it is not shown");
+        return nullptr;
     }
-    if (!makeAdminWindow) return false;
-    openWindow(makeAdminWindow(ADMIN_WINDOW_WIDTH, ADMIN_WINDOW_HEIGHT));
-    return true;
+    if (opening.developerOnly && !frame_->isDeveloperRun()) {
+        platform::logWarning(std::string(name) + " opens only in a developer run (--developer)");
+        return nullptr;
+    }
+    const unsigned w = frame_->gameWidth();
+    const unsigned h = frame_->gameHeight();
+    WindowPtr window = make(opening.width.resolve(w, h), opening.height.resolve(w, h));
+    if (!window) {
+        platform::logError(std::string(name) + " could not be made; nothing opens");
+        return nullptr;
+    }
+    if (opening.useBlackClose) window->setUseBlackClose(true);
+    if (opening.afterClose == AfterCloseRule::SetBeforeOpening) window->setAfterCloseFunc(std::move(afterCloseFunc));
+    moveCameraFor(opening, window, view, std::move(afterCloseFunc));
+    return window;
+}
+
+void WindowManager::openAsScreen(const ScreenOpening& opening, const WindowPtr& window, AfterClose afterCloseFunc) {
+    const bool passed = opening.afterClose == AfterCloseRule::PassedToOpenWindow;
+    openWindow(window, opening.useBlack, opening.letters,
+               opening.offsetOn(frame_->gameWidth(), frame_->gameHeight()), opening.transition,
+               passed ? std::move(afterCloseFunc) : AfterClose{});
+    if (opening.afterClose == AfterCloseRule::SetAfterOpening) window->setAfterCloseFunc(std::move(afterCloseFunc));
+}
+
+// Without a camera or a map object the screen simply opens.
+void WindowManager::moveCameraFor(const ScreenOpening& opening, const WindowPtr& window, const ViewPtr& view,
+                                  AfterClose afterCloseFunc) {
+    IMapCamera* mapCamera = view ? camera() : nullptr;
+    if (!mapCamera || opening.camera == CameraPattern::None) {
+        openAsScreen(opening, window, std::move(afterCloseFunc));
+        return;
+    }
+    std::weak_ptr<platform::DisplayObject> weakView = view;
+    switch (opening.camera) {
+        case CameraPattern::OpenAfterMoveBackOnRemoval: {
+            auto listenerId = std::make_shared<platform::ListenerId>(0);
+            *listenerId = window->addEventListener(kRemovedFromStage, [weakView, listenerId](platform::Event& e) {
+                e.currentTarget()->removeEventListener(kRemovedFromStage, *listenerId);
+                zoomOutTo(weakView);
+            });
+            // The camera runs this also when a later move replaces this one, so the window always opens.
+            aimAt(*mapCamera, *view, kCoopAim, [this, opening, window, afterCloseFunc = std::move(afterCloseFunc)] {
+                openAsScreen(opening, window, afterCloseFunc);
+            });
+            return;
+        }
+        case CameraPattern::MoveWithOpeningBackOnClose: {
+            auto listenerId = std::make_shared<platform::ListenerId>(0);
+            *listenerId = window->addEventListener(Window::REQUEST_CLOSE, [weakView, listenerId](platform::Event& e) {
+                e.currentTarget()->removeEventListener(Window::REQUEST_CLOSE, *listenerId);
+                zoomOutTo(weakView);
+            });
+            aimAt(*mapCamera, *view, kGarageAim);
+            openAsScreen(opening, window, std::move(afterCloseFunc));
+            return;
+        }
+        case CameraPattern::MoveAfterOpening:
+            openAsScreen(opening, window, std::move(afterCloseFunc));
+            aimAt(*mapCamera, *view, kInvenAim);
+            return;
+        case CameraPattern::None: break;
+    }
+}
+
+IMapCamera* WindowManager::camera() {
+    return SuperManager::hasGameFrame() ? SuperManager::gameFrame().mapViewContainer() : nullptr;
+}
+
+void WindowManager::zoomOutTo(const std::weak_ptr<platform::DisplayObject>& view) {
+    IMapCamera* mapCamera = camera();
+    auto shown = view.lock();
+    if (mapCamera && shown) aimAt(*mapCamera, *shown, kBackAim);
+}
+
+bool WindowManager::openAdminWindow(const std::function<WindowPtr(int pw, int ph)>& makeAdminWindow) {
+    return openScreen<Window>(Screen::Admin, makeAdminWindow) != nullptr;
 }
 
 }  // namespace orvo
