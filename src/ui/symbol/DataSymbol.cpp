@@ -1,0 +1,28 @@
+#include "ui/symbol/DataSymbol.h"
+
+#include "ui/symbol/SymbolHelper.h"
+
+namespace orvo {
+
+DataSymbol::DataSymbol(std::int32_t pw, std::int32_t ph, DataPtr data, double iconScale)
+    : GridSymbol(pw, ph, data), iconImg_(SymbolHelper::makeIcon(data.get())), iconScale_(iconScale) {
+    iconImg_->setScale(iconScale_);
+    iconImg_->setPosition(pw / 2.0, ph / 2.0);
+    addChild(iconImg_);
+}
+
+std::shared_ptr<DataSymbol> DataSymbol::make(std::int32_t pw, std::int32_t ph, DataPtr data, double iconScale) {
+    return std::make_shared<DataSymbol>(pw, ph, std::move(data), iconScale);
+}
+
+DataPtr DataSymbol::data() const {
+    const auto* data = std::any_cast<DataPtr>(&referer());
+    return data ? *data : nullptr;
+}
+
+void DataSymbol::setIconScale(double value) {
+    iconScale_ = value;
+    iconImg_->setScale(value);
+}
+
+}  // namespace orvo

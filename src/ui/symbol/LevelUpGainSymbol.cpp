@@ -1,0 +1,34 @@
+#include "ui/symbol/LevelUpGainSymbol.h"
+
+namespace orvo {
+
+namespace {
+constexpr std::uint32_t kQtyColor = 0x000000;
+constexpr double kIconX = 30;
+constexpr double kTextX = 70;
+}  // namespace
+
+LevelUpGainSymbol::LevelUpGainSymbol(IDataQtyPtr dataQty)
+    : DataQtySymbol(WIDTH, HEIGHT, std::move(dataQty), kIconScale, kFontSize) {
+    addEventListener("addedToStage", [this](platform::Event&) { layOut(); });
+}
+
+std::shared_ptr<LevelUpGainSymbol> LevelUpGainSymbol::make(IDataQtyPtr dataQty) {
+    return std::make_shared<LevelUpGainSymbol>(std::move(dataQty));
+}
+
+// Idempotent: the line may reach the stage more than once as its window is shown again.
+void LevelUpGainSymbol::layOut() {
+    iconImg()->setPosition(kIconX, ph() / 2.0);
+    auto format = qtyTF()->format();
+    format.autoSize = platform::TextAutoSize::None;
+    format.hAlign = platform::TextHAlign::Left;
+    format.vAlign = platform::TextVAlign::Center;
+    format.color = kQtyColor;
+    qtyTF()->setFormat(format);
+    qtyTF()->setWidth(pw() - kTextX);
+    qtyTF()->setHeight(ph());
+    qtyTF()->setPosition(kTextX, 0);
+}
+
+}  // namespace orvo

@@ -1,0 +1,60 @@
+#include "ui/symbol/SymbolHelper.h"
+
+#include <cstdlib>
+
+#include "data/IDataQty.h"
+#include "data/IHasIcon.h"
+#include "manager/AssetHelperManager.h"
+#include "platform/core/Log.h"
+#include "toolkit/asset/TextureAssetHelper.h"
+
+namespace orvo {
+
+std::shared_ptr<platform::Image> SymbolHelper::makeIcon(const Data* data) {
+    const auto* hasIcon = dynamic_cast<const IHasIcon*>(data);
+    auto icon = AssetHelperManager::current().iconAsset().makeIconImageByHasIcon(hasIcon);
+    if (const auto& texture = icon->texture()) icon->setPivot(texture->width() / 2, texture->height() / 2);
+    return icon;
+}
+
+std::string SymbolHelper::faceFor(const std::string& fontName) {
+    return platform::TextField::bitmapFont(fontName) ? fontName : std::string(kFallbackFace);
+}
+
+platform::TextFormat SymbolHelper::format(const std::string& fontName, int size, std::uint32_t color,
+                                          platform::TextHAlign hAlign, platform::TextVAlign vAlign) {
+    platform::TextFormat result;
+    result.font = fontName;
+    result.size = size;
+    result.color = color;
+    result.hAlign = hAlign;
+    result.vAlign = vAlign;
+    return result;
+}
+
+std::shared_ptr<platform::TextField> SymbolHelper::makeText(double width, double height, const std::string& text,
+                                                            const platform::TextFormat& format) {
+    return std::make_shared<platform::TextField>(width, height, text, format);
+}
+
+std::shared_ptr<platform::Image> SymbolHelper::makeImage(const TextureAssetHelper& assetHelper,
+                                                         const std::string& name) {
+    auto texture = assetHelper.getTexture(name);
+    if (!texture) {
+        platform::logWarning("symbol picture \"" + name + "\" is missing from its atlas; drawn without it");
+        return nullptr;
+    }
+    return std::make_shared<platform::Image>(std::move(texture));
+}
+
+int SymbolHelper::qtyOf(const IDataQty* dataQty) { return dataQty ? dataQty->qty() : 0; }
+
+std::string SymbolHelper::signedText(int qty) {
+    // A cost pops out as the units it takes, never as a gain.
+    const std::string digits = std::to_string(std::llabs(static_cast<long long>(qty)));
+    if (qty > 0) return "+" + digits;
+    if (qty < 0) return "-" + digits;
+    return digits;
+}
+
+}  // namespace orvo

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "data/Data.h"
+#include "platform/display/Image.h"
+#include "platform/display/TextField.h"
+#include "platform/media/TextFormat.h"
+
+namespace orvo {
+
+class IDataQty;
+class TextureAssetHelper;
+
+// What every cell and flying icon builds its parts from: record icons from the icon atlas, text
+// fields in the game's faces, and pictures of the shared atlases.
+class SymbolHelper {
+public:
+    // Drawn when a digit font is not loaded (headless runs, tests), so a cell never lacks its text.
+    static constexpr const char* kFallbackFace = "Verdana";
+
+    SymbolHelper() = delete;
+
+    // The record's icon (the placeholder when the record or its icon is missing), pivot centred.
+    static std::shared_ptr<platform::Image> makeIcon(const Data* data);
+    // The bitmap font of that name when it is loaded, else the fallback face.
+    static std::string faceFor(const std::string& fontName);
+    static platform::TextFormat format(const std::string& fontName, int size, std::uint32_t color,
+                                       platform::TextHAlign hAlign = platform::TextHAlign::Left,
+                                       platform::TextVAlign vAlign = platform::TextVAlign::Center);
+    static std::shared_ptr<platform::TextField> makeText(double width, double height, const std::string& text,
+                                                         const platform::TextFormat& format);
+    // A picture of an atlas, or null with a logged warning when the atlas lacks it.
+    static std::shared_ptr<platform::Image> makeImage(const TextureAssetHelper& assetHelper, const std::string& name);
+    // The signed quantity of a maybe-missing record; 0 without one.
+    static int qtyOf(const IDataQty* dataQty);
+    // "+5" for a gain, "-3" for a cost (never "+"), "0" for nothing.
+    static std::string signedText(int qty);
+};
+
+}  // namespace orvo
