@@ -6,7 +6,7 @@
 namespace orvo::assets {
 
 // How an armature moves in its animations, so walking, hunger and work read differently on screen.
-enum class Motion { Still, Walk, Hungry, Ready, Work, Talk };
+enum class Motion { Still, Walk, Hungry, Ready, Work, Talk, Sway };
 
 // A slot on its own bone: pictures of the skeleton's atlas, or child armatures, placed at (x, y).
 struct SlotSpec {

@@ -81,6 +81,42 @@ const char* const BADGES[] = {"badge_9", "badge_1", "badge_3", "badge_8", "badge
 const char* const MAIN_PANELS[] = {"btn_ok", "btn_cancel", "btn_close", "panel_1", "gauge_back", "gauge_bar"};
 const char* const HUD_PANELS[] = {"gnb_coin", "gnb_dia", "gnb_xp", "gnb_btn_shop", "gnb_btn_friend", "gnb_gauge_back",
                                   "gnb_gauge_bar", "gnb_btn_setting"};
+// Pictures of the shared dialogs, celebrations and tutorial: the main atlas's buttons and effects and
+// each window's own atlas. Backs and text buttons carry no label, since the windows write their texts on
+// them; the picture buttons and the badge carry their own.
+struct WindowPicture {
+    const char* set;
+    PictureDraft draft;
+};
+
+constexpr std::uint32_t PAPER = 0xFFF7F1E3;
+constexpr std::uint32_t BUTTON = 0xFFE8772E;
+
+const WindowPicture WINDOW_PICTURES[] = {
+    {"main", {"window_close_btn", 72, 72, Shape::Close, "", 36, 36, 0xFFD9473C}},
+    // The button back stretches through its nine-slice middle (21, 21, 80, 20): corners of 21 pixels
+    // all round, with the rounding well inside them.
+    {"main", {"btnBackSelected", 122, 62, Shape::Panel, "", 61, 31, BUTTON}},
+    {"main", {"yesBtn", 180, 70, Shape::Panel, "확인", 90, 35, 0xFF5DBB63}},
+    {"main", {"skipWithDiaBtn", 64, 64, Shape::Diamond, "", 32, 32, 0xFF38C8E8}},
+    {"main", {"blackCircle", 360, 360, Shape::Spotlight, "", 180, 180}},
+    // The rays of the celebration turn about their bottom ends.
+    {"main", {"longLine", 20, 380, Shape::Ray, "", 10, 380, 0xFFFFF3B0}},
+    {"main", {"levelUpNew.png", 72, 36, Shape::Panel, "NEW", 36, 18, 0xFFFFD54F}},
+    {"alertWindow", {"alertBack.png", 560, 300, Shape::Panel, "", 280, 150, PAPER}},
+    {"confirmWindow", {"confirmWindowBack.png", 640, 360, Shape::Panel, "", 320, 180, PAPER}},
+    {"wordWindow", {"wordBalloon", 500, 150, Shape::Balloon, "", 250, 75, 0xFFFFFFFF}},
+    // The monologue's line is centred on this picture's pivot, so the description gives the centre.
+    {"wordWindow", {"monolog", 600, 130, Shape::Panel, "", 300, 65, 0xFFFDFBF4}},
+    {"levelUp", {"levelUpBack", 748, 590, Shape::Panel, "", 374, 295, 0xFFFFF4D6}},
+    {"levelUp", {"levelUpSymbolBack.png", 150, 150, Shape::Panel, "", 75, 75, 0xFFFFFFFF}},
+    {"deedOfLand", {"deedOfLand.png", 720, 460, Shape::Sheet, "계약서", 360, 230, 0xFFF3E2B8}},
+};
+
+// The tutorial pointer's clip: frames "pointer0000", "pointer0001", ... bobbing towards what it shows.
+constexpr int POINTER_FRAMES = 6;
+const std::string LEVEL_UP_TITLE = "levelUpTitle";
+
 const char* const VILLAGER_MOVES[] = {"1", "2", "3", "4", "5"};
 constexpr int FRAMES_PER_MOVE = 2;
 
@@ -138,6 +174,7 @@ AssetCatalog AssetCatalog::fromTables(const std::filesystem::path& tableDir) {
     catalog.collectVillagers(tables);
     catalog.collectIcons(tables);
     catalog.collectFixedNames();
+    catalog.collectWindowArt();
     return catalog;
 }
 
@@ -335,6 +372,23 @@ void AssetCatalog::collectFixedNames() {
         hudPictures_.push_back(PictureDraft{name + "_text", 96, 28, Shape::Panel, tab});
     }
     for (const char* panel : HUD_PANELS) hudPictures_.push_back(PictureDraft{panel, 96, 40, Shape::Panel, panel + 4});
+}
+
+void AssetCatalog::collectWindowArt() {
+    for (const WindowPicture& picture : WINDOW_PICTURES) addPicture(picture.set, picture.draft);
+    for (int frame = 0; frame < POINTER_FRAMES; ++frame) {
+        const std::string number = std::to_string(frame);
+        const std::string name = "pointer" + std::string(4 - number.size(), '0') + number;
+        addPicture(MAIN, PictureDraft{name, 80, 120, Shape::Pointer, "", -1, -1, 0xFFFFB300, frame});
+    }
+    // The level-up title: a swaying star over a soft glow; the window writes the level on it.
+    SkeletonSet& title = skeletonSet(LEVEL_UP_TITLE);
+    addPicture(LEVEL_UP_TITLE, PictureDraft{"levelUp_glow", 300, 300, Shape::Round, "", 150, 150, 0xFFFFF7D0});
+    addPicture(LEVEL_UP_TITLE, PictureDraft{"levelUp_star", 260, 250, Shape::Star, "", 130, 125, 0xFFFFC83C});
+    title.armatures.push_back(ArmatureDraft{"levelUp",
+                                            {SlotSpec{"glow", 0, 0, {"levelUp_glow"}, {}},
+                                             SlotSpec{"body", 0, 0, {"levelUp_star"}, {}}},
+                                            {{"1", Motion::Sway, -1}}});
 }
 
 }  // namespace orvo::assets

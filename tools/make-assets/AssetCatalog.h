@@ -51,6 +51,7 @@ private:
     void collectVillagers(const std::map<std::string, Rows>& tables);
     void collectIcons(const std::map<std::string, Rows>& tables);
     void collectFixedNames();
+    void collectWindowArt();
 
     std::vector<TextureSet> textureSets_;
     std::vector<SkeletonSet> skeletonSets_;

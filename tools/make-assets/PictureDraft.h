@@ -1,11 +1,22 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace orvo::assets {
 
-// The outline a placeholder picture takes, so a glance tells a tile from a house from an animal.
-enum class Shape { Diamond, Building, Crop, Tree, Round, Box, Fence, Figure, Panel, Icon, Part };
+// The outline a placeholder picture takes, so a glance tells a tile from a house from an animal, and a
+// close button from a speech balloon.
+enum class Shape {
+    Diamond, Building, Crop, Tree, Round, Box, Fence, Figure, Panel, Icon, Part,
+    Star,       // a five-pointed star
+    Ray,        // a beam narrow at its bottom end, fading towards the far end
+    Spotlight,  // half-transparent black with a clear round hole in the middle
+    Pointer,    // an arrow pointing down at its bottom centre; its frames bob it up and down
+    Balloon,    // a speech balloon with its tail at the lower left
+    Close,      // a round button with a cross
+    Sheet       // a framed document with a seal
+};
 
 // One picture to draw: its region name, size, outline and the pivot the game places it by (pixels of
 // the picture itself; by default the bottom centre, where a map object touches the ground).
@@ -17,6 +28,8 @@ struct PictureDraft {
     std::string label;  // empty: no label
     double pivotX = -1;  // negative: width / 2
     double pivotY = -1;  // negative: height
+    std::uint32_t color = 0;  // 0xAARRGGBB; 0: a colour that follows from the name
+    int step = 0;             // the frame of a picture drawn in several frames
 
     double resolvedPivotX() const { return pivotX < 0 ? width / 2.0 : pivotX; }
     double resolvedPivotY() const { return pivotY < 0 ? height : pivotY; }

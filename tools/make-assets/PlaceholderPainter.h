@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "PictureDraft.h"
 #include "platform/media/BitmapData.h"
@@ -30,9 +31,19 @@ private:
     platform::TextRasterizer text_;
 };
 
-// Filled shapes without anti-aliasing, blended over the bitmap.
+struct PointD {
+    double x = 0;
+    double y = 0;
+};
+
+// Filled shapes without anti-aliasing; they replace the pixels they cover (alpha included), so a fill
+// with 0 cuts a hole.
 void fillDiamond(platform::BitmapData& target, const platform::PixelRect& box, std::uint32_t argb);
 void fillEllipse(platform::BitmapData& target, const platform::PixelRect& box, std::uint32_t argb);
 void fillTriangle(platform::BitmapData& target, const platform::PixelRect& box, std::uint32_t argb);
+// Any simple polygon (even-odd rule), sampled at pixel centres.
+void fillPolygon(platform::BitmapData& target, const std::vector<PointD>& points, std::uint32_t argb);
+// A straight bar of the given thickness from one point to another.
+void fillStroke(platform::BitmapData& target, PointD from, PointD to, double thickness, std::uint32_t argb);
 
 }  // namespace orvo::assets

@@ -33,6 +33,7 @@ Keyframes keyframesOf(Motion motion) {
         case Motion::Ready: return {"body", "scaleY", 16, {{0, 1}, {8, 1.12}, {16, 1}}};
         case Motion::Work: return {"body", "rotation", 12, {{0, -5}, {6, 5}, {12, -5}}};
         case Motion::Talk: return {"head", "y", 12, {{0, 0}, {6, -3}, {12, 0}}};
+        case Motion::Sway: return {"body", "rotation", 24, {{0, 0}, {6, 6}, {18, -6}, {24, 0}}};
         case Motion::Still: break;
     }
     return {"body", "scaleY", 24, {{0, 1}, {12, 1.03}, {24, 1}}};
