@@ -34,6 +34,8 @@ const BitmapFontSpec FONTS[] = {
 constexpr double C5 = 523.25, D5 = 587.33, E5 = 659.25, G5 = 783.99, A5 = 880.0, C6 = 1046.5;
 constexpr double C4 = 261.63, E4 = 329.63, G4 = 392.0, A4 = 440.0, F4 = 349.23, D4 = 293.66;
 
+// The game asks for its sounds by their shipped names ("btn_click.mp3"); the placeholders keep those base
+// names as WAV files, which the game's sound output opens in their place.
 struct SoundSpec {
     const char* file;
     std::vector<Note> notes;
@@ -45,8 +47,9 @@ const SoundSpec SOUNDS[] = {
     {"gain_2.wav", {{E5, 0.06}, {G5, 0.06}, {C6, 0.14}}, 0.5},
     {"gain_3.wav", {{G5, 0.05}, {A5, 0.05}, {C6, 0.05}, {G5, 0.05}, {C6, 0.16}}, 0.5},
     {"popup.wav", {{A5, 0.05}, {D5, 0.09}}, 0.4},
-    {"click.wav", {{C6, 0.03}}, 0.35},
-    {"harvest.wav", {{G4, 0.06}, {C5, 0.06}, {E5, 0.10}}, 0.5},
+    {"btn_click.wav", {{C6, 0.03}}, 0.35},
+    // A short rising call for a level reached, ending on a held high note.
+    {"fanfare.wav", {{G4, 0.12}, {C5, 0.12}, {E5, 0.12}, {G5, 0.2}, {0, 0.06}, {E5, 0.1}, {C6, 0.5}}, 0.5},
     // A gentle loop: two bars that end where they start so the music repeats without a seam.
     {"bgm.wav",
      {{C4, 0.4}, {E4, 0.4}, {G4, 0.4}, {E4, 0.4}, {F4, 0.4}, {A4, 0.4}, {G4, 0.8},

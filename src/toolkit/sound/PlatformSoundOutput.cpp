@@ -1,12 +1,17 @@
 #include "toolkit/sound/PlatformSoundOutput.h"
 
+#include <filesystem>
+#include <system_error>
+
+#include "platform/core/Log.h"
+
 namespace orvo {
 
 PlatformSoundOutput::PlatformSoundOutput(platform::SoundSystem& system, std::string contentRoot)
     : system_(system), contentRoot_(std::move(contentRoot)) {}
 
 void PlatformSoundOutput::load(int slot, const std::string& path, bool isMusic, LoadDone done) {
-    const std::string file = contentRoot_.empty() ? path : contentRoot_ + "/" + path;
+    const std::string file = fileFor(path);
     if (isMusic) {
         auto music = system_.loadMusic(file);
         music_[slot] = music;
@@ -45,6 +50,17 @@ bool PlatformSoundOutput::startMusic(int slot, int loops, double volume) {
 void PlatformSoundOutput::stopMusic() { system_.stopMusic(); }
 
 void PlatformSoundOutput::setMusicVolume(double volume) { system_.setMusicVolume(volume); }
+
+std::string PlatformSoundOutput::fileFor(const std::string& path) {
+    const std::string file = contentRoot_.empty() ? path : contentRoot_ + "/" + path;
+    std::error_code error;
+    if (std::filesystem::exists(file, error)) return file;
+    const std::string wave = std::filesystem::path(file).replace_extension(".wav").string();
+    // Neither there: the load fails naming the file the game asked for.
+    if (wave == file || !std::filesystem::exists(wave, error)) return file;
+    if (reportedFallbacks_.insert(path).second) platform::trace("sound " + path + " not found, playing " + wave);
+    return wave;
+}
 
 // Effects are fire-and-forget; only channels still playing are worth keeping for stop().
 void PlatformSoundOutput::forgetFinishedChannels() {

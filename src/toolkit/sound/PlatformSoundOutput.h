@@ -1,13 +1,16 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include "platform/sound/SoundSystem.h"
 #include "toolkit/sound/SoundOutput.h"
 
 namespace orvo {
 
-// Plays through the platform's sound system. Missing files and a missing device play nothing.
+// Plays through the platform's sound system. Missing files and a missing device play nothing. A file
+// that is missing under its own name is looked for under the same base name with ".wav": the game names
+// its shipped sounds, while the generated placeholder set is written as WAV files.
 class PlatformSoundOutput : public SoundOutput {
 public:
     // Paths are taken relative to contentRoot.
@@ -21,6 +24,8 @@ public:
     void setMusicVolume(double volume) override;
 
 private:
+    // The file to open for a requested path: the path itself, or its ".wav" namesake when only that exists.
+    std::string fileFor(const std::string& path);
     void forgetFinishedChannels();
 
     platform::SoundSystem& system_;
@@ -29,6 +34,7 @@ private:
     std::map<int, std::shared_ptr<platform::Music>> music_;
     std::map<ChannelId, std::shared_ptr<platform::SoundChannel>> channels_;
     ChannelId nextChannel_ = 1;
+    std::set<std::string> reportedFallbacks_;  // requested paths whose fallback was already logged
 };
 
 }  // namespace orvo
