@@ -135,6 +135,12 @@ TEST_F(WindowArtTest, ButtonBackStretchesEvenlyThroughItsMiddle) {
     EXPECT_EQ(image.getPixel32(left + 61, top + 31) >> 24, 0xFFu);
 }
 
+TEST(HudArtTest, CostCellCheckMarkIsAHudPicture) {
+    const auto check = platform::BitmapData::load((ASSETS / "gnb" / "quest_check.png").string());
+    ASSERT_FALSE(check.isEmpty());
+    EXPECT_EQ(check.getPixel32(check.width() / 2, check.height() / 4) >> 24, 0xFFu);
+}
+
 TEST_F(WindowArtTest, LevelUpTitleBuildsItsAnimatedStar) {
     ArmatureAssetHelper helper;
     loadAll(helper, "levelUpTitle.png");

@@ -376,6 +376,8 @@ void AssetCatalog::collectFixedNames() {
 
 void AssetCatalog::collectWindowArt() {
     for (const WindowPicture& picture : WINDOW_PICTURES) addPicture(picture.set, picture.draft);
+    // The mark of a cost cell whose need is covered; cells take it from the HUD's atlas.
+    hudPictures_.push_back(PictureDraft{"quest_check", 40, 40, Shape::Check, "", 20, 20, 0xFF43A047});
     for (int frame = 0; frame < POINTER_FRAMES; ++frame) {
         const std::string number = std::to_string(frame);
         const std::string name = "pointer" + std::string(4 - number.size(), '0') + number;

@@ -15,7 +15,8 @@ enum class Shape {
     Pointer,    // an arrow pointing down at its bottom centre; its frames bob it up and down
     Balloon,    // a speech balloon with its tail at the lower left
     Close,      // a round button with a cross
-    Sheet       // a framed document with a seal
+    Sheet,      // a framed document with a seal
+    Check       // a round mark with a tick
 };
 
 // One picture to draw: its region name, size, outline and the pivot the game places it by (pixels of

@@ -113,6 +113,14 @@ void paintClose(BitmapData& picture, std::uint32_t color) {
     fillStroke(picture, {w - margin, margin}, {margin, h - margin}, w * 0.12, 0xFFFFFFFF);
 }
 
+void paintCheck(BitmapData& picture, std::uint32_t color) {
+    const double w = picture.width();
+    const double h = picture.height();
+    outlined(fillEllipse, picture, {0, 0, picture.width(), picture.height()}, color);
+    fillStroke(picture, {w * 0.25, h * 0.52}, {w * 0.44, h * 0.72}, w * 0.13, 0xFFFFFFFF);
+    fillStroke(picture, {w * 0.40, h * 0.72}, {w * 0.76, h * 0.30}, w * 0.13, 0xFFFFFFFF);
+}
+
 // A paper with a printed frame and a round seal in the lower right corner; returns the label's place.
 PixelRect paintSheet(BitmapData& picture, std::uint32_t color) {
     const int w = picture.width();
@@ -279,6 +287,7 @@ BitmapData PlaceholderPainter::paint(const PictureDraft& draft) {
         case Shape::Balloon: paintBalloon(picture, color); labelBox = {}; break;
         case Shape::Close: paintClose(picture, color); labelBox = {}; break;
         case Shape::Sheet: labelBox = paintSheet(picture, color); break;
+        case Shape::Check: paintCheck(picture, color); labelBox = {}; break;
     }
     if (!draft.label.empty() && labelBox.width >= 24 && labelBox.height >= 10) drawLabel(picture, draft.label, labelBox);
     return picture;
