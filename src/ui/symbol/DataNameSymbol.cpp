@@ -1,20 +1,21 @@
 #include "ui/symbol/DataNameSymbol.h"
 
 #include "conf/UIConfig.h"
-#include "platform/display/Quad.h"
 #include "toolkit/asset/FontEmbed.h"
+#include "toolkit/helper/ShapeHelper.h"
 #include "ui/symbol/SymbolHelper.h"
 
 namespace orvo {
 
 namespace {
 constexpr std::uint32_t kBackColor = 0xFFFFFF;
+constexpr double kBackRadius = 10;
 }  // namespace
 
 DataNameSymbol::DataNameSymbol(std::int32_t pw, std::int32_t ph, DataPtr data, double iconScale, int fontSize)
     : DataSymbol(pw, ph, data, iconScale) {
     const int size = fontSize == 0 ? UIConfig::SMALL_KOR_SIZE() : fontSize;
-    backShape_ = std::make_shared<platform::Quad>(pw, ph, kBackColor);
+    backShape_ = ShapeHelper::makeRoundRect(pw, ph, kBackRadius, kBackColor);
     addChildAt(backShape_, 0);
     iconImg()->setY(pw / 2.0);
     const std::string name = data ? data->name() : std::string(kNoDataText);

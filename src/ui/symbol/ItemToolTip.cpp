@@ -2,14 +2,15 @@
 
 #include "conf/UIConfig.h"
 #include "platform/core/Log.h"
-#include "platform/display/Quad.h"
 #include "toolkit/asset/FontEmbed.h"
+#include "toolkit/helper/ShapeHelper.h"
 #include "ui/symbol/SymbolHelper.h"
 
 namespace orvo {
 
 namespace {
 constexpr std::uint32_t kBackColor = 0xFFFFFF;
+constexpr double kBackRadius = 20;
 constexpr double kNameX = 50;
 constexpr double kTextY = 20;
 constexpr double kDetailGap = 20;
@@ -21,7 +22,7 @@ platform::TextFormat textFormat(std::uint32_t color) {
 }  // namespace
 
 ItemToolTip::ItemToolTip(std::int32_t pw, std::int32_t ph) : pw_(pw), ph_(ph) {
-    back_ = std::make_shared<platform::Quad>(pw, ph, kBackColor);
+    back_ = ShapeHelper::makeRoundRect(pw, ph, kBackRadius, kBackColor);
     addChild(back_);
     auto nameFormat = textFormat(kNameColor);
     nameFormat.autoSize = platform::TextAutoSize::BothDirections;

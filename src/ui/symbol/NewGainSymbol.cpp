@@ -1,7 +1,7 @@
 #include "ui/symbol/NewGainSymbol.h"
 
-#include "platform/display/Quad.h"
 #include "toolkit/asset/FontEmbed.h"
+#include "toolkit/helper/ShapeHelper.h"
 #include "ui/symbol/SymbolHelper.h"
 
 namespace orvo {
@@ -14,7 +14,7 @@ constexpr double kPressedIconScale = 0.9;
 
 NewGainSymbol::NewGainSymbol(std::int32_t pw, std::int32_t ph, IDataQtyPtr dataQty, double iconScale, int fontSize)
     : DataQtySymbol(pw, ph, std::move(dataQty), iconScale, fontSize) {
-    back_ = std::make_shared<platform::Quad>(pw, ph, kBackColor);
+    back_ = ShapeHelper::makeRoundRect(pw, ph, pw / 2.0, kBackColor);
     addChildAt(back_, 0);
     auto format = qtyTF()->format();
     format.font = SymbolHelper::faceFor(FontEmbed::ENG_STROKE);

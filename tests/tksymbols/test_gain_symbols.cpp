@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "SymbolTestBase.h"
+#include "helper/RandomGenerator.h"
+#include "ui/symbol/GainSymbol.h"
+#include "ui/symbol/MapGainSymbol.h"
+
+namespace orvo::test {
+namespace {
+
+constexpr double kTolerance = 1e-6;
+
+class GainSymbolTest : public SymbolTestBase {
+protected:
+    void SetUp() override {
+        SymbolTestBase::SetUp();
+        frame.root->addEventListener(Me::INVENTORY_CHANGE, [this](platform::Event& event) {
+            ++announced;
+            announcer = event.target();
+        });
+    }
+    void TearDown() override {
+        RandomGenerator::setSource({});
+        SymbolTestBase::TearDown();
+    }
+
+    int announced = 0;
+    platform::EventDispatcher* announcer = nullptr;
+};
+
+TEST_F(GainSymbolTest, MapGainShowsTheSignedAmountAndACostNeverAsAGain) {
+    const struct {
+        int qty;
+        const char* text;
+    } cases[] = {{5, "+5"}, {-3, "-3"}, {0, "0"}};
+    for (const auto& c : cases) {
+        auto symbol = MapGainSymbol::make(qtyOf("19_1", c.qty));
+        EXPECT_EQ(symbol->qtyTF()->text(), c.text) << c.qty;
+        EXPECT_FALSE(symbol->visible());
+        EXPECT_DOUBLE_EQ(symbol->qtyTF()->x(), 40);
+        EXPECT_DOUBLE_EQ(symbol->qtyTF()->y(), -30);
+        EXPECT_EQ(symbol->qtyTF()->format().size, 42);
+        EXPECT_EQ(symbol->qtyTF()->format().color, 0xFFFFFFu);
+        EXPECT_DOUBLE_EQ(symbol->iconImg()->scale(), 1);
+    }
+}
+
+// Draws of 0, 0.5 and 0.99 pick the first, middle and last of the five sideways steps.
+TEST_F(GainSymbolTest, MapGainPopsRisesBouncesSwellsAndShrinksOnSchedule) {
+    const struct {
+        double draw;
+        double dx;
+    } cases[] = {{0.0, 20}, {0.5, 0}, {0.99, -20}};
+    for (const auto& c : cases) {
+        RandomGenerator::setSource([&c] { return c.draw; });
+        announced = 0;
+        auto symbol = MapGainSymbol::make(qtyOf("19_1", 4), 0.5);
+        symbol->setScale(0.8);
+        symbol->setPosition(100, 200);
+        frame.map->addChild(symbol);
+
+        frame.advance(0.4);
+        EXPECT_FALSE(symbol->visible()) << c.draw;
+        frame.advance(0.1);  // the delay is over: the pop starts
+        ASSERT_TRUE(symbol->visible()) << c.draw;
+        EXPECT_DOUBLE_EQ(symbol->offsetX(), c.dx);
+
+        frame.advance(0.2);
+        EXPECT_NEAR(symbol->x(), 100 + c.dx, kTolerance) << c.draw;
+        EXPECT_NEAR(symbol->y(), 225 - 80, kTolerance) << c.draw;
+        frame.advance(0.4);
+        EXPECT_NEAR(symbol->x(), 100 + 2 * c.dx, kTolerance) << c.draw;
+        EXPECT_NEAR(symbol->y(), 275, kTolerance) << c.draw;
+        frame.advance(0.4);
+        EXPECT_NEAR(symbol->scale(), 0.8, kTolerance) << "still at its own scale at 1 s";
+        frame.advance(0.1);
+        EXPECT_NEAR(symbol->scale(), 1.0, kTolerance) << c.draw;
+        frame.advance(0.09);
+        EXPECT_EQ(announced, 0) << "still shrinking just before 1.2 s";
+        EXPECT_EQ(symbol->parent(), frame.map.get());
+
+        frame.advance(0.02);
+        EXPECT_EQ(announced, 1) << c.draw;
+        EXPECT_EQ(announcer, frame.map.get()) << "the parent announces, bubbling to the root";
+        EXPECT_EQ(symbol->parent(), nullptr);
+        EXPECT_TRUE(symbol->isDisposed());
+        frame.advance(1.0);
+        EXPECT_EQ(announced, 1);
+    }
+}
+
+TEST_F(GainSymbolTest, MapGainLetGoOfBeforeItsDelayNeverRuns) {
+    std::weak_ptr<MapGainSymbol> weak;
+    {
+        auto symbol = MapGainSymbol::make(qtyOf("19_1", 4), 0.5);
+        weak = symbol;
+    }
+    frame.advance(2.0);
+    EXPECT_TRUE(weak.expired());
+    EXPECT_EQ(announced, 0);
+}
+
+TEST_F(GainSymbolTest, FlyingGainShowsThePlainSignedNumber) {
+    const struct {
+        int qty;
+        const char* text;
+    } cases[] = {{10, "10"}, {-10, "-10"}, {0, "0"}};
+    for (const auto& c : cases) {
+        auto symbol = GainSymbol::make(qtyOf("19_2", c.qty), 0.6, 40);
+        EXPECT_EQ(symbol->qtyTF()->text(), c.text) << c.qty;
+        EXPECT_DOUBLE_EQ(symbol->qtyTF()->boxWidth(), 80);
+        EXPECT_DOUBLE_EQ(symbol->qtyTF()->boxHeight(), 52);
+        EXPECT_DOUBLE_EQ(symbol->qtyTF()->x(), 0);
+        EXPECT_DOUBLE_EQ(symbol->qtyTF()->y(), 0);
+        EXPECT_EQ(symbol->qtyTF()->format().size, 40);
+        EXPECT_DOUBLE_EQ(symbol->iconImg()->scale(), 0.6);
+        EXPECT_DOUBLE_EQ(symbol->iconImg()->pivotX(), symbol->iconImg()->texture()->width() / 2);
+    }
+}
+
+TEST_F(GainSymbolTest, FlyingGainPopsToItsGivenScaleAndVanishesOnceAfterHide) {
+    auto symbol = GainSymbol::make(qtyOf("19_2", 3));
+    symbol->setScale(0.75);
+    frame.root->addChild(symbol);
+
+    symbol->show();
+    EXPECT_LT(symbol->scale(), 0.75);
+    frame.advance(0.2);
+    EXPECT_NEAR(symbol->scale(), 0.75, kTolerance);
+
+    symbol->hide();
+    symbol->hide();
+    frame.advance(0.025);
+    EXPECT_EQ(announced, 0);
+    EXPECT_GT(symbol->alpha(), 0);
+    frame.advance(0.025);
+
+    EXPECT_EQ(announced, 1);
+    EXPECT_EQ(announcer, frame.root.get());
+    EXPECT_EQ(symbol->parent(), nullptr);
+    EXPECT_TRUE(symbol->isDisposed());
+    frame.advance(1.0);
+    EXPECT_EQ(announced, 1);
+}
+
+}  // namespace
+}  // namespace orvo::test
