@@ -12,6 +12,8 @@
 #include "platform/display/Canvas.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
+#include "toolkit/asset/AssetFolder.h"
+#include "toolkit/asset/TextureAssetHelper.h"
 #include "toolkit/helper/DisplayObjectHelper.h"
 #include "toolkit/helper/GraphicUtil.h"
 #include "toolkit/helper/Helper.h"
@@ -83,6 +85,32 @@ TEST(DisplayObjectHelperTest, DummyButtonWithoutTheAtlasUsesTheSolidBack) {
     for (const auto& [x, y] : {std::pair{0, 0}, std::pair{80, 35}, std::pair{159, 69}})
         EXPECT_EQ(pixels.getPixel32(x, y), DisplayObjectHelper::DUMMY_BUTTON_FALLBACK_ARGB) << x << "," << y;
     AssetHelperManager::resetForTests();
+}
+
+TEST(DisplayObjectHelperTest, DummyButtonStretchesTheMainAtlasBack) {
+    const std::string previousFolder = AssetFolder::path();
+    AssetFolder::setPath(std::string(FARM_SOURCE_DIR) + "/tests/fixtures/tkdrawing");
+    AssetHelperManager::resetForTests();
+    TextureAssetHelper& main = AssetHelperManager::current().mainAsset();
+    bool loaded = false;
+    main.loadByNames({"main.png"}, {}, [&loaded] { loaded = true; });
+    for (int frame = 0; frame < 100 && !loaded; ++frame) main.assetManager().advanceTime(0.016);
+    ASSERT_TRUE(loaded);
+    const auto atlasBack = main.getTexture(DisplayObjectHelper::DUMMY_BUTTON_TEXTURE);
+    ASSERT_NE(atlasBack, nullptr);
+
+    auto button = Helper::displayObjectHelper().createDummyButton(300, 90, "OK");
+    const platform::Image* back = firstImage(*button);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->texture(), atlasBack);
+    // The nine-slice grid stretches the 122 x 62 picture instead of scaling the button.
+    EXPECT_DOUBLE_EQ(button->width(), 300);
+    EXPECT_DOUBLE_EQ(button->height(), 90);
+    EXPECT_DOUBLE_EQ(button->scaleX(), 1);
+    EXPECT_DOUBLE_EQ(button->scaleY(), 1);
+
+    AssetHelperManager::resetForTests();
+    AssetFolder::setPath(previousFolder);
 }
 
 TEST(DisplayObjectHelperTest, LabelTextIsRightAlignedDarkGrey) {
