@@ -70,6 +70,18 @@ std::vector<ColorStop> colorStops(const std::vector<std::uint32_t>& colors, cons
     return stops;
 }
 
+// The outline without repeated points: where arcs meet (the last point closes onto the first, and a
+// radius of half the height joins the end arcs) a repeated point is no corner, but it would make
+// the triangulation search much longer for every ear next to it.
+std::vector<platform::Point> withoutRepeatedPoints(std::vector<platform::Point> outline) {
+    const auto same = [](const platform::Point& a, const platform::Point& b) {
+        return std::abs(a.x - b.x) < 1e-9 && std::abs(a.y - b.y) < 1e-9;
+    };
+    outline.erase(std::unique(outline.begin(), outline.end(), same), outline.end());
+    while (outline.size() > 1 && same(outline.front(), outline.back())) outline.pop_back();
+    return outline;
+}
+
 }  // namespace
 
 std::shared_ptr<platform::Canvas> ShapeHelper::makeRoundRect(double width, double height, double radius,
@@ -86,7 +98,7 @@ std::shared_ptr<platform::Canvas> ShapeHelper::makeRoundRect_2(std::shared_ptr<p
     if (!canvas) canvas = std::make_shared<platform::Canvas>();
     canvas->clear();
     canvas->beginFill(fillColor, fillAlpha);
-    canvas->drawPolygon(roundRectOutline(width, height, radius));
+    canvas->drawPolygon(withoutRepeatedPoints(roundRectOutline(width, height, radius)));
     canvas->endFill();
     return canvas;
 }
