@@ -6,8 +6,12 @@
 
 #include "SymbolTestBase.h"
 #include "helper/RandomGenerator.h"
+#include "platform/display/BitmapFont.h"
+#include "platform/media/BitmapData.h"
+#include "platform/media/BitmapFontDescription.h"
 #include "ui/symbol/GainSymbol.h"
 #include "ui/symbol/MapGainSymbol.h"
+#include "ui/symbol/SymbolHelper.h"
 
 namespace orvo::test {
 namespace {
@@ -145,6 +149,23 @@ TEST_F(GainSymbolTest, FlyingGainPopsToItsGivenScaleAndVanishesOnceAfterHide) {
     EXPECT_TRUE(symbol->isDisposed());
     frame.advance(1.0);
     EXPECT_EQ(announced, 1);
+}
+
+TEST_F(GainSymbolTest, AmountsUseTheOutlinedDigitFontOnceItIsLoaded) {
+    EXPECT_EQ(MapGainSymbol::make(qtyOf("19_1", -3))->qtyTF()->format().font, SymbolHelper::kFallbackFace);
+
+    auto page = platform::Texture::fromBitmapData(platform::BitmapData(64, 16, true, 0xFFFFFFFF));
+    platform::TextField::registerBitmapFont(std::make_shared<platform::BitmapFont>(
+        page, platform::BitmapFontDescription::loadFile(kSymbolFixtures + "/font/stroke.fnt")));
+    auto popOut = MapGainSymbol::make(qtyOf("19_1", -3));
+    auto flying = GainSymbol::make(qtyOf("19_1", 250));
+
+    EXPECT_EQ(popOut->qtyTF()->format().font, "stroke");
+    EXPECT_EQ(flying->qtyTF()->format().font, "stroke");
+    // The fixture's glyphs are 4 wide and advance 5, drawn at size 10: the digits show at their sizes.
+    EXPECT_NEAR(popOut->qtyTF()->textBounds().width, (5 + 4) * 42 / 10.0, 1e-6);
+    EXPECT_NEAR(flying->qtyTF()->textBounds().width, (5 + 5 + 4) * 48 / 10.0, 1e-6);
+    platform::TextField::unregisterBitmapFont("stroke");
 }
 
 }  // namespace
