@@ -1,6 +1,5 @@
 #pragma once
 #include <memory>
-#include "platform/core/Scheduler.h"
 #include "ui/window/Window.h"
 
 namespace platform {
@@ -40,7 +39,6 @@ private:
     std::shared_ptr<platform::Image> vignette_;
     std::shared_ptr<platform::MeshBatch> rays_;
     int rayCount_ = 0;
-    platform::ScheduleId turnTween_ = 0;
 };
 
 }  // namespace orvo

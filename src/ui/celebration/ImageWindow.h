@@ -9,6 +9,7 @@ class Image;
 
 namespace orvo {
 
+class AssetLoadPump;
 class TextureAssetHelper;
 
 // A full-screen window that shows one picture of its own atlas, centred.
@@ -31,6 +32,7 @@ private:
 
     std::string path_;
     std::string assetName_;
+    std::unique_ptr<AssetLoadPump> pump_;
     std::unique_ptr<TextureAssetHelper> asset_;
     std::shared_ptr<platform::Image> image_;
 };

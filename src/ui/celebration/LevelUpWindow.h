@@ -14,6 +14,7 @@ class TextField;
 namespace orvo {
 
 class ArmatureAssetHelper;
+class AssetLoadPump;
 class GridContainer;
 class GridScroller;
 class Level;
@@ -57,6 +58,7 @@ protected:
 private:
     void titleLoaded();
     void buildTitle();
+    void addLevelNumber();
     void beginContent();
     void buildContent();
     void addNewBlocks();
@@ -64,17 +66,19 @@ private:
     void addButtons();
     void share(const std::string& type);
     void shareDone(const std::string& type, bool shared);
+    platform::Button* shareButton(const std::string& type) const;
     void confirm();
     void flyRewards();
+    // The moment the window takes presses: its content is up and "확인" has not been pressed.
+    bool acceptsPresses() const { return contentBuilt_ && !confirmed_; }
+    std::weak_ptr<LevelUpWindow> weakSelf();
 
     std::shared_ptr<Level> level_;
     int rewardRatio_ = 1;
-    bool doubledCredited_ = false;
     bool confirmed_ = false;
-    bool contentStarted_ = false;
     bool contentBuilt_ = false;
     std::string shareType_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    std::unique_ptr<AssetLoadPump> pump_;
     std::unique_ptr<ArmatureAssetHelper> titleAsset_;
     std::unique_ptr<TextureAssetHelper> contentAsset_;
     std::shared_ptr<platform::Armature> title_;

@@ -16,6 +16,7 @@ class TextField;
 namespace orvo {
 
 class ArmatureAssetHelper;
+class AssetLoadPump;
 class IHasWords;
 class TextureAssetHelper;
 class TouchManager;
@@ -75,8 +76,8 @@ private:
     int index_ = -1;
     bool monologue_ = false;
     bool finished_ = false;
-    bool built_ = false;
     std::vector<std::string> speakerAtlases_;
+    std::unique_ptr<AssetLoadPump> pump_;
     std::unique_ptr<TextureAssetHelper> atlas_;
     std::unique_ptr<ArmatureAssetHelper> speakers_;
     std::unique_ptr<TouchManager> touch_;

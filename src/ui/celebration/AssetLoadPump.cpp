@@ -1,0 +1,27 @@
+#include "ui/celebration/AssetLoadPump.h"
+#include "platform/assets/AssetManager.h"
+
+namespace orvo {
+
+void AssetLoadPump::run(platform::AssetManager& assets) {
+    stop();
+    auto id = std::make_shared<platform::ScheduleId>(0);
+    std::weak_ptr<bool> owner = alive_;
+    platform::Scheduler& juggler = juggler_;
+    *id = juggler_.repeatCall(
+        [&juggler, &assets, owner, id] {
+            // The owner (and with it the queue) may be gone; the call then only ends itself.
+            if (owner.expired()) {
+                juggler.removeByID(*id);
+                return;
+            }
+            assets.advanceTime(FRAME_SECONDS);
+            if (!owner.expired() && !assets.isLoading()) juggler.removeByID(*id);
+        },
+        0.0);
+}
+
+// Only the call itself touches the scheduler, so stopping is safe whatever has been torn down.
+void AssetLoadPump::stop() { alive_ = std::make_shared<bool>(true); }
+
+}  // namespace orvo
