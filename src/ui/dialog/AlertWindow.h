@@ -6,7 +6,7 @@
 
 namespace orvo {
 
-class TextureAssetHelper;
+class DialogAtlas;
 
 // A message that the next touch ending anywhere on the root dismisses: the game's one modal way of
 // telling the player of a refusal or an error.
@@ -34,7 +34,7 @@ private:
     void build();
 
     std::string text_;
-    std::unique_ptr<TextureAssetHelper> asset_;
+    std::unique_ptr<DialogAtlas> atlas_;
     std::shared_ptr<platform::TextField> textField_;
     std::shared_ptr<platform::TextField> hintField_;
 };

@@ -8,7 +8,7 @@
 
 namespace orvo {
 
-class TextureAssetHelper;
+class DialogAtlas;
 
 // A question with "네" and "아니오". The chosen function runs on the press, while the dialog is still
 // on screen; then the dialog closes. Only the first press counts.
@@ -38,12 +38,14 @@ protected:
 
 private:
     void build();
+    std::shared_ptr<platform::Button> makeButton(const std::string& text, double widthShare, const Func& func);
     void answer(const Func& func);
+    static void growToFit(platform::TextField& field);
 
     std::string msg_;
     Func yesFunc_;
     Func noFunc_;
-    std::unique_ptr<TextureAssetHelper> asset_;
+    std::unique_ptr<DialogAtlas> atlas_;
     std::shared_ptr<platform::Button> yesBtn_;
     std::shared_ptr<platform::Button> noBtn_;
     std::shared_ptr<platform::TextField> msgField_;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,7 +11,7 @@
 namespace orvo {
 
 class GridContainer;
-class TextureAssetHelper;
+class DialogAtlas;
 
 // The price of an action as a row of owned/needed cells. The apply button shows when the player
 // holds everything, otherwise the diamond button that pays the shortfall in diamonds instead. The
@@ -55,12 +56,14 @@ private:
     void onApply();
     void onDia();
     void onClose();
+    std::shared_ptr<platform::Button> makeCenteredButton(const std::string& text);
+    void payAfterClose(const DataQtyList& toPay);
 
     std::string title_;
     std::string desc_;
     DataQtyList costs_;
     ApplyFunc applyFunc_;
-    std::unique_ptr<TextureAssetHelper> asset_;
+    std::unique_ptr<DialogAtlas> atlas_;
     std::shared_ptr<GridContainer> grid_;
     std::shared_ptr<platform::TextField> titleField_;
     std::shared_ptr<platform::Button> applyBtn_;

@@ -10,7 +10,7 @@
 namespace orvo {
 
 class GridContainer;
-class TextureAssetHelper;
+class DialogAtlas;
 
 // The price of an upgrade: a row of owned/needed cells with the upgrade button when the player holds
 // everything, else the diamond button. The caller's function runs on the press, while the dialog is
@@ -48,10 +48,13 @@ private:
     void onUpgrade();
     void onDia();
     void onClose();
+    void onButton(platform::Event& event);
+    std::shared_ptr<platform::Button> makeBottomButton(const std::string& text);
+    void payAndClose(const DataQtyList& toPay);
 
     DataQtyList costs_;
     ApplyFunc applyFunc_;
-    std::unique_ptr<TextureAssetHelper> asset_;
+    std::unique_ptr<DialogAtlas> atlas_;
     std::shared_ptr<GridContainer> grid_;
     std::shared_ptr<platform::TextField> titleField_;
     std::shared_ptr<platform::Button> upgradeBtn_;

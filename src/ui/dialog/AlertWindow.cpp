@@ -1,0 +1,59 @@
+#include "ui/dialog/AlertWindow.h"
+#include "app/SuperManager.h"
+#include "conf/UIConfig.h"
+#include "platform/display/Image.h"
+#include "toolkit/IGameFrame.h"
+#include "toolkit/display/TouchHelper.h"
+#include "ui/dialog/DialogAtlas.h"
+#include "ui/dialog/DialogParts.h"
+
+namespace orvo {
+
+namespace {
+// The back picture sits a little right of and above the centre, where its frame looks balanced.
+constexpr double kBackOffsetX = 40;
+constexpr double kBackOffsetY = -20;
+constexpr double kHintBelowBottom = 100;
+}  // namespace
+
+AlertWindow::AlertWindow(unsigned pw, unsigned ph, std::string text)
+    : Window(int(pw), int(ph)), text_(std::move(text)), atlas_(std::make_unique<DialogAtlas>(ATLAS)) {}
+
+AlertWindow::~AlertWindow() = default;
+
+void AlertWindow::addedToStage() {
+    atlas_->load([this] {
+        build();
+        ready();
+    });
+}
+
+void AlertWindow::build() {
+    if (auto texture = atlas_->texture(BACK)) {
+        auto back = std::make_shared<platform::Image>(texture);
+        back->setPivot(back->width() * 0.5, back->height() * 0.5);
+        back->setPosition(pw() * 0.5 + kBackOffsetX, ph() * 0.5 + kBackOffsetY);
+        addChild(back);
+    }
+    const double fieldWidth = pw() * 0.8;
+    const double fieldHeight = ph() * 0.5;
+    textField_ = DialogParts::makeText(fieldWidth, fieldHeight, text_, UIConfig::LARGE_KOR_SIZE(), DialogParts::BLACK);
+    textField_->setPosition(pw() * 0.1, ph() * 0.1);
+    addChild(textField_);
+    hintField_ = DialogParts::makeText(fieldWidth, fieldHeight, TAP_HINT, UIConfig::LARGE_KOR_SIZE(), DialogParts::BLACK);
+    hintField_->setPosition(pw() * 0.1, ph() + kHintBelowBottom - fieldHeight * 0.5);
+    addChild(hintField_);
+}
+
+void AlertWindow::start() {
+    Window::start();
+    // The alert may be gone (closed with the others) before any touch ends.
+    std::weak_ptr<AlertWindow> weak = std::static_pointer_cast<AlertWindow>(shared_from_this());
+    TouchHelper(SuperManager::gameFrame().main().shared_from_this()).addStageTapEvent([weak] {
+        if (auto alert = weak.lock()) alert->dispatchCloseEvent();
+    });
+}
+
+void AlertWindow::removedFromStage() { atlas_->release(); }
+
+}  // namespace orvo

@@ -1,0 +1,43 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include "platform/core/Scheduler.h"
+#include "platform/display/Texture.h"
+
+namespace orvo {
+
+class TextureAssetHelper;
+
+// The own atlas of a dialog, loaded when the dialog arrives and released when it leaves. The load
+// runs a few files per frame on the game's scheduler. A missing or broken atlas is logged and the
+// dialog is built all the same, without its pictures: a modal dialog that never finished building
+// would lock the whole screen.
+class DialogAtlas {
+public:
+    explicit DialogAtlas(std::string fileName);
+    ~DialogAtlas();
+    DialogAtlas(const DialogAtlas&) = delete;
+    DialogAtlas& operator=(const DialogAtlas&) = delete;
+
+    // onLoaded runs once, from a later frame, when the load has ended, whether it found the files or
+    // not. Without a game frame there is nothing to run the load on, and it runs at once.
+    void load(std::function<void()> onLoaded);
+    // Stops a running load and drops the pictures; onLoaded of a stopped load never runs.
+    void release();
+
+    // Null, with a warning naming the picture, when the atlas has no such picture.
+    std::shared_ptr<platform::Texture> texture(const std::string& name) const;
+
+private:
+    void pump();
+
+    std::string fileName_;
+    std::unique_ptr<TextureAssetHelper> helper_;
+    std::function<void()> onLoaded_;
+    platform::Scheduler* scheduler_ = nullptr;
+    platform::ScheduleId pumpId_ = 0;
+    bool loadEnded_ = false;
+};
+
+}  // namespace orvo

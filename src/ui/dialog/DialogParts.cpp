@@ -1,0 +1,58 @@
+#include "ui/dialog/DialogParts.h"
+#include "manager/AssetHelperManager.h"
+#include "platform/core/Log.h"
+#include "toolkit/asset/FontEmbed.h"
+
+namespace orvo {
+
+namespace {
+constexpr std::uint32_t kStandInColor = 0xC0808080;
+constexpr int kCloseButtonSize = 60;
+// The button back's stretchable centre: its rounded corners keep their size.
+const platform::Rectangle kButtonBackGrid(21, 21, 80, 20);
+}  // namespace
+
+platform::TextFormat DialogParts::korFormat(int size, std::uint32_t color) {
+    platform::TextFormat format;
+    format.font = FontEmbed::KOR_HEAD;
+    format.size = size;
+    format.color = color;
+    format.hAlign = platform::TextHAlign::Center;
+    format.vAlign = platform::TextVAlign::Center;
+    return format;
+}
+
+std::shared_ptr<platform::TextField> DialogParts::makeText(double width, double height, const std::string& text,
+                                                           int size, std::uint32_t color) {
+    auto field = std::make_shared<platform::TextField>(width, height, text, korFormat(size, color));
+    field->setTouchable(false);
+    return field;
+}
+
+std::shared_ptr<platform::Texture> DialogParts::mainTexture(const std::string& name) {
+    auto texture = AssetHelperManager::current().mainAsset().getTexture(name);
+    if (!texture) platform::logWarning("main atlas picture \"" + name + "\" is missing");
+    return texture;
+}
+
+std::shared_ptr<platform::Texture> DialogParts::mainTextureOrStandIn(const std::string& name, int width,
+                                                                     int height) {
+    if (auto texture = mainTexture(name)) return texture;
+    return platform::Texture::fromColor(width, height, kStandInColor);
+}
+
+std::shared_ptr<platform::Button> DialogParts::makeWideButton(int width, int height, const std::string& text) {
+    auto button = std::make_shared<platform::Button>(mainTextureOrStandIn(BUTTON_BACK, width, height), text);
+    button->setScale9Grid(kButtonBackGrid);
+    button->setWidth(width);
+    button->setHeight(height);
+    button->setUseScaleWhenDown(false);
+    return button;
+}
+
+std::shared_ptr<platform::Button> DialogParts::makeCloseButton() {
+    return std::make_shared<platform::Button>(
+        mainTextureOrStandIn(CLOSE_BUTTON, kCloseButtonSize, kCloseButtonSize));
+}
+
+}  // namespace orvo

@@ -1,0 +1,35 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include "platform/display/Button.h"
+#include "platform/display/TextField.h"
+#include "platform/display/Texture.h"
+
+namespace orvo {
+
+// The texts, pictures and buttons the shared dialogs draw, in the Korean interface face.
+class DialogParts {
+public:
+    static constexpr std::uint32_t BLACK = 0x000000;
+    static constexpr std::uint32_t WHITE = 0xFFFFFF;
+    static constexpr const char* BUTTON_BACK = "btnBackSelected";
+    static constexpr const char* CLOSE_BUTTON = "window_close_btn";
+
+    static platform::TextFormat korFormat(int size, std::uint32_t color);
+    // A field of the given box with the text centred both ways.
+    static std::shared_ptr<platform::TextField> makeText(double width, double height, const std::string& text,
+                                                         int size, std::uint32_t color);
+    // A picture from the shared main atlas; null, with a warning, while it is missing.
+    static std::shared_ptr<platform::Texture> mainTexture(const std::string& name);
+    // The main atlas's picture, or a plain grey stand-in of the given size when it is missing, so
+    // that a button can always be seen and pressed.
+    static std::shared_ptr<platform::Texture> mainTextureOrStandIn(const std::string& name, int width, int height);
+    // A button on the nine-sliced button back, stretched to width x height, that keeps its size
+    // when pressed.
+    static std::shared_ptr<platform::Button> makeWideButton(int width, int height, const std::string& text);
+    // The round close button of the main atlas.
+    static std::shared_ptr<platform::Button> makeCloseButton();
+};
+
+}  // namespace orvo

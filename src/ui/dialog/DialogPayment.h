@@ -1,0 +1,22 @@
+#pragma once
+#include <cstdint>
+#include "data/IDataQty.h"
+
+namespace orvo {
+
+class Me;
+
+// What the cost and upgrade dialogs ask of the signed-in player: whether the costs are covered and
+// what the shortfall costs in diamonds. Without a signed-in player nothing is covered.
+class DialogPayment {
+public:
+    static Me* player();
+    static bool covers(const DataQtyList& costs);
+    // The diamond price of what is missing, as a negative quantity (0 when nothing is).
+    static std::int64_t lackCost(const DataQtyList& costs);
+    // The one-entry list that pays the shortfall of costs in diamonds, worked out from the present
+    // inventory.
+    static DataQtyList diaCostOf(const DataQtyList& costs);
+};
+
+}  // namespace orvo
