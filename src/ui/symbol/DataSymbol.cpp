@@ -20,9 +20,4 @@ DataPtr DataSymbol::data() const {
     return data ? *data : nullptr;
 }
 
-void DataSymbol::setIconScale(double value) {
-    iconScale_ = value;
-    iconImg_->setScale(value);
-}
-
 }  // namespace orvo

@@ -25,9 +25,6 @@ public:
     int iconWidth() const { return static_cast<int>(100 * iconScale_); }
     int iconHeight() const { return static_cast<int>(100 * iconScale_); }
 
-protected:
-    void setIconScale(double value);
-
 private:
     std::shared_ptr<platform::Image> iconImg_;
     double iconScale_;
