@@ -7,7 +7,8 @@ namespace orvo {
 class CongratWindow;
 
 // The land deed the tutorial shows once, above the celebration screen: after its zoom-in one tap
-// anywhere closes the deed and then the celebration screen behind it.
+// anywhere closes the deed and then the celebration screen behind it (the deed alone when it was
+// shown without one, so that it never stays up for good).
 class DeedWindow : public ImageWindow {
 public:
     static constexpr const char* DEED_FILE = "deedOfLand.png";
