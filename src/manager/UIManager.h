@@ -100,6 +100,8 @@ public:
 
 private:
     static IGameFrame* frame();
+    // Static so that a reward landing late never reaches a manager that is gone.
+    static void refreshGages();
     void removeBlackCircleMask();
 
     platform::DisplayWindow* displayWindow_ = nullptr;

@@ -49,6 +49,8 @@ public:
 private:
     explicit Transformer(const std::shared_ptr<platform::DisplayObject>& dispObj);
     void runBlink();
+    // A pulse or blink started anew replaces the one still running.
+    void cancelScheduled();
     void watchStage();
     void unwatchStage();
     platform::Scheduler* juggler() const;

@@ -26,7 +26,6 @@ public:
 
     // An empty arrowType is TAP.
     explicit TapArrow(std::shared_ptr<platform::DisplayObject> target, std::string arrowType = "");
-    ~TapArrow() override;
 
     std::shared_ptr<platform::DisplayObject> target() const { return target_.lock(); }
     void setTarget(std::shared_ptr<platform::DisplayObject> target) { target_ = std::move(target); }
