@@ -10,6 +10,7 @@
 #include "manager/LocalNotificationManager.h"
 #include "manager/LogManager.h"
 #include "manager/SoundManager.h"
+#include "manager/UIManager.h"
 #include "manager/WindowManager.h"
 #include "net/NetManager.h"
 #include "toolkit/manager/EventManager.h"
@@ -83,6 +84,7 @@ LocalNotificationManager& SuperManager::localNotificationManager() {
 
 WindowManager& SuperManager::windowManager() { return WindowManager::current(); }
 SoundManager& SuperManager::soundManager() { return SoundManager::current(); }
+UIManager& SuperManager::uiManager() { return UIManager::current(); }
 AssetHelperManager& SuperManager::assetHelperManager() { return AssetHelperManager::current(); }
 EventManager& SuperManager::eventManager() { return EventManager::current(); }
 

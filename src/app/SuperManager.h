@@ -17,6 +17,7 @@ class NativeBridge;
 class NetManager;
 class SoundManager;
 class Ticker;
+class UIManager;
 class WindowManager;
 
 // The service locator: every long-lived manager of the game is reached here. Each one is made on
@@ -44,6 +45,8 @@ public:
     // The modal window stack, the music and effects, and the tap and button wiring.
     static WindowManager& windowManager();
     static SoundManager& soundManager();
+    // The visual effects: flying rewards, pop-outs, the tutorial pointer and the busy overlay.
+    static UIManager& uiManager();
     // The shared texture and armature loaders by asset key, and the start-up asset queue.
     static AssetHelperManager& assetHelperManager();
     static EventManager& eventManager();
