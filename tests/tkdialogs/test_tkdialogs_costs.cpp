@@ -88,11 +88,28 @@ TEST_F(CostDialogTest, ApplyHandsTheVeryListToTheCallerOnceTheDialogHasGone) {
     EXPECT_EQ(me.findQty("17_20"), 2) << "the dialog itself takes nothing";
 }
 
-TEST_F(CostDialogTest, AdministratorSeesTheApplyButtonWhateverTheInventory) {
+TEST_F(CostDialogTest, AdministratorSeesTheApplyAndUpgradeButtonsWhateverTheInventory) {
     me.setIsAdmin(true);
     auto cost = openCost(costs({{"17_20", -500}}));
     EXPECT_TRUE(cost->applyBtn()->visible());
     EXPECT_FALSE(cost->diaBtn()->visible());
+    auto upgrade = openUpgrade(costs({{"17_21", -500}}));
+    EXPECT_TRUE(upgrade->upgradeBtn()->visible());
+    EXPECT_FALSE(upgrade->diaBtn()->visible());
+}
+
+TEST_F(CostDialogTest, ADialogTakenAwayWhileItsAtlasLoadsBuildsNothingLater) {
+    auto cost = std::make_shared<CostWindow>(640, 360, "제목", "", costs({{"17_20", -1}}),
+                                             [this](const DataQtyList& paid) { payments.push_back({paid, false}); });
+    manager().openWindow(cost, true);
+    ASSERT_EQ(cost->numChildren(), 0) << "still loading";
+    manager().closeAll();
+    settle();
+    EXPECT_TRUE(windows().empty());
+    EXPECT_EQ(cost->numChildren(), 0);
+    EXPECT_EQ(frame.scheduler.size(), 0u) << "the load stopped with the dialog";
+    EXPECT_TRUE(frame.root->touchable());
+    EXPECT_TRUE(payments.empty());
 }
 
 TEST_F(CostDialogTest, ApplyWhenNoLongerCoveredAlertsAndStays) {
