@@ -22,8 +22,8 @@ class TapArrow;
 // Plays the short visual effects over the screens: rewards flying to the HUD gauges, goods popping
 // out of and dropping into map objects, the tutorial's pointer and spotlight, the text-entry overlay,
 // the busy overlay and the camera's way back to base scale. Every effect is visual only: none of them
-// credits, takes or saves anything. The pieces it needs of the game (root, HUD, map, camera, player)
-// are read from the installed game frame on every call; a missing piece skips the step that needs it.
+// credits, takes or saves anything. What it needs of the game (root, HUD, map, camera, player) is
+// read from the installed game frame on every call, and whatever is missing skips the step needing it.
 class UIManager {
 public:
     using CloseFunc = std::function<void(const std::string& text)>;

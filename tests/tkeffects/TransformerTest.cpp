@@ -96,11 +96,23 @@ TEST_F(TransformerTest, PulsingEverySecondLeavesNoWatchesBehind) {
 
     // The instance form pulses about the scale the object had when the Transformer was made.
     mark->setScale(2);
-    Transformer::make(mark)->yoyo();
+    auto transformer = Transformer::make(mark);
+    transformer->yoyo();
     advanceTo(10.05);
     EXPECT_DOUBLE_EQ(mark->scale(), 2.1);
     advanceTo(10.2);
     EXPECT_DOUBLE_EQ(mark->scale(), 2);
+
+    // Pulsing again mid-pulse starts over instead of stacking a second pulse on the first.
+    transformer->yoyo(0.5);
+    advanceTo(10.5);
+    transformer->yoyo(0.5);
+    advanceTo(11.0);
+    EXPECT_DOUBLE_EQ(mark->scale(), 2.1);
+    advanceTo(11.52);
+    EXPECT_DOUBLE_EQ(mark->scale(), 2);
+    EXPECT_FALSE(transformer->isRunning());
+    EXPECT_FALSE(watched());
 }
 
 }  // namespace
