@@ -63,6 +63,8 @@ const ScreenOpening kOpenings[] = {
      .camera = CameraPattern::MoveWithOpeningBackOnClose},
     {.screen = Screen::GarageProgress, .width = kWhole, .height = kWhole},
     {.screen = Screen::PetSelect, .width = kWhole, .height = kWhole},
+    // The inventory belongs to a building; its opener passes the silo's view (block key "13_13") when
+    // it is given none. A null view opens the inventory all the same, only without the camera move.
     {.screen = Screen::Inven, .width = L::units(kInvenWidth), .height = L::units(kInvenHeight), .useBlack = false,
      .letters = "R", .offset = invenOffset, .transition = kSlide, .camera = CameraPattern::MoveAfterOpening,
      .oneAtATime = true},

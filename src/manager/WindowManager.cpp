@@ -4,8 +4,15 @@
 #include "platform/core/Transitions.h"
 #include "app/SuperManager.h"
 #include "eventType/TransitionType.h"
+#include "manager/UIManager.h"
 #include "toolkit/IGameFrame.h"
 #include "toolkit/IMapCamera.h"
+#include "ui/celebration/WordWindow.h"
+#include "ui/dialog/AlertWindow.h"
+#include "ui/dialog/ConfirmWindow.h"
+#include "ui/dialog/CostWindow.h"
+#include "ui/dialog/GainWindow.h"
+#include "ui/dialog/UpgradeWindow.h"
 
 namespace orvo {
 
@@ -22,8 +29,6 @@ struct CameraAim {
 constexpr CameraAim kCoopAim{0.5, 0.2, 1.5, 0.25};
 constexpr CameraAim kGarageAim{0.25, 0.6, 1.5, 0.25};
 constexpr CameraAim kInvenAim{0.25, 0.4, 1, 0.25};
-// The way back: the object in the middle, 40 % down the screen, at the base scale.
-constexpr CameraAim kBackAim{0.5, 0.4, 1, 0.25};
 
 void aimAt(IMapCamera& camera, const platform::DisplayObject& view, const CameraAim& aim,
            std::function<void()> compFunc = {}) {
@@ -391,14 +396,54 @@ IMapCamera* WindowManager::camera() {
     return SuperManager::hasGameFrame() ? SuperManager::gameFrame().mapViewContainer() : nullptr;
 }
 
+// The view is read when the camera goes back; a view gone from the map by then needs no way back.
 void WindowManager::zoomOutTo(const std::weak_ptr<platform::DisplayObject>& view) {
-    IMapCamera* mapCamera = camera();
-    auto shown = view.lock();
-    if (mapCamera && shown) aimAt(*mapCamera, *shown, kBackAim);
+    if (auto shown = view.lock()) SuperManager::uiManager().zoomOutTo(*shown);
+}
+
+void WindowManager::openWordWindow(std::shared_ptr<IHasWords> hasWords, AfterClose afterCloseFunc, bool useBlack) {
+    ScreenOpening opening = ScreenOpening::of(Screen::Word);
+    opening.useBlack = useBlack;
+    openScreen<WordWindow>(
+        opening, [&hasWords](int pw, int ph) { return std::make_shared<WordWindow>(pw, ph, hasWords); }, nullptr,
+        std::move(afterCloseFunc));
 }
 
 bool WindowManager::openAdminWindow(const std::function<WindowPtr(int pw, int ph)>& makeAdminWindow) {
     return openScreen<Window>(Screen::Admin, makeAdminWindow) != nullptr;
+}
+
+void WindowManager::openAlert(const std::string& text, AfterClose afterCloseFunc) {
+    openScreen<AlertWindow>(
+        Screen::Alert,
+        [&text](int pw, int ph) { return std::make_shared<AlertWindow>(unsigned(pw), unsigned(ph), text); },
+        nullptr, std::move(afterCloseFunc));
+}
+
+void WindowManager::openConfirmWindow(const std::string& msg, AfterClose yesFunc, AfterClose noFunc) {
+    openScreen<ConfirmWindow>(Screen::Confirm, [&](int pw, int ph) {
+        return std::make_shared<ConfirmWindow>(pw, ph, msg, std::move(yesFunc), std::move(noFunc));
+    });
+}
+
+void WindowManager::openCostWindow(const std::string& title, const std::string& desc, const DataQtyList& costs,
+                                   ApplyCosts applyFunc) {
+    openScreen<CostWindow>(Screen::Cost, [&](int pw, int ph) {
+        return std::make_shared<CostWindow>(pw, ph, title, desc, costs, std::move(applyFunc));
+    });
+}
+
+void WindowManager::openUpgradeWindow(const DataQtyList& costs, ApplyCosts upgradeFunc) {
+    openScreen<UpgradeWindow>(Screen::Upgrade, [&](int pw, int ph) {
+        return std::make_shared<UpgradeWindow>(pw, ph, costs, std::move(upgradeFunc));
+    });
+}
+
+void WindowManager::openGainWindow(const std::string& title, const std::string& content, const DataQtyList& gains,
+                                   AfterClose afterCloseFunc) {
+    openScreen<GainWindow>(
+        Screen::Gain, [&](int pw, int ph) { return std::make_shared<GainWindow>(pw, ph, title, content, gains); },
+        nullptr, std::move(afterCloseFunc));
 }
 
 }  // namespace orvo

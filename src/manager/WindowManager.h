@@ -68,7 +68,8 @@ public:
     // (-1 x -1 for the whole screen) and returns the window with the screen's subject; view is
     // the map object the camera visits (null: no camera move). Returns the window, or null when
     // the row's rules kept it from opening (one at a time, developer only, no window made).
-    // Typed openers of the screens are one line over this.
+    // Typed openers of the screens are one line over this. W is the screen's class: a row that opens
+    // one at a time looks for a window of that class on the window layer.
     template <typename W = Window>
     std::shared_ptr<W> openScreen(Screen screen, const MakeScreen<W>& make, const ViewPtr& view = nullptr,
                                   AfterClose afterCloseFunc = {}) {
