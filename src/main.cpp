@@ -12,12 +12,16 @@
 #include "app/AppInfo.h"
 #include "app/AppSettings.h"
 #include "demo/DisplayDemo.h"
+#include "demo/WindowsDemo.h"
+#include "manager/AssetHelperManager.h"
+#include "manager/UIManager.h"
 #include "platform/core/AppRuntime.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainLoop.h"
 #include "platform/core/Scheduler.h"
 #include "platform/core/Timer.h"
 #include "platform/display/DisplayWindow.h"
+#include "platform/net/HttpClient.h"
 #include "platform/skeleton/WorldClock.h"
 #include "platform/sound/SoundSystem.h"
 #include "platform/store/KeyValueStore.h"
@@ -112,9 +116,11 @@ int main(int argc, char** argv) {
     platform::AppRuntime::setCurrent(runtime);
     platform::logInfo("farm " + runtime->applicationVersion() + " on " + runtime->operatingSystem() +
                       ", settings " + settings.describe().dump());
-    // Until the game's own screens exist, the display demo is what the game shows.
+    // Until the game's own screens exist, the demos are what the game shows.
+    const bool showWindowsDemo = settings.demo == "windows";
     const bool showDisplayDemo = settings.demo.empty() || settings.demo == "display";
-    if (!showDisplayDemo) platform::logInfo("--demo " + settings.demo + ": no demo scene of that name yet");
+    if (!showDisplayDemo && !showWindowsDemo)
+        platform::logInfo("--demo " + settings.demo + ": no demo scene of that name yet");
 
     std::signal(SIGINT, onStopSignal);
     std::signal(SIGTERM, onStopSignal);
@@ -129,11 +135,16 @@ int main(int argc, char** argv) {
         if (store) store->poll();
     });
     loop.addHook(platform::FramePhase::Animation, [&](double seconds) { scheduler.advanceTime(seconds); });
+    platform::HttpClient http;
+    loop.addHook(platform::FramePhase::Network, [&](double) { http.poll(); });
+    loop.addHook(platform::FramePhase::Animation,
+                 [](double seconds) { orvo::AssetHelperManager::current().advanceTime(seconds); });
 
     std::unique_ptr<platform::DisplayWindow> display = openDisplay(settings.headless);
     platform::SoundSystem sound;
     sound.init();
     std::unique_ptr<orvo::DisplayDemo> demo;
+    std::unique_ptr<orvo::WindowsDemo> windowsDemo;
     if (display->isOpen()) {
         loop.addHook(platform::FramePhase::Input, display->inputHook());
         loop.addHook(platform::FramePhase::Input, [&](double) {
@@ -147,6 +158,14 @@ int main(int argc, char** argv) {
             platform::logInfo("assets " + assets.string());
             demo = std::make_unique<orvo::DisplayDemo>(display->stage(), scheduler, assets);
             demo->build();
+        } else if (showWindowsDemo) {
+            orvo::UIManager::current().setDisplayWindow(display.get());
+            const auto assets = assetFolder(settings, argv[0]);
+            platform::logInfo("assets " + assets.string());
+            windowsDemo = std::make_unique<orvo::WindowsDemo>(
+                *display, scheduler, http,
+                orvo::WindowsDemo::Options{assets, settings.gameServer, settings.screenshotFile, settings.developer});
+            windowsDemo->build();
         }
     }
     loop.addHook(platform::FramePhase::Network, [&](double) { sound.poll(); });
@@ -157,7 +176,15 @@ int main(int argc, char** argv) {
     });
 
     std::unique_ptr<platform::Timer> stopTimer;
-    const bool wantsScreenshot = !settings.screenshotFile.empty();
+    // The windows demo takes its own pictures and ends when its tour has; --after still cuts it short.
+    const bool wantsScreenshot = !settings.screenshotFile.empty() && !windowsDemo;
+    if (windowsDemo) {
+        loop.addHook(platform::FramePhase::Draw, [&](double) {
+            if (!windowsDemo->finished() || settings.screenshotFile.empty()) return;
+            if (windowsDemo->failed()) exitCode = 1;
+            runtime->quit();
+        });
+    }
     if (settings.afterSeconds || wantsScreenshot) {
         // A screenshot is taken after a second of game time unless --after says otherwise.
         const double after = settings.afterSeconds.value_or(1.0);
@@ -175,12 +202,14 @@ int main(int argc, char** argv) {
             runtime->quit();
         });
         stopTimer->start();
-    } else if (settings.headless) {
+    } else if (settings.headless && !(windowsDemo && !settings.screenshotFile.empty())) {
         runtime->quit();  // nothing to wait for without a window or a time limit
     }
 
     loop.run(60.0);
     platform::logInfo("farm quits after " + std::to_string(loop.frameCount()) + " frames");
+    windowsDemo.reset();
+    orvo::UIManager::current().setDisplayWindow(nullptr);
     demo.reset();
     return exitCode;
 }
