@@ -5,7 +5,7 @@
 #include "platform/display/Image.h"
 #include "toolkit/IGameFrame.h"
 #include "toolkit/asset/TextureAssetHelper.h"
-#include "ui/celebration/AssetLoadPump.h"
+#include "toolkit/asset/AssetLoadPump.h"
 
 namespace orvo {
 

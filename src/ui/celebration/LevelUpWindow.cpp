@@ -35,7 +35,7 @@
 #include "toolkit/ui/GridContainer.h"
 #include "toolkit/ui/GridScroller.h"
 #include "toolkit/ui/ScrollDirection.h"
-#include "ui/celebration/AssetLoadPump.h"
+#include "toolkit/asset/AssetLoadPump.h"
 #include "ui/symbol/LevelUpGainSymbol.h"
 #include "ui/symbol/LevelUpNewSymbol.h"
 

@@ -25,7 +25,7 @@
 #include "toolkit/display/TouchManager.h"
 #include "toolkit/manager/EventManager.h"
 #include "toolkit/sound/SoundObject.h"
-#include "ui/celebration/AssetLoadPump.h"
+#include "toolkit/asset/AssetLoadPump.h"
 
 namespace orvo {
 

@@ -1,6 +1,5 @@
 #include "ui/dialog/CostWindow.h"
 #include "app/SuperManager.h"
-#include "manager/WindowManager.h"
 #include "platform/display/Image.h"
 #include "toolkit/manager/EventManager.h"
 #include "toolkit/ui/GridContainer.h"
@@ -97,22 +96,14 @@ void CostWindow::start() {
 
 void CostWindow::onApply() {
     if (isClosing()) return;
-    if (!DialogPayment::covers(costs_)) {
-        SuperManager::windowManager().openAlert(NOT_ENOUGH_TEXT);
-        return;
-    }
-    payAfterClose(costs_);
+    DialogPayment::payOrTell(costs_, NOT_ENOUGH_TEXT, [this](const DataQtyList& toPay) { payAfterClose(toPay); });
 }
 
 void CostWindow::onDia() {
     if (isClosing()) return;
-    const DataQtyList diaCost = DialogPayment::diaCostOf(costs_);
-    if (!DialogPayment::covers(diaCost)) {
-        // Doing nothing here would leave the player pressing a button that seems dead.
-        SuperManager::windowManager().openAlert(DIA_SHORT_TEXT);
-        return;
-    }
-    payAfterClose(diaCost);
+    // Telling the player here, where doing nothing would leave a button that seems dead.
+    DialogPayment::payOrTell(DialogPayment::diaCostOf(costs_), DIA_SHORT_TEXT,
+                             [this](const DataQtyList& toPay) { payAfterClose(toPay); });
 }
 
 // The caller pays once the dialog has gone, so what it opens does not lie under a closing dialog.

@@ -12,36 +12,21 @@ DialogAtlas::~DialogAtlas() { release(); }
 
 void DialogAtlas::load(std::function<void()> onLoaded) {
     release();
-    onLoaded_ = std::move(onLoaded);
     helper_ = std::make_unique<TextureAssetHelper>();
-    loadEnded_ = false;
     if (!SuperManager::hasGameFrame()) {
         platform::logWarning("dialog atlas \"" + fileName_ + "\" not loaded: no game frame runs the load");
-        auto call = std::move(onLoaded_);
-        if (call) call();
+        if (onLoaded) onLoaded();
         return;
     }
-    helper_->loadByNames({fileName_}, {}, [this] { loadEnded_ = true; });
-    scheduler_ = &SuperManager::gameFrame().juggler();
-    // An interval of 0 pumps once per frame.
-    pumpId_ = scheduler_->repeatCall([this] { pump(); }, 0);
-}
-
-void DialogAtlas::pump() {
-    helper_->assetManager().advanceTime(0);
-    if (!loadEnded_) return;
-    scheduler_->removeByID(pumpId_);
-    pumpId_ = 0;
-    // Last: the dialog may build, show or even close itself from here.
-    auto call = std::move(onLoaded_);
-    onLoaded_ = {};
-    if (call) call();
+    helper_->loadByNames({fileName_});
+    pump_ = std::make_unique<AssetLoadPump>(SuperManager::gameFrame().juggler());
+    // The dialog may build, show or even close itself from onLoaded.
+    pump_->run(helper_->assetManager(), std::move(onLoaded));
 }
 
 void DialogAtlas::release() {
-    if (pumpId_ != 0 && scheduler_) scheduler_->removeByID(pumpId_);
-    pumpId_ = 0;
-    onLoaded_ = {};
+    if (pump_) pump_->stop();
+    pump_.reset();
     if (helper_) helper_->purge();
     helper_.reset();
 }

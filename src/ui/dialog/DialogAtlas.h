@@ -2,8 +2,8 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include "platform/core/Scheduler.h"
 #include "platform/display/Texture.h"
+#include "toolkit/asset/AssetLoadPump.h"
 
 namespace orvo {
 
@@ -30,14 +30,9 @@ public:
     std::shared_ptr<platform::Texture> texture(const std::string& name) const;
 
 private:
-    void pump();
-
     std::string fileName_;
     std::unique_ptr<TextureAssetHelper> helper_;
-    std::function<void()> onLoaded_;
-    platform::Scheduler* scheduler_ = nullptr;
-    platform::ScheduleId pumpId_ = 0;
-    bool loadEnded_ = false;
+    std::unique_ptr<AssetLoadPump> pump_;
 };
 
 }  // namespace orvo

@@ -5,6 +5,7 @@
 #include "data/DataQty.h"
 #include "data/item/Param.h"
 #include "log/Me.h"
+#include "manager/WindowManager.h"
 #include "toolkit/IGameFrame.h"
 
 namespace orvo {
@@ -25,6 +26,15 @@ DataQtyList DialogPayment::diaCostOf(const DataQtyList& costs) {
     // Quantities are whole ints; a price beyond them is one no player can pay anyway.
     const std::int64_t price = std::max<std::int64_t>(lackCost(costs), std::numeric_limits<int>::min());
     return {DataQty::make(Param::DIA_KEY, static_cast<int>(price))};
+}
+
+void DialogPayment::payOrTell(const DataQtyList& toPay, const std::string& shortText,
+                              const std::function<void(const DataQtyList&)>& pay) {
+    if (!covers(toPay)) {
+        SuperManager::windowManager().openAlert(shortText);
+        return;
+    }
+    pay(toPay);
 }
 
 }  // namespace orvo

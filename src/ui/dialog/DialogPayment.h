@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <string>
 #include "data/IDataQty.h"
 
 namespace orvo {
@@ -17,6 +19,10 @@ public:
     // The one-entry list that pays the shortfall of costs in diamonds, worked out from the present
     // inventory.
     static DataQtyList diaCostOf(const DataQtyList& costs);
+    // Hands toPay to pay when the player holds it; otherwise opens an alert with shortText, so a
+    // press never seems to do nothing.
+    static void payOrTell(const DataQtyList& toPay, const std::string& shortText,
+                          const std::function<void(const DataQtyList&)>& pay);
 };
 
 }  // namespace orvo

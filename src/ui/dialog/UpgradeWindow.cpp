@@ -1,7 +1,6 @@
 #include "ui/dialog/UpgradeWindow.h"
 #include "app/SuperManager.h"
 #include "log/Me.h"
-#include "manager/WindowManager.h"
 #include "platform/display/Image.h"
 #include "toolkit/IGameFrame.h"
 #include "toolkit/IGnbContainer.h"
@@ -100,21 +99,13 @@ void UpgradeWindow::start() {
 
 void UpgradeWindow::onUpgrade() {
     if (isClosing()) return;
-    if (!DialogPayment::covers(costs_)) {
-        SuperManager::windowManager().openAlert(SHORT_TEXT);
-        return;
-    }
-    payAndClose(costs_);
+    DialogPayment::payOrTell(costs_, SHORT_TEXT, [this](const DataQtyList& toPay) { payAndClose(toPay); });
 }
 
 void UpgradeWindow::onDia() {
     if (isClosing()) return;
-    const DataQtyList diaCost = DialogPayment::diaCostOf(costs_);
-    if (!DialogPayment::covers(diaCost)) {
-        SuperManager::windowManager().openAlert(SHORT_TEXT);
-        return;
-    }
-    payAndClose(diaCost);
+    DialogPayment::payOrTell(DialogPayment::diaCostOf(costs_), SHORT_TEXT,
+                             [this](const DataQtyList& toPay) { payAndClose(toPay); });
 }
 
 // The upgrade runs while the dialog is still on screen; the closing that follows makes any

@@ -1,22 +1,24 @@
-#include "ui/celebration/AssetLoadPump.h"
+#include "toolkit/asset/AssetLoadPump.h"
 #include "platform/assets/AssetManager.h"
 
 namespace orvo {
 
-void AssetLoadPump::run(platform::AssetManager& assets) {
+void AssetLoadPump::run(platform::AssetManager& assets, std::function<void()> onEnded) {
     stop();
     auto id = std::make_shared<platform::ScheduleId>(0);
     std::weak_ptr<bool> owner = alive_;
     platform::Scheduler& juggler = juggler_;
     *id = juggler_.repeatCall(
-        [&juggler, &assets, owner, id] {
+        [&juggler, &assets, owner, id, onEnded = std::move(onEnded)] {
             // The owner (and with it the queue) may be gone; the call then only ends itself.
             if (owner.expired()) {
                 juggler.removeByID(*id);
                 return;
             }
             assets.advanceTime(FRAME_SECONDS);
-            if (!owner.expired() && !assets.isLoading()) juggler.removeByID(*id);
+            if (owner.expired() || assets.isLoading()) return;
+            juggler.removeByID(*id);
+            if (onEnded) onEnded();
         },
         0.0);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include "platform/core/Scheduler.h"
 
@@ -8,7 +9,7 @@ class AssetManager;
 
 namespace orvo {
 
-// A screen's own atlas queue loads files only when it is advanced, and the main loop advances only
+// A screen's own asset queue loads files only when it is advanced, and the main loop advances only
 // the shared loaders; so while a screen's load runs, this advances it once per frame of the shared
 // scheduler. It never outlives its owner's reach: once the owner is gone the call ends itself.
 class AssetLoadPump {
@@ -21,7 +22,9 @@ public:
     AssetLoadPump& operator=(const AssetLoadPump&) = delete;
 
     // Advances the queue every frame until its load is over. The queue must belong to the owner.
-    void run(platform::AssetManager& assets);
+    // onEnded runs once the load is over, from the frame call after the queue has returned, so it
+    // may release the queue itself; it does not run once the pump was stopped.
+    void run(platform::AssetManager& assets, std::function<void()> onEnded = {});
     void stop();
 
 private:
