@@ -13,6 +13,7 @@
 #include "manager/UIManager.h"
 #include "manager/WindowManager.h"
 #include "net/NetManager.h"
+#include "toolkit/helper/Helper.h"
 #include "toolkit/manager/EventManager.h"
 #include "platform/core/AppRuntime.h"
 #include "data/DataManager.h"
@@ -104,6 +105,11 @@ bool SuperManager::hasGameFrame() { return managers().gameFrame != nullptr; }
 
 void SuperManager::installGameFrame(IGameFrame* frame) { managers().gameFrame = frame; }
 
-void SuperManager::resetForTests() { managers() = Managers(); }
+void SuperManager::resetForTests() {
+    managers() = Managers();
+    // The facade's touch and container helpers hold on to the frame that was installed when they
+    // were made, so they go with it.
+    Helper::resetForTests();
+}
 
 }  // namespace orvo

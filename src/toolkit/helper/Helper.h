@@ -50,9 +50,9 @@ public:
     static void tween(const std::shared_ptr<platform::Tweenable>& target, double time, TweenProperties&& properties,
                       std::string_view transition = {});
 
-    // Drops every shared instance so the next read makes a fresh one. Only tests call this, along
-    // with SuperManager::resetForTests: the touch and container helpers hold on to the frame that
-    // was installed when they were made.
+    // Drops every shared instance so the next read makes a fresh one. Only tests call this; the
+    // touch and container helpers hold on to the frame that was installed when they were made, so
+    // SuperManager::resetForTests calls it too.
     static void resetForTests();
 };
 
