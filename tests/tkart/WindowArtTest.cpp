@@ -117,6 +117,19 @@ TEST_F(WindowArtTest, PointerClipHasSeveralFramesOfOneSize) {
     const auto first = pixelsOf("pointer0000");
     ASSERT_FALSE(first.empty());
     EXPECT_NE(first, pixelsOf("pointer0002"));
+
+    // The clip hangs by its top centre below what it points at, so the arrow's tip is at the top:
+    // at its highest frame the top middle is drawn and the bottom corners are not.
+    const platform::AtlasSubTexture* highest = regionOf(description, "pointer0003");
+    ASSERT_NE(highest, nullptr);
+    const int left = int(highest->x);
+    const int top = int(highest->y);
+    const int right = left + int(highest->width) - 1;
+    const int bottom = top + int(highest->height) - 1;
+    auto alphaAt = [&](int x, int y) { return image.getPixel32(x, y) >> 24; };
+    EXPECT_GT(alphaAt((left + right) / 2, top + 4), 0u);
+    EXPECT_EQ(alphaAt(left + 1, bottom - 1), 0u);
+    EXPECT_EQ(alphaAt(right - 1, bottom - 1), 0u);
 }
 
 // The button back is stretched through the nine-slice middle x 21..101: every column there must be

@@ -381,7 +381,7 @@ void AssetCatalog::collectWindowArt() {
     for (int frame = 0; frame < POINTER_FRAMES; ++frame) {
         const std::string number = std::to_string(frame);
         const std::string name = "pointer" + std::string(4 - number.size(), '0') + number;
-        addPicture(MAIN, PictureDraft{name, 80, 120, Shape::Pointer, "", -1, -1, 0xFFFFB300, frame});
+        addPicture(MAIN, PictureDraft{name, 80, 120, Shape::Pointer, "", 40, 0, 0xFFFFB300, frame});
     }
     // The level-up title: a swaying star over a soft glow; the window writes the level on it.
     SkeletonSet& title = skeletonSet(LEVEL_UP_TITLE);

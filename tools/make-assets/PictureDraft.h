@@ -12,7 +12,7 @@ enum class Shape {
     Star,       // a five-pointed star
     Ray,        // a beam narrow at its bottom end, fading towards the far end
     Spotlight,  // half-transparent black with a clear round hole in the middle
-    Pointer,    // an arrow pointing down at its bottom centre; its frames bob it up and down
+    Pointer,    // an arrow pointing up at its top centre; its frames bob it up and down
     Balloon,    // a speech balloon with its tail at the lower left
     Close,      // a round button with a cross
     Sheet,      // a framed document with a seal

@@ -72,7 +72,8 @@ void paintSpotlight(BitmapData& picture) {
     fillEllipse(picture, {w * 3 / 20, h * 3 / 20, w * 7 / 10, h * 7 / 10}, 0);
 }
 
-// The arrow's tip comes down to the bottom edge (the pivot) in the middle frame of the bob and back.
+// The clip hangs by its top centre just below what it points at, so the arrow points up: its tip
+// rises to the top edge in the middle frame of the bob and sinks back.
 void paintPointer(BitmapData& picture, int step, std::uint32_t color) {
     constexpr int BOB[] = {0, 4, 9, 12, 9, 4};
     const double w = picture.width();
@@ -80,10 +81,13 @@ void paintPointer(BitmapData& picture, int step, std::uint32_t color) {
     const double length = picture.height() - 12.0;
     const double mid = drop + length * 0.45;
     const double tip = drop + length;
+    const double bottom = picture.height() - 1.0;
     auto arrow = [&](double e) {
-        return std::vector<PointD>{{w * 0.32 + e, drop + e},   {w * 0.68 - e, drop + e}, {w * 0.68 - e, mid + e},
+        std::vector<PointD> points{{w * 0.32 + e, drop + e},   {w * 0.68 - e, drop + e}, {w * 0.68 - e, mid + e},
                                    {w - 1 - 2.4 * e, mid + e}, {w / 2, tip - 2.2 * e},   {1 + 2.4 * e, mid + e},
                                    {w * 0.32 + e, mid + e}};
+        for (PointD& point : points) point.y = bottom - point.y;
+        return points;
     };
     fillPolygon(picture, arrow(0), OUTLINE);
     fillPolygon(picture, arrow(3), color);
