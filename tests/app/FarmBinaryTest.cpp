@@ -11,7 +11,6 @@
 namespace {
 
 const std::filesystem::path kFarm = std::filesystem::path(FARM_BINARY_DIR) / "bin" / "farm";
-const std::string kNoSettings = std::string(FARM_SOURCE_DIR) + "/tests/fixtures/app/no-such-folder";
 
 struct ProcessResult {
     int exitCode = -1;
@@ -26,12 +25,14 @@ std::filesystem::path testFolder() {
 
 // Runs the game binary with fixed arguments, a config folder without settings and a data folder
 // of its own, so the tester's own settings and saved game can neither change the outcome nor be
-// touched.
+// touched. The config folder lives in the build: libraries of the sound stack leave files there.
 ProcessResult runFarm(const std::string& arguments) {
     const std::filesystem::path folder = testFolder();
     const std::filesystem::path output = folder / "output.txt";
+    std::filesystem::remove_all(folder / "config");
     std::filesystem::create_directories(folder / "data");
-    const std::string command = "XDG_CONFIG_HOME='" + kNoSettings + "' FARM_DB_SECRET=binary-test-secret '" +
+    std::filesystem::create_directories(folder / "config");
+    const std::string command = "XDG_CONFIG_HOME='" + (folder / "config").string() + "' FARM_DB_SECRET=binary-test-secret '" +
                                 kFarm.string() + "' --data-dir '" + (folder / "data").string() + "' " + arguments +
                                 " >'" + output.string() + "' 2>&1";
     const int status = std::system(command.c_str());
