@@ -1,7 +1,6 @@
 #include "ui/dialog/AlertWindow.h"
 #include "app/SuperManager.h"
 #include "conf/UIConfig.h"
-#include "platform/display/Image.h"
 #include "toolkit/IGameFrame.h"
 #include "toolkit/display/TouchHelper.h"
 #include "ui/dialog/DialogAtlas.h"
@@ -29,12 +28,7 @@ void AlertWindow::addedToStage() {
 }
 
 void AlertWindow::build() {
-    if (auto texture = atlas_->texture(BACK)) {
-        auto back = std::make_shared<platform::Image>(texture);
-        back->setPivot(back->width() * 0.5, back->height() * 0.5);
-        back->setPosition(pw() * 0.5 + kBackOffsetX, ph() * 0.5 + kBackOffsetY);
-        addChild(back);
-    }
+    DialogParts::addCentredBack(*this, atlas_->texture(BACK), pw() * 0.5 + kBackOffsetX, ph() * 0.5 + kBackOffsetY);
     const double fieldWidth = pw() * 0.8;
     const double fieldHeight = ph() * 0.5;
     textField_ = DialogParts::makeText(fieldWidth, fieldHeight, text_, UIConfig::LARGE_KOR_SIZE(), DialogParts::BLACK);

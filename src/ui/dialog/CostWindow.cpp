@@ -1,6 +1,5 @@
 #include "ui/dialog/CostWindow.h"
 #include "app/SuperManager.h"
-#include "platform/display/Image.h"
 #include "toolkit/manager/EventManager.h"
 #include "toolkit/ui/GridContainer.h"
 #include "ui/dialog/DialogAtlas.h"
@@ -47,12 +46,7 @@ void CostWindow::addedToStage() {
 }
 
 void CostWindow::build() {
-    if (auto texture = atlas_->texture(BACK)) {
-        auto back = std::make_shared<platform::Image>(texture);
-        back->setPivot(back->width() * 0.5, back->height() * 0.5);
-        back->setPosition(pw() * 0.5 + kBackOffsetX, ph() * 0.5);
-        addChild(back);
-    }
+    DialogParts::addCentredBack(*this, atlas_->texture(BACK), pw() * 0.5 + kBackOffsetX, ph() * 0.5);
     titleField_ = DialogParts::makeText(pw(), kTitleHeight, title_, kTitleSize, DialogParts::WHITE);
     titleField_->setY(kTitleY);
     addChild(titleField_);

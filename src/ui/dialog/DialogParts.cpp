@@ -1,6 +1,7 @@
 #include "ui/dialog/DialogParts.h"
 #include "manager/AssetHelperManager.h"
 #include "platform/core/Log.h"
+#include "platform/display/Image.h"
 #include "toolkit/asset/FontEmbed.h"
 
 namespace orvo {
@@ -53,6 +54,15 @@ std::shared_ptr<platform::Button> DialogParts::makeWideButton(int width, int hei
 std::shared_ptr<platform::Button> DialogParts::makeCloseButton() {
     return std::make_shared<platform::Button>(
         mainTextureOrStandIn(CLOSE_BUTTON, kCloseButtonSize, kCloseButtonSize));
+}
+
+void DialogParts::addCentredBack(platform::DisplayObjectContainer& dialog,
+                                 const std::shared_ptr<platform::Texture>& back, double x, double y) {
+    if (!back) return;
+    auto image = std::make_shared<platform::Image>(back);
+    image->setPivot(image->width() * 0.5, image->height() * 0.5);
+    image->setPosition(x, y);
+    dialog.addChild(image);
 }
 
 }  // namespace orvo

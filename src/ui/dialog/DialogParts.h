@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include "platform/display/Button.h"
+#include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/TextField.h"
 #include "platform/display/Texture.h"
 
@@ -28,6 +29,9 @@ public:
     // A button on the nine-sliced button back, stretched to width x height, that keeps its size
     // when pressed.
     static std::shared_ptr<platform::Button> makeWideButton(int width, int height, const std::string& text);
+    // Adds the dialog's back picture with its centre at (x, y); nothing when the picture is missing.
+    static void addCentredBack(platform::DisplayObjectContainer& dialog, const std::shared_ptr<platform::Texture>& back,
+                               double x, double y);
     // The round close button of the main atlas.
     static std::shared_ptr<platform::Button> makeCloseButton();
 };

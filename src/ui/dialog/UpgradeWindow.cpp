@@ -1,7 +1,6 @@
 #include "ui/dialog/UpgradeWindow.h"
 #include "app/SuperManager.h"
 #include "log/Me.h"
-#include "platform/display/Image.h"
 #include "toolkit/IGameFrame.h"
 #include "toolkit/IGnbContainer.h"
 #include "toolkit/manager/EventManager.h"
@@ -43,12 +42,7 @@ void UpgradeWindow::addedToStage() {
 }
 
 void UpgradeWindow::build() {
-    if (auto texture = atlas_->texture(BACK)) {
-        auto back = std::make_shared<platform::Image>(texture);
-        back->setPivot(back->width() * 0.5, back->height() * 0.5);
-        back->setPosition(pw() * 0.5 + kBackOffsetX, ph() * 0.5);
-        addChild(back);
-    }
+    DialogParts::addCentredBack(*this, atlas_->texture(BACK), pw() * 0.5 + kBackOffsetX, ph() * 0.5);
     titleField_ = DialogParts::makeText(pw(), kTitleHeight, TITLE_TEXT, kTitleSize, DialogParts::WHITE);
     titleField_->setY(kTitleY);
     addChild(titleField_);
