@@ -10,10 +10,6 @@
 namespace orvo {
 
 namespace {
-constexpr double kBackOffsetX = 50;
-constexpr double kTitleY = -60;
-constexpr int kTitleHeight = 72;
-constexpr int kTitleSize = 56;
 constexpr double kGridY = 120;
 constexpr int kColumns = 10;
 constexpr int kColumnGap = 10;
@@ -29,7 +25,7 @@ CostWindow::CostWindow(int pw, int ph, std::string title, std::string desc, Data
       desc_(std::move(desc)),
       costs_(std::move(costs)),
       applyFunc_(std::move(applyFunc)),
-      atlas_(std::make_unique<DialogAtlas>(ATLAS)) {}
+      atlas_(std::make_unique<DialogAtlas>(DialogParts::PRICE_ATLAS)) {}
 
 CostWindow::~CostWindow() = default;
 
@@ -46,12 +42,9 @@ void CostWindow::addedToStage() {
 }
 
 void CostWindow::build() {
-    DialogParts::addCentredBack(*this, atlas_->texture(BACK), pw() * 0.5 + kBackOffsetX, ph() * 0.5);
-    titleField_ = DialogParts::makeText(pw(), kTitleHeight, title_, kTitleSize, DialogParts::WHITE);
-    titleField_->setY(kTitleY);
-    addChild(titleField_);
+    titleField_ = DialogParts::addPriceFrame(*this, pw(), ph(), atlas_->texture(DialogParts::PRICE_BACK), title_);
 
-    grid_ = std::make_shared<GridContainer>(CELL_WIDTH, CELL_HEIGHT, kColumns, 1, kColumnGap);
+    grid_ = std::make_shared<GridContainer>(DialogParts::PRICE_CELL_WIDTH, DialogParts::PRICE_CELL_HEIGHT, kColumns, 1, kColumnGap);
     grid_->setY(kGridY);
     addChild(grid_);
 
@@ -83,7 +76,7 @@ std::shared_ptr<platform::Button> CostWindow::makeCenteredButton(const std::stri
 void CostWindow::start() {
     Window::start();
     for (const auto& cost : costs_) {
-        grid_->add(NewDataQtyLogSymbol::make(CELL_WIDTH, CELL_HEIGHT, cost, 1));
+        grid_->add(NewDataQtyLogSymbol::make(DialogParts::PRICE_CELL_WIDTH, DialogParts::PRICE_CELL_HEIGHT, cost, 1));
     }
     grid_->setX((pw() - grid_->bounds().width) * 0.5);
 }
@@ -96,7 +89,7 @@ void CostWindow::onApply() {
 void CostWindow::onDia() {
     if (isClosing()) return;
     // Telling the player here, where doing nothing would leave a button that seems dead.
-    DialogPayment::payOrTell(DialogPayment::diaCostOf(costs_), DIA_SHORT_TEXT,
+    DialogPayment::payOrTell(DialogPayment::diaCostOf(costs_), DialogParts::ITEMS_SHORT_TEXT,
                              [this](const DataQtyList& toPay) { payAfterClose(toPay); });
 }
 

@@ -19,13 +19,8 @@ class DialogAtlas;
 // nothing from the player.
 class CostWindow : public Window {
 public:
-    static constexpr const char* ATLAS = "alertWindow.png";
-    static constexpr const char* BACK = "alertBack.png";
     static constexpr const char* APPLY_TEXT = "실행";
     static constexpr const char* NOT_ENOUGH_TEXT = "불충분";
-    static constexpr const char* DIA_SHORT_TEXT = "아이템이 부족합니다";
-    static constexpr int CELL_WIDTH = 140;
-    static constexpr int CELL_HEIGHT = 180;
 
     using ApplyFunc = std::function<void(const DataQtyList& costs)>;
 

@@ -65,4 +65,18 @@ void DialogParts::addCentredBack(platform::DisplayObjectContainer& dialog,
     dialog.addChild(image);
 }
 
+std::shared_ptr<platform::TextField> DialogParts::addPriceFrame(platform::DisplayObjectContainer& dialog, int pw,
+                                                               int ph, const std::shared_ptr<platform::Texture>& back,
+                                                               const std::string& title) {
+    constexpr double BACK_OFFSET_X = 50;
+    constexpr double TITLE_Y = -60;
+    constexpr int TITLE_HEIGHT = 72;
+    constexpr int TITLE_SIZE = 56;
+    addCentredBack(dialog, back, pw * 0.5 + BACK_OFFSET_X, ph * 0.5);
+    auto titleField = makeText(pw, TITLE_HEIGHT, title, TITLE_SIZE, WHITE);
+    titleField->setY(TITLE_Y);
+    dialog.addChild(titleField);
+    return titleField;
+}
+
 }  // namespace orvo

@@ -17,6 +17,14 @@ public:
     static constexpr const char* BUTTON_BACK = "btnBackSelected";
     static constexpr const char* CLOSE_BUTTON = "window_close_btn";
 
+    // The cost and upgrade dialogs share one frame: the alert atlas's back, a title above it and
+    // owned/needed cells of one size, and one message when the player is short.
+    static constexpr const char* PRICE_ATLAS = "alertWindow.png";
+    static constexpr const char* PRICE_BACK = "alertBack.png";
+    static constexpr int PRICE_CELL_WIDTH = 140;
+    static constexpr int PRICE_CELL_HEIGHT = 180;
+    static constexpr const char* ITEMS_SHORT_TEXT = "아이템이 부족합니다";
+
     static platform::TextFormat korFormat(int size, std::uint32_t color);
     // A field of the given box with the text centred both ways.
     static std::shared_ptr<platform::TextField> makeText(double width, double height, const std::string& text,
@@ -32,6 +40,11 @@ public:
     // Adds the dialog's back picture with its centre at (x, y); nothing when the picture is missing.
     static void addCentredBack(platform::DisplayObjectContainer& dialog, const std::shared_ptr<platform::Texture>& back,
                                double x, double y);
+    // Adds the price dialogs' frame to a dialog pw x ph: the back centred right of its centre and the
+    // white title above its top edge; gives the title field.
+    static std::shared_ptr<platform::TextField> addPriceFrame(platform::DisplayObjectContainer& dialog, int pw,
+                                                             int ph, const std::shared_ptr<platform::Texture>& back,
+                                                             const std::string& title);
     // The round close button of the main atlas.
     static std::shared_ptr<platform::Button> makeCloseButton();
 };

@@ -14,10 +14,6 @@
 namespace orvo {
 
 namespace {
-constexpr double kBackOffsetX = 50;
-constexpr double kTitleY = -60;
-constexpr int kTitleHeight = 72;
-constexpr int kTitleSize = 56;
 constexpr double kGridX = 100;
 constexpr int kColumns = 10;
 constexpr int kButtonWidth = 400;
@@ -30,7 +26,7 @@ UpgradeWindow::UpgradeWindow(int pw, int ph, DataQtyList costs, ApplyFunc applyF
     : Window(pw, ph),
       costs_(std::move(costs)),
       applyFunc_(std::move(applyFunc)),
-      atlas_(std::make_unique<DialogAtlas>(ATLAS)) {}
+      atlas_(std::make_unique<DialogAtlas>(DialogParts::PRICE_ATLAS)) {}
 
 UpgradeWindow::~UpgradeWindow() = default;
 
@@ -42,10 +38,8 @@ void UpgradeWindow::addedToStage() {
 }
 
 void UpgradeWindow::build() {
-    DialogParts::addCentredBack(*this, atlas_->texture(BACK), pw() * 0.5 + kBackOffsetX, ph() * 0.5);
-    titleField_ = DialogParts::makeText(pw(), kTitleHeight, TITLE_TEXT, kTitleSize, DialogParts::WHITE);
-    titleField_->setY(kTitleY);
-    addChild(titleField_);
+    titleField_ =
+        DialogParts::addPriceFrame(*this, pw(), ph(), atlas_->texture(DialogParts::PRICE_BACK), TITLE_TEXT);
 
     closeBtn_ = DialogParts::makeCloseButton();
     closeBtn_->setPosition(pw() - closeBtn_->width(), 0);
@@ -58,7 +52,7 @@ void UpgradeWindow::build() {
     diaBtn_ = makeBottomButton(CostWindow::diaButtonText(DialogPayment::lackCost(costs_)));
     diaBtn_->setVisible(!covered);
 
-    grid_ = std::make_shared<GridContainer>(CELL_WIDTH, CELL_HEIGHT, kColumns, 1);
+    grid_ = std::make_shared<GridContainer>(DialogParts::PRICE_CELL_WIDTH, DialogParts::PRICE_CELL_HEIGHT, kColumns, 1);
     grid_->setPosition(kGridX, 0);
     addChild(grid_);
 
@@ -87,18 +81,18 @@ void UpgradeWindow::onButton(platform::Event& event) {
 void UpgradeWindow::start() {
     Window::start();
     for (const auto& cost : costs_) {
-        grid_->add(NewDataQtyLogSymbol::make(CELL_WIDTH, CELL_HEIGHT, cost, 1));
+        grid_->add(NewDataQtyLogSymbol::make(DialogParts::PRICE_CELL_WIDTH, DialogParts::PRICE_CELL_HEIGHT, cost, 1));
     }
 }
 
 void UpgradeWindow::onUpgrade() {
     if (isClosing()) return;
-    DialogPayment::payOrTell(costs_, SHORT_TEXT, [this](const DataQtyList& toPay) { payAndClose(toPay); });
+    DialogPayment::payOrTell(costs_, DialogParts::ITEMS_SHORT_TEXT, [this](const DataQtyList& toPay) { payAndClose(toPay); });
 }
 
 void UpgradeWindow::onDia() {
     if (isClosing()) return;
-    DialogPayment::payOrTell(DialogPayment::diaCostOf(costs_), SHORT_TEXT,
+    DialogPayment::payOrTell(DialogPayment::diaCostOf(costs_), DialogParts::ITEMS_SHORT_TEXT,
                              [this](const DataQtyList& toPay) { payAndClose(toPay); });
 }
 

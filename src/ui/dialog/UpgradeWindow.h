@@ -17,12 +17,7 @@ class DialogAtlas;
 // still on screen; only the first press counts.
 class UpgradeWindow : public Window {
 public:
-    static constexpr const char* ATLAS = "alertWindow.png";
-    static constexpr const char* BACK = "alertBack.png";
     static constexpr const char* TITLE_TEXT = "업그레이드";
-    static constexpr const char* SHORT_TEXT = "아이템이 부족합니다";
-    static constexpr int CELL_WIDTH = 140;
-    static constexpr int CELL_HEIGHT = 180;
 
     using ApplyFunc = std::function<void(const DataQtyList& costs)>;
 
