@@ -117,5 +117,24 @@ TEST(MinMaxQtySelectorButtonsTest, GivenButtonsAreUsed) {
     EXPECT_EQ(selector.qty(), 1);
 }
 
+// A screen may keep its own buttons after the selector is gone; pressing them then must not reach
+// the selector any more.
+TEST(MinMaxQtySelectorButtonsTest, GivenButtonsOutlivingTheSelectorNoLongerPressIt) {
+    auto texture = platform::Texture::fromColor(50, 40, 0xFF0000FF);
+    auto plusBtn = std::make_shared<platform::Button>(texture, "more");
+    auto minusBtn = std::make_shared<platform::Button>(texture, "less");
+    int ownerHeard = 0;
+    plusBtn->addEventListener(platform::Button::kTriggered, [&ownerHeard](platform::Event&) { ++ownerHeard; });
+    std::weak_ptr<MinMaxQtySelector> gone;
+    {
+        auto selector = std::make_shared<MinMaxQtySelector>(400, 80, plusBtn, minusBtn, 2, 0, 9);
+        gone = selector;
+    }
+    ASSERT_TRUE(gone.expired());
+    plusBtn->dispatchEventWith(platform::Button::kTriggered, true);
+    minusBtn->dispatchEventWith(platform::Button::kTriggered, true);
+    EXPECT_EQ(ownerHeard, 1);
+}
+
 }  // namespace
 }  // namespace orvo::test

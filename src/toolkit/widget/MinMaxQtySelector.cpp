@@ -38,8 +38,13 @@ MinMaxQtySelector::MinMaxQtySelector(std::int32_t pw, std::int32_t ph, std::shar
     addChild(qtyTF_);
     addChild(plusBtn_);
     EventManager& events = EventManager::current();
-    events.addButtonTriggerEvent(*minusBtn_, [this](platform::Event&) { pressMinus(); });
-    events.addButtonTriggerEvent(*plusBtn_, [this](platform::Event&) { pressPlus(); });
+    std::weak_ptr<bool> alive = alive_;
+    events.addButtonTriggerEvent(*minusBtn_, [this, alive](platform::Event&) {
+        if (!alive.expired()) pressMinus();
+    });
+    events.addButtonTriggerEvent(*plusBtn_, [this, alive](platform::Event&) {
+        if (!alive.expired()) pressPlus();
+    });
     arrange();
     showQty();
 }

@@ -51,6 +51,9 @@ private:
     std::int32_t maxQty_;
     std::int32_t step_ = 1;
     bool showMax_ = true;
+    // The buttons may be the owner's and outlive the selector; their trigger handlers check this
+    // first, so a press after the selector is gone does nothing.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace orvo
