@@ -275,12 +275,20 @@ void WindowManager::closeAll() {
     if (layer.numChildren() == 0) return;
     WindowPtr top = std::dynamic_pointer_cast<Window>(layer.getChildAt(layer.numChildren() - 1));
     if (!top) return;
-    auto listenerId = std::make_shared<platform::ListenerId>(0);
-    *listenerId = addEventListener(WINDOW_REMOVED, [this, listenerId](platform::Event&) {
-        removeEventListener(WINDOW_REMOVED, *listenerId);
-        closeAll();
-    });
+    // One chain at a time: a close-all asked for while one runs lets that one go on.
+    if (!closeAllListener_) {
+        closeAllListener_ = addEventListener(WINDOW_REMOVED, [this](platform::Event&) {
+            endCloseAllChain();
+            closeAll();
+        });
+    }
     closeWindow(top);
+}
+
+void WindowManager::endCloseAllChain() {
+    if (!closeAllListener_) return;
+    removeEventListener(WINDOW_REMOVED, closeAllListener_);
+    closeAllListener_ = 0;
 }
 
 void WindowManager::closeAllAndThen(AfterClose afterCloseFunc) {
@@ -317,6 +325,9 @@ void WindowManager::removeAllWindows() {
         window->setPhase(Window::Phase::Removed);
     }
     if (showPending) unlockRootIfNoShowPending();
+    // The window a running close-all waits for has gone silently; windows opened from now on
+    // (a tutorial's) are not that chain's to close.
+    endCloseAllChain();
 }
 
 WindowManager::WindowPtr WindowManager::openScreenWindow(const ScreenOpening& opening,

@@ -125,6 +125,7 @@ private:
     void onRequestClose(platform::Event& event);
     void show(const WindowPtr& window);
     void started(const WindowPtr& window);
+    void endCloseAllChain();
     void closeAtOnce(const WindowPtr& window);
     void runCloseTransition(const WindowPtr& window, std::function<void()> done);
     void finishClose(const WindowPtr& window);
@@ -138,6 +139,8 @@ private:
     IGameFrame* frame_ = nullptr;
     platform::ListenerId readyListener_ = 0;
     platform::ListenerId closeListener_ = 0;
+    // The running close-all's wait for the removal of the window it is closing; 0 when none runs.
+    platform::ListenerId closeAllListener_ = 0;
 };
 
 }  // namespace orvo

@@ -240,6 +240,26 @@ TEST_F(WindowManagerTest, RemoveAllWindowsEmptiesTheLayerSilently) {
     EXPECT_EQ(afterClose, 0);
 }
 
+// A quest that starts a tutorial removes every window while a level-up may be closing them all;
+// the windows opened afterwards are the tutorial's and must not be swept away by that old chain.
+TEST_F(WindowManagerTest, RemovingAllWindowsEndsACloseAllChainUnderWay) {
+    for (int i = 0; i < 2; ++i) open(100, 100, "", TransitionType::SLIDE);
+    frame.advance(0.2);
+    manager.closeAll();
+    frame.advance(0.1);
+    manager.removeAllWindows();
+
+    auto lower = open(100, 100);
+    auto upper = open(100, 100);
+    upper->close();
+    EXPECT_EQ(lower->parent(), frame.layer.get()) << "only the window asked to close has gone";
+    EXPECT_EQ(frame.layer->numChildren(), 2);
+
+    // A close-all asked for afterwards runs as usual.
+    manager.closeAll();
+    EXPECT_EQ(frame.layer->numChildren(), 0);
+}
+
 TEST_F(WindowManagerTest, BackdropTapClosesOnlyWhileTheWindowAllowsIt) {
     auto window = std::make_shared<TestWindow>(100, 100);
     window->setUseBlackClose(true);
