@@ -263,6 +263,8 @@ void UIManager::showProgress() {
     // A second overlay would leave the first one on the screen for good, swallowing every touch.
     if (progressContainer_ && progressContainer_->parent() && !progressContainer_->isHiding()) return;
     progressContainer_ = std::make_shared<ProgressContainer>(game->gameWidth(), game->gameHeight());
+    // The root is in screen pixels: scaled like the window layer, the logical size covers the screen.
+    progressContainer_->setScale(game->ratio());
     game->main().addChild(progressContainer_);
 }
 

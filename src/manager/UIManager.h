@@ -90,7 +90,8 @@ public:
     // Brings the map object back to the middle, 40 % down the screen, at base scale.
     void zoomOutTo(const platform::DisplayObject& blockView);
 
-    // The busy overlay on and off; each showProgress is paired with one hideProgress.
+    // The busy overlay over the whole screen on and off; each showProgress is paired with one
+    // hideProgress.
     void showProgress();
     void hideProgress();
 

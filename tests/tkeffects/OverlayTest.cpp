@@ -59,6 +59,26 @@ TEST_F(OverlayTest, BusyOverlayBlocksTouchesDuringItsFadesAndDiscardsItself) {
     EXPECT_FALSE(ui().progressContainer()) << "hiding nothing does nothing";
 }
 
+// The root is in screen pixels, 1280 x ratio wide: an overlay of the logical size alone would leave
+// the right and lower parts of a larger screen live while the game is busy.
+TEST_F(OverlayTest, BusyOverlayCoversTheWholeScreenAtAnyRatio) {
+    for (const double ratio : {1.0, 1.5, 2.0}) {
+        SCOPED_TRACE(ratio);
+        frame.screenRatio = ratio;
+        ui().showProgress();
+        const auto overlay = ui().progressContainer();
+        ASSERT_TRUE(overlay);
+        EXPECT_EQ(overlay->quad()->quadWidth(), 1280) << "the quad keeps the logical size";
+        const platform::Rectangle covered = overlay->getBounds(frame.root.get());
+        EXPECT_EQ(covered.x, 0);
+        EXPECT_EQ(covered.y, 0);
+        EXPECT_DOUBLE_EQ(covered.width, 1280 * ratio);
+        EXPECT_DOUBLE_EQ(covered.height, 720 * ratio);
+        ui().hideProgress();
+        frame.root->removeChild(overlay.get(), true);
+    }
+}
+
 TEST_F(OverlayTest, SecondBusyOverlayIsNotStackedOverTheFirst) {
     ui().showProgress();
     const auto first = ui().progressContainer();
