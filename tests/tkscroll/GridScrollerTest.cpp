@@ -307,5 +307,22 @@ TEST_F(ScrollerTest, ResizeShrinksTheViewToAShortContent) {
     EXPECT_EQ(grid->x(), 0);
 }
 
+// A list refilled while a finger is down never hears that finger lift (its cell is gone); the next
+// touch, with a new finger id, must still work.
+TEST_F(ScrollerTest, ListRefilledUnderAFingerStillHearsTheNextTouch) {
+    make(ScrollDirection::HORIZONTAL, makeGrid(20, 1, 5));
+    touches->injectTouch(7, TouchPhase::Began, 150, 50);
+    scroller->clear();
+    for (int i = 0; i < 5; ++i) grid->add(makeCell(100, 100));
+    touches->injectTouch(7, TouchPhase::Ended, 150, 50);
+    events.clear();
+    tapped = nullptr;
+    touches->injectTouch(8, TouchPhase::Began, 250, 50);
+    touches->injectTouch(8, TouchPhase::Ended, 250, 50);
+    EXPECT_EQ(events, (std::vector<std::string>{Scroller::TOUCH_BEGAN, Scroller::TOUCH_ENDED, Scroller::TAP}));
+    ASSERT_TRUE(tapped);
+    EXPECT_EQ(tapped->parent(), grid->symbols()[2].get());
+}
+
 }  // namespace
 }  // namespace orvo

@@ -67,8 +67,11 @@ void Scroller::clear(bool dispose) {
 void Scroller::onTouch(platform::TouchEvent& event) {
     // The innermost list handles its touches; nothing above hears them.
     event.stopImmediatePropagation();
-    std::shared_ptr<platform::Touch> touch =
-        touchId_ ? event.getTouch(this, std::nullopt, *touchId_) : event.getTouch(this, TouchPhase::Began);
+    std::shared_ptr<platform::Touch> touch = touchId_ ? event.getTouch(this, std::nullopt, *touchId_) : nullptr;
+    // The followed touch can vanish without its end ever reaching the list: the cell it began on was
+    // taken out while the finger was down. A new touch on the list then starts afresh, or the list
+    // would ignore every later touch.
+    if (!touch) touch = event.getTouch(this, TouchPhase::Began);
     if (!touch) return;
     touchTarget_ = touch->target();
     switch (touch->phase()) {
