@@ -324,5 +324,24 @@ TEST_F(ScrollerTest, ListRefilledUnderAFingerStillHearsTheNextTouch) {
     EXPECT_EQ(tapped->parent(), grid->symbols()[2].get());
 }
 
+// A window may drop its list while the list's content lives on elsewhere; the settle and goTo
+// tweens, which run on the content, then finish without reaching the dropped scroller.
+TEST_F(ScrollerTest, TweensOutlivingTheScrollerLeaveItAlone) {
+    for (bool settle : {true, false}) {
+        make(ScrollDirection::HORIZONTAL, makeGrid(30, 1, 30));
+        if (settle) {
+            dragBy({1000, 50}, {-200, 0});
+            lift({780, 50});
+        } else {
+            scroller->goTo(*grid->symbols()[10], true);
+        }
+        stage->removeChild(scroller);
+        scroller.reset();
+        juggler.advanceTime(0.05);
+        juggler.advanceTime(0.5);
+        EXPECT_TRUE(grid->touchable()) << (settle ? "settle" : "goTo");
+    }
+}
+
 }  // namespace
 }  // namespace orvo

@@ -77,9 +77,15 @@ void GridScroller::stopScroll() {
     if (useScrollY_) targets.push_back({"y", flickTarget(content_->y(), localMovement_.y, contentMinY_, ph_, false)});
     platform::TweenOptions options;
     options.transition = "easeOut";
-    options.onUpdate = [this] { clipViewport(); };
-    options.onComplete = [this, target = touchTarget_] {
-        content_->setTouchable(true);
+    std::weak_ptr<bool> alive = alive_;
+    options.onUpdate = [this, alive] {
+        if (!alive.expired()) clipViewport();
+    };
+    std::weak_ptr<platform::DisplayObject> settling = content_;
+    options.onComplete = [this, alive, settling, target = touchTarget_] {
+        // The content becomes touchable again even when the list that scrolled it is gone.
+        if (auto content = settling.lock()) content->setTouchable(true);
+        if (alive.expired()) return;
         clipViewport();
         dispatchEventWith(ScrollerEventType::SCROLL_ENDED, true, target);
     };
@@ -98,7 +104,9 @@ void GridScroller::goTo(const GridSymbol& symbol, bool useTween) {
         const double wanted = double(int(-symbol.y() + (ph_ - symbol.ph()) * 0.5));
         targetY = calcScrollStopPosition(content_->y(), wanted - content_->y(), contentMinY_, false);
     }
-    auto finish = [this] {
+    std::weak_ptr<bool> alive = alive_;
+    auto finish = [this, alive] {
+        if (alive.expired()) return;
         setTouchable(true);
         clipViewport();
     };
@@ -109,7 +117,9 @@ void GridScroller::goTo(const GridSymbol& symbol, bool useTween) {
     }
     juggler_.removeTweens(content_.get());
     platform::TweenOptions options;
-    options.onUpdate = [this] { clipViewport(); };
+    options.onUpdate = [this, alive] {
+        if (!alive.expired()) clipViewport();
+    };
     options.onComplete = finish;
     juggler_.tween(content_, GO_TO_SECONDS, {{"x", targetX}, {"y", targetY}}, options);
 }

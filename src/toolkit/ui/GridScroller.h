@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include "toolkit/ui/GridContainer.h"
 #include "toolkit/ui/Scroller.h"
 
@@ -41,6 +42,9 @@ private:
     double flickTarget(double position, double step, double min, std::int32_t extent, bool horizontal);
 
     std::int32_t gridGap_;
+    // The settle and goTo tweens run on the content, which may outlive this scroller; their steps
+    // reach the scroller only while this token lives.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace orvo
