@@ -283,6 +283,23 @@ TEST_F(ScrollerTest, GoToCentresACellWithinTheRange) {
     }
 }
 
+// goTo while a flick is still settling: the settle must neither carry the content past the cell nor
+// leave the cells untouchable.
+TEST_F(ScrollerTest, GoToDuringASettleEndsTheSettle) {
+    for (bool tween : {false, true}) {
+        make(ScrollDirection::HORIZONTAL, makeGrid(30, 1, 30));
+        dragBy({1000, 50}, {-200, 0});
+        moveTo({480, 50});  // a fast last step: the settle heads far beyond cell 10
+        lift({480, 50});
+        scroller->goTo(*grid->symbols()[10], tween);
+        juggler.advanceTime(0.5);
+        juggler.advanceTime(0.5);
+        EXPECT_EQ(grid->x(), -760) << (tween ? "tween" : "at once");
+        EXPECT_TRUE(grid->touchable());
+        EXPECT_TRUE(scroller->touchable());
+    }
+}
+
 TEST_F(ScrollerTest, ScrollerWithoutDirectionStillTaps) {
     make(ScrollDirection::NONE, makeGrid(20, 1, 30));
     dragBy({300, 50}, {-200, 0});

@@ -94,6 +94,10 @@ void GridScroller::stopScroll() {
 
 void GridScroller::goTo(const GridSymbol& symbol, bool useTween) {
     if (!content_) return;
+    // A settle or an earlier goTo still running would carry the content away from the cell; the
+    // settle cut short here would also leave the cells untouchable.
+    juggler_.removeTweens(content_.get());
+    content_->setTouchable(true);
     setTouchable(false);
     double targetX = 0, targetY = 0;
     if (useScrollX_) {
@@ -115,7 +119,6 @@ void GridScroller::goTo(const GridSymbol& symbol, bool useTween) {
         finish();
         return;
     }
-    juggler_.removeTweens(content_.get());
     platform::TweenOptions options;
     options.onUpdate = [this, alive] {
         if (!alive.expired()) clipViewport();
