@@ -132,6 +132,32 @@ TEST_F(CostDialogTest, DiamondButtonPaysThePriceWorkedOutAtThePress) {
     EXPECT_EQ(payments[0].paid[0]->qty(), -16);
 }
 
+// Items may arrive while the dialog is open: once nothing is short, a diamond price of zero would
+// hand the caller the whole action for nothing, so the press pays the costs themselves.
+TEST_F(CostDialogTest, DiamondButtonPressedOnceNothingIsShortPaysTheCostsThemselves) {
+    const DataQtyList list = costs({{"17_20", -5}});
+    auto cost = openCost(list);
+    ASSERT_TRUE(cost->diaBtn()->visible());
+    me.gainItem("17_20", 3, false);
+    tap(*cost->diaBtn());
+    ASSERT_EQ(payments.size(), 1u);
+    ASSERT_EQ(payments[0].paid.size(), 1u);
+    EXPECT_EQ(payments[0].paid[0], list[0]);
+    EXPECT_FALSE(payments[0].dialogShown);
+
+    settle();
+    payments.clear();
+    const DataQtyList upgradeList = costs({{"17_21", -6}});
+    auto upgrade = openUpgrade(upgradeList);
+    ASSERT_TRUE(upgrade->diaBtn()->visible());
+    me.gainItem("17_21", 3, false);
+    tap(*upgrade->diaBtn());
+    ASSERT_EQ(payments.size(), 1u);
+    ASSERT_EQ(payments[0].paid.size(), 1u);
+    EXPECT_EQ(payments[0].paid[0], upgradeList[0]);
+    EXPECT_TRUE(payments[0].dialogShown);
+}
+
 TEST_F(CostDialogTest, DiamondButtonTellsThePlayerWhenDiamondsAreShort) {
     auto cost = openCost(costs({{"17_20", -7}}));
     ASSERT_EQ(cost->diaBtn()->text(), "다이아40개로 바로실행");

@@ -89,7 +89,7 @@ void CostWindow::onApply() {
 void CostWindow::onDia() {
     if (isClosing()) return;
     // Telling the player here, where doing nothing would leave a button that seems dead.
-    DialogPayment::payOrTell(DialogPayment::diaCostOf(costs_), DialogParts::ITEMS_SHORT_TEXT,
+    DialogPayment::payOrTell(DialogPayment::diaButtonPaymentOf(costs_), DialogParts::ITEMS_SHORT_TEXT,
                              [this](const DataQtyList& toPay) { payAfterClose(toPay); });
 }
 

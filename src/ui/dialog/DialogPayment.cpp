@@ -28,6 +28,10 @@ DataQtyList DialogPayment::diaCostOf(const DataQtyList& costs) {
     return {DataQty::make(Param::DIA_KEY, static_cast<int>(price))};
 }
 
+DataQtyList DialogPayment::diaButtonPaymentOf(const DataQtyList& costs) {
+    return covers(costs) ? costs : diaCostOf(costs);
+}
+
 void DialogPayment::payOrTell(const DataQtyList& toPay, const std::string& shortText,
                               const std::function<void(const DataQtyList&)>& pay) {
     if (!covers(toPay)) {

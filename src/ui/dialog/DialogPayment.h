@@ -19,6 +19,10 @@ public:
     // The one-entry list that pays the shortfall of costs in diamonds, worked out from the present
     // inventory.
     static DataQtyList diaCostOf(const DataQtyList& costs);
+    // What a press of the diamond button pays: the diamond price of the shortfall, or the costs
+    // themselves once the player holds them all (items may arrive while the dialog is open), since
+    // a shortfall of nothing would price the whole action at no diamonds.
+    static DataQtyList diaButtonPaymentOf(const DataQtyList& costs);
     // Hands toPay to pay when the player holds it; otherwise opens an alert with shortText, so a
     // press never seems to do nothing.
     static void payOrTell(const DataQtyList& toPay, const std::string& shortText,

@@ -92,7 +92,7 @@ void UpgradeWindow::onUpgrade() {
 
 void UpgradeWindow::onDia() {
     if (isClosing()) return;
-    DialogPayment::payOrTell(DialogPayment::diaCostOf(costs_), DialogParts::ITEMS_SHORT_TEXT,
+    DialogPayment::payOrTell(DialogPayment::diaButtonPaymentOf(costs_), DialogParts::ITEMS_SHORT_TEXT,
                              [this](const DataQtyList& toPay) { payAndClose(toPay); });
 }
 
