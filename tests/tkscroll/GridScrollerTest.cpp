@@ -83,6 +83,28 @@ TEST(GridContainerTest, KeysArrangeAndClear) {
     EXPECT_TRUE(grid->symbols().empty());
 }
 
+TEST(GridContainerTest, LeavingTheStageDisposesEveryCellAfterItsOwnDeparture) {
+    auto stage = std::make_shared<platform::Stage>(1280, 720);
+    auto holder = std::make_shared<platform::Sprite>();
+    stage->addChild(holder);
+    auto grid = makeGrid(2, 5, 3);
+    holder->addChild(grid);
+    const std::shared_ptr<GridSymbol> cell = grid->symbols()[0];
+    int departures = 0;
+    cell->addEventListener("removedFromStage", [&](platform::Event&) { ++departures; });
+
+    stage->removeChild(holder.get());
+    EXPECT_EQ(departures, 1);
+    EXPECT_TRUE(cell->isDisposed());
+    EXPECT_EQ(cell->parent(), nullptr);
+    EXPECT_TRUE(grid->symbols().empty());
+
+    stage->addChild(holder);
+    EXPECT_EQ(grid->numChildren(), 0);
+    grid->add(makeCell(100, 100));
+    EXPECT_EQ(grid->symbols().size(), 1u);
+}
+
 TEST(GridContainerTest, CullingKeepsCellsTouchingTheViewEdges) {
     auto grid = makeGrid(20, 1, 8);  // cells at x = 0, 100, ..., 700
     struct Case {

@@ -11,7 +11,11 @@ GridContainer::GridContainer(std::int32_t symbolWidth, std::int32_t symbolHeight
       rowNum_(rowNum > 0 ? rowNum : 1),
       colGap_(colGap),
       rowGap_(rowGap),
-      padding_(padding) {}
+      padding_(padding) {
+    // A list is filled afresh each time its screen shows it; cells left behind would be stale and
+    // keep their countdowns and pictures alive. The cells still hear their own departure first.
+    addEventListener("removedFromStage", [this](platform::Event&) { clear(true); });
+}
 
 platform::Point GridContainer::slotPosition(std::size_t index) const {
     const auto i = std::int64_t(index);

@@ -12,6 +12,7 @@ namespace orvo {
 
 // Fixed-pitch cells laid out in slots: rows of colNum cells growing downward, or a single row or
 // column of any length when one count is 1. Scrollers read its layout bounds, not its drawn bounds.
+// Leaving the stage empties it, disposing its cells.
 class GridContainer : public platform::Sprite {
 public:
     // Sent bubbling after the layout bounds changed.
