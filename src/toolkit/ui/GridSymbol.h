@@ -3,13 +3,14 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include "platform/display/Sprite.h"
+#include "toolkit/display/SymbolBase.h"
 
 namespace orvo {
 
 // The base of every list cell. Layouts and culling use the design size pw x ph, never the drawn
-// size, so a cell that grows while pressed does not shift its neighbours.
-class GridSymbol : public platform::Sprite {
+// size, so a cell that grows while pressed does not shift its neighbours. Cells build their
+// content in the stage hooks.
+class GridSymbol : public SymbolBase {
 public:
     GridSymbol(std::int32_t pw, std::int32_t ph, std::any referer = {})
         : pw_(pw), ph_(ph), referer_(std::move(referer)) {}

@@ -3,9 +3,7 @@
 namespace orvo {
 
 IconSymbol::IconSymbol(std::int32_t pw, std::int32_t ph, std::shared_ptr<platform::Image> iconImg, double iconScale)
-    : GridSymbol(pw, ph), iconImg_(std::move(iconImg)), iconScale_(iconScale) {
-    addEventListener("addedToStage", [this](platform::Event&) { addedToStage(); });
-}
+    : GridSymbol(pw, ph), iconImg_(std::move(iconImg)), iconScale_(iconScale) {}
 
 void IconSymbol::setIconScale(double value) {
     iconScale_ = value;

@@ -23,7 +23,7 @@ public:
     void setHasIcon(std::shared_ptr<IHasIcon> value) { hasIcon_ = std::move(value); }
 
 protected:
-    virtual void addedToStage();
+    void addedToStage() override;
 
 private:
     std::shared_ptr<platform::Image> iconImg_;

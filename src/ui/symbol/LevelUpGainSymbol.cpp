@@ -9,16 +9,14 @@ constexpr double kTextX = 70;
 }  // namespace
 
 LevelUpGainSymbol::LevelUpGainSymbol(IDataQtyPtr dataQty)
-    : DataQtySymbol(WIDTH, HEIGHT, std::move(dataQty), kIconScale, kFontSize) {
-    addEventListener("addedToStage", [this](platform::Event&) { layOut(); });
-}
+    : DataQtySymbol(WIDTH, HEIGHT, std::move(dataQty), kIconScale, kFontSize) {}
 
 std::shared_ptr<LevelUpGainSymbol> LevelUpGainSymbol::make(IDataQtyPtr dataQty) {
     return std::make_shared<LevelUpGainSymbol>(std::move(dataQty));
 }
 
 // Idempotent: the line may reach the stage more than once as its window is shown again.
-void LevelUpGainSymbol::layOut() {
+void LevelUpGainSymbol::addedToStage() {
     iconImg()->setPosition(kIconX, ph() / 2.0);
     auto format = qtyTF()->format();
     format.autoSize = platform::TextAutoSize::None;

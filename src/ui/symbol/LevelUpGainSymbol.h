@@ -20,8 +20,8 @@ public:
 
     static std::shared_ptr<LevelUpGainSymbol> make(IDataQtyPtr dataQty);
 
-private:
-    void layOut();
+protected:
+    void addedToStage() override;
 };
 
 }  // namespace orvo

@@ -6,16 +6,14 @@
 namespace orvo {
 
 LevelUpNewSymbol::LevelUpNewSymbol(const TextureAssetHelper& assetHelper, DataPtr data)
-    : DataNameSymbol(WIDTH, HEIGHT, std::move(data), kIconScale), assetHelper_(&assetHelper) {
-    addEventListener("addedToStage", [this](platform::Event&) { dress(); });
-}
+    : DataNameSymbol(WIDTH, HEIGHT, std::move(data), kIconScale), assetHelper_(&assetHelper) {}
 
 std::shared_ptr<LevelUpNewSymbol> LevelUpNewSymbol::make(const TextureAssetHelper& assetHelper, DataPtr data) {
     return std::make_shared<LevelUpNewSymbol>(assetHelper, std::move(data));
 }
 
 // The level-up window's own back replaces the plain one; done once, however often the cell is shown.
-void LevelUpNewSymbol::dress() {
+void LevelUpNewSymbol::addedToStage() {
     if (dressed_) return;
     dressed_ = true;
     removeBackShape();

@@ -29,8 +29,10 @@ public:
     const std::shared_ptr<platform::Image>& backImg() const { return backImg_; }
     const std::shared_ptr<platform::Image>& badgeImg() const { return badgeImg_; }
 
+protected:
+    void addedToStage() override;
+
 private:
-    void dress();
 
     const TextureAssetHelper* assetHelper_;
     bool dressed_ = false;
