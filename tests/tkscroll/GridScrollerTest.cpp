@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "ToolkitTestFrame.h"
+#include "app/SuperManager.h"
 #include "platform/core/Scheduler.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
@@ -83,18 +85,29 @@ TEST(GridContainerTest, KeysArrangeAndClear) {
     EXPECT_TRUE(grid->symbols().empty());
 }
 
+// A cell that counts its stage hooks, as a screen's cell builds and releases its content there.
+class HookedCell : public GridSymbol {
+public:
+    HookedCell() : GridSymbol(100, 100) {}
+    int arrivals = 0, departures = 0;
+
+protected:
+    void addedToStage() override { ++arrivals; }
+    void removedFromStage() override { ++departures; }
+};
+
 TEST(GridContainerTest, LeavingTheStageDisposesEveryCellAfterItsOwnDeparture) {
     auto stage = std::make_shared<platform::Stage>(1280, 720);
     auto holder = std::make_shared<platform::Sprite>();
     stage->addChild(holder);
-    auto grid = makeGrid(2, 5, 3);
+    auto grid = makeGrid(2, 5, 2);
+    auto cell = std::make_shared<HookedCell>();
+    grid->add(cell);
     holder->addChild(grid);
-    const std::shared_ptr<GridSymbol> cell = grid->symbols()[0];
-    int departures = 0;
-    cell->addEventListener("removedFromStage", [&](platform::Event&) { ++departures; });
+    EXPECT_EQ(cell->arrivals, 1);
 
     stage->removeChild(holder.get());
-    EXPECT_EQ(departures, 1);
+    EXPECT_EQ(cell->departures, 1);
     EXPECT_TRUE(cell->isDisposed());
     EXPECT_EQ(cell->parent(), nullptr);
     EXPECT_TRUE(grid->symbols().empty());
@@ -380,6 +393,32 @@ TEST_F(ScrollerTest, TweensOutlivingTheScrollerLeaveItAlone) {
         juggler.advanceTime(0.5);
         EXPECT_TRUE(grid->touchable()) << (settle ? "settle" : "goTo");
     }
+}
+
+// A grid's change of layout is the list's own business: nothing above the scroller hears it.
+TEST_F(ScrollerTest, GridResizeStopsAtItsScroller) {
+    make(ScrollDirection::VERTICAL, makeGrid(2, 5, 1));
+    int heardByScroller = 0, heardAbove = 0;
+    scroller->addEventListener(GridContainer::RESIZE, [&](platform::Event&) { ++heardByScroller; });
+    stage->addEventListener(GridContainer::RESIZE, [&](platform::Event&) { ++heardAbove; });
+    grid->add(makeCell(100, 100));
+    EXPECT_EQ(heardByScroller, 1);
+    EXPECT_EQ(heardAbove, 0);
+}
+
+// The back quad catches touches on the empty parts of a list; a developer run shades it faintly.
+TEST(ScrollerBackTest, TransparentInPlayAndFaintInADeveloperRun) {
+    platform::Scheduler juggler;
+    test::ToolkitTestFrame frame;
+    SuperManager::installGameFrame(&frame);
+    for (bool developer : {false, true}) {
+        frame.developer = developer;
+        GridScroller scroller(juggler, 600, 360, ScrollDirection::VERTICAL);
+        ASSERT_NE(scroller.back(), nullptr);
+        EXPECT_DOUBLE_EQ(scroller.back()->alpha(), developer ? 0.25 : 0.0);
+        EXPECT_EQ(scroller.getChildAt(0), scroller.back());
+    }
+    SuperManager::installGameFrame(nullptr);
 }
 
 }  // namespace

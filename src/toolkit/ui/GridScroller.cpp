@@ -15,7 +15,10 @@ GridScroller::GridScroller(platform::Scheduler& juggler, std::int32_t pw, std::i
                            const std::string& direction, std::optional<platform::Rectangle> viewport,
                            std::int32_t gridGap)
     // A gap of 0 could never be rested on; it gets the default like a negative one.
-    : Scroller(juggler, pw, ph, direction, viewport), gridGap_(gridGap > 0 ? gridGap : DEFAULT_GRID_GAP) {}
+    : Scroller(juggler, pw, ph, direction, viewport), gridGap_(gridGap > 0 ? gridGap : DEFAULT_GRID_GAP) {
+    // A grid's change of layout concerns only the list that shows it.
+    addEventListener(GridContainer::RESIZE, [](platform::Event& event) { event.stopPropagation(); });
+}
 
 void GridScroller::add(const std::shared_ptr<platform::DisplayObject>& scrollable) {
     Scroller::add(scrollable);

@@ -1,6 +1,8 @@
 #include "toolkit/ui/Scroller.h"
 
 #include <algorithm>
+#include "app/SuperManager.h"
+#include "toolkit/IGameFrame.h"
 #include "toolkit/ui/GridContainer.h"
 #include "toolkit/ui/ScrollerEventType.h"
 
@@ -30,9 +32,11 @@ void Scroller::addBack() {
     if (back_) back_->removeFromParent(true);
     back_ = nullptr;
     if (pw_ <= 0 || ph_ <= 0) return;
-    // Transparent but touchable: touches on the empty parts of the list still scroll it.
+    // Transparent but touchable: touches on the empty parts of the list still scroll it. A developer
+    // run shades it faintly, so a list's touch area can be seen.
     back_ = std::make_shared<platform::Quad>(pw_, ph_, 0xFFFFFF);
-    back_->setAlpha(0);
+    const bool developerRun = SuperManager::hasGameFrame() && SuperManager::gameFrame().isDeveloperRun();
+    back_->setAlpha(developerRun ? 0.25 : 0);
     addChildAt(back_, 0);
 }
 
