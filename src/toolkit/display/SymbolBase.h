@@ -1,24 +1,9 @@
 #pragma once
-#include "platform/core/EventDispatcher.h"
-#include "platform/display/Sprite.h"
+#include "toolkit/display/StageSprite.h"
 
 namespace orvo {
 
-// The base of grid cells: a sprite that hears each arrival on and departure from the stage exactly once, in strict turn,
-// also when an ancestor is what joined or left. Screens build their content on arrival and
-// release it on departure.
-class SymbolBase : public platform::Sprite {
-public:
-    SymbolBase();
-
-protected:
-    virtual void addedToStage() {}
-    virtual void removedFromStage() {}
-
-private:
-    void listenForArrival();
-    void listenForDeparture();
-    platform::ListenerId stageListener_ = 0;
-};
+// The base of grid cells: the stage hooks of StageSprite, under the name the cells are known by.
+class SymbolBase : public StageSprite {};
 
 }  // namespace orvo

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 #include "platform/display/Rectangle.h"
+#include "eventType/ContainerEventType.h"
 #include "platform/display/Sprite.h"
 #include "toolkit/ui/GridPadding.h"
 #include "toolkit/ui/GridSymbol.h"
@@ -16,7 +17,7 @@ namespace orvo {
 class GridContainer : public platform::Sprite {
 public:
     // Sent bubbling after the layout bounds changed.
-    static constexpr const char* RESIZE = "ContainerEventResize";
+    static constexpr const char* RESIZE = kq_display_internal::ContainerEventType::RESIZE;
 
     GridContainer(std::int32_t symbolWidth, std::int32_t symbolHeight, std::int32_t colNum, std::int32_t rowNum,
                   std::int32_t colGap = 0, std::int32_t rowGap = 0, GridPadding padding = GridPadding());
