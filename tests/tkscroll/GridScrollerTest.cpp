@@ -201,10 +201,10 @@ TEST_F(ScrollerTest, DragReportsItsStepsAndEndsAfterTheSettle) {
     dragBy({500, 50}, {-100, 0});
     moveTo({370, 50});
     lift({370, 50});
-    const std::vector<std::string> during{Scroller::TOUCH_BEGAN,   Scroller::TOUCH_MOVED_START,
+    // The step that passes the threshold starts the drag; the two after it are drag steps.
+    const std::vector<std::string> during{Scroller::TOUCH_BEGAN, Scroller::TOUCH_MOVED_START,
                                           ScrollerEventType::SCROLL_BEGAN, Scroller::TOUCH_MOVED,
-                                          Scroller::TOUCH_MOVED,   Scroller::TOUCH_MOVED,
-                                          Scroller::TOUCH_ENDED};
+                                          Scroller::TOUCH_MOVED, Scroller::TOUCH_ENDED};
     EXPECT_EQ(events, during);
     EXPECT_FALSE(grid->touchable()) << "taps during the settle find no cell";
     juggler.advanceTime(0.1);
@@ -393,6 +393,25 @@ TEST_F(ScrollerTest, TweensOutlivingTheScrollerLeaveItAlone) {
         juggler.advanceTime(0.5);
         EXPECT_TRUE(grid->touchable()) << (settle ? "settle" : "goTo");
     }
+}
+
+// The drag threshold is 1 % of the screen's width: 19 pixels on a 1920-pixel-wide phone.
+TEST(ScrollerThresholdTest, FollowsTheScreenWidth) {
+    platform::Scheduler juggler;
+    auto stage = std::make_shared<platform::Stage>(1920, 1080);
+    platform::TouchProcessor touches(stage);
+    auto scroller = std::make_shared<GridScroller>(juggler, 600, 360, ScrollDirection::HORIZONTAL);
+    stage->addChild(scroller);
+    scroller->add(makeGrid(20, 1, 30));
+    int dragStarts = 0;
+    scroller->addEventListener(Scroller::TOUCH_MOVED_START, [&](platform::Event&) { ++dragStarts; });
+    touches.injectTouch(0, TouchPhase::Began, 500, 50);
+    touches.injectTouch(0, TouchPhase::Moved, 482, 50);
+    EXPECT_EQ(dragStarts, 0) << "18 pixels is still a tap";
+    touches.injectTouch(0, TouchPhase::Moved, 480, 50);
+    EXPECT_EQ(dragStarts, 1);
+    ASSERT_NE(scroller->touchManager(), nullptr);
+    EXPECT_EQ(scroller->touchManager()->minGlobalDistance(), 19);
 }
 
 // A grid's change of layout is the list's own business: nothing above the scroller hears it.

@@ -5,8 +5,6 @@
 
 namespace orvo {
 
-using platform::TouchPhase;
-
 FactoryGridContainer::FactoryGridContainer(platform::Scheduler& juggler, std::string direction,
                                            std::int32_t spacing, GridPadding padding)
     : juggler_(juggler),
@@ -15,8 +13,7 @@ FactoryGridContainer::FactoryGridContainer(platform::Scheduler& juggler, std::st
       padding_(padding),
       symbolHolder_(std::make_shared<platform::Sprite>()) {
     addChild(symbolHolder_);
-    addEventListener(platform::TouchEvent::kType,
-                     [this](platform::Event& e) { onTouch(static_cast<platform::TouchEvent&>(e)); });
+    addEventListener("addedToStage", [this](platform::Event&) { trackTouches(); });
     addEventListener(UI_RESIZE, [this](platform::Event& e) {
         e.stopPropagation();
         layoutAll();
@@ -77,33 +74,21 @@ void FactoryGridContainer::refresh() {
     for (const auto& symbol : symbols_) symbol->refresh();
 }
 
-void FactoryGridContainer::onTouch(platform::TouchEvent& event) {
-    event.stopImmediatePropagation();
-    auto touch = touchId_ ? event.getTouch(this, std::nullopt, *touchId_) : event.getTouch(this, TouchPhase::Began);
-    if (!touch) return;
-    const platform::Point location = touch->getLocation(this);
-    switch (touch->phase()) {
-        case TouchPhase::Began:
-            touchId_ = touch->id();
-            beganLocation_ = location;
-            dragging_ = false;
-            dispatchEventWith(Scroller::TOUCH_BEGAN);
-            break;
-        case TouchPhase::Moved:
-            if ((location - beganLocation_).length() > dragThreshold_) dragging_ = true;
-            if (dragging_) dispatchEventWith(Scroller::TOUCH_MOVED);
-            break;
-        case TouchPhase::Ended:
-            touchId_.reset();
-            dispatchEventWith(Scroller::TOUCH_ENDED);
-            if (!dragging_) onTap(*touch);
-            break;
-        default: break;
-    }
+// The touch manager holds the list weakly, which the list can hand out only once something owns it;
+// touches cannot arrive before it is on the stage anyway.
+void FactoryGridContainer::trackTouches() {
+    if (touchManager_) return;
+    touchManager_ = std::make_unique<TouchManager>(
+        shared_from_this(), -1, [this](platform::TouchEvent&) { dispatchEventWith(Scroller::TOUCH_BEGAN); },
+        [this](platform::TouchEvent&) { dispatchEventWith(Scroller::TOUCH_MOVED); },
+        [this](platform::TouchEvent&) { onEnded(); });
 }
 
-void FactoryGridContainer::onTap(const platform::Touch& touch) {
-    for (platform::DisplayObject* node = touch.target().get(); node && node != this; node = node->parent()) {
+// A touch that did not drag selects the cell under the finger, and counts as a tap even off the cells.
+void FactoryGridContainer::onEnded() {
+    dispatchEventWith(Scroller::TOUCH_ENDED);
+    if (touchManager_->moved()) return;
+    for (platform::DisplayObject* node = touchManager_->touchTarget(); node && node != this; node = node->parent()) {
         if (auto* cell = dynamic_cast<GridSymbol*>(node)) {
             selectSymbol(cell);
             break;

@@ -7,7 +7,7 @@
 #include <vector>
 #include "platform/core/Scheduler.h"
 #include "platform/display/Sprite.h"
-#include "platform/display/TouchEvent.h"
+#include "toolkit/display/TouchManager.h"
 #include "toolkit/ui/GridPadding.h"
 #include "toolkit/ui/GridSymbol.h"
 
@@ -31,7 +31,6 @@ public:
     void refresh();
     // Cells the test calls locked (a recipe above the player's level) are never selected.
     void setLockTest(LockTest test) { lockTest_ = std::move(test); }
-    void setDragThreshold(std::int32_t pixels) { dragThreshold_ = pixels; }
 
     std::int32_t pw() const { return pw_; }
     std::int32_t ph() const { return ph_; }
@@ -42,8 +41,8 @@ private:
     void place(GridSymbol& symbol, const GridSymbol* previous) const;
     void layoutAll();
     void updateSize();
-    void onTouch(platform::TouchEvent& event);
-    void onTap(const platform::Touch& touch);
+    void trackTouches();
+    void onEnded();
 
     platform::Scheduler& juggler_;
     std::string direction_;
@@ -54,10 +53,7 @@ private:
     GridSymbol* selectedSymbol_ = nullptr;
     LockTest lockTest_;
     std::int32_t pw_ = 0, ph_ = 0;
-    std::int32_t dragThreshold_ = 12;
-    std::optional<int> touchId_;
-    platform::Point beganLocation_;
-    bool dragging_ = false;
+    std::unique_ptr<TouchManager> touchManager_;
 };
 
 }  // namespace orvo

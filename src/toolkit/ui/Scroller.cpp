@@ -9,7 +9,6 @@
 namespace orvo {
 
 using platform::Point;
-using platform::TouchPhase;
 
 Scroller::Scroller(platform::Scheduler& juggler, std::int32_t pw, std::int32_t ph, const std::string& direction,
                    std::optional<platform::Rectangle> viewport)
@@ -24,8 +23,17 @@ Scroller::Scroller(platform::Scheduler& juggler, std::int32_t pw, std::int32_t p
     addBack();
     if (viewport) setMask(std::make_shared<platform::Quad>(viewport->width, viewport->height));
     if (viewport) mask()->setPosition(viewport->x, viewport->y);
-    addEventListener(platform::TouchEvent::kType,
-                     [this](platform::Event& e) { onTouch(static_cast<platform::TouchEvent&>(e)); });
+    addEventListener("addedToStage", [this](platform::Event&) { trackTouches(); });
+}
+
+// The touch manager holds the scroller weakly, which the scroller can hand out only once something
+// owns it; touches cannot arrive before it is on the stage anyway.
+void Scroller::trackTouches() {
+    if (touchManager_) return;
+    touchManager_ = std::make_unique<TouchManager>(
+        shared_from_this(), -1, [this](platform::TouchEvent&) { onBegan(); },
+        [this](platform::TouchEvent&) { onMoved(); }, [this](platform::TouchEvent&) { onEnded(); },
+        [this](platform::TouchEvent&) { onStartMoved(); });
 }
 
 void Scroller::addBack() {
@@ -68,62 +76,46 @@ void Scroller::clear(bool dispose) {
         holder->removeChildren(0, -1, dispose);
 }
 
-void Scroller::onTouch(platform::TouchEvent& event) {
-    // The innermost list handles its touches; nothing above hears them.
-    event.stopImmediatePropagation();
-    std::shared_ptr<platform::Touch> touch = touchId_ ? event.getTouch(this, std::nullopt, *touchId_) : nullptr;
-    // The followed touch can vanish without its end ever reaching the list: the cell it began on was
-    // taken out while the finger was down. A new touch on the list then starts afresh, or the list
-    // would ignore every later touch.
-    if (!touch) touch = event.getTouch(this, TouchPhase::Began);
-    if (!touch) return;
-    touchTarget_ = touch->target();
-    switch (touch->phase()) {
-        case TouchPhase::Began: onBegan(*touch); break;
-        case TouchPhase::Moved: onMoved(*touch); break;
-        case TouchPhase::Ended: onEnded(*touch); break;
-        default: break;
-    }
+void Scroller::takeTouchTarget() {
+    platform::DisplayObject* target = touchManager_->touchTarget();
+    touchTarget_ = target ? target->shared_from_this() : nullptr;
 }
 
 void Scroller::recordContentPosition() {
     if (content_) contentTouchBeganLocation_ = Point(content_->x(), content_->y());
 }
 
-void Scroller::onBegan(const platform::Touch& touch) {
-    touchId_ = touch.id();
-    touchBeganTarget_ = touch.target();
-    beganLocation_ = touch.getLocation(this);
-    dragging_ = false;
+void Scroller::onBegan() {
+    takeTouchTarget();
+    touchBeganTarget_ = touchTarget_;
     localDistance_ = localMovement_ = Point();
     recordContentPosition();
     dispatchEventWith(TOUCH_BEGAN);
 }
 
-void Scroller::onMoved(const platform::Touch& touch) {
-    const Point location = touch.getLocation(this);
-    localMovement_ = touch.getMovement(this);
-    if (!dragging_ && (location - beganLocation_).length() > dragThreshold_) {
-        // Distances count from here, so the content does not jump by the threshold.
-        dragging_ = true;
-        beganLocation_ = location;
-        recordContentPosition();
-        dispatchEventWith(TOUCH_MOVED_START);
-        dispatchEventWith(ScrollerEventType::SCROLL_BEGAN);
-    }
-    if (!dragging_) return;
-    localDistance_ = location - beganLocation_;
+// Distances count from here, so the content does not jump by the threshold.
+void Scroller::onStartMoved() {
+    takeTouchTarget();
+    localDistance_ = localMovement_ = Point();
+    recordContentPosition();
+    dispatchEventWith(TOUCH_MOVED_START);
+    dispatchEventWith(ScrollerEventType::SCROLL_BEGAN);
+}
+
+void Scroller::onMoved() {
+    takeTouchTarget();
+    localDistance_ = touchManager_->localDistance();
+    localMovement_ = touchManager_->localMovement();
     scroll();
     dispatchEventWith(TOUCH_MOVED);
 }
 
-void Scroller::onEnded(const platform::Touch& touch) {
-    touchId_.reset();
+void Scroller::onEnded() {
+    takeTouchTarget();
     dispatchEventWith(TOUCH_ENDED);
-    if (dragging_) {
-        dragging_ = false;
+    if (touchManager_->moved()) {
         stopScroll();
-    } else if (touch.target() == touchBeganTarget_) {
+    } else if (touchTarget_ == touchBeganTarget_) {
         dispatchEventWith(TAP, true, touchBeganTarget_);
     }
     touchBeganTarget_ = nullptr;

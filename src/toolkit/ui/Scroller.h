@@ -10,11 +10,13 @@
 #include "platform/display/Rectangle.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TouchEvent.h"
+#include "toolkit/display/TouchManager.h"
 
 namespace orvo {
 
-// A drag scroller that tells a tap from a scroll. It follows one finger on itself, stops every
-// touch event there (the innermost list handles its touches), moves its content on the scrolling
+// A drag scroller that tells a tap from a scroll. Its touch manager follows one finger on it, with
+// the default drag threshold, and stops every touch event there (the innermost list handles its
+// touches); the scroller moves its content on the scrolling
 // axes within [content minimum, 0] and reports a touch that did not drag as a tap on the object
 // the touch began on.
 class Scroller : public platform::Sprite {
@@ -26,8 +28,6 @@ public:
     static constexpr const char* TOUCH_MOVED_START = "TouchEventTouchMovedStart";
     static constexpr const char* TOUCH_ENDED = "TouchEventTouchEnded";
     static constexpr std::int32_t NO_LIMIT = std::numeric_limits<std::int32_t>::min();
-    // 1 % of the 1280-pixel screen; setDragThreshold follows the real display width.
-    static constexpr std::int32_t DEFAULT_DRAG_THRESHOLD = 12;
 
     Scroller(platform::Scheduler& juggler, std::int32_t pw, std::int32_t ph, const std::string& direction,
              std::optional<platform::Rectangle> viewport = std::nullopt);
@@ -48,7 +48,8 @@ public:
     const platform::Point& contentTouchBeganLocation() const { return contentTouchBeganLocation_; }
     // The object the current touch is over, as the tracker last saw it.
     platform::DisplayObject* touchTarget() const { return touchTarget_.get(); }
-    void setDragThreshold(std::int32_t pixels) { dragThreshold_ = pixels; }
+    // Null until the scroller first reaches the stage, where touches can first arrive.
+    const TouchManager* touchManager() const { return touchManager_.get(); }
     // The nearest ancestor of type T of the touch target, below this scroller.
     template <typename T>
     T* getAncesstorOfTouchTargetByClass() const;
@@ -75,19 +76,18 @@ protected:
     std::shared_ptr<platform::DisplayObject> touchTarget_;
 
 private:
-    void onTouch(platform::TouchEvent& event);
-    void onBegan(const platform::Touch& touch);
-    void onMoved(const platform::Touch& touch);
-    void onEnded(const platform::Touch& touch);
+    void trackTouches();
+    void takeTouchTarget();
+    void onBegan();
+    void onStartMoved();
+    void onMoved();
+    void onEnded();
     void recordContentPosition();
 
     std::string direction_;
-    std::int32_t dragThreshold_ = DEFAULT_DRAG_THRESHOLD;
+    std::unique_ptr<TouchManager> touchManager_;
     std::shared_ptr<platform::DisplayObject> touchBeganTarget_;
-    std::optional<int> touchId_;
-    platform::Point beganLocation_;
     platform::Point contentTouchBeganLocation_;
-    bool dragging_ = false;
 };
 
 template <typename T>
