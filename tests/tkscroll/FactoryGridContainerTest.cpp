@@ -27,7 +27,7 @@ public:
 
 class FactoryListTest : public ::testing::Test {
 protected:
-    std::shared_ptr<FactoryGridContainer> make(const char* direction, int spacing, GridPadding padding, int cells) {
+    std::shared_ptr<FactoryGridContainer> make(const char* direction, int spacing, Padding padding, int cells) {
         auto list = std::make_shared<FactoryGridContainer>(juggler, direction, spacing, padding);
         list->setLockTest([](const GridSymbol& s) { return static_cast<const RecipeCell&>(s).locked; });
         for (int i = 0; i < cells; ++i) list->add(std::make_shared<RecipeCell>(200, 106, i == 1));
@@ -42,19 +42,19 @@ protected:
 };
 
 TEST_F(FactoryListTest, LeadingInsetAndSpacingComeBeforeEveryCell) {
-    EXPECT_EQ(ys(*make("top", 10, GridPadding(), 3), 3), (std::vector<double>{10, 126, 242}));
-    auto list = make("top", 0, GridPadding{40, 0, 40, 60}, 3);
+    EXPECT_EQ(ys(*make("top", 10, Padding(), 3), 3), (std::vector<double>{10, 126, 242}));
+    auto list = make("top", 0, Padding(40, 0, 40, 60), 3);
     EXPECT_EQ(ys(*list, 3), (std::vector<double>{40, 186, 332}));
     EXPECT_EQ(list->findSymbolByIdx(0)->x(), 60);
     EXPECT_EQ(list->ph(), 40 + 332 + 106 + 40);
     EXPECT_EQ(list->pw(), 60 + 60 + 200);
-    auto row = make("left", 5, GridPadding(), 2);
+    auto row = make("left", 5, Padding(), 2);
     EXPECT_EQ(row->findSymbolByIdx(1)->x(), 5 + 200 + 5);
     EXPECT_EQ(row->findSymbolByIdx(2), nullptr);
 }
 
 TEST_F(FactoryListTest, GrowingCellLaysTheListOutAgain) {
-    auto list = make("top", 10, GridPadding(), 3);
+    auto list = make("top", 10, Padding(), 3);
     bool heardAbove = false;
     platform::Sprite window;
     window.addChild(list);
@@ -66,7 +66,7 @@ TEST_F(FactoryListTest, GrowingCellLaysTheListOutAgain) {
 }
 
 TEST_F(FactoryListTest, DelayedCellAppearsAfterItsDelay) {
-    auto list = make("top", 0, GridPadding(), 0);
+    auto list = make("top", 0, Padding(), 0);
     list->add(std::make_shared<RecipeCell>(10, 10, false), 0.3);
     EXPECT_FALSE(list->findSymbolByIdx(0)->visible());
     juggler.advanceTime(0.3);
@@ -76,7 +76,7 @@ TEST_F(FactoryListTest, DelayedCellAppearsAfterItsDelay) {
 TEST_F(FactoryListTest, TapSelectsUnlockedCellsOnly) {
     auto stage = std::make_shared<platform::Stage>(1280, 720);
     platform::TouchProcessor touches(stage);
-    auto list = make("top", 10, GridPadding(), 3);
+    auto list = make("top", 10, Padding(), 3);
     stage->addChild(list);
     int taps = 0;
     list->addEventListener(Scroller::TAP, [&](platform::Event&) { ++taps; });

@@ -60,7 +60,7 @@ TEST(GridContainerTest, SlotsAndLayoutBoundsFollowTheShape) {
 }
 
 TEST(GridContainerTest, GapsAndPaddingShapeSlotsAndBounds) {
-    GridContainer grid(50, 40, 2, 10, 5, 7, GridPadding{1, 2, 3, 4});
+    GridContainer grid(50, 40, 2, 10, 5, 7, Padding(1, 2, 3, 4));
     int resizes = 0;
     grid.addEventListener(GridContainer::RESIZE, [&](platform::Event& e) { resizes += e.bubbles() ? 1 : 0; });
     for (int i = 0; i < 3; ++i) grid.add(std::make_shared<GridSymbol>(50, 40));

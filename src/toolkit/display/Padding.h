@@ -3,7 +3,7 @@
 
 namespace orvo {
 
-// Four insets of a grid layout, in the order top, right, bottom, left.
+// Four insets of a list layout (the grids and the recipe list), in the order top, right, bottom, left.
 class Padding {
 public:
     explicit Padding(std::int32_t top = 0, std::int32_t right = 0, std::int32_t bottom = 0, std::int32_t left = 0)

@@ -6,7 +6,7 @@
 namespace orvo {
 
 FactoryGridContainer::FactoryGridContainer(platform::Scheduler& juggler, std::string direction,
-                                           std::int32_t spacing, GridPadding padding)
+                                           std::int32_t spacing, Padding padding)
     : juggler_(juggler),
       direction_(std::move(direction)),
       spacing_(spacing),

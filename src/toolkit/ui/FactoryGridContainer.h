@@ -8,7 +8,7 @@
 #include "platform/core/Scheduler.h"
 #include "platform/display/Sprite.h"
 #include "toolkit/display/TouchManager.h"
-#include "toolkit/ui/GridPadding.h"
+#include "toolkit/display/Padding.h"
 #include "toolkit/ui/GridSymbol.h"
 
 namespace orvo {
@@ -22,7 +22,7 @@ public:
     using LockTest = std::function<bool(const GridSymbol&)>;
 
     FactoryGridContainer(platform::Scheduler& juggler, std::string direction, std::int32_t spacing = 0,
-                         GridPadding padding = GridPadding());
+                         Padding padding = Padding());
 
     // The cell stays hidden until delaySeconds have passed.
     void add(const std::shared_ptr<GridSymbol>& symbol, double delaySeconds = 0);
@@ -47,7 +47,7 @@ private:
     platform::Scheduler& juggler_;
     std::string direction_;
     std::int32_t spacing_;
-    GridPadding padding_;
+    Padding padding_;
     std::shared_ptr<platform::Sprite> symbolHolder_;
     std::vector<std::shared_ptr<GridSymbol>> symbols_;
     GridSymbol* selectedSymbol_ = nullptr;

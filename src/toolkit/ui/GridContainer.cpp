@@ -3,7 +3,7 @@
 namespace orvo {
 
 GridContainer::GridContainer(std::int32_t symbolWidth, std::int32_t symbolHeight, std::int32_t colNum,
-                             std::int32_t rowNum, std::int32_t colGap, std::int32_t rowGap, GridPadding padding)
+                             std::int32_t rowNum, std::int32_t colGap, std::int32_t rowGap, Padding padding)
     : symbolWidth_(symbolWidth),
       symbolHeight_(symbolHeight),
       // A count below 1 would divide by zero in the slot rule; such a grid is one column.

@@ -6,7 +6,7 @@
 #include "platform/display/Rectangle.h"
 #include "eventType/ContainerEventType.h"
 #include "platform/display/Sprite.h"
-#include "toolkit/ui/GridPadding.h"
+#include "toolkit/display/Padding.h"
 #include "toolkit/ui/GridSymbol.h"
 
 namespace orvo {
@@ -20,7 +20,7 @@ public:
     static constexpr const char* RESIZE = kq_display_internal::ContainerEventType::RESIZE;
 
     GridContainer(std::int32_t symbolWidth, std::int32_t symbolHeight, std::int32_t colNum, std::int32_t rowNum,
-                  std::int32_t colGap = 0, std::int32_t rowGap = 0, GridPadding padding = GridPadding());
+                  std::int32_t colGap = 0, std::int32_t rowGap = 0, Padding padding = Padding());
 
     void add(const std::shared_ptr<GridSymbol>& symbol);
     // Puts the cell back at its slot (after a press effect scaled it about its centre).
@@ -32,9 +32,9 @@ public:
     void hideOutsideSymbols(double pw, double ph);
 
     const platform::Rectangle& bounds() const { return bounds_; }
-    const GridPadding& padding() const { return padding_; }
+    const Padding& padding() const { return padding_; }
     // Affects cells placed afterwards.
-    void setPadding(const GridPadding& padding) { padding_ = padding; }
+    void setPadding(const Padding& padding) { padding_ = padding; }
     const std::vector<std::shared_ptr<GridSymbol>>& symbols() const { return symbols_; }
     platform::Point slotPosition(std::size_t index) const;
 
@@ -42,7 +42,7 @@ private:
     void updateBounds();
 
     std::int32_t symbolWidth_, symbolHeight_, colNum_, rowNum_, colGap_, rowGap_;
-    GridPadding padding_;
+    Padding padding_;
     std::vector<std::shared_ptr<GridSymbol>> symbols_;
     platform::Rectangle bounds_;
 };
