@@ -2,7 +2,7 @@
 
 namespace orvo {
 
-// Touch events that lists and scrollers send to the windows holding them.
+// Touch events that the scrollers and the recipe list send to the windows holding them.
 struct TouchEventType {
     static constexpr const char* TAP = "TouchEventTap";
     static constexpr const char* TOUCH_BEGAN = "TouchEventTouchBegan";

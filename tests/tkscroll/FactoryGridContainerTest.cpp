@@ -2,12 +2,12 @@
 
 #include <memory>
 #include <vector>
+#include "eventType/TouchEventType.h"
 #include "platform/core/Scheduler.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TouchProcessor.h"
 #include "toolkit/ui/FactoryGridContainer.h"
-#include "toolkit/ui/Scroller.h"
 
 namespace orvo {
 namespace {
@@ -79,7 +79,7 @@ TEST_F(FactoryListTest, TapSelectsUnlockedCellsOnly) {
     auto list = make("top", 10, Padding(), 3);
     stage->addChild(list);
     int taps = 0;
-    list->addEventListener(Scroller::TAP, [&](platform::Event&) { ++taps; });
+    list->addEventListener(TouchEventType::TAP, [&](platform::Event&) { ++taps; });
     auto tap = [&](double y) {
         touches.injectTouch(0, TouchPhase::Began, 50, y);
         touches.injectTouch(0, TouchPhase::Ended, 50, y);

@@ -6,6 +6,7 @@
 #include <vector>
 #include "ToolkitTestFrame.h"
 #include "app/SuperManager.h"
+#include "eventType/TouchEventType.h"
 #include "platform/core/Scheduler.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
@@ -149,12 +150,12 @@ protected:
         stage->addChild(scroller);
         grid = std::move(content);
         scroller->add(grid);
-        for (const char* type : {Scroller::TOUCH_BEGAN, Scroller::TOUCH_MOVED_START, Scroller::TOUCH_MOVED,
-                                 Scroller::TOUCH_ENDED, ScrollerEventType::SCROLL_BEGAN}) {
+        for (const char* type : {TouchEventType::TOUCH_BEGAN, TouchEventType::TOUCH_MOVED_START, TouchEventType::TOUCH_MOVED,
+                                 TouchEventType::TOUCH_ENDED, ScrollerEventType::SCROLL_BEGAN}) {
             scroller->addEventListener(type, [this, type](platform::Event&) { events.push_back(type); });
         }
-        stage->addEventListener(Scroller::TAP, [this](platform::Event& e) {
-            events.push_back(Scroller::TAP);
+        stage->addEventListener(TouchEventType::TAP, [this](platform::Event& e) {
+            events.push_back(TouchEventType::TAP);
             if (auto* t = e.dataAs<std::shared_ptr<platform::DisplayObject>>()) tapped = *t;
         });
         stage->addEventListener(ScrollerEventType::SCROLL_ENDED,
@@ -188,7 +189,7 @@ TEST_F(ScrollerTest, TapReportsTheBeganTargetAndStopsTheTouches) {
     press({250, 50});
     moveTo({255, 52});
     lift({255, 52});
-    EXPECT_EQ(events, (std::vector<std::string>{Scroller::TOUCH_BEGAN, Scroller::TOUCH_ENDED, Scroller::TAP}));
+    EXPECT_EQ(events, (std::vector<std::string>{TouchEventType::TOUCH_BEGAN, TouchEventType::TOUCH_ENDED, TouchEventType::TAP}));
     ASSERT_TRUE(tapped);
     EXPECT_EQ(tapped->parent(), grid->symbols()[2].get()) << "the quad of the third cell";
     EXPECT_EQ(scroller->getAncesstorOfTouchTargetByClass<GridSymbol>(), grid->symbols()[2].get());
@@ -202,9 +203,9 @@ TEST_F(ScrollerTest, DragReportsItsStepsAndEndsAfterTheSettle) {
     moveTo({370, 50});
     lift({370, 50});
     // The step that passes the threshold starts the drag; the two after it are drag steps.
-    const std::vector<std::string> during{Scroller::TOUCH_BEGAN, Scroller::TOUCH_MOVED_START,
-                                          ScrollerEventType::SCROLL_BEGAN, Scroller::TOUCH_MOVED,
-                                          Scroller::TOUCH_MOVED, Scroller::TOUCH_ENDED};
+    const std::vector<std::string> during{TouchEventType::TOUCH_BEGAN, TouchEventType::TOUCH_MOVED_START,
+                                          ScrollerEventType::SCROLL_BEGAN, TouchEventType::TOUCH_MOVED,
+                                          TouchEventType::TOUCH_MOVED, TouchEventType::TOUCH_ENDED};
     EXPECT_EQ(events, during);
     EXPECT_FALSE(grid->touchable()) << "taps during the settle find no cell";
     juggler.advanceTime(0.1);
@@ -344,7 +345,7 @@ TEST_F(ScrollerTest, ScrollerWithoutDirectionStillTaps) {
     events.clear();
     press({150, 50});
     lift({150, 50});
-    EXPECT_EQ(events.back(), Scroller::TAP);
+    EXPECT_EQ(events.back(), TouchEventType::TAP);
 }
 
 TEST_F(ScrollerTest, ResizeShrinksTheViewToAShortContent) {
@@ -371,7 +372,7 @@ TEST_F(ScrollerTest, ListRefilledUnderAFingerStillHearsTheNextTouch) {
     tapped = nullptr;
     touches->injectTouch(8, TouchPhase::Began, 250, 50);
     touches->injectTouch(8, TouchPhase::Ended, 250, 50);
-    EXPECT_EQ(events, (std::vector<std::string>{Scroller::TOUCH_BEGAN, Scroller::TOUCH_ENDED, Scroller::TAP}));
+    EXPECT_EQ(events, (std::vector<std::string>{TouchEventType::TOUCH_BEGAN, TouchEventType::TOUCH_ENDED, TouchEventType::TAP}));
     ASSERT_TRUE(tapped);
     EXPECT_EQ(tapped->parent(), grid->symbols()[2].get());
 }
@@ -404,7 +405,7 @@ TEST(ScrollerThresholdTest, FollowsTheScreenWidth) {
     stage->addChild(scroller);
     scroller->add(makeGrid(20, 1, 30));
     int dragStarts = 0;
-    scroller->addEventListener(Scroller::TOUCH_MOVED_START, [&](platform::Event&) { ++dragStarts; });
+    scroller->addEventListener(TouchEventType::TOUCH_MOVED_START, [&](platform::Event&) { ++dragStarts; });
     touches.injectTouch(0, TouchPhase::Began, 500, 50);
     touches.injectTouch(0, TouchPhase::Moved, 482, 50);
     EXPECT_EQ(dragStarts, 0) << "18 pixels is still a tap";

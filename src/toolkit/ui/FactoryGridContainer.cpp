@@ -1,7 +1,6 @@
 #include "toolkit/ui/FactoryGridContainer.h"
 
-#include <algorithm>
-#include "toolkit/ui/Scroller.h"
+#include "eventType/TouchEventType.h"
 
 namespace orvo {
 
@@ -79,14 +78,14 @@ void FactoryGridContainer::refresh() {
 void FactoryGridContainer::trackTouches() {
     if (touchManager_) return;
     touchManager_ = std::make_unique<TouchManager>(
-        shared_from_this(), -1, [this](platform::TouchEvent&) { dispatchEventWith(Scroller::TOUCH_BEGAN); },
-        [this](platform::TouchEvent&) { dispatchEventWith(Scroller::TOUCH_MOVED); },
+        shared_from_this(), -1, [this](platform::TouchEvent&) { dispatchEventWith(TouchEventType::TOUCH_BEGAN); },
+        [this](platform::TouchEvent&) { dispatchEventWith(TouchEventType::TOUCH_MOVED); },
         [this](platform::TouchEvent&) { onEnded(); });
 }
 
 // A touch that did not drag selects the cell under the finger, and counts as a tap even off the cells.
 void FactoryGridContainer::onEnded() {
-    dispatchEventWith(Scroller::TOUCH_ENDED);
+    dispatchEventWith(TouchEventType::TOUCH_ENDED);
     if (touchManager_->moved()) return;
     for (platform::DisplayObject* node = touchManager_->touchTarget(); node && node != this; node = node->parent()) {
         if (auto* cell = dynamic_cast<GridSymbol*>(node)) {
@@ -94,7 +93,7 @@ void FactoryGridContainer::onEnded() {
             break;
         }
     }
-    dispatchEventWith(Scroller::TAP);
+    dispatchEventWith(TouchEventType::TAP);
 }
 
 }  // namespace orvo

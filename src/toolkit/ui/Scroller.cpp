@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include "app/SuperManager.h"
+#include "eventType/TouchEventType.h"
 #include "toolkit/IGameFrame.h"
 #include "toolkit/ui/GridContainer.h"
 #include "toolkit/ui/ScrollerEventType.h"
@@ -90,7 +91,7 @@ void Scroller::onBegan() {
     touchBeganTarget_ = touchTarget_;
     localDistance_ = localMovement_ = Point();
     recordContentPosition();
-    dispatchEventWith(TOUCH_BEGAN);
+    dispatchEventWith(TouchEventType::TOUCH_BEGAN);
 }
 
 // Distances count from here, so the content does not jump by the threshold.
@@ -98,7 +99,7 @@ void Scroller::onStartMoved() {
     takeTouchTarget();
     localDistance_ = localMovement_ = Point();
     recordContentPosition();
-    dispatchEventWith(TOUCH_MOVED_START);
+    dispatchEventWith(TouchEventType::TOUCH_MOVED_START);
     dispatchEventWith(ScrollerEventType::SCROLL_BEGAN);
 }
 
@@ -107,16 +108,16 @@ void Scroller::onMoved() {
     localDistance_ = touchManager_->localDistance();
     localMovement_ = touchManager_->localMovement();
     scroll();
-    dispatchEventWith(TOUCH_MOVED);
+    dispatchEventWith(TouchEventType::TOUCH_MOVED);
 }
 
 void Scroller::onEnded() {
     takeTouchTarget();
-    dispatchEventWith(TOUCH_ENDED);
+    dispatchEventWith(TouchEventType::TOUCH_ENDED);
     if (touchManager_->moved()) {
         stopScroll();
     } else if (touchTarget_ == touchBeganTarget_) {
-        dispatchEventWith(TAP, true, touchBeganTarget_);
+        dispatchEventWith(TouchEventType::TAP, true, touchBeganTarget_);
     }
     touchBeganTarget_ = nullptr;
 }

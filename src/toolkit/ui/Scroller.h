@@ -21,12 +21,6 @@ namespace orvo {
 // the touch began on.
 class Scroller : public platform::Sprite {
 public:
-    // The touch vocabulary the windows around a list listen for.
-    static constexpr const char* TAP = "TouchEventTap";
-    static constexpr const char* TOUCH_BEGAN = "TouchEventTouchBegan";
-    static constexpr const char* TOUCH_MOVED = "TouchEventTouchMoved";
-    static constexpr const char* TOUCH_MOVED_START = "TouchEventTouchMovedStart";
-    static constexpr const char* TOUCH_ENDED = "TouchEventTouchEnded";
     static constexpr std::int32_t NO_LIMIT = std::numeric_limits<std::int32_t>::min();
 
     Scroller(platform::Scheduler& juggler, std::int32_t pw, std::int32_t ph, const std::string& direction,
