@@ -255,6 +255,20 @@ TEST(GraphicUtilTest, LinearTextureFadesBlackFromLeftToRight) {
     EXPECT_EQ(pixels.getPixel32(0, 0) & 0xFFFFFFu, 0u);
 }
 
+// Both drawing helpers turn their colour and alpha into pixels through this one conversion.
+TEST(GraphicUtilTest, ArgbHoldsTheAlphaInRangeAndKeepsOnlyTheColour) {
+    const struct {
+        std::uint32_t rgb;
+        double alpha;
+        std::uint32_t argb;
+    } cases[] = {
+        {0x672E0D, 1.0, 0xFF672E0D}, {0x000000, 0.5, 0x80000000}, {0x123456, 0.0, 0x00123456},
+        {0xFFFFFF, 1.5, 0xFFFFFFFF}, {0xFFFFFF, -0.2, 0x00FFFFFF}, {0xAA123456, 1.0, 0xFF123456},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GraphicUtil::argbOf(c.rgb, c.alpha), c.argb) << std::hex << c.rgb << " alpha " << c.alpha;
+}
+
 TEST(NewTransformerTest, ScaleAtCenterGrowsAboutTheCentreAndReturnsToUnitScale) {
     struct Case {
         const char* name;

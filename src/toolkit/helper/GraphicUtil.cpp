@@ -7,14 +7,11 @@
 #include "platform/media/BitmapData.h"
 
 namespace orvo {
-namespace {
 
-std::uint32_t argbOf(std::uint32_t rgb, double alpha) {
+std::uint32_t GraphicUtil::argbOf(std::uint32_t rgb, double alpha) {
     const auto a = std::uint32_t(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
     return (a << 24) | (rgb & 0x00FFFFFFu);
 }
-
-}  // namespace
 
 std::shared_ptr<platform::Texture> GraphicUtil::makeLinearRectTexture(int w, int h) {
     // Black fading out: most of the fade lies in the first 200/255 of the width.

@@ -11,6 +11,10 @@ class GraphicUtil {
 public:
     GraphicUtil() = delete;
 
+    // The drawing helpers take a 24-bit colour and an alpha of 0..1; bitmaps want one ARGB value.
+    // The alpha is held to 0..1 and rounded to the nearest of 256 steps.
+    static std::uint32_t argbOf(std::uint32_t rgb, double alpha);
+
     // Seventy per cent black at the left edge fading to clear at the right edge.
     static std::shared_ptr<platform::Texture> makeLinearRectTexture(int w, int h);
     // A w x h rectangle of color at alpha whose corners are quarter circles of radius / 2

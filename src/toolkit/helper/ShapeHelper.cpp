@@ -7,6 +7,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/media/BitmapData.h"
+#include "toolkit/helper/GraphicUtil.h"
 
 namespace orvo {
 namespace {
@@ -30,11 +31,6 @@ struct ColorStop {
     double ratio;  // 0..1
     std::uint32_t argb;
 };
-
-std::uint32_t argbOf(std::uint32_t rgb, double alpha) {
-    const auto a = std::uint32_t(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
-    return (a << 24) | (rgb & 0x00FFFFFFu);
-}
 
 std::uint32_t mix(std::uint32_t from, std::uint32_t to, double t) {
     std::uint32_t mixed = 0;
@@ -65,7 +61,7 @@ std::vector<ColorStop> colorStops(const std::vector<std::uint32_t>& colors, cons
                              " ratios); the first " + std::to_string(count) + " stops are drawn");
     std::vector<ColorStop> stops;
     for (std::size_t i = 0; i < count; ++i)
-        stops.push_back({std::clamp(ratios[i], 0.0, kMaxRatio) / kMaxRatio, argbOf(colors[i], alphas[i])});
+        stops.push_back({std::clamp(ratios[i], 0.0, kMaxRatio) / kMaxRatio, GraphicUtil::argbOf(colors[i], alphas[i])});
     std::stable_sort(stops.begin(), stops.end(), [](const ColorStop& a, const ColorStop& b) { return a.ratio < b.ratio; });
     return stops;
 }
