@@ -2,7 +2,7 @@
 
 namespace orvo::kq_display_internal {
 
-// Sent bubbling by a grid after its layout bounds changed; the scroller around it stops it.
+// Sent bubbling by a list container after its layout bounds changed; the scroller around it stops it.
 struct ContainerEventType {
     static constexpr const char* RESIZE = "ContainerEventResize";
 };

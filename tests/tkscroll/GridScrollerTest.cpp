@@ -6,6 +6,7 @@
 #include <vector>
 #include "ToolkitTestFrame.h"
 #include "app/SuperManager.h"
+#include "eventType/ContainerEventType.h"
 #include "eventType/TouchEventType.h"
 #include "platform/core/Scheduler.h"
 #include "platform/display/Quad.h"
@@ -19,6 +20,7 @@
 namespace orvo {
 namespace {
 
+using kq_display_internal::ContainerEventType;
 using platform::Point;
 using platform::TouchPhase;
 
@@ -63,7 +65,7 @@ TEST(GridContainerTest, SlotsAndLayoutBoundsFollowTheShape) {
 TEST(GridContainerTest, GapsAndPaddingShapeSlotsAndBounds) {
     GridContainer grid(50, 40, 2, 10, 5, 7, Padding(1, 2, 3, 4));
     int resizes = 0;
-    grid.addEventListener(GridContainer::RESIZE, [&](platform::Event& e) { resizes += e.bubbles() ? 1 : 0; });
+    grid.addEventListener(ContainerEventType::RESIZE, [&](platform::Event& e) { resizes += e.bubbles() ? 1 : 0; });
     for (int i = 0; i < 3; ++i) grid.add(std::make_shared<GridSymbol>(50, 40));
     const auto& third = grid.symbols()[2];
     EXPECT_EQ(Point(third->x(), third->y()), Point(4, 1 + 47));
@@ -419,8 +421,8 @@ TEST(ScrollerThresholdTest, FollowsTheScreenWidth) {
 TEST_F(ScrollerTest, GridResizeStopsAtItsScroller) {
     make(ScrollDirection::VERTICAL, makeGrid(2, 5, 1));
     int heardByScroller = 0, heardAbove = 0;
-    scroller->addEventListener(GridContainer::RESIZE, [&](platform::Event&) { ++heardByScroller; });
-    stage->addEventListener(GridContainer::RESIZE, [&](platform::Event&) { ++heardAbove; });
+    scroller->addEventListener(ContainerEventType::RESIZE, [&](platform::Event&) { ++heardByScroller; });
+    stage->addEventListener(ContainerEventType::RESIZE, [&](platform::Event&) { ++heardAbove; });
     grid->add(makeCell(100, 100));
     EXPECT_EQ(heardByScroller, 1);
     EXPECT_EQ(heardAbove, 0);

@@ -32,6 +32,7 @@ void FactoryGridContainer::updateSize() {
     const GridSymbol& last = *symbols_.back();
     pw_ = std::int32_t(padding_.left() + last.x() + last.pw() + padding_.right());
     ph_ = std::int32_t(padding_.top() + last.y() + last.ph() + padding_.bottom());
+    dispatchResize();
 }
 
 void FactoryGridContainer::add(const std::shared_ptr<GridSymbol>& symbol, double delaySeconds) {

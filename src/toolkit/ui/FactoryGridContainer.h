@@ -7,16 +7,18 @@
 #include <vector>
 #include "platform/core/Scheduler.h"
 #include "platform/display/Sprite.h"
-#include "toolkit/display/TouchManager.h"
 #include "toolkit/display/Padding.h"
+#include "toolkit/display/TouchManager.h"
+#include "toolkit/ui/ContainerBase.h"
 #include "toolkit/ui/GridSymbol.h"
 
 namespace orvo {
 
 // A one-direction list of cells of differing sizes ("left": side by side, "top": stacked) with one
 // selected cell. A tap selects the cell under the finger unless the lock test refuses it; cells
-// that grow announce it with UI_RESIZE and the list lays itself out again.
-class FactoryGridContainer : public platform::Sprite {
+// that grow announce it with UI_RESIZE and the list lays itself out again. Scrollers measure it by
+// its layout size (pw x ph), which counts a cell still hidden for its delay or still growing.
+class FactoryGridContainer : public ContainerBase {
 public:
     static constexpr const char* UI_RESIZE = "UIEventTypeResize";
     using LockTest = std::function<bool(const GridSymbol&)>;
@@ -34,6 +36,7 @@ public:
 
     std::int32_t pw() const { return pw_; }
     std::int32_t ph() const { return ph_; }
+    platform::Rectangle bounds() const override { return platform::Rectangle(0, 0, pw_, ph_); }
     GridSymbol* selectedSymbol() const { return selectedSymbol_; }
     const std::shared_ptr<platform::Sprite>& symbolHolder() const { return symbolHolder_; }
 

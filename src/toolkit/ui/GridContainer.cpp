@@ -54,7 +54,7 @@ void GridContainer::updateBounds() {
     }
     bounds_.width = double(column * (colGap_ + symbolWidth_) + symbolWidth_ + padding_.left() + padding_.right());
     bounds_.height = double(row * (rowGap_ + symbolHeight_) + symbolHeight_ + padding_.top() + padding_.bottom());
-    dispatchEventWith(RESIZE, true);
+    dispatchResize();
 }
 
 void GridContainer::arrange(GridSymbol& symbol) const {

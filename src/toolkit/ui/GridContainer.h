@@ -4,21 +4,17 @@
 #include <string>
 #include <vector>
 #include "platform/display/Rectangle.h"
-#include "eventType/ContainerEventType.h"
-#include "platform/display/Sprite.h"
 #include "toolkit/display/Padding.h"
+#include "toolkit/ui/ContainerBase.h"
 #include "toolkit/ui/GridSymbol.h"
 
 namespace orvo {
 
 // Fixed-pitch cells laid out in slots: rows of colNum cells growing downward, or a single row or
-// column of any length when one count is 1. Scrollers read its layout bounds, not its drawn bounds.
-// Leaving the stage empties it, disposing its cells.
-class GridContainer : public platform::Sprite {
+// column of any length when one count is 1. Scrollers read its layout bounds, not its drawn bounds;
+// each add announces the change. Leaving the stage empties it, disposing its cells.
+class GridContainer : public ContainerBase {
 public:
-    // Sent bubbling after the layout bounds changed.
-    static constexpr const char* RESIZE = kq_display_internal::ContainerEventType::RESIZE;
-
     GridContainer(std::int32_t symbolWidth, std::int32_t symbolHeight, std::int32_t colNum, std::int32_t rowNum,
                   std::int32_t colGap = 0, std::int32_t rowGap = 0, Padding padding = Padding());
 
@@ -31,7 +27,8 @@ public:
     // Shows the cells whose design rectangle meets the view (0, 0, pw, ph) of the grid's parent.
     void hideOutsideSymbols(double pw, double ph);
 
-    const platform::Rectangle& bounds() const { return bounds_; }
+    // The layout bounds: 0 x 0 until the first add.
+    platform::Rectangle bounds() const override { return bounds_; }
     const Padding& padding() const { return padding_; }
     // Affects cells placed afterwards.
     void setPadding(const Padding& padding) { padding_ = padding; }

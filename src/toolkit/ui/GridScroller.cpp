@@ -15,19 +15,16 @@ GridScroller::GridScroller(platform::Scheduler& juggler, std::int32_t pw, std::i
                            const std::string& direction, std::optional<platform::Rectangle> viewport,
                            std::int32_t gridGap)
     // A gap of 0 could never be rested on; it gets the default like a negative one.
-    : Scroller(juggler, pw, ph, direction, viewport), gridGap_(gridGap > 0 ? gridGap : DEFAULT_GRID_GAP) {
-    // A grid's change of layout concerns only the list that shows it.
-    addEventListener(GridContainer::RESIZE, [](platform::Event& event) { event.stopPropagation(); });
-}
+    : Scroller(juggler, pw, ph, direction, viewport), gridGap_(gridGap > 0 ? gridGap : DEFAULT_GRID_GAP) {}
 
-void GridScroller::add(const std::shared_ptr<platform::DisplayObject>& scrollable) {
+void GridScroller::add(const std::shared_ptr<ContainerBase>& scrollable) {
     Scroller::add(scrollable);
     updateContentBounds();
 }
 
 void GridScroller::resize() {
     if (!content_) return;
-    const platform::Rectangle bounds = contentBounds();
+    const platform::Rectangle bounds = content_->bounds();
     std::int32_t w = pw_, h = ph_;
     if (useScrollX_ && bounds.width < w) w = std::int32_t(bounds.width);
     if (useScrollY_ && bounds.height < h) h = std::int32_t(bounds.height);

@@ -19,7 +19,7 @@ public:
     GridScroller(platform::Scheduler& juggler, std::int32_t pw, std::int32_t ph, const std::string& direction,
                  std::optional<platform::Rectangle> viewport = std::nullopt, std::int32_t gridGap = -1);
 
-    void add(const std::shared_ptr<platform::DisplayObject>& scrollable) override;
+    void add(const std::shared_ptr<ContainerBase>& scrollable) override;
     // Shrinks the view on each scrolling axis to a content smaller than it (to centre a short list).
     void resize();
     void clear(bool dispose = true) override;

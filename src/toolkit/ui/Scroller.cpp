@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include "app/SuperManager.h"
+#include "eventType/ContainerEventType.h"
 #include "eventType/TouchEventType.h"
 #include "toolkit/IGameFrame.h"
-#include "toolkit/ui/GridContainer.h"
 #include "toolkit/ui/ScrollerEventType.h"
 
 namespace orvo {
@@ -25,6 +25,9 @@ Scroller::Scroller(platform::Scheduler& juggler, std::int32_t pw, std::int32_t p
     if (viewport) setMask(std::make_shared<platform::Quad>(viewport->width, viewport->height));
     if (viewport) mask()->setPosition(viewport->x, viewport->y);
     addEventListener("addedToStage", [this](platform::Event&) { trackTouches(); });
+    // A change of the content's layout concerns only the list that shows it.
+    addEventListener(kq_display_internal::ContainerEventType::RESIZE,
+                     [](platform::Event& event) { event.stopPropagation(); });
 }
 
 // The touch manager holds the scroller weakly, which the scroller can hand out only once something
@@ -49,20 +52,15 @@ void Scroller::addBack() {
     addChildAt(back_, 0);
 }
 
-void Scroller::add(const std::shared_ptr<platform::DisplayObject>& scrollable) {
+void Scroller::add(const std::shared_ptr<ContainerBase>& scrollable) {
     if (!scrollable) return;
     content_ = scrollable;
     addChild(content_);
 }
 
-platform::Rectangle Scroller::contentBounds() const {
-    if (auto* grid = dynamic_cast<const GridContainer*>(content_.get())) return grid->bounds();
-    return content_->getBounds(content_.get());
-}
-
 void Scroller::updateContentBounds() {
     if (!content_) return;
-    const platform::Rectangle bounds = contentBounds();
+    const platform::Rectangle bounds = content_->bounds();
     contentMinX_ = std::min(0, std::int32_t(pw_ - bounds.width));
     contentMinY_ = std::min(0, std::int32_t(ph_ - bounds.height));
 }
@@ -73,8 +71,7 @@ void Scroller::updateBounds(std::int32_t w, std::int32_t h) {
 }
 
 void Scroller::clear(bool dispose) {
-    if (auto* holder = dynamic_cast<platform::DisplayObjectContainer*>(content_.get()))
-        holder->removeChildren(0, -1, dispose);
+    if (content_) content_->removeChildren(0, -1, dispose);
 }
 
 void Scroller::takeTouchTarget() {

@@ -11,14 +11,15 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/TouchEvent.h"
 #include "toolkit/display/TouchManager.h"
+#include "toolkit/ui/ContainerBase.h"
 
 namespace orvo {
 
 // A drag scroller that tells a tap from a scroll. Its touch manager follows one finger on it, with
 // the default drag threshold, and stops every touch event there (the innermost list handles its
-// touches); the scroller moves its content on the scrolling
-// axes within [content minimum, 0] and reports a touch that did not drag as a tap on the object
-// the touch began on.
+// touches). The scroller moves its content on the scrolling axes within [content minimum, 0], the
+// minimums measured through the content's bounds() (a list's layout size), and reports a touch that
+// did not drag as a tap on the object the touch began on.
 class Scroller : public platform::Sprite {
 public:
     static constexpr std::int32_t NO_LIMIT = std::numeric_limits<std::int32_t>::min();
@@ -26,8 +27,8 @@ public:
     Scroller(platform::Scheduler& juggler, std::int32_t pw, std::int32_t ph, const std::string& direction,
              std::optional<platform::Rectangle> viewport = std::nullopt);
 
-    virtual void add(const std::shared_ptr<platform::DisplayObject>& scrollable);
-    // Takes the content minimums from the content's layout size; call after filling the content.
+    virtual void add(const std::shared_ptr<ContainerBase>& scrollable);
+    // Takes the content minimums from the content's bounds(); call after filling the content.
     void updateContentBounds();
     void updateBounds(std::int32_t w, std::int32_t h);
     virtual void clear(bool dispose = true);
@@ -35,7 +36,7 @@ public:
     std::int32_t pw() const { return pw_; }
     std::int32_t ph() const { return ph_; }
     const std::string& direction() const { return direction_; }
-    const std::shared_ptr<platform::DisplayObject>& content() const { return content_; }
+    const std::shared_ptr<ContainerBase>& content() const { return content_; }
     const std::shared_ptr<platform::Quad>& back() const { return back_; }
     std::int32_t contentMinX() const { return contentMinX_; }
     std::int32_t contentMinY() const { return contentMinY_; }
@@ -53,11 +54,9 @@ protected:
     virtual void scroll();
     virtual void stopScroll();
     virtual double calcScrollPosition(double initial, double distance, double min, double max, bool horizontal);
-    // The layout size of the content: a grid's layout bounds, else its drawn bounds.
-    platform::Rectangle contentBounds() const;
 
     platform::Scheduler& juggler_;
-    std::shared_ptr<platform::DisplayObject> content_;
+    std::shared_ptr<ContainerBase> content_;
     std::int32_t pw_, ph_;
     platform::Rectangle viewport_;
     bool useScrollX_ = false;
