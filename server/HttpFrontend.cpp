@@ -129,20 +129,20 @@ DbAnswer HttpFrontend::dispatch(const std::string& method, const httplib::Reques
         throw DbError(401, "Permission denied");
     }
     const Query query = Query::fromParams(request.params);
-    const auto ifMatch = headerValue(request, "if-match");
+    const TagHeaders tags{request.get_header_value("X-Firebase-ETag") == "true", headerValue(request, "if-match"), std::nullopt};
     if (method == "GET") {
-        return database_.get(path, query, request.get_header_value("X-Firebase-ETag") == "true");
+        return database_.get(path, query, tags);
     }
     if (method == "PUT") {
-        return database_.put(path, request.body, ifMatch);
+        return database_.put(path, request.body, tags);
     }
     if (method == "PATCH") {
-        return database_.patch(path, request.body, ifMatch);
+        return database_.patch(path, request.body, tags);
     }
     if (method == "DELETE") {
-        return database_.remove(path, ifMatch);
+        return database_.remove(path, tags);
     }
-    return database_.post(path, request.body);
+    return database_.post(path, request.body, tags);
 }
 
 void HttpFrontend::serveDatabase(std::string method, const httplib::Request& request, httplib::Response& response) {

@@ -37,6 +37,12 @@ std::vector<StoredRow> selectNode(SqliteConnection& connection, const std::strin
     return collect(statement);
 }
 
+std::vector<StoredRow> selectFolder(SqliteConnection& connection, const std::string& folder) {
+    SqliteStatement statement(connection, "SELECT folder, name, child, value FROM nodes WHERE folder = ?1");
+    statement.bind(1, folder);
+    return collect(statement);
+}
+
 }  // namespace
 
 NodeStore::NodeStore(const std::string& file, bool syncEveryCommit) : writer_(file), readers_(file) {
@@ -64,9 +70,7 @@ std::vector<StoredRow> NodeStore::readNode(const std::string& folder, const std:
 
 std::vector<StoredRow> NodeStore::readFolder(const std::string& folder) {
     auto lease = readers_.acquire();
-    SqliteStatement statement(lease.connection(), "SELECT folder, name, child, value FROM nodes WHERE folder = ?1");
-    statement.bind(1, folder);
-    return collect(statement);
+    return selectFolder(lease.connection(), folder);
 }
 
 std::vector<StoredRow> NodeStore::readAll() {
@@ -77,6 +81,10 @@ std::vector<StoredRow> NodeStore::readAll() {
 
 std::vector<StoredRow> NodeStore::Transaction::node(const std::string& folder, const std::string& name) {
     return selectNode(connection_, folder, name);
+}
+
+std::vector<StoredRow> NodeStore::Transaction::folder(const std::string& folder) {
+    return selectFolder(connection_, folder);
 }
 
 std::optional<std::string> NodeStore::Transaction::child(const std::string& folder, const std::string& name, const std::string& child) {

@@ -33,6 +33,7 @@ public:
     public:
         explicit Transaction(SqliteConnection& connection) : connection_(connection) {}
         std::vector<StoredRow> node(const std::string& folder, const std::string& name);
+        std::vector<StoredRow> folder(const std::string& folder);
         std::optional<std::string> child(const std::string& folder, const std::string& name, const std::string& child);
         void put(const std::string& folder, const std::string& name, const std::string& child, const std::string& text);
         void erase(const std::string& folder, const std::string& name, const std::string& child);

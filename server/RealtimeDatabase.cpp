@@ -110,7 +110,30 @@ std::string RealtimeDatabase::textInChildRow(const std::optional<std::string>& r
     return node == nullptr ? "null" : CanonicalJson::dump(*node);
 }
 
+std::string RealtimeDatabase::textAbove(const std::vector<StoredRow>& rows, std::size_t depth) {
+    std::map<std::string, std::map<std::string, std::vector<StoredRow>>> records;
+    for (const auto& row : rows) {
+        records[row.folder][row.name].push_back(row);
+    }
+    std::vector<CanonicalJson::Child> folders;
+    for (const auto& [folder, names] : records) {
+        std::vector<CanonicalJson::Child> children;
+        for (const auto& [name, recordRows] : names) {
+            children.emplace_back(name, recordText(recordRows));
+        }
+        folders.emplace_back(folder, CanonicalJson::compose(std::move(children)));
+    }
+    if (depth == 1) {
+        return folders.empty() ? "null" : folders.front().second;
+    }
+    return CanonicalJson::compose(std::move(folders));
+}
+
+// Writes address a folder at the least (a push into it), never the root.
 std::string RealtimeDatabase::currentText(NodeStore::Transaction& transaction, const DbPath& path) {
+    if (path.depth() < recordDepth) {
+        return textAbove(transaction.folder(folderOf(path)), path.depth());
+    }
     if (path.depth() == recordDepth) {
         return recordText(transaction.node(folderOf(path), nameOf(path)));
     }
@@ -124,23 +147,7 @@ std::string RealtimeDatabase::readText(const DbPath& path) {
     if (path.depth() == recordDepth) {
         return recordText(store_.readNode(folderOf(path), nameOf(path)));
     }
-    const auto rows = path.depth() == 0 ? store_.readAll() : store_.readFolder(folderOf(path));
-    std::map<std::string, std::map<std::string, std::vector<StoredRow>>> records;
-    for (const auto& row : rows) {
-        records[row.folder][row.name].push_back(row);
-    }
-    std::vector<CanonicalJson::Child> folders;
-    for (const auto& [folder, names] : records) {
-        std::vector<CanonicalJson::Child> children;
-        for (const auto& [name, recordRows] : names) {
-            children.emplace_back(name, recordText(recordRows));
-        }
-        folders.emplace_back(folder, CanonicalJson::compose(std::move(children)));
-    }
-    if (path.depth() == 1) {
-        return folders.empty() ? "null" : folders.front().second;
-    }
-    return CanonicalJson::compose(std::move(folders));
+    return textAbove(path.depth() == 0 ? store_.readAll() : store_.readFolder(folderOf(path)), path.depth());
 }
 
 DbAnswer RealtimeDatabase::shallow(const std::string& text) {
@@ -155,7 +162,7 @@ DbAnswer RealtimeDatabase::shallow(const std::string& text) {
     return {200, CanonicalJson::composeObject(std::move(children)), ""};
 }
 
-DbAnswer RealtimeDatabase::get(const DbPath& path, const Query& query, bool withETag) {
+DbAnswer RealtimeDatabase::get(const DbPath& path, const Query& query, const TagHeaders& tags) {
     // One read serves the answer and its tag, so both describe the same state.
     std::string text = readText(path);
     DbAnswer answer;
@@ -167,7 +174,7 @@ DbAnswer RealtimeDatabase::get(const DbPath& path, const Query& query, bool with
     } else {
         answer.body = text;
     }
-    if (withETag) {
+    if (tags.wanted()) {
         answer.etag = ETag::of(text);
     }
     return answer;
@@ -210,20 +217,23 @@ void RealtimeDatabase::applyChange(NodeStore::Transaction& transaction, const Db
     }
 }
 
-DbAnswer RealtimeDatabase::write(const DbPath& path, const std::vector<Change>& changes, const std::optional<std::string>& ifMatch,
-                                 std::string answerBody) {
+std::string RealtimeDatabase::tagAfterWrite(NodeStore::Transaction& transaction, const DbPath& path, const TagHeaders& tags) {
+    return tags.wanted() ? ETag::of(currentText(transaction, path)) : std::string();
+}
+
+DbAnswer RealtimeDatabase::write(const DbPath& path, const std::vector<Change>& changes, const TagHeaders& tags, std::string answerBody) {
     return store_.write([&](NodeStore::Transaction& transaction) -> DbAnswer {
-        if (ifMatch) {
+        if (tags.ifMatch) {
             std::string current = currentText(transaction, path);
             const std::string tag = ETag::of(current);
-            if (!ETag::matches(*ifMatch, tag)) {
+            if (!ETag::matches(*tags.ifMatch, tag)) {
                 return {412, std::move(current), tag};
             }
         }
         for (const auto& change : changes) {
             applyChange(transaction, path, change);
         }
-        return {200, std::move(answerBody), ""};
+        return {200, std::move(answerBody), tagAfterWrite(transaction, path, tags)};
     });
 }
 
@@ -233,16 +243,16 @@ void RealtimeDatabase::checkKeyDepth(std::size_t keyDepth, std::size_t keysLeft)
     }
 }
 
-DbAnswer RealtimeDatabase::put(const DbPath& path, const std::string& body, const std::optional<std::string>& ifMatch) {
+DbAnswer RealtimeDatabase::put(const DbPath& path, const std::string& body, const TagHeaders& tags) {
     refuseWholeFolder(path);
     BodyReader::Value value = BodyReader::read(body, WriteValue::nowMs(), false);
     checkKeyDepth(value.keyDepth, keysLeftBelow(path));
     std::string answerBody = value.text;
     const std::vector<Change> changes{makeChange(path, std::move(value.text), value.isObject, std::move(value.children))};
-    return write(path, changes, ifMatch, std::move(answerBody));
+    return write(path, changes, tags, std::move(answerBody));
 }
 
-DbAnswer RealtimeDatabase::patch(const DbPath& path, const std::string& body, const std::optional<std::string>& ifMatch) {
+DbAnswer RealtimeDatabase::patch(const DbPath& path, const std::string& body, const TagHeaders& tags) {
     refuseWholeFolder(path);
     BodyReader::Value value = BodyReader::read(body, WriteValue::nowMs(), true);
     if (!value.topIsObject) {
@@ -261,10 +271,10 @@ DbAnswer RealtimeDatabase::patch(const DbPath& path, const std::string& body, co
             throw DbError(400, "Invalid data; PATCH names overlapping paths.");
         }
     }
-    return write(path, changes, ifMatch, CanonicalJson::composeObject(std::move(value.children)));
+    return write(path, changes, tags, CanonicalJson::composeObject(std::move(value.children)));
 }
 
-DbAnswer RealtimeDatabase::post(const DbPath& path, const std::string& body) {
+DbAnswer RealtimeDatabase::post(const DbPath& path, const std::string& body, const TagHeaders& tags) {
     if (path.depth() == 0) {
         throw DbError(400, "Pushing at the root is not allowed; push into a folder.");
     }
@@ -279,14 +289,14 @@ DbAnswer RealtimeDatabase::post(const DbPath& path, const std::string& body) {
         const DbPath target = path.child(key);
         const DbPath record({folderOf(target), nameOf(target)});
         applyChange(transaction, record, makeChange(target, std::move(value.text), value.isObject, std::move(value.children)));
-        return DbAnswer{200, CanonicalJson::composeObject({{"name", CanonicalJson::quote(key)}}), ""};
+        return DbAnswer{200, CanonicalJson::composeObject({{"name", CanonicalJson::quote(key)}}), tagAfterWrite(transaction, path, tags)};
     });
 }
 
-DbAnswer RealtimeDatabase::remove(const DbPath& path, const std::optional<std::string>& ifMatch) {
+DbAnswer RealtimeDatabase::remove(const DbPath& path, const TagHeaders& tags) {
     refuseWholeFolder(path);
     const std::vector<Change> changes{makeChange(path, "null", false, {})};
-    return write(path, changes, ifMatch, "null");
+    return write(path, changes, tags, "null");
 }
 
 }  // namespace farmserver

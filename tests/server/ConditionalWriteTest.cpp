@@ -54,6 +54,61 @@ TEST_F(ConditionalWrites, MatchingTagWritesAndStaleTagIsRefusedWithTheCurrentVal
     }
 }
 
+// A client that keeps a node's tag (to write it again only while nobody else has) takes the new tag
+// from the answer of its own write, whichever header asked for tags.
+TEST_F(ConditionalWrites, WriteAskingForTagsAnswersWithTheNodesNewTag) {
+    const struct {
+        const char* method;
+        const char* body;
+        const char* askHeader;  // "if-match" gets the node's current tag
+    } writes[] = {{"PUT", R"({"qty":0})", "if-match"},
+                  {"PATCH", R"({"qty":1})", "if-match"},
+                  {"DELETE", "", "if-match"},
+                  {"PUT", R"({"qty":2})", "X-Firebase-ETag"},
+                  {"PATCH", R"({"coin":5})", "X-Firebase-ETag"},
+                  {"DELETE", "", "X-Firebase-ETag"}};
+    for (const auto& w : writes) {
+        SCOPED_TRACE(std::string(w.method) + " with " + w.askHeader);
+        ASSERT_EQ(put("/sellingLogs/p1/k1.json", R"({"itemKey":"19_7","qty":3})").status, 200);
+        const std::string before = etagOf("/sellingLogs/p1/k1.json");
+        const std::string askValue = std::string(w.askHeader) == "if-match" ? before : "true";
+
+        const auto answer = request(w.method, "/sellingLogs/p1/k1.json", w.body, {{w.askHeader, askValue}});
+        ASSERT_EQ(answer.status, 200) << answer.body;
+        EXPECT_EQ(answer.header("ETag"), etagOf("/sellingLogs/p1/k1.json"));
+        EXPECT_NE(answer.header("ETag"), before);
+    }
+}
+
+// The loop of a client's transaction: each write names the tag its previous write answered with.
+TEST_F(ConditionalWrites, TagsFromWritesChainConditionalWrites) {
+    const auto first = request("PUT", "/adverLogs/p1.json", R"({"name":"a"})", {{"if-match", "null_etag"}});
+    ASSERT_EQ(first.status, 200);
+    ASSERT_FALSE(first.header("ETag").empty());
+    const auto second = request("PUT", "/adverLogs/p1.json", R"({"name":"b"})", {{"if-match", first.header("ETag")}});
+    EXPECT_EQ(second.status, 200) << second.body;
+    const auto stale = request("PUT", "/adverLogs/p1.json", R"({"name":"c"})", {{"if-match", first.header("ETag")}});
+    EXPECT_EQ(stale.status, 412);
+    EXPECT_EQ(stale.header("ETag"), second.header("ETag"));
+    EXPECT_EQ(get("/adverLogs/p1/name.json").body, R"("b")");
+}
+
+TEST_F(ConditionalWrites, PushAskingForTagsAnswersWithTheTagOfTheNodeItAddedTo) {
+    const auto pushed = request("POST", "/adverLogs/p1.json", R"({"name":"a"})", {{"X-Firebase-ETag", "true"}});
+    ASSERT_EQ(pushed.status, 200);
+    EXPECT_EQ(pushed.header("ETag"), etagOf("/adverLogs/p1.json"));
+    const auto intoFolder = request("POST", "/adverLogs.json", R"({"name":"b"})", {{"X-Firebase-ETag", "true"}});
+    ASSERT_EQ(intoFolder.status, 200);
+    EXPECT_EQ(intoFolder.header("ETag"), etagOf("/adverLogs.json"));
+}
+
+TEST_F(ConditionalWrites, WriteNotAskingForTagsAnswersWithout) {
+    EXPECT_EQ(put("/sellingLogs/p1/k1.json", R"({"qty":3})").header("ETag"), "");
+    EXPECT_EQ(patch("/sellingLogs/p1/k1.json", R"({"qty":4})").header("ETag"), "");
+    EXPECT_EQ(post("/sellingLogs/p1.json", R"({"qty":5})").header("ETag"), "");
+    EXPECT_EQ(del("/sellingLogs/p1/k1.json").header("ETag"), "");
+}
+
 TEST_F(ConditionalWrites, AbsentNodeMatchesNullETagOnlyWhileAbsent) {
     EXPECT_EQ(request("PUT", "/adverLogs/p1.json", R"({"name":"a"})", {{"if-match", "null_etag"}}).status, 200);
     const auto second = request("PUT", "/adverLogs/p1.json", R"({"name":"b"})", {{"if-match", "null_etag"}});
