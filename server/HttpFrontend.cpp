@@ -129,7 +129,8 @@ DbAnswer HttpFrontend::dispatch(const std::string& method, const httplib::Reques
         throw DbError(401, "Permission denied");
     }
     const Query query = Query::fromParams(request.params);
-    const TagHeaders tags{request.get_header_value("X-Firebase-ETag") == "true", headerValue(request, "if-match"), std::nullopt};
+    const TagHeaders tags{request.get_header_value("X-Firebase-ETag") == "true", headerValue(request, "if-match"),
+                          headerValue(request, "if-none-match")};
     if (method == "GET") {
         return database_.get(path, query, tags);
     }
@@ -165,7 +166,9 @@ void HttpFrontend::serveDatabase(std::string method, const httplib::Request& req
             return;
         }
         response.status = answer.status;
-        response.set_content(answer.body, jsonType);
+        if (answer.status != 304) {
+            response.set_content(answer.body, jsonType);
+        }
     } catch (const DbError& error) {
         sendError(response, error.status(), error.what());
     } catch (const StoreError& error) {

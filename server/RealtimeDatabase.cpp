@@ -165,6 +165,10 @@ DbAnswer RealtimeDatabase::shallow(const std::string& text) {
 DbAnswer RealtimeDatabase::get(const DbPath& path, const Query& query, const TagHeaders& tags) {
     // One read serves the answer and its tag, so both describe the same state.
     std::string text = readText(path);
+    const std::string tag = tags.wanted() ? ETag::of(text) : std::string();
+    if (tags.ifNoneMatch && ETag::matches(*tags.ifNoneMatch, tag)) {
+        return {304, "", tag};
+    }
     DbAnswer answer;
     if (query.shallow()) {
         answer = shallow(text);
@@ -174,9 +178,7 @@ DbAnswer RealtimeDatabase::get(const DbPath& path, const Query& query, const Tag
     } else {
         answer.body = text;
     }
-    if (tags.wanted()) {
-        answer.etag = ETag::of(text);
-    }
+    answer.etag = tag;
     return answer;
 }
 

@@ -14,7 +14,8 @@
 
 namespace farmserver {
 
-// The answer to one database request: status, canonical JSON body and, when asked for, the ETag.
+// The answer to one database request: status, canonical JSON body (none with 304 Not Modified)
+// and, when asked for, the ETag.
 struct DbAnswer {
     int status = 200;
     std::string body;

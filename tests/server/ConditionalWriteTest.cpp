@@ -109,6 +109,33 @@ TEST_F(ConditionalWrites, WriteNotAskingForTagsAnswersWithout) {
     EXPECT_EQ(del("/sellingLogs/p1/k1.json").header("ETag"), "");
 }
 
+// A reader that already holds the current value is told so instead of being sent it again.
+TEST_F(ConditionalWrites, ReadWithTheCurrentTagIsNotModified) {
+    EXPECT_EQ(request("GET", "/sellingLogs/p1/k1.json", "", {{"if-none-match", "null_etag"}}).status, 304);
+    ASSERT_EQ(put("/sellingLogs/p1/k1.json", R"({"itemKey":"19_7","qty":3})").status, 200);
+    const std::string tag = etagOf("/sellingLogs/p1/k1.json");
+    for (const std::string& given : {tag, '"' + tag + '"'}) {
+        SCOPED_TRACE(given);
+        const auto unchanged = request("GET", "/sellingLogs/p1/k1.json", "", {{"if-none-match", given}});
+        EXPECT_EQ(unchanged.status, 304);
+        EXPECT_EQ(unchanged.body, "");
+        EXPECT_EQ(unchanged.header("ETag"), tag);
+    }
+}
+
+TEST_F(ConditionalWrites, ReadWithAStaleTagGetsTheValueAndItsTag) {
+    ASSERT_EQ(put("/sellingLogs/p1/k1.json", R"({"itemKey":"19_7","qty":3})").status, 200);
+    const std::string stale = etagOf("/sellingLogs/p1/k1.json");
+    ASSERT_EQ(put("/sellingLogs/p1/k1.json", R"({"itemKey":"19_7","qty":0})").status, 200);
+    for (const char* given : {stale.c_str(), "null_etag"}) {
+        SCOPED_TRACE(given);
+        const auto changed = request("GET", "/sellingLogs/p1/k1.json", "", {{"if-none-match", given}});
+        EXPECT_EQ(changed.status, 200);
+        EXPECT_EQ(changed.body, R"({"itemKey":"19_7","qty":0})");
+        EXPECT_EQ(changed.header("ETag"), etagOf("/sellingLogs/p1/k1.json"));
+    }
+}
+
 TEST_F(ConditionalWrites, AbsentNodeMatchesNullETagOnlyWhileAbsent) {
     EXPECT_EQ(request("PUT", "/adverLogs/p1.json", R"({"name":"a"})", {{"if-match", "null_etag"}}).status, 200);
     const auto second = request("PUT", "/adverLogs/p1.json", R"({"name":"b"})", {{"if-match", "null_etag"}});
