@@ -8,6 +8,7 @@
 #include <cctype>
 #include <iostream>
 #include <optional>
+#include <sstream>
 
 namespace farmserver {
 
@@ -28,6 +29,21 @@ std::optional<std::string> headerValue(const httplib::Request& request, const ch
         return std::nullopt;
     }
     return request.get_header_value(name);
+}
+
+// Whether the Accept header names the event-stream type among its media ranges.
+bool asksForEventStream(const httplib::Request& request) {
+    std::istringstream ranges(upperCase(request.get_header_value("Accept")));
+    std::string range;
+    while (std::getline(ranges, range, ',')) {
+        range = range.substr(0, range.find(';'));
+        range.erase(0, range.find_first_not_of(" \t"));
+        range.erase(range.find_last_not_of(" \t") + 1);
+        if (range == "TEXT/EVENT-STREAM") {
+            return true;
+        }
+    }
+    return false;
 }
 
 const char* statusText(int status) {
@@ -132,6 +148,10 @@ DbAnswer HttpFrontend::dispatch(const std::string& method, const httplib::Reques
     const TagHeaders tags{request.get_header_value("X-Firebase-ETag") == "true", headerValue(request, "if-match"),
                           headerValue(request, "if-none-match")};
     if (method == "GET") {
+        // Listening for changes is the hosted service's streaming, which farm-server does not have.
+        if (asksForEventStream(request)) {
+            throw DbError(406, "farm-server sends no event stream (Accept: text/event-stream); read the node with a plain GET.");
+        }
         return database_.get(path, query, tags);
     }
     if (method == "PUT") {

@@ -187,6 +187,24 @@ TEST_F(DatabaseMethods, ShallowTurnsChildrenIntoTrue) {
     EXPECT_EQ(get("/a/none.json?shallow=true").body, "null");
 }
 
+// farm-server sends no events: a listener must be told so at once, not handed one JSON value as if it
+// were a stream, nor left waiting.
+TEST_F(DatabaseMethods, EventStreamReadIsRefusedWithAClearError) {
+    ASSERT_EQ(put("/a/b.json", "1").status, 200);
+    for (const char* accept : {"text/event-stream", "Text/Event-Stream; charset=utf-8", "application/json, text/event-stream"}) {
+        SCOPED_TRACE(accept);
+        const auto answer = request("GET", "/a/b.json", "", {{"Accept", accept}});
+        EXPECT_TRUE(isJsonError(answer, 406));
+        EXPECT_NE(answer.body.find("event-stream"), std::string::npos) << answer.body;
+    }
+    for (const char* accept : {"application/json", "*/*", "text/plain, */*"}) {
+        SCOPED_TRACE(accept);
+        EXPECT_EQ(request("GET", "/a/b.json", "", {{"Accept", accept}}).body, "1");
+    }
+    EXPECT_EQ(request("PUT", "/a/b.json", "2", {{"Accept", "text/event-stream"}}).status, 200);
+    EXPECT_EQ(get("/a/b.json").body, "2");
+}
+
 TEST_F(DatabaseMethods, CredentialIsCheckedOnEveryRequest) {
     ASSERT_EQ(put("/a/b.json", "1").status, 200);
     const std::string secret = server.secret();
