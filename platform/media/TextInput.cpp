@@ -1,5 +1,6 @@
 #include "platform/media/TextInput.h"
 
+#include <SDL_events.h>
 #include <SDL_keyboard.h>
 
 #include "platform/media/Utf8.h"

@@ -4,9 +4,10 @@
 #include <functional>
 #include <string>
 
-#include <SDL_events.h>
-
 #include "platform/media/PixelRect.h"
+
+// SDL stays behind platform's sources: callers that have an event (the display's input pump) have SDL.
+union SDL_Event;
 
 namespace platform {
 

@@ -1,5 +1,7 @@
 #include "platform/media/TextInput.h"
 
+#include <SDL_events.h>
+
 #include <cstring>
 #include <vector>
 
