@@ -14,8 +14,8 @@ namespace orvo {
 // only during and right after that search.
 class AStarNode {
 public:
-    // The four sides, the letters "t", "r", "b" and "l" of the map's saved layouts: TOP is the cell
-    // at y - 1, RIGHT at x + 1, BOTTOM at y + 1 and LEFT at x - 1.
+    // The four sides, also named by the letters "t", "r", "b" and "l": TOP is the cell at y - 1,
+    // RIGHT at x + 1, BOTTOM at y + 1 and LEFT at x - 1.
     enum Side : std::uint8_t { TOP, RIGHT, BOTTOM, LEFT };
     static constexpr int SIDES = 4;
 
@@ -28,7 +28,7 @@ public:
     int gridY() const { return gridY_; }
     // The depth diagonal the map draws by.
     int gridZ() const { return gridX_ + gridY_; }
-    // The cell key of the map's tables: "x,y", e.g. "-3,12".
+    // The cell's key: x, a comma and y, e.g. "-3,12".
     std::string gridPointKey() const;
 
     bool walkable() const { return walkable_; }
