@@ -92,9 +92,10 @@ Me::Me(std::string playerId) : Player(std::move(playerId)) {
     completeQuestLogger_ = makeKeySet(LogKey::COMPLETE_QUEST_LOG);
     completeTutorialTriggerLogger_ = makeKeySet(LogKey::COMPLETE_TUTORIAL_LOG);
     completeGameGoalGroupLogger_ = makeKeySet(LogKey::COMPLETE_GAMEGOAL_GROUP_LOG);
+    enter(*this);
 }
 
-Me::~Me() = default;
+Me::~Me() { leave(*this); }
 
 LocalStoreManager& Me::localStore() const {
     return localStore_ ? *localStore_ : SuperManager::localStoreManager();

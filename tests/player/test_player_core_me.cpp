@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,8 @@
 #include "data/meta/BlockSaleOption.h"
 #include "data/meta/MapPreset.h"
 #include "data/item/Param.h"
+#include "data/meta/Shopping.h"
+#include "helper/OrderHelper.h"
 #include "log/LogKey.h"
 #include "log/Me.h"
 #include "log/SavedValueLog.h"
@@ -291,6 +295,39 @@ TEST_F(MeTest, ProgressRecordsReadTheCounters) {
     EXPECT_EQ(progress.friendCount(), 1);
     EXPECT_TRUE(progress.hasPresetLog("16_764"));
     EXPECT_EQ(progress.garageOrderTotal() + progress.shopOrderTotal() + progress.stationOrderTotal(), 18);
+}
+
+TEST_F(MeTest, RecordsReadTheLiveMeAndNoPlayerWithoutOne) {
+    const auto villagerOrder = [] {
+        DataQtyList orders, gains;
+        OrderHelper::makeOrdersAndGains(orders, gains, {Shopping::make(70, 1, 1, 1)}, 1, 1.0);
+        return orders;
+    };
+    EXPECT_THROW(PlayerProgress::current(), std::logic_error);
+    EXPECT_THROW(villagerOrder(), std::logic_error) << "no order is made up for a player who is not there";
+    {
+        Me first("p1");
+        first.setLv(12);
+        EXPECT_EQ(PlayerProgress::current().lv(), 12);
+        {
+            Me second("p2");
+            second.setLv(30);
+            EXPECT_EQ(PlayerProgress::current().lv(), 30) << "the Me made last answers";
+        }
+        EXPECT_EQ(PlayerProgress::current().lv(), 12);
+        EXPECT_EQ(villagerOrder().size(), 1u);
+    }
+    EXPECT_THROW(PlayerProgress::current(), std::logic_error);
+
+    // One that goes out of turn leaves the other answering.
+    auto older = std::make_unique<Me>("p1");
+    older->setLv(3);
+    auto newer = std::make_unique<Me>("p2");
+    newer->setLv(4);
+    older.reset();
+    EXPECT_EQ(PlayerProgress::current().lv(), 4);
+    newer.reset();
+    EXPECT_THROW(PlayerProgress::current(), std::logic_error);
 }
 
 TEST_F(EconomyTest, BuyingABlockPaysAndCountsOnlyWithoutConstructionTime) {

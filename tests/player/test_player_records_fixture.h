@@ -37,8 +37,13 @@ inline nlohmann::json readFixture(const std::string& name) {
     return nlohmann::json::parse(in);
 }
 
-// A player whose level and counters the test sets.
+// A player whose level and counters the test sets; it answers for the player while it lives.
 struct TestPlayer : PlayerProgress {
+    TestPlayer() { enter(*this); }
+    ~TestPlayer() override { leave(*this); }
+    TestPlayer(const TestPlayer&) = delete;
+    TestPlayer& operator=(const TestPlayer&) = delete;
+
     std::int64_t level = 1;
     std::map<std::string, std::int64_t> gathered, placed, sold;
     std::vector<std::string> presets;
@@ -89,11 +94,9 @@ protected:
             draws.pop_front();
             return draw;
         });
-        PlayerProgress::setCurrent(&player);
     }
 
     void TearDown() override {
-        PlayerProgress::setCurrent(nullptr);
         RandomGenerator::setSource({});
         DataManager::current().clear();
         SuperManager::resetForTests();

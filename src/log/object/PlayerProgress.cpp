@@ -1,34 +1,31 @@
 #include "log/object/PlayerProgress.h"
 
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
+
 namespace orvo {
 namespace {
 
-class Newcomer final : public PlayerProgress {
-public:
-    std::int64_t lv() const override { return 1; }
-    std::int64_t gatherQty(const std::string&) const override { return 0; }
-    std::int64_t blockQty(const std::string&) const override { return 0; }
-    std::int64_t saleQty(const std::string&) const override { return 0; }
-    bool hasPresetLog(const std::string&) const override { return false; }
-    std::int64_t friendCount() const override { return 0; }
-    std::int64_t stationOrderTotal() const override { return 0; }
-    std::int64_t garageOrderTotal() const override { return 0; }
-    std::int64_t shopOrderTotal() const override { return 0; }
-};
-
-const PlayerProgress*& registered() {
-    static const PlayerProgress* player = nullptr;
-    return player;
+std::vector<const PlayerProgress*>& entered() {
+    static std::vector<const PlayerProgress*> players;
+    return players;
 }
 
 }  // namespace
 
 const PlayerProgress& PlayerProgress::current() {
-    static const Newcomer newcomer;
-    const PlayerProgress* player = registered();
-    return player ? *player : newcomer;
+    if (entered().empty()) {
+        throw std::logic_error("the player's level and counters are read while no player record exists");
+    }
+    return *entered().back();
 }
 
-void PlayerProgress::setCurrent(const PlayerProgress* player) { registered() = player; }
+void PlayerProgress::enter(const PlayerProgress& player) { entered().push_back(&player); }
+
+void PlayerProgress::leave(const PlayerProgress& player) {
+    auto& players = entered();
+    players.erase(std::remove(players.begin(), players.end(), &player), players.end());
+}
 
 }  // namespace orvo

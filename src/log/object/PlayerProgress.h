@@ -6,8 +6,8 @@
 namespace orvo {
 
 // What the order and progress records read of the player: the level and the running counters.
-// The player record registers itself here at start-up; until it does, the records see a level-1
-// player who has done nothing yet, so nothing they read can be missing.
+// A player enters itself once it is fully made and leaves before it is taken apart; while several
+// live (tests make more than one), the one that entered last answers.
 class PlayerProgress {
 public:
     virtual ~PlayerProgress() = default;
@@ -25,10 +25,14 @@ public:
     virtual std::int64_t garageOrderTotal() const = 0;
     virtual std::int64_t shopOrderTotal() const = 0;
 
-    // The registered player, or the level-1 newcomer when none is registered.
+    // The player that entered last and has not left. Throws std::logic_error when there is none:
+    // an order or a goal made for nobody would be made up.
     static const PlayerProgress& current();
-    // nullptr unregisters. The caller keeps the player alive while it is registered.
-    static void setCurrent(const PlayerProgress* player);
+
+protected:
+    static void enter(const PlayerProgress& player);
+    // Nothing when the player has not entered (or has left already).
+    static void leave(const PlayerProgress& player);
 };
 
 }  // namespace orvo
