@@ -31,9 +31,8 @@ void KeyLogger::reset(const nlohmann::json& section) {
     for (const auto& [key, value] : section.items()) {
         try {
             LogPtr record = keyLogClass_.create(key, value);
-            if (!record) continue;
-            record->setKey(key);
-            records_[key] = std::move(record);
+            // The class's reader gives the key: it may mend one an older save wrote.
+            if (record) records_[record->key()] = std::move(record);
         } catch (const std::exception& error) {
             platform::logWarning("saved record \"" + key + "\" of \"" + name_ + "\" cannot be read: " + error.what());
         }

@@ -27,8 +27,9 @@ public:
     const std::string& name() const { return name_; }
     const LogClass& keyLogClass() const { return keyLogClass_; }
 
-    // Reads a saved section: each entry becomes a record through the class's create, replacing a
-    // record of that key; other records stay. Sends no event. A missing (null) section does nothing.
+    // Reads a saved section: each entry becomes a record through the class's create and is stored
+    // under the key that create gave it, replacing a record of that key; other records stay. Sends
+    // no event. A missing (null) section does nothing.
     void reset(const nlohmann::json& section);
 
     LogPtr find(const std::string& key) const;

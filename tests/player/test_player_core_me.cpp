@@ -21,6 +21,7 @@
 #include "log/Me.h"
 #include "log/SavedValueLog.h"
 #include "log/object/NpcLog.h"
+#include "log/object/PresetLog.h"
 #include "log/object/QuestLog.h"
 #include "net/LocalStoreManager.h"
 #include "test_player_core_fixture.h"
@@ -90,6 +91,28 @@ TEST_F(MeTest, RestoreKeepsAClosedHomePreset) {
     restore(me, json{{"presetLog", {{"16_764", {{"a", 0}, {"x", 1}, {"y", 1}}}}}});
     EXPECT_EQ(me.presetLogger().find("16_764")->toJSON().at("a"), 0);
     EXPECT_EQ(me.presetLogger().find("16_679")->toJSON().at("a"), 1);
+}
+
+TEST_F(MeTest, OlderSavesKeepTheirObstaclesUnderTheObstacleTable) {
+    // Older saves keyed obstacles by their bare id; a cleared one must stay cleared.
+    Me me("p1");
+    restore(me, test::readJsonFixture("older-save.json"));
+    const auto cleared = me.presetLogger().findAs<PresetLog>("9_12");
+    ASSERT_NE(cleared, nullptr);
+    EXPECT_EQ(cleared->ava(), 0);
+    EXPECT_EQ(me.presetLogger().find("12"), nullptr);
+    const auto opened = me.presetLogger().findAs<PresetLog>("9_4");
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->ava(), 1);
+    EXPECT_EQ(me.presetLogger().find("16_770")->key(), "16_770");
+
+    me.saveOnLocalStore();
+    EXPECT_EQ(image().at("presetLog"),
+              (json{{"9_12", {{"a", 0}, {"x", 7}, {"y", 3}}},
+                    {"9_4", {{"a", 1}, {"x", 2}, {"y", 9}}},
+                    {"16_764", {{"a", 1}, {"x", 1}, {"y", 1}}},
+                    {"16_770", {{"a", 1}, {"x", 9}, {"y", 1}}},
+                    {"16_679", {{"a", 1}, {"x", 6}, {"y", 1}}}}));
 }
 
 TEST_F(MeTest, JournalFollowsTheSwitch) {
