@@ -168,19 +168,30 @@ TEST_F(StationBoardTest, OrdersPayByTheWishQuantityAndTheBonusByTheSixth) {
     EXPECT_EQ(station->completeGains().back()->qty(), 3);
 }
 
-TEST_F(StationBoardTest, NoWishOpenKeepsTheBoard) {
-    script({0.0, 0.0});
-    station->makeOrders(2.0);
-    station->orders()[2]->complete();
-    const auto before = station->toJSON();
+TEST_F(StationBoardTest, WithoutAnOpenWishTheStationStaysClosedUntilOneOpens) {
     player.level = 0;
-    station->makeOrders(2.0);
-    EXPECT_EQ(station->toJSON(), before);
-
     auto fresh = std::make_shared<StationLog>("16_725", now(), 14400);
+    EXPECT_TRUE(fresh->isClosed()) << "a new station has no board yet";
     fresh->startNowWithDelay(14400, 14400);
-    EXPECT_TRUE(fresh->orders().empty());
-    EXPECT_EQ(fresh->delay(), 14400);
+    EXPECT_TRUE(fresh->isClosed());
+    EXPECT_FALSE(fresh->isIng()) << "no cycle runs on a board that cannot be filled";
+    EXPECT_TRUE(fresh->isOutdated()) << "so the next tap tries again";
+
+    player.level = 1;
+    fresh->update(now(), 14400, 14400);
+    EXPECT_FALSE(fresh->isClosed());
+    EXPECT_EQ(fresh->orders().size(), 6u);
+
+    // A filled board whose next cannot be made closes instead of running the filled one again.
+    const std::int64_t start = fresh->startTime();
+    for (const auto& order : fresh->orders()) order->complete();
+    player.level = 0;
+    fresh->next(14400, 14400);
+    EXPECT_TRUE(fresh->isClosed());
+    EXPECT_EQ(fresh->startTime(), start) << "the cycle does not move";
+    EXPECT_FALSE(fresh->isWaiting());
+    fresh->skipIng(14400);
+    EXPECT_EQ(fresh->startTime(), start);
 }
 
 TEST_F(StationBoardTest, ASavedBoardOfAnotherSizeIsMadeSix) {

@@ -74,11 +74,12 @@ std::int64_t StationLog::endTime() const { return LogJson::saturatingAdd(startTi
 
 std::int64_t StationLog::nextStartTime() const { return LogJson::saturatingAdd(endTime(), delay_); }
 
-void StationLog::makeOrders(double ratio) {
+bool StationLog::makeOrders(double ratio) {
     const ShoppingList candidates = openWishes();
     if (candidates.empty()) {
-        platform::logWarning("station " + key() + ": no wish is open at the player's level; the board stays");
-        return;
+        platform::logWarning("station " + key() + ": no wish is open at the player's level; it stays closed");
+        orders_.clear();
+        return false;
     }
     const int wishNum = std::min(static_cast<int>(RandomGenerator::current().random() * 3) + 1,
                                  static_cast<int>(candidates.size()));
@@ -111,25 +112,26 @@ void StationLog::makeOrders(double ratio) {
     completeGains_ = {DataQty::make(Param::XP_KEY, RecordJson::toListQty(static_cast<std::int64_t>(totalXp * 0.1))),
                       DataQty::make(Param::COIN_KEY, RecordJson::toListQty(static_cast<std::int64_t>(totalCoin * 0.1))),
                       DataQty::make(Param::DIA_KEY, RecordJson::toListQty(lastQty / 5 + 1))};
+    return true;
 }
 
 void StationLog::startNowWithDelay(std::int64_t duration, std::int64_t delay) {
-    makeOrders(ORDER_RATIO);
+    if (!makeOrders(ORDER_RATIO)) return;
     delay_ = delay;
     startNow(duration);
 }
 
 void StationLog::next(std::int64_t duration, std::int64_t delay) {
+    if (!makeOrders(ORDER_RATIO)) return;
     setDuration(duration);
     delay_ = delay;
     setStartTime(currentTime() - duration);
-    makeOrders(ORDER_RATIO);
 }
 
 void StationLog::next_2() { setStartTime(nextStartTime()); }
 
 void StationLog::update(std::int64_t ct, std::int64_t duration, std::int64_t delay) {
-    makeOrders(ORDER_RATIO);
+    if (!makeOrders(ORDER_RATIO)) return;
     const std::int64_t period = duration + delay;
     if (period > 0) {
         std::int64_t r = (ct - startTime()) % period;
@@ -144,7 +146,7 @@ void StationLog::update(std::int64_t ct, std::int64_t duration, std::int64_t del
 }
 
 void StationLog::skipIng(std::int64_t duration) {
-    makeOrders(ORDER_RATIO);
+    if (!makeOrders(ORDER_RATIO)) return;
     startAt(startTime() - leftTime(), duration);
 }
 
@@ -152,21 +154,21 @@ void StationLog::skipWaiting() { startNow(this->duration()); }
 
 bool StationLog::isIng() const {
     const std::int64_t now = currentTime();
-    return startTime() <= now && now < endTime();
+    return !isClosed() && startTime() <= now && now < endTime();
 }
 
 bool StationLog::isWaiting() const {
     const std::int64_t now = currentTime();
-    return endTime() < now && now < nextStartTime();
+    return !isClosed() && endTime() < now && now < nextStartTime();
 }
 
 bool StationLog::isNextIng() const {
     const std::int64_t now = currentTime();
-    return nextStartTime() < now && now < LogJson::saturatingAdd(nextStartTime(), duration());
+    return !isClosed() && nextStartTime() < now && now < LogJson::saturatingAdd(nextStartTime(), duration());
 }
 
 bool StationLog::isOutdated() const {
-    return currentTime() > LogJson::saturatingAdd(nextStartTime(), duration());
+    return isClosed() || currentTime() > LogJson::saturatingAdd(nextStartTime(), duration());
 }
 
 nlohmann::json StationLog::toJSON() const {

@@ -12,7 +12,8 @@
 namespace orvo {
 
 // The train station's cycle of six orders. A cycle runs for `duration`; after it the station pauses
-// for `delay` before the next one starts.
+// for `delay` before the next one starts. A station without a board (new, or while no wish is open
+// at the player's level) is closed: no cycle runs on a board that nobody could fill.
 class StationLog : public TimeLog {
 public:
     static constexpr int ORDER_NUM = 6;
@@ -38,8 +39,9 @@ public:
     std::int64_t nextStartTime() const;
 
     // Six new orders from the station's wishes open at the player's level, and their bonus. With no
-    // wish open the board and its bonus stay as they are.
-    void makeOrders(double ratio);
+    // wish open the board is taken down and the station closes; answers whether a board was made.
+    bool makeOrders(double ratio);
+    // The cycle operations make the new board first and move the cycle only when they could.
     void startNowWithDelay(std::int64_t duration, std::int64_t delay);
     // All six filled: the finished cycle ends now and the next begins after the delay.
     void next(std::int64_t duration, std::int64_t delay);
@@ -50,9 +52,12 @@ public:
     void skipIng(std::int64_t duration);
     void skipWaiting();
 
+    bool isClosed() const { return orders_.empty(); }
     bool isIng() const;
     bool isWaiting() const;
     bool isNextIng() const;
+    // A closed station counts as outdated, so the tap that finds it tries `update`, which opens it
+    // once a wish is open.
     bool isOutdated() const;
 
     nlohmann::json toJSON() const override;
