@@ -26,8 +26,12 @@
 #include "data/meta/Upgrade.h"
 #include "log/LogJson.h"
 #include "log/LogKey.h"
+#include "log/object/AnimalLog.h"
 #include "log/object/FactoryLog.h"
+#include "log/object/FieldLog.h"
+#include "log/object/FruitTreeLog.h"
 #include "log/object/GarageLog.h"
+#include "log/object/MapLog.h"
 #include "log/object/NpcLog.h"
 #include "log/object/PresetLog.h"
 #include "log/object/QuestLog.h"
@@ -43,6 +47,8 @@ namespace {
 constexpr const char* STARTING_TUTORIAL_KEY = "21_1";
 constexpr std::int64_t STARTING_COINS = 100000000;
 constexpr std::int64_t STARTING_COUPONS = 5;
+// Products gathered so far from each starting chicken.
+constexpr std::int64_t STARTING_CHICKEN_GATHERS = 2;
 
 // Quantities of one key summed in 64 bits, so that a long list of large costs cannot wrap.
 std::map<std::string, std::int64_t> mergeByKey(const DataQtyList& list) {
@@ -53,24 +59,6 @@ std::map<std::string, std::int64_t> mergeByKey(const DataQtyList& list) {
         sum = LogJson::saturatingAdd(sum, entry->qty());
     }
     return merged;
-}
-
-std::int64_t mapLogNumber(const std::string& key) {
-    const auto underscore = key.find('_');
-    if (underscore == std::string::npos) return 0;
-    const std::string digits = key.substr(underscore + 1);
-    if (digits.empty() || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-        return 0;
-    }
-    try {
-        return std::stoll(digits);
-    } catch (const std::out_of_range&) {
-        return 0;
-    }
-}
-
-nlohmann::json mapLogForm(const std::string& blockKey, std::int64_t gridX, std::int64_t gridY) {
-    return {{"b", blockKey}, {"x", gridX}, {"y", gridY}, {"a", 1}, {"d", 1}};
 }
 
 }  // namespace
@@ -340,21 +328,11 @@ bool Me::buyBlock(const BlockSale& sale, BlockSaleOption& option) {
 
 // ---- Map records ----
 
-LogPtr Me::makeRecord(KeyLogger& logger, const std::string& key, const nlohmann::json& saved) {
-    LogPtr record = logger.keyLogClass().create(key, saved);
-    if (record) record->setKey(key);
-    return record;
-}
+std::string Me::findNewMapLogKey() const { return MapLog::nextKey(mapLogger()); }
 
-std::string Me::findNewMapLogKey() const {
-    std::int64_t greatest = 0;
-    for (const auto& record : mapLogger().all()) greatest = std::max(greatest, mapLogNumber(record->key()));
-    return "m_" + std::to_string(greatest + 1);
-}
-
-LogPtr Me::addNewMapLog(const Block& block, std::int64_t gridX, std::int64_t gridY) {
-    LogPtr mapLog = makeRecord(mapLogger(), findNewMapLogKey(), mapLogForm(block.key(), gridX, gridY));
-    if (mapLog) mapLogger().add(mapLog);
+LogPtr Me::addNewMapLog(const Block& block, int gridX, int gridY) {
+    LogPtr mapLog = MapLog::makeNew(findNewMapLogKey(), block.key(), gridX, gridY);
+    mapLogger().add(mapLog);
     return mapLog;
 }
 
@@ -367,23 +345,19 @@ void Me::addMapLog(const LogPtr& mapLog) {
 LogPtr Me::addNewLog(const std::string& ownerKey, const Block& block) {
     const std::int64_t now = SuperManager::ticker().currentTime();
     if (const auto* tree = dynamic_cast<const FruitTree*>(&block)) {
-        LogPtr record = makeRecord(fruitTreeLogger(), ownerKey,
-                                   {{"s", now}, {"d", tree->duration()}, {"q", 0}, {"o", 0}, {"a", tree->capa()}, {"z", 0}});
-        if (record) fruitTreeLogger().add(record);
+        LogPtr record = FruitTreeLog::make(ownerKey, now, tree->duration(), tree->capa(), 0);
+        fruitTreeLogger().add(record);
         return record;
     }
     if (dynamic_cast<const Field*>(&block)) {
-        LogPtr record = makeRecord(fieldLogger(), ownerKey,
-                                   {{"s", 0}, {"d", 0}, {"ff", ""}, {"f", ""}, {"q", 2}, {"z", 0}});
-        if (record) fieldLogger().add(record);
+        LogPtr record = FieldLog::make(ownerKey, 0, 0);
+        fieldLogger().add(record);
         return record;
     }
     if (const auto* animal = dynamic_cast<const Animal*>(&block)) {
-        LogPtr record = makeRecord(animalLogger(), ownerKey,
-                                   {{"s", now}, {"d", animal->duration()}, {"rq", animal->regenQty()},
-                                    {"a", animal->capa()}, {"q", 0}, {"o", 0}, {"y", 0}, {"n", animal->name()},
-                                    {"t", 1}, {"h", 1}, {"c", 1}});
-        if (record) animalLogger().add(record);
+        LogPtr record = AnimalLog::make(ownerKey, now, animal->duration(), animal->regenQty(), animal->capa(), 0,
+                                        animal->name());
+        animalLogger().add(record);
         return record;
     }
     if (dynamic_cast<const Factory*>(&block)) {
@@ -407,7 +381,7 @@ LogPtr Me::addNewLog(const std::string& ownerKey, const Block& block) {
 
 void Me::removeMapPreset(const MapPreset& preset, std::int64_t ava) {
     auto record = presetLogger().findAs<PresetLog>(preset.key());
-    if (!record) record = std::make_shared<PresetLog>(preset.key(), 0, 0, 0);
+    if (!record) record = PresetLog::makeByKey(preset.key(), 0, 0);
     record->setAva(static_cast<int>(ava));
     presetLogger().add(record);
 }
@@ -474,12 +448,11 @@ void Me::addHomeAndSiloPresets() {
     } presets[] = {{MapPreset::HOUSE_KEY, 1, 1}, {MapPreset::SILO_KEY, 6, 1}};
     for (const auto& preset : presets) {
         if (presetLogger().find(preset.key)) continue;
-        LogPtr record = makeRecord(presetLogger(), preset.key, {{"a", 1}, {"x", preset.gridX}, {"y", preset.gridY}});
-        if (record) presetLogger().add(record);
+        presetLogger().add(PresetLog::makeByKey(preset.key, preset.gridX, preset.gridY));
     }
 }
 
-void Me::addStartingField(std::int64_t gridX, std::int64_t gridY) {
+void Me::addStartingField(int gridX, int gridY) {
     const auto field = DataManager::current().getData<Field>(1);
     const auto crop = DataManager::current().getData<FruitField>(1);
     if (!field || !crop) {
@@ -487,31 +460,22 @@ void Me::addStartingField(std::int64_t gridX, std::int64_t gridY) {
         return;
     }
     const LogPtr mapLog = addNewMapLog(*field, gridX, gridY);
-    if (!mapLog) return;
     const IDataQtyPtr harvest = crop->fruitGain();
-    LogPtr record = makeRecord(fieldLogger(), mapLog->key(),
-                               {{"s", 1},
-                                {"d", crop->duration()},
-                                {"ff", crop->key()},
-                                {"f", harvest ? harvest->key() : ""},
-                                {"q", harvest ? harvest->qty() : 0},
-                                {"z", 0}});
-    if (record) fieldLogger().add(record);
+    fieldLogger().add(FieldLog::make(mapLog->key(), 1, crop->duration(), crop->key(), harvest ? harvest->key() : "",
+                                     harvest ? harvest->qty() : 0));
 }
 
-void Me::addStartingChicken(std::int64_t gridX, std::int64_t gridY, const std::string& name) {
+void Me::addStartingChicken(int gridX, int gridY, const std::string& name) {
     const auto chicken = DataManager::current().getData<Animal>(2);
     if (!chicken) {
         platform::logError("starting chicken is not defined; it is left out");
         return;
     }
     const LogPtr mapLog = addNewMapLog(*chicken, gridX, gridY);
-    if (!mapLog) return;
-    LogPtr record = makeRecord(animalLogger(), mapLog->key(),
-                               {{"s", 1}, {"d", chicken->duration()}, {"rq", chicken->regenQty()},
-                                {"a", chicken->capa()}, {"q", chicken->capa()}, {"o", 2}, {"y", 0}, {"n", name},
-                                {"t", 1}, {"h", 1}, {"c", 1}});
-    if (record) animalLogger().add(record);
+    auto record = AnimalLog::make(mapLog->key(), 1, chicken->duration(), chicken->regenQty(), chicken->capa(),
+                                  chicken->capa(), name);
+    record->setTotalQty(STARTING_CHICKEN_GATHERS);
+    animalLogger().add(record);
 }
 
 void Me::initStartingValues() {
@@ -525,11 +489,10 @@ void Me::initStartingValues() {
     for (const auto& [x, y] : {std::pair{3, 11}, {5, 11}, {3, 13}, {5, 13}}) addStartingField(x, y);
 
     const auto tree = DataManager::current().getData<FruitTree>(18);
-    if (const LogPtr mapLog = tree ? addNewMapLog(*tree, 0, 12) : nullptr) {
-        LogPtr record = makeRecord(fruitTreeLogger(), mapLog->key(),
-                                   {{"s", SuperManager::ticker().currentTime()}, {"d", tree->duration()}, {"q", tree->capa()},
-                                    {"o", 0}, {"a", tree->capa()}, {"z", 0}});
-        if (record) fruitTreeLogger().add(record);
+    if (tree) {
+        const LogPtr mapLog = addNewMapLog(*tree, 0, 12);
+        fruitTreeLogger().add(FruitTreeLog::make(mapLog->key(), SuperManager::ticker().currentTime(), tree->duration(),
+                                                 tree->capa(), tree->capa()));
     } else {
         platform::logError("starting fruit tree is not defined; it is left out");
     }

@@ -152,7 +152,7 @@ public:
     // ---- Map records ----
     std::string findNewMapLogKey() const;
     // A new placed block at the cell: standing (1), facing 1, under a new key.
-    LogPtr addNewMapLog(const Block& block, std::int64_t gridX, std::int64_t gridY);
+    LogPtr addNewMapLog(const Block& block, int gridX, int gridY);
     // Gives the record a new key and adds it.
     void addMapLog(const LogPtr& mapLog);
     // The state record of a newly placed or opened object, by its block's kind, keyed by the owner's
@@ -182,9 +182,8 @@ private:
     void refreshIfAsked(bool refresh);
     void recountSilo();
     void addHomeAndSiloPresets();
-    LogPtr makeRecord(KeyLogger& logger, const std::string& key, const nlohmann::json& saved);
-    void addStartingField(std::int64_t gridX, std::int64_t gridY);
-    void addStartingChicken(std::int64_t gridX, std::int64_t gridY, const std::string& name);
+    void addStartingField(int gridX, int gridY);
+    void addStartingChicken(int gridX, int gridY, const std::string& name);
     void attachJournal(const nlohmann::json& saved);
     void journalAdd(const std::string& section, const std::string& key, const nlohmann::json& value);
     void journalRemove(const std::string& section, const std::string& key);
