@@ -1,18 +1,10 @@
 #include "manager/SoundManager.h"
-#include <array>
 #include "helper/RandomGenerator.h"
 #include "platform/core/Log.h"
 
 namespace orvo {
 
 namespace {
-const std::array<const SoundObject*, 8>& loadOrder() {
-    static const std::array<const SoundObject*, 8> order{
-        &SoundObject::BGM,     &SoundObject::BTN_CLICK, &SoundObject::WINDOW_POP, &SoundObject::NPC_POP,
-        &SoundObject::FANFARE, &SoundObject::GAIN_1,    &SoundObject::GAIN_2,     &SoundObject::GAIN_3};
-    return order;
-}
-
 const SoundObject& gainSound(int k) {
     if (k == 1) return SoundObject::GAIN_1;
     if (k == 2) return SoundObject::GAIN_2;
@@ -41,7 +33,7 @@ void SoundManager::start(double bgmVolume, double effectVolume) {
         return;
     }
     int slot = 0;
-    for (const SoundObject* sound : loadOrder()) load(*sound, slot++);
+    for (const SoundObject* sound : SoundObject::all()) load(*sound, slot++);
 }
 
 void SoundManager::load(const SoundObject& sound, int slot) {

@@ -12,4 +12,10 @@ const SoundObject SoundObject::GAIN_1("gain_1.mp3");
 const SoundObject SoundObject::GAIN_2("gain_2.mp3");
 const SoundObject SoundObject::GAIN_3("gain_3.mp3");
 
+const std::array<const SoundObject*, 8>& SoundObject::all() {
+    static const std::array<const SoundObject*, 8> sounds{&BGM,     &BTN_CLICK, &WINDOW_POP, &NPC_POP,
+                                                          &FANFARE, &GAIN_1,    &GAIN_2,     &GAIN_3};
+    return sounds;
+}
+
 }  // namespace orvo

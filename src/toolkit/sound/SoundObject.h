@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 
 namespace orvo {
@@ -19,6 +20,8 @@ public:
     static const SoundObject GAIN_1;
     static const SoundObject GAIN_2;
     static const SoundObject GAIN_3;
+    // The whole set, in the order the sound manager loads it.
+    static const std::array<const SoundObject*, 8>& all();
 
 private:
     std::string url_;
