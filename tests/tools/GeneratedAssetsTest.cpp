@@ -129,7 +129,7 @@ TEST(GeneratedAssets, EveryArmatureAssetNameOfTheContentHasItsArmatures) {
         {"trucks.json", "armature_0", {"_1", "_2"}},
         {"factories.json", "armature_0", {"_1", "_2"}},
         {"coops.json", "armature_0", {""}},
-        {"ginsengFields.json", "armature_0", {"_1", "_2", "_3", "_4"}},
+        {"ginsengFields.json", "armature_0", {"", "_1", "_2", "_3", "_4"}},
         {"shopGuests.json", "shop_guest", {"_1", "_2", "_4"}},
     };
     for (const ImageTableCase& c : cases) {

@@ -60,7 +60,8 @@ const ArmatureRule ARMATURE_RULES[] = {
     {"pets.json", {"", "_1", "_2", "_3", "_4", "_5"}, &ARMATURES, 0.8},
     {"trucks.json", CREATURE_MOVES, &ARMATURES, 1.4},
     {"factories.json", {"_1", "_2"}, &ARMATURES, 2.0},
-    {"ginsengFields.json", {"_1", "_2", "_3", "_4"}, &ARMATURES, 1.6},
+    // A bed is shown by its bare name until first sown, then by its four growth stages.
+    {"ginsengFields.json", {"", "_1", "_2", "_3", "_4"}, &ARMATURES, 1.6},
     {"shopGuests.json", {"_1", "_2", "_3", "_4"}, &SHOP_GUESTS, 1.0},
 };
 
