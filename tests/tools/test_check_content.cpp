@@ -16,6 +16,8 @@ namespace fs = std::filesystem;
 
 const fs::path kRealContent = fs::path(FARM_SOURCE_DIR) / "content";
 const fs::path kFixtures = fs::path(FARM_SOURCE_DIR) / "tests" / "fixtures" / "check-content";
+// The art that the build draws from the game's own tables.
+const fs::path kBuiltAssets = fs::path(FARM_BINARY_DIR) / "assets";
 
 std::string joined(const std::vector<std::string>& lines) {
     std::string text;
@@ -99,7 +101,41 @@ INSTANTIATE_TEST_SUITE_P(
         PlantedFault{"unreachable_tutorial", "tutorials row 9001: trigger \"76_999\" can never fire"},
         PlantedFault{"duplicate_trigger", "tutorials row 9002: trigger \"21_1\" can never fire it: row 10"},
         PlantedFault{"silo_without_upgrade", "houses row 13: needs an Upgrade"},
-        PlantedFault{"table_not_array", "load failed: table fences is not a JSON array"}),
+        PlantedFault{"table_not_array", "load failed: table fences is not a JSON array"},
+        PlantedFault{"fixed_table_id_moved", "dataDefs.json row 92: data.block.Chest must have the table id 91"},
+        PlantedFault{"english_row_broken", "en load: table aLocalStrings_en: row"}),
+    [](const testing::TestParamInfo<PlantedFault>& info) { return std::string(info.param.fixture); });
+
+TEST(CheckContentReal, TheGameContentMatchesTheBuiltArt) {
+    farmtool::ContentReport report = farmtool::checkContent(kRealContent, kBuiltAssets);
+    EXPECT_EQ(report.exitCode(), 0) << joined(report.problems);
+    // The truck order window and its customer atlas come later; until then the names wait as notes.
+    EXPECT_TRUE(std::any_of(report.undrawnArt.begin(), report.undrawnArt.end(), [](const std::string& line) {
+        return line.find("truck_guest") != std::string::npos;
+    })) << joined(report.undrawnArt);
+    EXPECT_EQ(report.exitCode(true), 1);
+}
+
+class CheckContentArtFaults : public testing::TestWithParam<PlantedFault> {};
+
+TEST_P(CheckContentArtFaults, TheToolNamesTheMissingArtAndFails) {
+    PlantedContent content(GetParam().fixture);
+    farmtool::ContentReport report = farmtool::checkContent(content.dir(), kBuiltAssets);
+    EXPECT_EQ(report.exitCode(), 1);
+    EXPECT_TRUE(mentions(report, GetParam().expectedLine)) << joined(report.problems);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OnePlantedFaultEach, CheckContentArtFaults,
+    testing::Values(
+        PlantedFault{"picture_not_drawn", "decos row 99: the art has no picture \"deco_99\" in image_1"},
+        PlantedFault{"asset_key_unknown", "decos row 98: assetHelperKey 9 names no picture set"},
+        PlantedFault{"image_from_skeletal_set",
+                     "decos row 97: helperType 1 draws from a texture atlas, but assetHelperKey 2 names the "
+                     "skeletal set armature_0"},
+        PlantedFault{"upgrade_armature_not_drawn",
+                     "upgrades row 99: the art has no armature \"factory_4_up9_1\" in armature_0"},
+        PlantedFault{"speaker_pose_not_drawn", "words row 99: the art has no armature \"npc_1_9\" in npc_1_word"}),
     [](const testing::TestParamInfo<PlantedFault>& info) { return std::string(info.param.fixture); });
 
 // The fixture art holds two icon regions and nothing else.
@@ -111,6 +147,11 @@ TEST(CheckContentAssets, PicturesThatTheArtLacksAreNamed) {
     EXPECT_FALSE(mentions(report, "icons row 534:"));
     EXPECT_TRUE(mentions(report, "the art has no speaker set \"npc_1_word\""));
     EXPECT_TRUE(mentions(report, "fruitFields row 1: the art has no crop picture \"crop_rice_1\""));
+}
+
+TEST(CheckContentAssets, SoundsThatTheArtLacksAreNamed) {
+    farmtool::ContentReport report = farmtool::checkContent(kRealContent, kFixtures / "assets");
+    EXPECT_TRUE(mentions(report, "sound: the art has no sound \"bgm.mp3\" (nor bgm.wav)")) << joined(report.problems);
 }
 
 TEST(CheckContentCommandLine, AFolderWithoutTablesFailsAndWrongArgumentsAreUsageErrors) {
@@ -126,6 +167,9 @@ TEST(CheckContentCommandLine, AFolderWithoutTablesFailsAndWrongArgumentsAreUsage
         {{kRealContent.string(), "--assets", (kFixtures / "no-such-folder").string()}, 2},
         {{empty}, 1},
         {{kRealContent.string(), "--assets", (kFixtures / "assets").string()}, 1},
+        {{"--all-art"}, 2},
+        {{kRealContent.string(), "--assets", kBuiltAssets.string()}, 0},
+        {{kRealContent.string(), "--assets", kBuiltAssets.string(), "--all-art"}, 1},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(farmtool::runCheckContent(c.args), c.exitCode) << joined(c.args);

@@ -1,10 +1,12 @@
 #include "CheckContent.h"
 
+#include <algorithm>
 #include <iostream>
 
+#include "CheckContentArt.h"
 #include "CheckContentAssets.h"
-#include "FolderTableFetcher.h"
 #include "CheckContentRules.h"
+#include "FolderTableFetcher.h"
 #include "data/DataClassRegistry.h"
 #include "data/DataLoader.h"
 #include "data/DataManager.h"
@@ -16,6 +18,7 @@ namespace farmtool {
 namespace {
 
 constexpr int kBadCommandLine = 2;
+constexpr const char* kUsage = "usage: farm-tool check-content DIR [--assets DIR] [--all-art]\n";
 constexpr const char* kNoClassLine = "ERROR no class";
 constexpr const char* kUndefinedClassStart = "Class ";
 constexpr const char* kUndefinedClassEnd = " is not defined";
@@ -90,14 +93,26 @@ ContentReport checkContent(const std::filesystem::path& contentDir,
     // The other languages first, so that the registry ends up holding the Korean load that the
     // game starts with and that the rules read.
     CheckContentRules::StringIds strings;
+    std::vector<std::pair<std::string, LoadOutcome>> otherLoads;
     for (const char* lang : {"en", "ja"}) {
         LoadOutcome outcome = loadTables(*tablesDir, lang);
         if (outcome.completed) strings[lang] = loadedStringIds();
         else report.problems.push_back(std::string("aLocalStrings_") + lang + ": load failed: " + outcome.failure);
+        otherLoads.emplace_back(lang, std::move(outcome));
     }
     LoadOutcome outcome = loadTables(*tablesDir, "ko");
     for (const auto& line : outcome.logLines) {
         if (!isUnknownClassLine(line) && line != outcome.failure) report.problems.push_back(line);
+    }
+    // What only another language's load says (its own string table's rows) is named with that load.
+    for (const auto& [lang, other] : otherLoads) {
+        for (const auto& line : other.logLines) {
+            bool sharedWithKorean =
+                std::find(outcome.logLines.begin(), outcome.logLines.end(), line) != outcome.logLines.end();
+            if (!sharedWithKorean && !isUnknownClassLine(line) && line != other.failure) {
+                report.problems.push_back(lang + " load: " + line);
+            }
+        }
     }
     if (!outcome.completed) {
         report.problems.push_back("load failed: " + outcome.failure);
@@ -107,29 +122,41 @@ ContentReport checkContent(const std::filesystem::path& contentDir,
     report.loaded = true;
     strings["ko"] = loadedStringIds();
 
-    std::optional<CheckContentAssets> assets;
-    if (assetsDir) assets = CheckContentAssets::load(*assetsDir);
-    CheckContentRules rules(orvo::DataManager::current(), orvo::DataClassRegistry::standard(), std::move(strings));
-    for (auto& problem : rules.check(assets ? &*assets : nullptr)) report.problems.push_back(std::move(problem));
-    orvo::DataManager::current().clear();
+    orvo::DataManager& manager = orvo::DataManager::current();
+    const orvo::DataClassRegistry& registry = orvo::DataClassRegistry::standard();
+    auto add = [&report](std::vector<std::string> problems) {
+        for (auto& problem : problems) report.problems.push_back(std::move(problem));
+    };
+    add(CheckContentRules(manager, registry, std::move(strings)).check());
+    if (assetsDir) {
+        CheckContentAssets assets = CheckContentAssets::load(*assetsDir);
+        CheckContentArt art(manager, registry, assets);
+        art.check();
+        add(art.problems());
+        report.undrawnArt = art.undrawn();
+    }
+    manager.clear();
     return report;
 }
 
 int runCheckContent(const std::vector<std::string>& args) {
     std::optional<std::filesystem::path> contentDir;
     std::optional<std::filesystem::path> assetsDir;
+    bool allArt = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--assets" && i + 1 < args.size()) {
             assetsDir = args[++i];
+        } else if (args[i] == "--all-art") {
+            allArt = true;
         } else if (!contentDir && !args[i].empty() && args[i][0] != '-') {
             contentDir = args[i];
         } else {
-            std::cerr << "usage: farm-tool check-content DIR [--assets DIR]\n";
+            std::cerr << kUsage;
             return kBadCommandLine;
         }
     }
     if (!contentDir) {
-        std::cerr << "usage: farm-tool check-content DIR [--assets DIR]\n";
+        std::cerr << kUsage;
         return kBadCommandLine;
     }
     if (assetsDir && !std::filesystem::is_directory(*assetsDir)) {
@@ -140,9 +167,14 @@ int runCheckContent(const std::vector<std::string>& args) {
 
     ContentReport report = checkContent(*contentDir, assetsDir);
     for (const auto& problem : report.problems) std::cout << problem << '\n';
-    if (report.exitCode() == 0) std::cout << "content is clean\n";
-    else std::cout << report.problems.size() << " problem(s)\n";
-    return report.exitCode();
+    for (const auto& line : report.undrawnArt) std::cout << (allArt ? "" : "note: ") << line << '\n';
+    const int exitCode = report.exitCode(allArt);
+    if (exitCode == 0) {
+        std::cout << "content is clean\n";
+    } else {
+        std::cout << report.problems.size() + (allArt ? report.undrawnArt.size() : 0) << " problem(s)\n";
+    }
+    return exitCode;
 }
 
 }  // namespace farmtool

@@ -1,14 +1,16 @@
 #include "CheckContentAssets.h"
 
 #include <fstream>
-#include <sstream>
 
 #include "platform/media/AtlasDescription.h"
 #include "platform/media/MediaError.h"
+#include "platform/skeleton/SkeletonParser.h"
 
 namespace farmtool {
 
 namespace {
+
+constexpr const char* kSkeletonSuffix = "_skeleton.xml";
 
 bool looksLikeAtlas(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -16,6 +18,10 @@ bool looksLikeAtlas(const std::filesystem::path& file) {
     in.read(head.data(), static_cast<std::streamsize>(head.size()));
     head.resize(static_cast<std::size_t>(in.gcount()));
     return head.find("<TextureAtlas") != std::string::npos;
+}
+
+bool endsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 }  // namespace
@@ -31,21 +37,52 @@ CheckContentAssets CheckContentAssets::load(const std::filesystem::path& assetsD
     for (; it != end; it.increment(error)) {
         if (error) break;
         if (!it->is_regular_file()) continue;
-        assets.files_.insert(it->path().filename().string());
-        if (it->path().extension() != ".xml" || !looksLikeAtlas(it->path())) continue;
-        try {
-            auto atlas = platform::AtlasDescription::loadFile(it->path().string());
-            for (const auto& region : atlas.subTextures()) assets.regions_.insert(region.name);
-        } catch (const platform::MediaError& problem) {
-            assets.problems_.push_back("assets: " + it->path().filename().string() + ": " + problem.what());
+        const std::string name = it->path().filename().string();
+        assets.files_.insert(name);
+        if (endsWith(name, kSkeletonSuffix)) {
+            assets.readSkeleton(it->path(), name.substr(0, name.size() - std::string(kSkeletonSuffix).size()));
+        } else if (it->path().extension() == ".xml" && looksLikeAtlas(it->path())) {
+            assets.readAtlas(it->path());
         }
     }
     return assets;
 }
 
-bool CheckContentAssets::hasRegionWithPrefix(const std::string& prefix) const {
-    auto it = regions_.lower_bound(prefix);
-    return it != regions_.end() && it->compare(0, prefix.size(), prefix) == 0;
+void CheckContentAssets::readAtlas(const std::filesystem::path& file) {
+    try {
+        auto atlas = platform::AtlasDescription::loadFile(file.string());
+        auto& names = regions_[file.stem().string()];
+        for (const auto& region : atlas.subTextures()) names.insert(region.name);
+    } catch (const platform::MediaError& problem) {
+        problems_.push_back("assets: " + file.filename().string() + ": " + problem.what());
+    }
+}
+
+void CheckContentAssets::readSkeleton(const std::filesystem::path& file, const std::string& set) {
+    try {
+        auto skeleton = platform::SkeletonParser::loadFile(file.string());
+        auto& names = armatures_[set];
+        for (const auto& armature : skeleton.armatures) names.insert(armature.name);
+    } catch (const platform::MediaError& problem) {
+        problems_.push_back("assets: " + file.filename().string() + ": " + problem.what());
+    }
+}
+
+bool CheckContentAssets::hasRegion(const std::string& atlas, const std::string& name) const {
+    auto it = regions_.find(atlas);
+    return it != regions_.end() && it->second.count(name) != 0;
+}
+
+bool CheckContentAssets::hasRegionWithPrefix(const std::string& atlas, const std::string& prefix) const {
+    auto names = regions_.find(atlas);
+    if (names == regions_.end()) return false;
+    auto it = names->second.lower_bound(prefix);
+    return it != names->second.end() && it->compare(0, prefix.size(), prefix) == 0;
+}
+
+bool CheckContentAssets::hasArmature(const std::string& set, const std::string& name) const {
+    auto it = armatures_.find(set);
+    return it != armatures_.end() && it->second.count(name) != 0;
 }
 
 }  // namespace farmtool

@@ -1,28 +1,38 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 namespace farmtool {
 
-// The picture names of an asset tree: every region of every atlas description (*.xml with a
-// "TextureAtlas" root) below the folder, and the names of all its files.
+// What an asset tree holds, by the names the game asks for: the regions of each atlas description
+// (*.xml with a "TextureAtlas" root, named by its file without ".xml"), the armatures of each skeletal
+// set ("<set>_skeleton.xml") and the names of all files.
 class CheckContentAssets {
 public:
-    // Problems reading the tree (an unreadable or malformed atlas) are kept as problem lines.
+    // Problems reading the tree (an unreadable or malformed atlas or skeleton) are kept as problem lines.
     static CheckContentAssets load(const std::filesystem::path& assetsDir);
 
-    bool hasRegion(const std::string& name) const { return regions_.count(name) != 0; }
-    // True when a region's name begins with `prefix` (the icon atlas names regions "<id>_<what>").
-    bool hasRegionWithPrefix(const std::string& prefix) const;
+    bool hasAtlas(const std::string& atlas) const { return regions_.count(atlas) != 0; }
+    bool hasRegion(const std::string& atlas, const std::string& name) const;
+    // True when a region of the atlas begins with `prefix` (the icon atlas names regions "<id>_<what>",
+    // a frame clip's frames share the prefix "<asset>.<movement>").
+    bool hasRegionWithPrefix(const std::string& atlas, const std::string& prefix) const;
+    bool hasSkeleton(const std::string& set) const { return armatures_.count(set) != 0; }
+    bool hasArmature(const std::string& set, const std::string& name) const;
     // True when a file of that name (without its folder) is somewhere in the tree.
     bool hasFile(const std::string& name) const { return files_.count(name) != 0; }
     const std::vector<std::string>& problems() const { return problems_; }
 
 private:
-    std::set<std::string> regions_;
+    void readAtlas(const std::filesystem::path& file);
+    void readSkeleton(const std::filesystem::path& file, const std::string& set);
+
+    std::map<std::string, std::set<std::string>> regions_;
+    std::map<std::string, std::set<std::string>> armatures_;
     std::set<std::string> files_;
     std::vector<std::string> problems_;
 };

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <typeindex>
 
-#include "CheckContentAssets.h"
+#include "RowName.h"
 #include "data/DataRelation.h"
 #include "data/IHasCosts.h"
 #include "data/IHasGains.h"
@@ -134,6 +134,25 @@ const std::vector<const char*>& openablePresetClasses() {
     return paths;
 }
 
+struct TableOfClass {
+    int id;
+    const char* path;
+};
+
+// Tables whose rows code names by fixed keys ("18_2", "13_1", "16_679"), so their ids are fixed.
+const std::vector<TableOfClass>& fixedTableIds() {
+    static const std::vector<TableOfClass> tables = {
+        {6, "data.block.Factory"},    {8, "data.block.Npc"},        {11, "data.block.Field"},
+        {13, "data.block.House"},     {15, "data.block.Pet"},       {16, "data.meta.MapPreset"},
+        {17, "data.item.Coupon"},     {18, "data.item.Param"},      {19, "data.item.Product"},
+        {21, "data.meta.Level"},      {29, "data.block.PetHouse"},  {30, "data.block.Station"},
+        {34, "data.block.ShopGuest"}, {67, "data.block.FruitTree"}, {68, "data.block.Animal"},
+        {70, "data.item.Fruit"},      {76, "data.meta.Quest"},      {85, "data.block.Coop"},
+        {91, "data.block.Chest"},
+    };
+    return tables;
+}
+
 const char* const kLanguages[] = {"ko", "en", "ja"};
 
 std::string quoted(const std::string& text) { return "\"" + text + "\""; }
@@ -153,9 +172,10 @@ CheckContentRules::CheckContentRules(orvo::DataManager& manager, const orvo::Dat
                                      StringIds strings)
     : manager_(manager), registry_(registry), strings_(std::move(strings)) {}
 
-std::vector<std::string> CheckContentRules::check(const CheckContentAssets* assets) {
+std::vector<std::string> CheckContentRules::check() {
     problems_.clear();
     checkUnknownClasses();
+    checkFixedTableIds();
     checkWellKnownKeys();
     checkRowsByClass();
     checkPresetBlocks();
@@ -168,26 +188,8 @@ std::vector<std::string> CheckContentRules::check(const CheckContentAssets* asse
     checkRelationMinimums();
     checkVillagerWheels();
     checkSettings();
-    if (assets) {
-        checkIcons(*assets);
-        checkSpeakersAndCrops(*assets);
-    }
+    checkIconIDs();
     return problems_;
-}
-
-std::string CheckContentRules::at(const orvo::DataDef& def, const Data& record) {
-    return def.tableName() + " row " + std::to_string(record.id());
-}
-
-std::string CheckContentRules::tableNameOf(int tableId) const {
-    auto def = manager_.getDataDefByID(tableId);
-    return def ? def->tableName() : "table " + std::to_string(tableId);
-}
-
-std::string CheckContentRules::atKey(const std::string& key) const {
-    auto split = key.find('_');
-    if (split == std::string::npos) return "key " + quoted(key);
-    return tableNameOf(std::atoi(key.substr(0, split).c_str())) + " row " + key.substr(split + 1);
 }
 
 bool CheckContentRules::isClass(const DataPtr& record, const std::string& path) const {
@@ -208,9 +210,9 @@ void CheckContentRules::checkWellKnownKeys() {
     for (const auto& [key, path] : wellKnownKeys()) {
         DataPtr record = manager_.getDataByKey(key);
         if (!record) {
-            report(atKey(key) + ": missing well-known key " + key + " (" + path + ")");
+            report(RowName::ofKey(manager_, key) + ": missing well-known key " + key + " (" + path + ")");
         } else if (!isClass(record, path)) {
-            report(atKey(key) + ": well-known key " + key + " is not a " + path);
+            report(RowName::ofKey(manager_, key) + ": well-known key " + key + " is not a " + path);
         }
     }
 }
@@ -233,9 +235,11 @@ void CheckContentRules::checkPresetBlocks() {
         auto preset = manager_.getDataByKeyAs<orvo::MapPreset>(presetKey);
         if (!preset) continue;  // reported with the well-known keys
         if (blockKey && preset->blockKey() != blockKey) {
-            report(atKey(presetKey) + ": blockKey is " + quoted(preset->blockKey()) + ", must be " + quoted(blockKey));
+            report(RowName::ofKey(manager_, presetKey) + ": blockKey is " + quoted(preset->blockKey()) + ", must be " +
+                   quoted(blockKey));
         } else if (!isClass(manager_.getDataByKey(preset->blockKey()), blockPath)) {
-            report(atKey(presetKey) + ": blockKey " + quoted(preset->blockKey()) + " is not a " + blockPath);
+            report(RowName::ofKey(manager_, presetKey) + ": blockKey " + quoted(preset->blockKey()) + " is not a " +
+                   blockPath);
         }
     }
     auto def = manager_.getDataDefByClass<orvo::MapPreset>();
@@ -243,10 +247,10 @@ void CheckContentRules::checkPresetBlocks() {
     for (const auto& record : def->all()) {
         auto preset = std::dynamic_pointer_cast<orvo::MapPreset>(record);
         if (preset && !preset->block()) {
-            report(at(*def, *preset) + ": blockKey " + quoted(preset->blockKey()) + " names no block");
+            report(RowName::of(*def, *preset) + ": blockKey " + quoted(preset->blockKey()) + " names no block");
         }
         if (preset && (std::isnan(preset->scaleX()) || preset->scaleX() == 0 || preset->dirX() == 0)) {
-            report(at(*def, *preset) + ": scaleX and dirX must be set (the body is drawn at their scale)");
+            report(RowName::of(*def, *preset) + ": scaleX and dirX must be set (the body is drawn at their scale)");
         }
     }
 }
@@ -266,16 +270,17 @@ void CheckContentRules::checkRelations() {
                                        (std::dynamic_pointer_cast<orvo::Shopping>(record) &&
                                         std::dynamic_pointer_cast<orvo::IHasShoppings>(owner)));
             if (!owner) {
-                report(at(*def, *record) + ": owner " + relation->ownerKey() + " does not exist");
+                report(RowName::of(*def, *record) + ": owner " + relation->ownerKey() + " does not exist");
             } else if (!ownerFits) {
-                report(at(*def, *record) + ": owner " + relation->ownerKey() + " cannot hold " + def->tableName());
+                report(RowName::of(*def, *record) + ": owner " + relation->ownerKey() + " cannot hold " +
+                       def->tableName());
             }
             if (!relation->data()) {
-                report(at(*def, *record) + ": target " + relation->dataKey() + " does not exist");
+                report(RowName::of(*def, *record) + ": target " + relation->dataKey() + " does not exist");
             }
             auto luckyGain = std::dynamic_pointer_cast<orvo::LuckyGain>(record);
             if (luckyGain && std::isnan(luckyGain->prob())) {
-                report(at(*def, *record) + ": no prob (a missing prob never wins)");
+                report(RowName::of(*def, *record) + ": no prob (a missing prob never wins)");
             }
         }
     }
@@ -316,7 +321,7 @@ void CheckContentRules::checkOwnedRows() {
                 if (!manager_.getDataByKey(quest->npcKey())) missing = "villager " + quest->npcKey();
                 else if (quest->preQuestID() != 0 && !quest->preQuest()) missing = "previous quest " + quest->preQuestKey();
             }
-            if (!missing.empty()) report(at(*def, *record) + ": " + missing + " does not exist");
+            if (!missing.empty()) report(RowName::of(*def, *record) + ": " + missing + " does not exist");
         }
     }
 }
@@ -333,7 +338,8 @@ void CheckContentRules::checkStrings() {
                 if (!strings_[lang].count(stringID)) missingIn += std::string(missingIn.empty() ? "" : ", ") + lang;
             }
             if (!missingIn.empty()) {
-                report(at(*def, *record) + ": string " + std::to_string(stringID) + " has no text in " + missingIn);
+                report(RowName::of(*def, *record) + ": string " + std::to_string(stringID) + " has no text in " +
+                       missingIn);
             }
         }
     }
@@ -362,21 +368,23 @@ void CheckContentRules::checkLevels() {
     }
     std::map<int, std::shared_ptr<orvo::Level>> byLv;
     for (const auto& level : manager_.getAllDataAs<orvo::Level>()) {
-        if (level->xpGap() <= 0) report(at(*def, *level) + ": xpGap " + std::to_string(level->xpGap()) + " must be > 0");
+        if (level->xpGap() <= 0)
+            report(RowName::of(*def, *level) + ": xpGap " + std::to_string(level->xpGap()) + " must be > 0");
         if (!byLv.emplace(level->lv(), level).second) {
-            report(at(*def, *level) + ": lv " + std::to_string(level->lv()) + " is given twice");
+            report(RowName::of(*def, *level) + ": lv " + std::to_string(level->lv()) + " is given twice");
         }
     }
     int expected = 1;
     for (const auto& [lv, level] : byLv) {
         if (lv != expected) {
-            report(at(*def, *level) + ": lv " + std::to_string(lv) + " follows lv " + std::to_string(expected - 1) +
-                   " (levels must run 1, 2, 3, ... without gaps)");
+            report(RowName::of(*def, *level) + ": lv " + std::to_string(lv) + " follows lv " +
+                   std::to_string(expected - 1) + " (levels must run 1, 2, 3, ... without gaps)");
         }
         expected = lv + 1;
     }
     auto first = manager_.getData<orvo::Level>(1);
-    if (first && first->lv() != 1) report(at(*def, *first) + ": row 1 must have lv 1, has " + std::to_string(first->lv()));
+    if (first && first->lv() != 1)
+        report(RowName::of(*def, *first) + ": row 1 must have lv 1, has " + std::to_string(first->lv()));
 }
 
 void CheckContentRules::checkTutorialTriggers() {
@@ -429,12 +437,12 @@ void CheckContentRules::checkTutorialTriggers() {
         hasFirstStart = hasFirstStart || trigger == orvo::Level::FIRST_LEVEL_KEY;
         const auto& winner = winners[trigger];
         if (winner != row) {
-            report(at(*def, *row) + ": trigger " + quoted(trigger) + " can never fire it: row " +
+            report(RowName::of(*def, *row) + ": trigger " + quoted(trigger) + " can never fire it: row " +
                    std::to_string(winner->id()) + " has the same trigger and a later seq");
         } else if (trigger.empty()) {
-            report(at(*def, *row) + ": no trigger (ocID and omID 0 start on an empty saved key)");
+            report(RowName::of(*def, *row) + ": no trigger (ocID and omID 0 start on an empty saved key)");
         } else if (!reachable.count(row->key())) {
-            report(at(*def, *row) + ": trigger " + quoted(trigger) + " can never fire");
+            report(RowName::of(*def, *row) + ": trigger " + quoted(trigger) + " can never fire");
         }
     }
     if (!hasFirstStart) report(def->tableName() + ": no row with the trigger \"21_1\" that starts a new player's chain");
@@ -443,7 +451,7 @@ void CheckContentRules::checkTutorialTriggers() {
 void CheckContentRules::checkRelationMinimums() {
     auto requireOf = [this](const auto& records, auto&& test, const std::string& need) {
         for (const auto& record : records) {
-            if (!test(*record)) report(atKey(record->key()) + ": needs " + need);
+            if (!test(*record)) report(RowName::ofKey(manager_, record->key()) + ": needs " + need);
         }
     };
     requireOf(manager_.getAllDataAs<orvo::FruitField>(),
@@ -466,15 +474,17 @@ void CheckContentRules::checkRelationMinimums() {
                                               [](const auto& wish) { return wish->lv() <= 1; }));
     };
     for (const char* station : {"30_1", "30_2"}) {
-        if (shoppingsAtLevelOne(station) == 0) report(atKey(station) + ": needs a Shopping wish with lv 1");
+        if (shoppingsAtLevelOne(station) == 0)
+            report(RowName::ofKey(manager_, station) + ": needs a Shopping wish with lv 1");
     }
     auto silo = std::dynamic_pointer_cast<orvo::IHasUpgrades>(manager_.getDataByKey("13_13"));
-    if (silo && silo->upgrades().empty()) report(atKey("13_13") + ": needs an Upgrade (the silo's capacity steps)");
+    if (silo && silo->upgrades().empty())
+        report(RowName::ofKey(manager_, "13_13") + ": needs an Upgrade (the silo's capacity steps)");
     auto petHouse = std::dynamic_pointer_cast<orvo::IHasLuckyGains>(manager_.getDataByKey("29_2"));
     if (petHouse && std::none_of(petHouse->luckyGains().begin(), petHouse->luckyGains().end(), [this](const auto& gain) {
             return isClass(gain->data(), "data.block.Pet");
         })) {
-        report(atKey("29_2") + ": needs a LuckyGain whose target is a Pet");
+        report(RowName::ofKey(manager_, "29_2") + ": needs a LuckyGain whose target is a Pet");
     }
 }
 
@@ -482,7 +492,8 @@ void CheckContentRules::checkVillagerWheels() {
     for (int id : wheelVillagers()) {
         std::string key = "8_" + std::to_string(id);
         if (manager_.getDataByKey(key) && !orvo::Lucky::getLuckyByOwner(key)) {
-            report(atKey(key) + ": needs a Lucky row (ocID 8, omID " + std::to_string(id) + ") for its wheel");
+            report(RowName::ofKey(manager_, key) + ": needs a Lucky row (ocID 8, omID " + std::to_string(id) +
+                   ") for its wheel");
         }
     }
 }
@@ -516,46 +527,32 @@ void CheckContentRules::checkSettings() {
     if (orvo::Setting::getGroup("NpcLevel").empty()) report("settings group \"NpcLevel\": needs at least one level");
 }
 
-void CheckContentRules::checkIcons(const CheckContentAssets& assets) {
-    for (const auto& problem : assets.problems()) report(problem);
-    auto iconDef = manager_.getDataDefByClass<orvo::Icon>();
+void CheckContentRules::checkIconIDs() {
     for (const auto& def : manager_.dataDefs()) {
         for (const auto& record : def->all()) {
-            if (iconDef && def == iconDef) {
-                if (!assets.hasRegionWithPrefix(std::to_string(record->id()) + "_")) {
-                    report(at(*def, *record) + ": the icon atlas has no region \"" + std::to_string(record->id()) + "_...\"");
-                }
-                continue;
-            }
             nlohmann::json row = record->toJSON();
-            if (!row.contains("iconID")) continue;
+            if (!row.contains("iconID") || std::dynamic_pointer_cast<orvo::Icon>(record)) continue;
             int iconID = orvo::RowValue::toInt(row, "iconID");
             if (iconID != 0 && !manager_.getData<orvo::Icon>(iconID)) {
-                report(at(*def, *record) + ": icon " + std::to_string(iconID) + " does not exist");
+                report(RowName::of(*def, *record) + ": icon " + std::to_string(iconID) + " does not exist");
             }
         }
     }
 }
 
-void CheckContentRules::checkSpeakersAndCrops(const CheckContentAssets& assets) {
-    // A dialogue window waits until its speaker's skeletal set has loaded, so a missing one hangs it.
-    auto wordDef = manager_.getDataDefByClass<orvo::Word>();
-    std::set<int> reported;
-    for (const auto& word : manager_.getAllDataAs<orvo::Word>()) {
-        const std::string set = word->assetName() + "_word";
-        if (word->npcID() == 0 || reported.count(word->npcID())) continue;
-        if (!assets.hasFile(set + "_skeleton.xml") || !assets.hasFile(set + "_texture.xml")) {
-            report(at(*wordDef, *word) + ": the art has no speaker set " + quoted(set));
-            reported.insert(word->npcID());
-        }
-    }
-    // Crop pictures always come from the image set, one per growth stage.
-    auto cropDef = manager_.getDataDefByClass<orvo::FruitField>();
-    for (const auto& crop : manager_.getAllDataAs<orvo::FruitField>()) {
-        for (const char* stage : {"_1", "_2", "_3"}) {
-            if (!assets.hasRegion(crop->assetName() + stage)) {
-                report(at(*cropDef, *crop) + ": the art has no crop picture " + quoted(crop->assetName() + stage));
-            }
+void CheckContentRules::checkFixedTableIds() {
+    for (const auto& [id, path] : fixedTableIds()) {
+        const orvo::RecordClass* cls = registry_.findByPath(path);
+        auto byClass = cls ? manager_.getDataDefByClass(cls->type) : nullptr;
+        auto byId = manager_.getDataDefByID(id);
+        if (byClass && byClass->id() != id) {
+            report("dataDefs.json row " + std::to_string(byClass->id()) + ": " + path + " must have the table id " +
+                   std::to_string(id) + " (code names its rows by fixed keys)");
+        } else if (!byClass) {
+            report(std::string("dataDefs.json: no table of class ") + path + " (its table id must be " +
+                   std::to_string(id) + ")");
+        } else if (byId != byClass) {
+            report("dataDefs.json row " + std::to_string(id) + ": table id " + std::to_string(id) + " is given twice");
         }
     }
 }

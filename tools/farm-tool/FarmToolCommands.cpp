@@ -9,7 +9,10 @@ const std::vector<FarmToolCommand>& farmToolCommands() {
         {"new-save", "new-save [--tables DIR]   print the saved game of a new player's starting farm", runNewSave},
         {"check-save", "check-save FILE [--tables DIR]   restore a saved game, write it back, report unread members",
          runCheckSave},
-        {"check-content", "check-content DIR [--assets DIR]   load a content folder with the game's loader and report every problem", runCheckContent},
+        {"check-content",
+         "check-content DIR [--assets DIR] [--all-art]   load a content folder with the game's loader and report every "
+         "problem",
+         runCheckContent},
     };
     return commands;
 }
