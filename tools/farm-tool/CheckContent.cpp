@@ -5,6 +5,7 @@
 
 #include "CheckContentArt.h"
 #include "CheckContentAssets.h"
+#include "CheckContentMapCells.h"
 #include "CheckContentRules.h"
 #include "FolderTableFetcher.h"
 #include "data/DataClassRegistry.h"
@@ -128,6 +129,7 @@ ContentReport checkContent(const std::filesystem::path& contentDir,
         for (auto& problem : problems) report.problems.push_back(std::move(problem));
     };
     add(CheckContentRules(manager, registry, std::move(strings)).check());
+    add(CheckContentMapCells(manager).check());
     if (assetsDir) {
         CheckContentAssets assets = CheckContentAssets::load(*assetsDir);
         CheckContentArt art(manager, registry, assets);
