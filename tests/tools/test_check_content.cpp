@@ -102,7 +102,13 @@ INSTANTIATE_TEST_SUITE_P(
         PlantedFault{"duplicate_trigger", "tutorials row 9002: trigger \"21_1\" can never fire it: row 10"},
         PlantedFault{"silo_without_upgrade", "houses row 13: needs an Upgrade"},
         PlantedFault{"table_not_array", "load failed: table fences is not a JSON array"},
+        PlantedFault{"ginseng_seed_without_source", "fruits row 32: no table gives it"},
         PlantedFault{"preset_on_locked_area", "mapPresets rows 1086 and 906 share the cells (20, 36) to (21, 37)"},
+        PlantedFault{"quest_before_recipe",
+                     "quests row 21: questGoals row 28 asks for products row 44 at level 11, which cannot be had "
+                     "before level 12"},
+        PlantedFault{"chicken_caps_differ",
+                     "blockSales rows 1 and 14 both sell animals row 2 but cap it at 10 and 6 from level 5"},
         PlantedFault{"locked_area_not_8x8", "lockedAreas row 1: a locked area must be 8 x 8 cells, is 6 x 8"},
         PlantedFault{"fixed_table_id_moved", "dataDefs.json row 92: data.block.Chest must have the table id 91"},
         PlantedFault{"english_row_broken", "en load: table aLocalStrings_en: row"}),

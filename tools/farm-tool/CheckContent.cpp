@@ -6,6 +6,7 @@
 #include "CheckContentArt.h"
 #include "CheckContentAssets.h"
 #include "CheckContentMapCells.h"
+#include "CheckContentProgression.h"
 #include "CheckContentRules.h"
 #include "FolderTableFetcher.h"
 #include "data/DataClassRegistry.h"
@@ -130,6 +131,7 @@ ContentReport checkContent(const std::filesystem::path& contentDir,
     };
     add(CheckContentRules(manager, registry, std::move(strings)).check());
     add(CheckContentMapCells(manager).check());
+    add(CheckContentProgression(manager).check());
     if (assetsDir) {
         CheckContentAssets assets = CheckContentAssets::load(*assetsDir);
         CheckContentArt art(manager, registry, assets);
