@@ -79,13 +79,15 @@ TEST(CheckContentReal, TheTablesFolderItselfIsAcceptedToo) {
 struct PlantedFault {
     const char* fixture;
     const char* expectedLine;
+    bool againstBuiltArt = false;  // checks the art too, against the art the build draws
 };
 
 class CheckContentFaults : public testing::TestWithParam<PlantedFault> {};
 
 TEST_P(CheckContentFaults, TheToolNamesTheFaultAndFails) {
     PlantedContent content(GetParam().fixture);
-    farmtool::ContentReport report = farmtool::checkContent(content.dir(), std::nullopt);
+    auto assets = GetParam().againstBuiltArt ? std::optional<fs::path>(kBuiltAssets) : std::nullopt;
+    farmtool::ContentReport report = farmtool::checkContent(content.dir(), assets);
     EXPECT_EQ(report.exitCode(), 1);
     EXPECT_TRUE(mentions(report, GetParam().expectedLine)) << joined(report.problems);
 }
@@ -124,26 +126,19 @@ TEST(CheckContentReal, TheGameContentMatchesTheBuiltArt) {
     EXPECT_EQ(report.exitCode(true), 1);
 }
 
-class CheckContentArtFaults : public testing::TestWithParam<PlantedFault> {};
-
-TEST_P(CheckContentArtFaults, TheToolNamesTheMissingArtAndFails) {
-    PlantedContent content(GetParam().fixture);
-    farmtool::ContentReport report = farmtool::checkContent(content.dir(), kBuiltAssets);
-    EXPECT_EQ(report.exitCode(), 1);
-    EXPECT_TRUE(mentions(report, GetParam().expectedLine)) << joined(report.problems);
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    OnePlantedFaultEach, CheckContentArtFaults,
+    OnePlantedArtFaultEach, CheckContentFaults,
     testing::Values(
-        PlantedFault{"picture_not_drawn", "decos row 99: the art has no picture \"deco_99\" in image_1"},
-        PlantedFault{"asset_key_unknown", "decos row 98: assetHelperKey 9 names no picture set"},
+        PlantedFault{"picture_not_drawn", "decos row 99: the art has no picture \"deco_99\" in image_1", true},
+        PlantedFault{"asset_key_unknown", "decos row 98: assetHelperKey 9 names no picture set", true},
         PlantedFault{"image_from_skeletal_set",
                      "decos row 97: helperType 1 draws from a texture atlas, but assetHelperKey 2 names the "
-                     "skeletal set armature_0"},
+                     "skeletal set armature_0",
+                     true},
         PlantedFault{"upgrade_armature_not_drawn",
-                     "upgrades row 99: the art has no armature \"factory_4_up9_1\" in armature_0"},
-        PlantedFault{"speaker_pose_not_drawn", "words row 99: the art has no armature \"npc_1_9\" in npc_1_word"}),
+                     "upgrades row 99: the art has no armature \"factory_4_up9_1\" in armature_0", true},
+        PlantedFault{"speaker_pose_not_drawn", "words row 99: the art has no armature \"npc_1_9\" in npc_1_word",
+                     true}),
     [](const testing::TestParamInfo<PlantedFault>& info) { return std::string(info.param.fixture); });
 
 // The fixture art holds two icon regions and nothing else.
