@@ -29,6 +29,7 @@
 #include "toolkit/asset/ArmatureAssetHelper.h"
 #include "toolkit/asset/TextureAssetHelper.h"
 #include "toolkit/helper/DisplayObjectHelper.h"
+#include "toolkit/helper/EasedTween.h"
 #include "toolkit/helper/Helper.h"
 #include "toolkit/manager/EventManager.h"
 #include "toolkit/sound/SoundObject.h"
@@ -54,13 +55,6 @@ constexpr double kFlightIconScale = 0.6;
 constexpr int kFlightFontSize = 30;
 
 platform::Scheduler& juggler() { return SuperManager::gameFrame().juggler(); }
-
-platform::TweenOptions eased(std::string_view transition, double delay = 0) {
-    platform::TweenOptions options;
-    options.transition = std::string(transition);
-    options.delaySeconds = delay;
-    return options;
-}
 
 // The buildings whose build-shop price tier opens at this level, in table order.
 bool opensOnTheFarm(const Block& block) {

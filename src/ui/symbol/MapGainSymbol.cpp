@@ -9,6 +9,7 @@
 #include "platform/core/Transitions.h"
 #include "toolkit/IGameFrame.h"
 #include "toolkit/asset/FontEmbed.h"
+#include "toolkit/helper/EasedTween.h"
 #include "ui/symbol/SymbolHelper.h"
 
 namespace orvo {
@@ -27,13 +28,6 @@ DataPtr recordOf(const IDataQtyPtr& dataQty) { return dataQty ? dataQty->data() 
 double drawOffset() {
     const int k = std::clamp(static_cast<int>(RandomGenerator::current().random() * 5), 0, 4);
     return 10.0 * (2 - k);
-}
-
-platform::TweenOptions timing(std::string_view transition, double delay) {
-    platform::TweenOptions options;
-    options.transition = std::string(transition);
-    options.delaySeconds = delay;
-    return options;
 }
 }  // namespace
 
@@ -74,11 +68,11 @@ void MapGainSymbol::show() {
     offsetX_ = drawOffset();
 
     juggler.tween(self, kRiseSeconds, {{"x", x0 + offsetX_}, {"y", y0 - kRiseHeight * s}},
-                  timing(platform::Transitions::EASE_OUT, 0));
+                  eased(platform::Transitions::EASE_OUT));
     juggler.tween(self, kFallSeconds, {{"x", x0 + 2 * offsetX_}, {"y", y0 + kBounceDrop}},
-                  timing(platform::Transitions::EASE_OUT_BOUNCE, kRiseSeconds));
-    juggler.tween(self, kScaleSeconds, {{"scale", kSwellFactor * s}}, timing(platform::Transitions::LINEAR, kSwellAt));
-    auto shrink = timing(platform::Transitions::LINEAR, kShrinkAt);
+                  eased(platform::Transitions::EASE_OUT_BOUNCE, kRiseSeconds));
+    juggler.tween(self, kScaleSeconds, {{"scale", kSwellFactor * s}}, eased(platform::Transitions::LINEAR, kSwellAt));
+    auto shrink = eased(platform::Transitions::LINEAR, kShrinkAt);
     std::weak_ptr<DisplayObject> weakSelf = self;
     shrink.onComplete = [weakSelf] {
         if (auto alive = weakSelf.lock()) static_cast<MapGainSymbol&>(*alive).finish();
