@@ -1,41 +1,22 @@
 #pragma once
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
-#include "platform/core/EventDispatcher.h"
-#include "platform/core/Scheduler.h"
 #include "data/IDataQty.h"
 #include "manager/ScreenOpening.h"
+#include "manager/WindowStack.h"
 #include "platform/display/DisplayObject.h"
-#include "platform/display/Point.h"
-#include "toolkit/IGameFrame.h"
-#include "toolkit/ui/ContainerHelper.h"
-#include "ui/window/Window.h"
 
 namespace orvo {
 
-class IGameFrame;
 class IHasWords;
 class IMapCamera;
 
-// Shows modal windows on the window layer, each above a backdrop of its own. The layer's child
-// order is the stack: the last child is on top, and a window opened at any moment goes on top at
-// once. Each window closes once; its after-close function runs after it has been removed.
-class WindowManager : public platform::EventDispatcher {
+// The game's window manager: the window stack with an opener for each screen and shared dialog.
+// An opener makes the window with the design size and the choices its row of the screen table
+// gives, moves the map camera for the screens of map objects and opens the window on the stack.
+class WindowManager : public WindowStack {
 public:
-    static constexpr const char* WINDOW_ADDED = "WindowManagerAdded";
-    static constexpr const char* WINDOW_START = "WindowManagerStart";
-    static constexpr const char* WINDOW_REMOVED = "WindowManagerWindowRemoved";
-    static constexpr const char* EMPTY = "WindowEventEmpty";
-    static constexpr double BLACK_ALPHA = 0.6;
-    static constexpr double BLACK_ALPHA_DURATION = 0.1;
-    static constexpr double TRANSITION_DURATION = 0.2;
-    static constexpr int ADMIN_WINDOW_WIDTH = 1120;
-    static constexpr int ADMIN_WINDOW_HEIGHT = 640;
-
-    using AfterClose = std::function<void()>;
-    using WindowPtr = std::shared_ptr<Window>;
     // The map view a screen belongs to; the camera moves to its position on the map.
     using ViewPtr = std::shared_ptr<platform::DisplayObject>;
     template <typename W>
@@ -44,25 +25,6 @@ public:
 
     // The game's one manager; the service locator hands it out.
     static WindowManager& current();
-
-    WindowManager() = default;
-    ~WindowManager() override;
-
-    // Listens on the frame's window layer for windows that are ready or ask to close. The frame
-    // must outlive the manager's use of it.
-    void start(IGameFrame& frame);
-
-    void openWindow(const WindowPtr& window, bool useBlack = true, const std::string& position = "",
-                    std::optional<platform::Point> offset = std::nullopt, const std::string& transition = "",
-                    AfterClose afterCloseFunc = {});
-    void closeWindow(const WindowPtr& window);
-    // Leaves the backdrop alone; sends "WindowManagerWindowRemoved".
-    void removeWindow(const WindowPtr& window, bool dispose = true);
-    // Closes every window from the top, one after the other.
-    void closeAll();
-    void closeAllAndThen(AfterClose afterCloseFunc);
-    // Removes every window with its backdrop at once: no transition, after-close function or event.
-    void removeAllWindows();
 
     // Opens a screen the way its row of the opening table says: make is given the design size
     // (-1 x -1 for the whole screen) and returns the window with the screen's subject; view is
@@ -102,10 +64,6 @@ public:
                         AfterClose afterCloseFunc = {});
 
 private:
-    template <typename W>
-    bool hasWindowOfClass() const {
-        return frame_ && ContainerHelper(frame_->juggler()).getChildByClass<W>(frame_->windowContainer());
-    }
     WindowPtr openScreenWindow(const ScreenOpening& opening, const std::function<WindowPtr(int, int)>& make,
                                const ViewPtr& view, AfterClose afterCloseFunc);
     void openAsScreen(const ScreenOpening& opening, const WindowPtr& window, AfterClose afterCloseFunc);
@@ -113,34 +71,6 @@ private:
                        AfterClose afterCloseFunc);
     static IMapCamera* camera();
     static void zoomOutTo(const std::weak_ptr<platform::DisplayObject>& view);
-
-    struct Slide {
-        double dx = 0;
-        double dy = 0;
-    };
-    Slide slideOf(const std::string& position) const;
-    platform::Point startPosition(const Window& window) const;
-    std::shared_ptr<platform::Quad> addBackdrop(bool useBlack);
-    void onReadyToShow(platform::Event& event);
-    void onRequestClose(platform::Event& event);
-    void show(const WindowPtr& window);
-    void started(const WindowPtr& window);
-    void endCloseAllChain();
-    void closeAtOnce(const WindowPtr& window);
-    void runCloseTransition(const WindowPtr& window, std::function<void()> done);
-    void finishClose(const WindowPtr& window);
-    void fadeBackdrop(platform::Quad& black, double from, double to);
-    // Opening locks the root until the show ends; a window that goes before its show ended must
-    // not leave it locked.
-    void unlockRootIfNoShowPending();
-    static WindowPtr windowOf(platform::EventDispatcher* target);
-    platform::Scheduler& juggler();
-
-    IGameFrame* frame_ = nullptr;
-    platform::ListenerId readyListener_ = 0;
-    platform::ListenerId closeListener_ = 0;
-    // The running close-all's wait for the removal of the window it is closing; 0 when none runs.
-    platform::ListenerId closeAllListener_ = 0;
 };
 
 }  // namespace orvo

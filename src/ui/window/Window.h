@@ -10,7 +10,7 @@
 namespace orvo {
 
 class TouchManager;
-class WindowManager;
+class WindowStack;
 
 // The base of every modal screen. The window manager places it above its backdrop, shows it once
 // it has called ready(), starts it when the show has ended and closes it when it asks to close;
@@ -58,7 +58,7 @@ protected:
     void ready() override;
 
 private:
-    friend class WindowManager;
+    friend class WindowStack;
     void setPhase(Phase phase) { phase_ = phase; }
     void markStarted() { started_ = true; }
 

@@ -1,0 +1,90 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include "platform/core/EventDispatcher.h"
+#include "platform/core/Scheduler.h"
+#include "platform/display/Point.h"
+#include "platform/display/Quad.h"
+#include "toolkit/IGameFrame.h"
+#include "toolkit/ui/ContainerHelper.h"
+#include "ui/window/Window.h"
+
+namespace orvo {
+
+// Shows modal windows on a game frame's window layer, each above a backdrop of its own. The
+// layer's child order is the stack: the last child is on top, and a window opened at any moment
+// goes on top at once. Each window closes once; its after-close function runs after it has been
+// removed.
+class WindowStack : public platform::EventDispatcher {
+public:
+    static constexpr const char* WINDOW_ADDED = "WindowManagerAdded";
+    static constexpr const char* WINDOW_START = "WindowManagerStart";
+    static constexpr const char* WINDOW_REMOVED = "WindowManagerWindowRemoved";
+    static constexpr const char* EMPTY = "WindowEventEmpty";
+    static constexpr double BLACK_ALPHA = 0.6;
+    static constexpr double BLACK_ALPHA_DURATION = 0.1;
+    static constexpr double TRANSITION_DURATION = 0.2;
+
+    using AfterClose = std::function<void()>;
+    using WindowPtr = std::shared_ptr<Window>;
+
+    WindowStack() = default;
+    ~WindowStack() override;
+
+    // Listens on the frame's window layer for windows that are ready or ask to close. The frame
+    // must outlive the manager's use of it.
+    void start(IGameFrame& frame);
+    // The frame it runs on; null before the start.
+    IGameFrame* frame() const { return frame_; }
+
+    void openWindow(const WindowPtr& window, bool useBlack = true, const std::string& position = "",
+                    std::optional<platform::Point> offset = std::nullopt, const std::string& transition = "",
+                    AfterClose afterCloseFunc = {});
+    void closeWindow(const WindowPtr& window);
+    // Leaves the backdrop alone; sends "WindowManagerWindowRemoved".
+    void removeWindow(const WindowPtr& window, bool dispose = true);
+    // Closes every window from the top, one after the other.
+    void closeAll();
+    void closeAllAndThen(AfterClose afterCloseFunc);
+    // Removes every window with its backdrop at once: no transition, after-close function or event.
+    void removeAllWindows();
+
+    // A window of class W lies on the window layer.
+    template <typename W>
+    bool hasWindowOfClass() const {
+        return frame_ && ContainerHelper(frame_->juggler()).getChildByClass<W>(frame_->windowContainer());
+    }
+
+private:
+    struct Slide {
+        double dx = 0;
+        double dy = 0;
+    };
+    Slide slideOf(const std::string& position) const;
+    platform::Point startPosition(const Window& window) const;
+    std::shared_ptr<platform::Quad> addBackdrop(bool useBlack);
+    void onReadyToShow(platform::Event& event);
+    void onRequestClose(platform::Event& event);
+    void show(const WindowPtr& window);
+    void started(const WindowPtr& window);
+    void endCloseAllChain();
+    void closeAtOnce(const WindowPtr& window);
+    void runCloseTransition(const WindowPtr& window, std::function<void()> done);
+    void finishClose(const WindowPtr& window);
+    void fadeBackdrop(platform::Quad& black, double from, double to);
+    // Opening locks the root until the show ends; a window that goes before its show ended must
+    // not leave it locked.
+    void unlockRootIfNoShowPending();
+    static WindowPtr windowOf(platform::EventDispatcher* target);
+    platform::Scheduler& juggler();
+
+    IGameFrame* frame_ = nullptr;
+    platform::ListenerId readyListener_ = 0;
+    platform::ListenerId closeListener_ = 0;
+    // The running close-all's wait for the removal of the window it is closing; 0 when none runs.
+    platform::ListenerId closeAllListener_ = 0;
+};
+
+}  // namespace orvo
