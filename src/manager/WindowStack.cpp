@@ -1,4 +1,5 @@
 #include "manager/WindowStack.h"
+#include <algorithm>
 #include <cctype>
 #include <vector>
 #include "eventType/TransitionType.h"
@@ -90,6 +91,11 @@ void WindowStack::openWindow(const WindowPtr& window, bool useBlack, const std::
     if (!window) return;
     if (!frame_) {
         platform::logError("a window was opened before the window manager was started; it is not shown");
+        return;
+    }
+    // A second backdrop would be left behind when the window closes, blocking every touch.
+    if (window->phase() != Window::Phase::Created) {
+        platform::logWarning("a window that has already been opened was opened again; it stays as it is");
         return;
     }
     window->setTouchable(false);
@@ -210,8 +216,14 @@ void WindowStack::finishClose(const WindowPtr& window) {
         juggler().removeTweens(black.get());
         black->removeFromParent(true);
     }
+    ++closesFinishing_;
     removeWindow(window);
+    --closesFinishing_;
     if (afterClose) afterClose();
+    dispatchEmptyIfNoneLeft();
+}
+
+void WindowStack::dispatchEmptyIfNoneLeft() {
     if (frame_->windowContainer().numChildren() == 0) dispatchEventWith(EMPTY, false, 0);
 }
 
@@ -235,8 +247,14 @@ void WindowStack::unlockRootIfNoShowPending() {
 
 void WindowStack::closeAll() {
     if (!frame_) return;
+    const bool swept = removeLeftoverBackdrops();
     auto& layer = frame_->windowContainer();
-    if (layer.numChildren() == 0) return;
+    if (layer.numChildren() == 0) {
+        // Emptied by the sweep alone: a close-all waiting for the empty layer must still hear of it.
+        // Within a window's removal the end of that close tells it, after its after-close function.
+        if (swept && closesFinishing_ == 0) dispatchEventWith(EMPTY, false, 0);
+        return;
+    }
     WindowPtr top = std::dynamic_pointer_cast<Window>(layer.getChildAt(layer.numChildren() - 1));
     if (!top) return;
     // One chain at a time: a close-all asked for while one runs lets that one go on.
@@ -247,6 +265,27 @@ void WindowStack::closeAll() {
         });
     }
     closeWindow(top);
+}
+
+// A backdrop whose window has gone (removeWindow leaves it) would block every touch for good.
+bool WindowStack::removeLeftoverBackdrops() {
+    auto& layer = frame_->windowContainer();
+    std::vector<const platform::DisplayObject*> backdrops;
+    for (const auto& child : layer.children()) {
+        if (auto* window = dynamic_cast<Window*>(child.get()); window && window->black())
+            backdrops.push_back(window->black().get());
+    }
+    std::vector<std::shared_ptr<platform::DisplayObject>> leftovers;
+    for (const auto& child : layer.children()) {
+        const bool isWindow = dynamic_cast<Window*>(child.get()) != nullptr;
+        if (!isWindow && std::find(backdrops.begin(), backdrops.end(), child.get()) == backdrops.end())
+            leftovers.push_back(child);
+    }
+    for (const auto& leftover : leftovers) {
+        juggler().removeTweens(leftover.get());
+        leftover->removeFromParent(true);
+    }
+    return !leftovers.empty();
 }
 
 void WindowStack::endCloseAllChain() {
@@ -269,24 +308,21 @@ void WindowStack::closeAllAndThen(AfterClose afterCloseFunc) {
     closeAll();
 }
 
+// Only the stack adds to the layer, so everything on it is a window, a backdrop or a leftover one.
 void WindowStack::removeAllWindows() {
     if (!frame_) return;
     auto& layer = frame_->windowContainer();
-    std::vector<WindowPtr> windows;
-    for (const auto& child : layer.children()) {
-        if (auto window = std::dynamic_pointer_cast<Window>(child)) windows.push_back(window);
-    }
+    const auto children = layer.children();
     bool showPending = false;
-    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
-        const WindowPtr& window = *it;
-        showPending |= !window->wasStarted();
-        juggler().removeTweens(window.get());
-        if (auto black = window->black()) {
-            juggler().removeTweens(black.get());
-            black->removeFromParent(true);
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        const auto& child = *it;
+        if (child->parent() != &layer) continue;
+        juggler().removeTweens(child.get());
+        child->removeFromParent(true);
+        if (auto* window = dynamic_cast<Window*>(child.get())) {
+            showPending |= !window->wasStarted();
+            window->setPhase(Window::Phase::Removed);
         }
-        window->removeFromParent(true);
-        window->setPhase(Window::Phase::Removed);
     }
     if (showPending) unlockRootIfNoShowPending();
     // The window a running close-all waits for has gone silently; windows opened from now on

@@ -15,8 +15,8 @@ namespace orvo {
 
 // Shows modal windows on a game frame's window layer, each above a backdrop of its own. The
 // layer's child order is the stack: the last child is on top, and a window opened at any moment
-// goes on top at once. Each window closes once; its after-close function runs after it has been
-// removed.
+// goes on top at once. Each window opens once and closes once; its after-close function runs after
+// it has been removed.
 class WindowStack : public platform::EventDispatcher {
 public:
     static constexpr const char* WINDOW_ADDED = "WindowManagerAdded";
@@ -39,13 +39,15 @@ public:
     // The frame it runs on; null before the start.
     IGameFrame* frame() const { return frame_; }
 
+    // A window that has been opened before is left where it is.
     void openWindow(const WindowPtr& window, bool useBlack = true, const std::string& position = "",
                     std::optional<platform::Point> offset = std::nullopt, const std::string& transition = "",
                     AfterClose afterCloseFunc = {});
     void closeWindow(const WindowPtr& window);
     // Leaves the backdrop alone; sends "WindowManagerWindowRemoved".
     void removeWindow(const WindowPtr& window, bool dispose = true);
-    // Closes every window from the top, one after the other.
+    // Closes every window from the top, one after the other. A backdrop left over by removeWindow
+    // goes on the way.
     void closeAll();
     void closeAllAndThen(AfterClose afterCloseFunc);
     // Removes every window with its backdrop at once: no transition, after-close function or event.
@@ -70,9 +72,12 @@ private:
     void show(const WindowPtr& window);
     void started(const WindowPtr& window);
     void endCloseAllChain();
+    // True when there was one.
+    bool removeLeftoverBackdrops();
     void closeAtOnce(const WindowPtr& window);
     void runCloseTransition(const WindowPtr& window, std::function<void()> done);
     void finishClose(const WindowPtr& window);
+    void dispatchEmptyIfNoneLeft();
     void fadeBackdrop(platform::Quad& black, double from, double to);
     // Opening locks the root until the show ends; a window that goes before its show ended must
     // not leave it locked.
@@ -85,6 +90,8 @@ private:
     platform::ListenerId closeListener_ = 0;
     // The running close-all's wait for the removal of the window it is closing; 0 when none runs.
     platform::ListenerId closeAllListener_ = 0;
+    // Windows whose removal is under way in finishClose: that close announces an empty layer.
+    int closesFinishing_ = 0;
 };
 
 }  // namespace orvo

@@ -233,6 +233,7 @@ TEST_F(WindowManagerTest, RemoveAllWindowsEmptiesTheLayerSilently) {
     for (int i = 0; i < 2; ++i) {
         manager.openWindow(std::make_shared<TestWindow>(100, 100), true, "", {}, "", [&] { ++afterClose; });
     }
+    manager.removeWindow(open(100, 100));  // its backdrop stays behind
     events.clear();
     manager.removeAllWindows();
     EXPECT_EQ(frame.layer->numChildren(), 0);
@@ -258,6 +259,75 @@ TEST_F(WindowManagerTest, RemovingAllWindowsEndsACloseAllChainUnderWay) {
     // A close-all asked for afterwards runs as usual.
     manager.closeAll();
     EXPECT_EQ(frame.layer->numChildren(), 0);
+}
+
+// A window opens once: opening it again must not leave a second backdrop that no close removes.
+TEST_F(WindowManagerTest, OpeningAnOpenWindowAgainKeepsItsOneBackdrop) {
+    auto window = open(100, 100);
+    manager.openWindow(window);
+    ASSERT_EQ(frame.layer->numChildren(), 2);
+    EXPECT_EQ(frame.layer->getChildAt(0), window->black());
+    manager.closeWindow(window);
+    EXPECT_EQ(frame.layer->numChildren(), 0);
+
+    int rootTouches = 0;
+    auto below = std::make_shared<platform::Quad>(1280, 720);
+    frame.root->addChildAt(below, 0);
+    below->addEventListener(platform::TouchEvent::kType, [&](platform::Event&) { ++rootTouches; });
+    frame.touches.injectTouch(0, TouchPhase::Began, 5, 5);
+    frame.touches.injectTouch(0, TouchPhase::Ended, 5, 5);
+    EXPECT_GT(rootTouches, 0) << "nothing is left on the layer to block the game";
+
+    manager.openWindow(window);  // closed and disposed: it does not come back
+    EXPECT_EQ(frame.layer->numChildren(), 0);
+}
+
+// removeWindow leaves the backdrop; a close-all takes such a leftover away and still reaches its end.
+TEST_F(WindowManagerTest, CloseAllClearsLeftoverBackdropsAndCallsBack) {
+    auto lowest = open(100, 100, "", TransitionType::SLIDE);
+    auto middle = open(100, 100);
+    auto top = open(100, 100);
+    frame.advance(0.2);
+    manager.removeWindow(top);
+    manager.removeWindow(middle);
+    ASSERT_EQ(frame.layer->numChildren(), 4);
+
+    int calls = 0;
+    manager.closeAllAndThen([&] { ++calls; });
+    frame.advance(0.2);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(frame.layer->numChildren(), 0);
+    EXPECT_TRUE(lowest->isDisposed());
+
+    // Only a leftover on the layer: it goes at once.
+    auto alone = open(100, 100);
+    manager.removeWindow(alone);
+    manager.closeAllAndThen([&] { ++calls; });
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(frame.layer->numChildren(), 0);
+}
+
+// A window taken off the layer by other hands leaves its backdrop behind while a close-all runs: it
+// goes with the window above it, and the call still waits for the window that this window's
+// after-close function opens.
+TEST_F(WindowManagerTest, CloseAllAndThenWaitsForAWindowOpenedAfterTheLastLeftoverWent) {
+    std::vector<std::string> order;
+    auto below = open(100, 100);
+    std::shared_ptr<TestWindow> follower;
+    auto closing = std::make_shared<TestWindow>(100, 100);
+    manager.openWindow(closing, true, "", {}, TransitionType::SLIDE, [&] {
+        order.push_back("closed");
+        follower = open(100, 100);
+    });
+    frame.advance(0.2);
+    manager.closeAllAndThen([&] { order.push_back("then"); });
+    below->removeFromParent(true);
+    frame.advance(0.2);
+    EXPECT_EQ(order, (std::vector<std::string>{"closed"}));
+    ASSERT_TRUE(follower);
+    EXPECT_EQ(frame.layer->numChildren(), 2);
+    manager.closeWindow(follower);
+    EXPECT_EQ(order, (std::vector<std::string>{"closed", "then"}));
 }
 
 TEST_F(WindowManagerTest, BackdropTapClosesOnlyWhileTheWindowAllowsIt) {
