@@ -46,8 +46,9 @@ WindowsDemo::WindowsDemo(platform::DisplayWindow& display, platform::Scheduler& 
                          Options options)
     : display_(display), juggler_(juggler), http_(http), options_(std::move(options)) {}
 
+// The frame is handed back before it goes: the window manager leaves its layer and scheduler.
 WindowsDemo::~WindowsDemo() {
-    WindowManager::current().removeAllWindows();
+    if (WindowManager::current().frame() == this) WindowManager::current().stop();
     if (SuperManager::hasGameFrame() && &SuperManager::gameFrame() == this) SuperManager::installGameFrame(nullptr);
 }
 

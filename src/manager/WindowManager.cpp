@@ -64,7 +64,7 @@ WindowManager::WindowPtr WindowManager::openScreenWindow(const ScreenOpening& op
     return window;
 }
 
-// Runs once started: openScreenWindow has checked.
+// Runs while started: right after openScreenWindow's checks, or guarded by whileStarted.
 void WindowManager::openAsScreen(const ScreenOpening& opening, const WindowPtr& window, AfterClose afterCloseFunc) {
     const IGameFrame& game = *frame();
     const bool passed = opening.afterClose == AfterCloseRule::PassedToOpenWindow;
@@ -90,10 +90,12 @@ void WindowManager::moveCameraFor(const ScreenOpening& opening, const WindowPtr&
                 e.currentTarget()->removeEventListener(kRemovedFromStage, *listenerId);
                 zoomOutTo(weakView);
             });
-            // The camera runs this also when a later move replaces this one, so the window always opens.
-            aimAt(*mapCamera, *view, kCoopAim, [this, opening, window, afterCloseFunc = std::move(afterCloseFunc)] {
-                openAsScreen(opening, window, afterCloseFunc);
-            });
+            // The camera runs this also when a later move replaces this one, so the window always opens
+            // (unless the window manager has left the frame by then).
+            aimAt(*mapCamera, *view, kCoopAim,
+                  whileStarted([this, opening, window, afterCloseFunc = std::move(afterCloseFunc)] {
+                      openAsScreen(opening, window, afterCloseFunc);
+                  }));
             return;
         }
         case CameraPattern::MoveWithOpeningBackOnClose: {
@@ -114,9 +116,7 @@ void WindowManager::moveCameraFor(const ScreenOpening& opening, const WindowPtr&
     }
 }
 
-IMapCamera* WindowManager::camera() {
-    return SuperManager::hasGameFrame() ? SuperManager::gameFrame().mapViewContainer() : nullptr;
-}
+IMapCamera* WindowManager::camera() const { return frame() ? frame()->mapViewContainer() : nullptr; }
 
 // The view is read when the camera goes back; a view gone from the map by then needs no way back.
 void WindowManager::zoomOutTo(const std::weak_ptr<platform::DisplayObject>& view) {

@@ -69,7 +69,7 @@ private:
     void openAsScreen(const ScreenOpening& opening, const WindowPtr& window, AfterClose afterCloseFunc);
     void moveCameraFor(const ScreenOpening& opening, const WindowPtr& window, const ViewPtr& view,
                        AfterClose afterCloseFunc);
-    static IMapCamera* camera();
+    IMapCamera* camera() const;
     static void zoomOutTo(const std::weak_ptr<platform::DisplayObject>& view);
 };
 

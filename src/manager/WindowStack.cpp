@@ -1,7 +1,6 @@
 #include "manager/WindowStack.h"
 #include <algorithm>
 #include <cctype>
-#include <vector>
 #include "eventType/TransitionType.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transitions.h"
@@ -21,18 +20,34 @@ bool hasLetter(const std::string& position, char letter) {
 }
 }  // namespace
 
-WindowStack::~WindowStack() {
-    if (!frame_) return;
-    frame_->windowContainer().removeEventListener(Window::READY_TO_SHOW, readyListener_);
-    frame_->windowContainer().removeEventListener(Window::REQUEST_CLOSE, closeListener_);
-}
+WindowStack::~WindowStack() { stop(); }
 
 void WindowStack::start(IGameFrame& frame) {
-    if (frame_) return;
+    if (frame_ == &frame) return;
+    stop();
     frame_ = &frame;
+    started_ = std::make_shared<bool>(true);
     auto& layer = frame.windowContainer();
     readyListener_ = layer.addEventListener(Window::READY_TO_SHOW, [this](platform::Event& e) { onReadyToShow(e); });
     closeListener_ = layer.addEventListener(Window::REQUEST_CLOSE, [this](platform::Event& e) { onRequestClose(e); });
+}
+
+void WindowStack::stop() {
+    if (!frame_) return;
+    removeAllWindows();
+    stopWaitingForEmpty();
+    auto& layer = frame_->windowContainer();
+    layer.removeEventListener(Window::READY_TO_SHOW, readyListener_);
+    layer.removeEventListener(Window::REQUEST_CLOSE, closeListener_);
+    readyListener_ = closeListener_ = 0;
+    started_.reset();
+    frame_ = nullptr;
+}
+
+std::function<void()> WindowStack::whileStarted(std::function<void()> call) const {
+    return [alive = std::weak_ptr<bool>(started_), call = std::move(call)] {
+        if (!alive.expired() && call) call();
+    };
 }
 
 platform::Scheduler& WindowStack::juggler() { return frame_->juggler(); }
@@ -123,9 +138,9 @@ void WindowStack::onReadyToShow(platform::Event& event) {
 void WindowStack::show(const WindowPtr& window) {
     window->setPhase(Window::Phase::Showing);
     std::weak_ptr<Window> weak = window;
-    auto done = [this, weak] {
+    auto done = whileStarted([this, weak] {
         if (auto shown = weak.lock(); shown && shown->phase() == Window::Phase::Showing) started(shown);
-    };
+    });
     const std::string& transition = window->transition();
     if (transition == TransitionType::SLIDE) {
         const Slide slide = slideOf(window->position());
@@ -180,9 +195,9 @@ void WindowStack::closeWindow(const WindowPtr& window) {
     }
     if (window->black() && window->black()->alpha() > 0) fadeBackdrop(*window->black(), BLACK_ALPHA, 0);
     std::weak_ptr<Window> weak = window;
-    runCloseTransition(window, [this, weak] {
+    runCloseTransition(window, whileStarted([this, weak] {
         if (auto closing = weak.lock(); closing && closing->phase() == Window::Phase::Closing) finishClose(closing);
-    });
+    }));
 }
 
 void WindowStack::closeAtOnce(const WindowPtr& window) {
@@ -223,12 +238,13 @@ void WindowStack::finishClose(const WindowPtr& window) {
     dispatchEmptyIfNoneLeft();
 }
 
+// The after-close function may have stopped the stack.
 void WindowStack::dispatchEmptyIfNoneLeft() {
-    if (frame_->windowContainer().numChildren() == 0) dispatchEventWith(EMPTY, false, 0);
+    if (frame_ && frame_->windowContainer().numChildren() == 0) dispatchEventWith(EMPTY, false, 0);
 }
 
 void WindowStack::removeWindow(const WindowPtr& window, bool dispose) {
-    if (!window) return;
+    if (!window || !frame_) return;
     const bool showPending = !window->wasStarted() && window->phase() != Window::Phase::Created;
     juggler().removeTweens(window.get());
     window->removeFromParent(dispose);
@@ -303,9 +319,16 @@ void WindowStack::closeAllAndThen(AfterClose afterCloseFunc) {
     *listenerId = addEventListener(EMPTY, [this, listenerId, afterCloseFunc = std::move(afterCloseFunc)](platform::Event&) {
         AfterClose call = afterCloseFunc;
         removeEventListener(EMPTY, *listenerId);
+        std::erase(emptyWaits_, *listenerId);
         if (call) call();
     });
+    emptyWaits_.push_back(*listenerId);
     closeAll();
+}
+
+void WindowStack::stopWaitingForEmpty() {
+    for (platform::ListenerId id : emptyWaits_) removeEventListener(EMPTY, id);
+    emptyWaits_.clear();
 }
 
 // Only the stack adds to the layer, so everything on it is a window, a backdrop or a leftover one.

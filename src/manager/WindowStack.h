@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 #include "platform/core/EventDispatcher.h"
 #include "platform/core/Scheduler.h"
 #include "platform/display/Point.h"
@@ -17,6 +18,10 @@ namespace orvo {
 // layer's child order is the stack: the last child is on top, and a window opened at any moment
 // goes on top at once. Each window opens once and closes once; its after-close function runs after
 // it has been removed.
+//
+// The stack works on the frame it was started on until it is stopped or started on another one.
+// The frame's owner stops it before the frame goes: stopping removes the windows, ends a close-all
+// under way and forgets its callbacks, so nothing reaches the frame afterwards.
 class WindowStack : public platform::EventDispatcher {
 public:
     static constexpr const char* WINDOW_ADDED = "WindowManagerAdded";
@@ -33,10 +38,14 @@ public:
     WindowStack() = default;
     ~WindowStack() override;
 
-    // Listens on the frame's window layer for windows that are ready or ask to close. The frame
-    // must outlive the manager's use of it.
+    // Listens on the frame's window layer for windows that are ready or ask to close. Started on
+    // another frame, it first stops on that one; started again on its own frame, nothing changes.
     void start(IGameFrame& frame);
-    // The frame it runs on; null before the start.
+    // Removes every window with its backdrop at once (as removeAllWindows), drops the waits of
+    // closeAllAndThen and stops listening to the frame. Windows opened afterwards are not shown
+    // until the next start.
+    void stop();
+    // The frame it runs on; null while stopped.
     IGameFrame* frame() const { return frame_; }
 
     // A window that has been opened before is left where it is.
@@ -59,6 +68,11 @@ public:
         return frame_ && ContainerHelper(frame_->juggler()).getChildByClass<W>(frame_->windowContainer());
     }
 
+protected:
+    // Wraps a callback that may outlive this start (a tween's end, a camera move's arrival) so that
+    // it does nothing once the stack has stopped, moved to another frame or gone.
+    std::function<void()> whileStarted(std::function<void()> call) const;
+
 private:
     struct Slide {
         double dx = 0;
@@ -72,6 +86,7 @@ private:
     void show(const WindowPtr& window);
     void started(const WindowPtr& window);
     void endCloseAllChain();
+    void stopWaitingForEmpty();
     // True when there was one.
     bool removeLeftoverBackdrops();
     void closeAtOnce(const WindowPtr& window);
@@ -86,12 +101,16 @@ private:
     platform::Scheduler& juggler();
 
     IGameFrame* frame_ = nullptr;
+    // Made by each start and dropped by stop; whileStarted's callbacks hold it weakly.
+    std::shared_ptr<bool> started_;
     platform::ListenerId readyListener_ = 0;
     platform::ListenerId closeListener_ = 0;
     // The running close-all's wait for the removal of the window it is closing; 0 when none runs.
     platform::ListenerId closeAllListener_ = 0;
     // Windows whose removal is under way in finishClose: that close announces an empty layer.
     int closesFinishing_ = 0;
+    // The waits of closeAllAndThen for an empty layer.
+    std::vector<platform::ListenerId> emptyWaits_;
 };
 
 }  // namespace orvo

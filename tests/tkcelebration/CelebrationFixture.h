@@ -60,6 +60,8 @@ protected:
     }
 
     ~CelebrationTest() override {
+        // The windows still open leave while the frame is installed: they stop their own tweens on it.
+        manager.stop();
         SuperManager::nativeBridge().socialManager(nullptr);
         DataManager::current().clear();
         UIManager::resetForTests();

@@ -50,17 +50,6 @@ inline std::filesystem::path dialogFixture(const std::string& name) {
     return std::filesystem::path(FARM_SOURCE_DIR) / "tests/fixtures/tkdialogs" / name;
 }
 
-// The game's one window manager can be started only once, so every test of this program shares one
-// screen; each test leaves it empty.
-inline ToolkitTestFrame& sharedFrame() {
-    static auto* frame = [] {
-        auto* made = new ToolkitTestFrame();
-        WindowManager::current().start(*made);
-        return made;
-    }();
-    return *frame;
-}
-
 class DialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -77,10 +66,11 @@ protected:
         frame.gnb = &hud;
         frame.root->addChild(hud.body);
         SuperManager::installGameFrame(&frame);
+        manager().start(frame);
     }
 
     void TearDown() override {
-        manager().removeAllWindows();
+        manager().stop();
         frame.scheduler.purge();
         frame.root->removeChild(hud.body);
         frame.root->setTouchable(true);
@@ -142,7 +132,7 @@ protected:
         return list;
     }
 
-    ToolkitTestFrame& frame = sharedFrame();
+    ToolkitTestFrame frame;
     FakeHud hud;
     Me me{"dialog-player"};
     std::vector<std::string> logged;

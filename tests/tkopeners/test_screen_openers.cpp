@@ -179,6 +179,29 @@ TEST_F(ScreenOpenerTest, CoopScreenOpensOnlyWhenTheCameraHasReachedItsBuilding) 
     EXPECT_EQ(camera.moves.size(), 1u);
 }
 
+// The game manager may take the frame back while the camera is still on its way.
+TEST_F(ScreenOpenerTest, CoopScreenWhoseCameraArrivesAfterTheManagerLeftTheFrameOpensNowhere) {
+    auto window = manager.openScreen<FakeScreen>(Screen::Coop, maker(), viewAt(300, 200));
+    manager.stop();
+    camera.endMove();
+    EXPECT_FALSE(window->parent());
+
+    // Moved to another frame before the camera arrives, it opens nothing of the earlier frame.
+    manager.start(frame);
+    auto late = manager.openScreen<FakeScreen>(Screen::Coop, maker(), viewAt(300, 200));
+    ASSERT_TRUE(late);
+    ToolkitTestFrame next;
+    manager.start(next);
+    camera.endMove();
+    EXPECT_FALSE(late->parent());
+    EXPECT_EQ(next.layer->numChildren(), 0);
+
+    // The new frame has no camera: its screens open at once, on its own layer.
+    auto opened = manager.openScreen<FakeScreen>(Screen::Coop, maker(), viewAt(300, 200));
+    EXPECT_EQ(opened->parent(), next.layer.get());
+    manager.stop();  // next goes first
+}
+
 TEST_F(ScreenOpenerTest, CoopCameraGoesBackOnlyOnceTheWindowHasLeftTheStage) {
     // With a slide the close takes a while, which shows when the way back begins.
     ScreenOpening sliding = ScreenOpening::of(Screen::CoopReward);

@@ -360,5 +360,102 @@ TEST_F(WindowManagerTest, DeveloperToolsOpenOnlyInADeveloperRun) {
     EXPECT_EQ(admin->x(), 80);
 }
 
+// The game manager hands the manager a new frame; the old one's owner may go right after.
+TEST(WindowManagerHandoverTest, StartingOnANewFrameLeavesNothingOfTheOldOne) {
+    ToolkitTestFrame next;
+    WindowManager manager;
+    auto old = std::make_unique<ToolkitTestFrame>();
+    manager.start(*old);
+    std::vector<std::string> calls;
+    for (const char* name : {"lower", "upper"}) {
+        manager.openWindow(std::make_shared<TestWindow>(100, 100), true, "", {}, TransitionType::SLIDE,
+                           [&calls, name] { calls.push_back(name); });
+    }
+    old->advance(0.2);
+    manager.closeAllAndThen([&] { calls.push_back("then"); });
+    auto showing = std::make_shared<TestWindow>(100, 100);
+    manager.openWindow(showing, true, "", {}, TransitionType::ZOOM);
+    old->advance(0.1);
+
+    manager.start(next);
+    EXPECT_EQ(old->layer->numChildren(), 0);
+    EXPECT_TRUE(old->root->touchable()) << "the show it waited for will never end";
+    EXPECT_EQ(old->scheduler.size(), 0u);
+
+    // The old layer is no longer listened to.
+    auto stray = std::make_shared<TestWindow>(100, 100, false);
+    old->layer->addChild(stray);
+    stray->sendReady();
+    EXPECT_EQ(stray->starts, 0);
+    old->layer->removeChild(stray);
+    old.reset();
+
+    auto window = std::make_shared<TestWindow>(100, 100);
+    manager.openWindow(window, true, "", {}, TransitionType::SLIDE, [&] { calls.push_back("next"); });
+    EXPECT_EQ(window->parent(), next.layer.get());
+    next.advance(0.2);
+    EXPECT_EQ(window->starts, 1);
+    manager.closeAll();
+    next.advance(0.2);
+    EXPECT_EQ(next.layer->numChildren(), 0);
+    EXPECT_EQ(calls, (std::vector<std::string>{"next"})) << "the old frame's close-all is not carried over";
+}
+
+TEST(WindowManagerHandoverTest, StopHandsTheFrameBackUntilTheNextStart) {
+    ToolkitTestFrame frame;
+    WindowManager manager;
+    manager.start(frame);
+    int thenCalls = 0;
+    auto closing = std::make_shared<TestWindow>(100, 100);
+    manager.openWindow(closing, true, "", {}, TransitionType::SLIDE);
+    frame.advance(0.2);
+    manager.closeAllAndThen([&] { ++thenCalls; });
+    manager.openWindow(std::make_shared<TestWindow>(100, 100), true, "", {}, TransitionType::ZOOM);
+
+    manager.stop();
+    EXPECT_EQ(manager.frame(), nullptr);
+    EXPECT_EQ(frame.layer->numChildren(), 0);
+    EXPECT_TRUE(frame.root->touchable());
+    EXPECT_TRUE(closing->isDisposed());
+    frame.advance(0.5);
+
+    auto unseen = std::make_shared<TestWindow>(100, 100);
+    manager.openWindow(unseen);
+    EXPECT_EQ(frame.layer->numChildren(), 0) << "a stopped manager shows nothing";
+    manager.stop();  // stopping twice changes nothing
+
+    manager.start(frame);
+    auto shown = std::make_shared<TestWindow>(100, 100);
+    manager.openWindow(shown);
+    EXPECT_EQ(shown->starts, 1);
+    manager.closeAll();
+    EXPECT_EQ(frame.layer->numChildren(), 0);
+    EXPECT_EQ(thenCalls, 0) << "the wait of the earlier start was dropped with it";
+}
+
+// Tweens and listeners of a manager that goes before its frame must not call into it.
+TEST(WindowManagerHandoverTest, AManagerGoneBeforeItsFrameLeavesNothingBehind) {
+    ToolkitTestFrame frame;
+    std::shared_ptr<TestWindow> showing;
+    {
+        WindowManager manager;
+        manager.start(frame);
+        auto closing = std::make_shared<TestWindow>(100, 100);
+        manager.openWindow(closing, true, "", {}, TransitionType::ZOOM);
+        frame.advance(0.2);
+        manager.closeWindow(closing);
+        showing = std::make_shared<TestWindow>(100, 100);
+        manager.openWindow(showing, true, "", {}, TransitionType::SLIDE);
+    }
+    frame.advance(0.5);
+    EXPECT_EQ(frame.layer->numChildren(), 0);
+    EXPECT_EQ(showing->starts, 0);
+
+    auto stray = std::make_shared<TestWindow>(100, 100);
+    frame.layer->addChild(stray);
+    stray->close();
+    EXPECT_EQ(stray->starts, 0);
+}
+
 }  // namespace
 }  // namespace orvo::test
