@@ -103,12 +103,21 @@ IGameFrame& SuperManager::gameFrame() {
 
 bool SuperManager::hasGameFrame() { return managers().gameFrame != nullptr; }
 
-void SuperManager::installGameFrame(IGameFrame* frame) { managers().gameFrame = frame; }
+// The frame that leaves is handed back whole: the game's window manager stops on it and the
+// facade's helpers made from it go, so nothing keeps reaching it after its owner has gone.
+void SuperManager::installGameFrame(IGameFrame* frame) {
+    IGameFrame* leaving = managers().gameFrame;
+    if (leaving == frame) return;
+    if (leaving) {
+        if (WindowManager::current().frame() == leaving) WindowManager::current().stop();
+        Helper::releaseGameFrame();
+    }
+    managers().gameFrame = frame;
+}
 
 void SuperManager::resetForTests() {
+    installGameFrame(nullptr);
     managers() = Managers();
-    // The facade's touch and container helpers hold on to the frame that was installed when they
-    // were made, so they go with it.
     Helper::resetForTests();
 }
 

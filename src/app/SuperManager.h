@@ -56,8 +56,9 @@ public:
     static void installLogManager(std::unique_ptr<LogManager> manager);
 
     // The root, layers, screen size, scheduler, HUD, camera and player that the toolkit reads of the
-    // game manager. Start-up installs it (tests install their own) and it must outlive its users;
-    // asking before that throws std::logic_error. Installing null uninstalls.
+    // game manager. Start-up installs it (tests install their own); asking before that throws
+    // std::logic_error. Installing null uninstalls. The owner uninstalls its frame before the frame
+    // goes; uninstalling or replacing a frame stops the game's window manager when it runs on it.
     static IGameFrame& gameFrame();
     static bool hasGameFrame();
     static void installGameFrame(IGameFrame* frame);

@@ -6,7 +6,9 @@
 #include "platform/display/Quad.h"
 #include "platform/display/TouchEvent.h"
 #include "eventType/TransitionType.h"
+#include "app/SuperManager.h"
 #include "manager/WindowManager.h"
+#include "toolkit/helper/Helper.h"
 
 namespace orvo::test {
 namespace {
@@ -455,6 +457,30 @@ TEST(WindowManagerHandoverTest, AManagerGoneBeforeItsFrameLeavesNothingBehind) {
     frame.layer->addChild(stray);
     stray->close();
     EXPECT_EQ(stray->starts, 0);
+}
+
+// The game's frame is installed for the toolkit and its window manager started on it; uninstalling
+// or replacing it hands it back to its owner in one step.
+TEST(WindowManagerHandoverTest, UninstallingTheGameFrameStopsTheGamesWindowManagerOnIt) {
+    WindowManager& manager = WindowManager::current();
+    auto first = std::make_unique<ToolkitTestFrame>();
+    SuperManager::installGameFrame(first.get());
+    manager.start(*first);
+    manager.openWindow(std::make_shared<TestWindow>(100, 100));
+    ContainerHelper* helperOfFirst = &Helper::containerHelper();
+
+    ToolkitTestFrame second;
+    SuperManager::installGameFrame(&second);
+    EXPECT_EQ(manager.frame(), nullptr);
+    EXPECT_EQ(first->layer->numChildren(), 0);
+    first.reset();
+    EXPECT_NE(&Helper::containerHelper(), helperOfFirst) << "the helpers are made anew from the new frame";
+
+    manager.start(second);
+    SuperManager::installGameFrame(&second);  // the same frame again: nothing changes
+    EXPECT_EQ(manager.frame(), &second);
+    SuperManager::installGameFrame(nullptr);
+    EXPECT_EQ(manager.frame(), nullptr);
 }
 
 }  // namespace

@@ -86,6 +86,11 @@ void Helper::tween(const std::shared_ptr<platform::Tweenable>& target, double ti
     tween(target, time, properties, transition);
 }
 
+void Helper::releaseGameFrame() {
+    slots().touchHelper.reset();
+    slots().containerHelper.reset();
+}
+
 void Helper::resetForTests() { slots() = Slots(); }
 
 }  // namespace orvo

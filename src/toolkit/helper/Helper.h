@@ -50,9 +50,12 @@ public:
     static void tween(const std::shared_ptr<platform::Tweenable>& target, double time, TweenProperties&& properties,
                       std::string_view transition = {});
 
-    // Drops every shared instance so the next read makes a fresh one. Only tests call this; the
-    // touch and container helpers hold on to the frame that was installed when they were made, so
-    // SuperManager::resetForTests calls it too.
+    // Drops the touch and container helpers, which hold on to the frame that was installed when they
+    // were made; the next read makes them from the frame installed then. SuperManager calls it when
+    // the installed frame leaves.
+    static void releaseGameFrame();
+
+    // Drops every shared instance so the next read makes a fresh one. Only tests call this.
     static void resetForTests();
 };
 
