@@ -38,13 +38,8 @@ MinMaxQtySelector::MinMaxQtySelector(std::int32_t pw, std::int32_t ph, std::shar
     addChild(qtyTF_);
     addChild(plusBtn_);
     EventManager& events = EventManager::current();
-    std::weak_ptr<bool> alive = alive_;
-    events.addButtonTriggerEvent(*minusBtn_, [this, alive](platform::Event&) {
-        if (!alive.expired()) pressMinus();
-    });
-    events.addButtonTriggerEvent(*plusBtn_, [this, alive](platform::Event&) {
-        if (!alive.expired()) pressPlus();
-    });
+    events.addButtonTriggerEvent(*minusBtn_, lifetime_.guard([this](platform::Event&) { pressMinus(); }));
+    events.addButtonTriggerEvent(*plusBtn_, lifetime_.guard([this](platform::Event&) { pressPlus(); }));
     arrange();
     showQty();
 }

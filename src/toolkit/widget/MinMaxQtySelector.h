@@ -5,6 +5,7 @@
 #include "platform/display/Button.h"
 #include "platform/display/TextField.h"
 #include "toolkit/display/NewPanel.h"
+#include "toolkit/helper/LifetimeToken.h"
 
 namespace orvo {
 
@@ -51,9 +52,9 @@ private:
     std::int32_t maxQty_;
     std::int32_t step_ = 1;
     bool showMax_ = true;
-    // The buttons may be the owner's and outlive the selector; their trigger handlers check this
-    // first, so a press after the selector is gone does nothing.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    // The buttons may be the owner's and outlive the selector: a press after the selector is gone
+    // does nothing.
+    LifetimeToken lifetime_;
 };
 
 }  // namespace orvo
