@@ -286,5 +286,34 @@ TEST_F(CameraTest, NothingHappensBeforeStart) {
     EXPECT_FALSE(idle->back()->visible());
 }
 
+// The map may be held elsewhere and outlive its camera; the camera's running tweens then move a
+// content nobody watches, and must not call into the gone camera (under ASan: no freed memory).
+TEST_F(CameraTest, TweensOutlivingTheirCameraLeaveItAlone) {
+    int done = 0;
+    camera->moveCameraTo(1000, 800, 1.5, 0.5, [&] { ++done; });
+    juggler.advanceTime(0.1);
+    std::weak_ptr<MTC> gone = camera;
+    stage->removeChild(camera);
+    camera.reset();
+    ASSERT_TRUE(gone.expired());
+    juggler.advanceTime(1.0);
+    EXPECT_EQ(done, 0) << "the move's completion belongs to the gone camera";
+
+    auto pinched = std::make_shared<MTC>(juggler, kW, kH, kW);
+    stage->addChild(pinched);
+    auto content = std::make_shared<platform::Quad>(3000, 2000);
+    pinched->addContent(content);
+    pinched->start(true, true, 1.0);
+    pinched->setViewport({0, 0, 3000, 2000});
+    content->setScale(0.3);  // below the minimum: lifting both fingers starts the return
+    pinch({540, 360}, {740, 360}, {540, 360}, {740, 360}, 1);
+    stage->removeChild(pinched);
+    gone = pinched;
+    pinched.reset();
+    ASSERT_TRUE(gone.expired());
+    juggler.advanceTime(0.2);
+    EXPECT_EQ(juggler.size(), 0u);
+}
+
 }  // namespace
 }  // namespace orvo

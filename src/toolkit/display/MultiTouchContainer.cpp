@@ -64,11 +64,11 @@ void MultiTouchContainer::moveCameraTo(double mapX, double mapY, double scale, d
     const double y = double(int(int(screenHeight_ * 0.5) - mapY * scale));
     platform::TweenOptions options;
     options.transition = transition;
-    options.onUpdate = [this] { resizeContent(); };
-    options.onComplete = [this] {
+    options.onUpdate = lifetime_.guard([this] { resizeContent(); });
+    options.onComplete = lifetime_.guard([this] {
         cameraMoveId_ = 0;
         finishCameraMove();
-    };
+    });
     cameraMoveId_ =
         juggler_.tween(content_, durationSeconds, {{"x", x}, {"y", y}, {"scaleX", scale}, {"scaleY", scale}}, options);
 }
@@ -263,7 +263,7 @@ void MultiTouchContainer::afterDragResize() {
     const double x = pivot.x - (pivot.x - content_->x()) * f;
     const double y = pivot.y - (pivot.y - content_->y()) * f;
     platform::TweenOptions options;
-    options.onUpdate = [this] { resizeContent(); };
+    options.onUpdate = lifetime_.guard([this] { resizeContent(); });
     juggler_.tween(content_, SETTLE_SECONDS, {{"x", x}, {"y", y}, {"scaleX", target}, {"scaleY", target}}, options);
 }
 

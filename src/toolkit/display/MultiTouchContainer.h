@@ -8,6 +8,7 @@
 #include "platform/display/Rectangle.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TouchEvent.h"
+#include "toolkit/helper/LifetimeToken.h"
 
 namespace orvo {
 
@@ -121,6 +122,9 @@ private:
     platform::Point globalTopLeft_, globalBottomRight_;
     platform::ScheduleId cameraMoveId_ = 0;
     std::function<void()> cameraMoveComplete_;
+    // The content may be held elsewhere and outlive the container; the tweens that move it then
+    // no longer call back.
+    LifetimeToken lifetime_;
 };
 
 }  // namespace orvo
