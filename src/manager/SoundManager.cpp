@@ -39,17 +39,20 @@ void SoundManager::start(double bgmVolume, double effectVolume) {
 void SoundManager::load(const SoundObject& sound, int slot) {
     sounds_[&sound] = LoadedSound{slot, LoadState::Loading};
     const bool isMusic = &sound == &SoundObject::BGM;
-    output_->load(slot, "sound/" + sound.url(), isMusic, [this, &sound, slot, isMusic](bool ok, const std::string& error) {
-        LoadedSound& entry = sounds_[&sound];
-        if (!ok) {
-            entry.state = LoadState::Failed;
-            platform::logWarning("sound \"" + sound.url() + "\" did not load: " + error);
-            return;
-        }
-        entry.state = LoadState::Ready;
-        // A silent first playing makes the first audible one start without delay.
-        if (!isMusic) output_->play(slot, 0, 1, 0, 0);
-    });
+    output_->load(slot, "sound/" + sound.url(), isMusic,
+                  lifetime_.guard([this, &sound](bool ok, const std::string& error) { loaded(sound, ok, error); }));
+}
+
+void SoundManager::loaded(const SoundObject& sound, bool ok, const std::string& error) {
+    LoadedSound& entry = sounds_[&sound];
+    if (!ok) {
+        entry.state = LoadState::Failed;
+        platform::logWarning("sound \"" + sound.url() + "\" did not load: " + error);
+        return;
+    }
+    entry.state = LoadState::Ready;
+    // A silent first playing makes the first audible one start without delay.
+    if (&sound != &SoundObject::BGM) output_->play(entry.slot, 0, 1, 0, 0);
 }
 
 const SoundManager::LoadedSound* SoundManager::findSound(const SoundObject& soundObj) const {
@@ -64,7 +67,7 @@ void SoundManager::playBGM(const SoundObject& bgm, int loops, int, bool) {
         return;
     }
     if (&bgm == currentTrack_) return;
-    fadeBGM(0, TRACK_FADE_SECONDS, [this, &bgm, loops] { startTrack(bgm, loops); });
+    fadeBGM(0, TRACK_FADE_SECONDS, lifetime_.guard([this, &bgm, loops] { startTrack(bgm, loops); }));
 }
 
 void SoundManager::startTrack(const SoundObject& bgm, int loops) {
@@ -96,7 +99,8 @@ void SoundManager::fadeBGM(double toVol, double duration, std::function<void()> 
     }
     platform::TweenOptions options;
     options.onComplete = std::move(compFunc);
-    juggler_->tween([this](double v) { applyMusicVolume(v); }, musicChannelVolume_, toVol, duration, std::move(options));
+    juggler_->tween(lifetime_.guard([this](double v) { applyMusicVolume(v); }), musicChannelVolume_, toVol, duration,
+                    std::move(options));
 }
 
 void SoundManager::applyMusicVolume(double volume) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include "platform/core/Scheduler.h"
+#include "toolkit/helper/LifetimeToken.h"
 #include "toolkit/sound/SoundObject.h"
 #include "toolkit/sound/SoundOutput.h"
 
@@ -55,6 +56,7 @@ public:
 
 private:
     void load(const SoundObject& sound, int slot);
+    void loaded(const SoundObject& sound, bool ok, const std::string& error);
     void startTrack(const SoundObject& bgm, int loops);
     void applyMusicVolume(double volume);
 
@@ -70,6 +72,9 @@ private:
     double bgmVolume_ = 0;
     double effectVolume_ = 1;
     const SoundObject* lastGainSound_ = nullptr;
+    // The output and the scheduler may outlive the manager; their loads and fades then no longer
+    // call back.
+    LifetimeToken lifetime_;
 };
 
 }  // namespace orvo

@@ -172,5 +172,26 @@ TEST_F(SoundManagerTest, FailedLoadsAndAMissingOutputPlayNothing) {
     EXPECT_EQ(unwired.findSound(SoundObject::BGM), nullptr);
 }
 
+// The output and the scheduler live on after a manager that is gone: loads that finish and fades
+// that run on afterwards must not reach it (under ASan: no freed memory).
+TEST_F(SoundManagerTest, LoadsAndFadesOutlivingTheManagerLeaveItAlone) {
+    auto gone = std::make_unique<SoundManager>(output, frame.scheduler);
+    gone->start(0.5, 1);
+    output->finishLoads();
+    gone->playBGM(SoundObject::BGM);
+    frame.advance(0.6);
+    ASSERT_EQ(output->musicStarts.size(), 1u);
+    gone->fadeBGM(0, 0.5);
+    gone->start(0.5, 1);  // loads again, and the manager goes before they finish
+    gone.reset();
+    const double volume = output->musicVolume;
+    output->plays.clear();
+    output->finishLoads();
+    frame.advance(1);
+    EXPECT_TRUE(output->plays.empty());
+    EXPECT_EQ(output->musicVolume, volume);
+    EXPECT_EQ(output->musicStarts.size(), 1u);
+}
+
 }  // namespace
 }  // namespace orvo::test
