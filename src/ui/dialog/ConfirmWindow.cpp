@@ -54,10 +54,10 @@ std::shared_ptr<platform::Button> ConfirmWindow::makeButton(const std::string& t
     auto button = Helper::displayObjectHelper().createDummyButton(BUTTON_WIDTH, BUTTON_HEIGHT, text);
     button->setPosition(pw() * widthShare, ph() * kButtonsY);
     // The buttons' own trigger: the confirm plays no click of its own.
-    button->addEventListener(platform::Button::kTriggered, [this, &func](platform::Event& event) {
+    button->addEventListener(platform::Button::kTriggered, lifetime().guard([this, &func](platform::Event& event) {
         event.stopPropagation();
         answer(func);
-    });
+    }));
     addChild(button);
     return button;
 }

@@ -59,9 +59,9 @@ void CostWindow::build() {
     diaBtn_->setVisible(!covered);
 
     auto& events = SuperManager::eventManager();
-    events.addButtonTriggerEvent(*applyBtn_, [this](platform::Event&) { onApply(); });
-    events.addButtonTriggerEvent(*diaBtn_, [this](platform::Event&) { onDia(); });
-    events.addButtonTriggerEvent(*closeBtn_, [this](platform::Event&) { onClose(); });
+    events.addButtonTriggerEvent(*applyBtn_, lifetime().guard([this](platform::Event&) { onApply(); }));
+    events.addButtonTriggerEvent(*diaBtn_, lifetime().guard([this](platform::Event&) { onDia(); }));
+    events.addButtonTriggerEvent(*closeBtn_, lifetime().guard([this](platform::Event&) { onClose(); }));
 }
 
 std::shared_ptr<platform::Button> CostWindow::makeCenteredButton(const std::string& text) {

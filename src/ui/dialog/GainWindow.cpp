@@ -61,10 +61,10 @@ void GainWindow::build() {
 void GainWindow::start() {
     Window::start();
     // The button's own trigger: the flights make their own sounds.
-    yesBtn_->addEventListener(platform::Button::kTriggered, [this](platform::Event& event) {
+    yesBtn_->addEventListener(platform::Button::kTriggered, lifetime().guard([this](platform::Event& event) {
         event.stopPropagation();
         onYes();
-    });
+    }));
 }
 
 void GainWindow::onYes() {

@@ -56,8 +56,8 @@ void UpgradeWindow::build() {
     grid_->setPosition(kGridX, 0);
     addChild(grid_);
 
-    SuperManager::eventManager().addButtonTriggerEvents({upgradeBtn_, diaBtn_, closeBtn_},
-                                                        [this](platform::Event& event) { onButton(event); });
+    SuperManager::eventManager().addButtonTriggerEvents(
+        {upgradeBtn_, diaBtn_, closeBtn_}, lifetime().guard([this](platform::Event& event) { onButton(event); }));
 }
 
 std::shared_ptr<platform::Button> UpgradeWindow::makeBottomButton(const std::string& text) {

@@ -5,6 +5,7 @@
 #include <string>
 #include "platform/display/Point.h"
 #include "platform/display/Quad.h"
+#include "toolkit/helper/LifetimeToken.h"
 #include "ui/window/Panel.h"
 
 namespace orvo {
@@ -56,6 +57,9 @@ public:
 protected:
     // Asks the manager to show this window; only the first call counts.
     void ready() override;
+    // A window's buttons are handed out (the tutorial points at them) and may be pressed after the
+    // window is gone; their handlers are wrapped in this window's guard.
+    const LifetimeToken& lifetime() const { return lifetime_; }
 
 private:
     friend class WindowStack;
@@ -72,6 +76,7 @@ private:
     bool readySent_ = false;
     bool started_ = false;
     std::unique_ptr<TouchManager> blackTouch_;
+    LifetimeToken lifetime_;
 };
 
 }  // namespace orvo
