@@ -209,10 +209,11 @@ void LevelUpWindow::addButtons() {
     okButton_->setPivot(120, 40);
     okButton_->setPosition(pw() / 2, ph() - 90);
     auto& events = EventManager::current();
-    events.addButtonTriggerEvent(*facebookButton_,
-                                 [this](platform::Event&) { share(NativeBridge::SOCIAL_SHARE_FACEBOOK); });
-    events.addButtonTriggerEvent(*twitterButton_, [this](platform::Event&) { share(NativeBridge::SOCIAL_SHARE_TWITTER); });
-    events.addButtonTriggerEvent(*okButton_, [this](platform::Event&) { confirm(); });
+    events.addButtonTriggerEvent(
+        *facebookButton_, lifetime().guard([this](platform::Event&) { share(NativeBridge::SOCIAL_SHARE_FACEBOOK); }));
+    events.addButtonTriggerEvent(
+        *twitterButton_, lifetime().guard([this](platform::Event&) { share(NativeBridge::SOCIAL_SHARE_TWITTER); }));
+    events.addButtonTriggerEvent(*okButton_, lifetime().guard([this](platform::Event&) { confirm(); }));
     addChild(facebookButton_);
     addChild(twitterButton_);
     addChild(okButton_);

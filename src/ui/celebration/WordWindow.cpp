@@ -150,10 +150,10 @@ void WordWindow::buildCloseButton() {
     closeButton_->setVisible(false);
     addChild(closeButton_);
     std::weak_ptr<platform::Button> weakButton = closeButton_;
-    EventManager::current().addButtonTriggerEvent(*closeButton_, [this, weakButton](platform::Event&) {
+    EventManager::current().addButtonTriggerEvent(*closeButton_, lifetime().guard([this, weakButton](platform::Event&) {
         if (auto button = weakButton.lock()) button->setVisible(false);
         finish();
-    });
+    }));
 }
 
 void WordWindow::sortWords() {
