@@ -3,8 +3,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include "helper/LifetimeToken.h"
 #include "platform/core/Scheduler.h"
-#include "toolkit/helper/LifetimeToken.h"
 #include "toolkit/sound/SoundObject.h"
 #include "toolkit/sound/SoundOutput.h"
 

@@ -2,13 +2,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include "helper/LifetimeToken.h"
 #include "platform/core/Scheduler.h"
 #include "platform/display/Point.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Rectangle.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TouchEvent.h"
-#include "toolkit/helper/LifetimeToken.h"
 
 namespace orvo {
 

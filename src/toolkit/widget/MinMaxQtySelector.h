@@ -2,10 +2,10 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include "helper/LifetimeToken.h"
 #include "platform/display/Button.h"
 #include "platform/display/TextField.h"
 #include "toolkit/display/NewPanel.h"
-#include "toolkit/helper/LifetimeToken.h"
 
 namespace orvo {
 

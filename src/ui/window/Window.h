@@ -3,9 +3,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include "helper/LifetimeToken.h"
 #include "platform/display/Point.h"
 #include "platform/display/Quad.h"
-#include "toolkit/helper/LifetimeToken.h"
 #include "ui/window/Panel.h"
 
 namespace orvo {
