@@ -40,7 +40,7 @@ void LogManager::advance() {
 }
 
 void LogManager::stepDone() {
-    scheduler_.delayCall([this] { advance(); }, STEP_DELAY_SECONDS);
+    scheduler_.delayCall(lifetime_.guard([this] { advance(); }), STEP_DELAY_SECONDS);
 }
 
 void LogManager::fail(const std::string& step, const nlohmann::json& error) {
@@ -62,22 +62,22 @@ void LogManager::findMe() {
         stepDone();
         return;
     }
-    auto restored = [this, id] {
+    auto restored = lifetime_.guard([this, id] {
         host_.storeSet("id", id);
         host_.storeSet(id, host_.meJSON());
         host_.selectStoreEntry(id);
         stepDone();
-    };
-    auto failed = [this, id](const nlohmann::json& error) {
+    });
+    auto failed = lifetime_.guard([this, id](const nlohmann::json& error) {
         if (error.is_object() && error.value("error", "") == NetManager::PLAYER_MISSING) {
             platform::logWarning("restore: the player is in neither the local store nor the database");
             host_.playerMissing(id);
             return;
         }
         fail("findMe", error);
-    };
+    });
     net_.getPlayer(std::move(restored), std::move(failed), id,
-                   [this](const nlohmann::json& savedGame) { host_.resetMe(savedGame); });
+                   lifetime_.guard([this](const nlohmann::json& savedGame) { host_.resetMe(savedGame); }));
 }
 
 void LogManager::findServerTime() {
@@ -87,11 +87,11 @@ void LogManager::findServerTime() {
         return;
     }
     net_.findServerTime(
-        [this](std::int32_t serverSeconds) {
+        lifetime_.guard([this](std::int32_t serverSeconds) {
             Ticker::setInitialTime(serverSeconds);
             stepDone();
-        },
-        [this](const nlohmann::json& error) { fail("findServerTime", error); }, id);
+        }),
+        lifetime_.guard([this](const nlohmann::json& error) { fail("findServerTime", error); }), id);
 }
 
 void LogManager::findFriends() { stepDone(); }

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "helper/LifetimeToken.h"
+
 namespace platform {
 class Scheduler;
 }
@@ -67,6 +69,8 @@ private:
     NetManager& net_;
     platform::Scheduler& scheduler_;
     Host& host_;
+    // The queue may be replaced while an answer or a step delay is on its way; they then do nothing.
+    LifetimeToken lifetime_;
     std::vector<Step> steps_;
     int index_ = -1;
     double ratio_ = 0.0;

@@ -115,6 +115,27 @@ TEST_F(RestoreTest, NewPlayerPassesEveryStepAtOnce) {
     EXPECT_EQ(http->pendingCount(), 0u);
 }
 
+// The restore queue can be replaced while its request is out and its next step waits: what
+// arrives afterwards must not reach the queue that is gone (under ASan: no freed memory).
+TEST_F(RestoreTest, AnswersAndDelaysForAReplacedQueueLeaveItAlone) {
+    host.id = startedPlayer(*net, loadNetFixture("saved_game.json"));
+    auto replaced = std::make_unique<LogManager>(*net, scheduler, host);
+    replaced->start({}, [&] { ++completions; });
+    replaced.reset();
+    drain();
+    scheduler.advanceTime(1);
+    EXPECT_EQ(completions, 0);
+    EXPECT_TRUE(host.store.empty());
+
+    host.store[host.id] = loadNetFixture("saved_game.json");
+    replaced = std::make_unique<LogManager>(*net, scheduler, host);
+    replaced->start({}, [&] { ++completions; });  // restores from the store; the next step waits
+    replaced.reset();
+    scheduler.advanceTime(1);
+    drain();
+    EXPECT_EQ(completions, 0);
+}
+
 // The game's own store and player behind the queue: what the database held is what the store keeps.
 TEST_F(NetServerTest, GameStoreAndPlayerTakeTheDatabaseSavedGame) {
     loadPlayerTables();
