@@ -19,7 +19,7 @@ public:
     // call, run only while the token lives; the arguments are passed on and nothing is returned.
     template <typename Call>
     auto guard(Call call) const {
-        return [alive = std::weak_ptr<const int>(alive_), call = std::move(call)](auto&&... args) {
+        return [alive = std::weak_ptr<const int>(alive_), call = std::move(call)](auto&&... args) mutable {
             if (!alive.expired()) call(std::forward<decltype(args)>(args)...);
         };
     }

@@ -102,7 +102,7 @@ void NetManager::getPlayer(Done success, Failure error, const std::string& playe
 
 void NetManager::findServerTime(Seconds success, Failure error, const std::string& id) {
     const auto path = pathOf({"players", id}, "findServerTime", error);
-    auto onAnswer = [this, success = std::move(success), error](const Json& answer) {
+    auto onAnswer = lifetime_.guard([this, success = std::move(success), error](const Json& answer) {
         const std::string stamp = answer.is_object() && answer.contains("startTime") ? stampText(answer["startTime"]) : "";
         if (stamp.empty()) {
             platform::logWarning("findServerTime: the answer carries no server time");
@@ -111,7 +111,7 @@ void NetManager::findServerTime(Seconds success, Failure error, const std::strin
         }
         startTime_ = stamp;
         if (success) success(static_cast<std::int32_t>(std::stoll(stamp) / 1000));
-    };
+    });
     call(std::move(onAnswer), std::move(error), path, FirebaseManager::PATCH, Json{{"startTime", serverTimestamp()}});
 }
 
@@ -135,10 +135,10 @@ void NetManager::updateMe(Done success, Failure error, const std::string& id, co
 void NetManager::updatePlayer(Done success, Failure error, const std::string& id, const Json& param) {
     Json body = param.is_object() ? param : Json::object();
     body["startTime"] = serverTimestamp();
-    auto onAnswer = [this, success = std::move(success)](const Json& answer) {
+    auto onAnswer = lifetime_.guard([this, success = std::move(success)](const Json& answer) {
         takeStamp(answer);
         if (success) success();
-    };
+    });
     const auto path = pathOf({"players", id}, "updatePlayer", error);
     call(std::move(onAnswer), std::move(error), path, "PUT", std::move(body));
 }
@@ -164,24 +164,24 @@ void NetManager::finishSave() { startNextSave(); }
 void NetManager::checkThenWrite(RemoteSave save) {
     const std::string stampPath = *pathOf({"players", save.id, "startTime"}, "save", save.error);
     const std::string recordPath = *pathOf({"players", save.id}, "save", save.error);
-    auto failed = [this, error = save.error](const Json& answer) {
+    auto failed = lifetime_.guard([this, error = save.error](const Json& answer) {
         if (error) error(answer);
         finishSave();
-    };
-    auto onStamp = [this, save = std::move(save), recordPath, failed](const Json& answer) mutable {
+    });
+    auto onStamp = lifetime_.guard([this, save = std::move(save), recordPath, failed](const Json& answer) mutable {
         if (!startTime_ || stampText(answer) != *startTime_) {
             platform::logWarning("remote save refused: another device has written this player since (duplicate)");
             if (onDuplicate_) onDuplicate_();
             finishSave();
             return;
         }
-        auto written = [this, success = std::move(save.success)](const Json& writeAnswer) {
+        auto written = lifetime_.guard([this, success = std::move(save.success)](const Json& writeAnswer) {
             takeStamp(writeAnswer);
             if (success) success();
             finishSave();
-        };
+        });
         client_.callREST(std::move(written), failed, recordPath, save.method, std::move(save.body));
-    };
+    });
     client_.callREST(std::move(onStamp), failed, stampPath, "GET");
 }
 

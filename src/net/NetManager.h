@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "helper/LifetimeToken.h"
 #include "net/FirebaseManager.h"
 
 namespace platform {
@@ -128,6 +129,9 @@ private:
     std::optional<std::string> startTime_;
     std::deque<RemoteSave> saves_;
     bool saving_ = false;
+    // The HTTP client is shared and may outlive this manager (one replaced by another); the
+    // answers it delivers afterwards do nothing.
+    LifetimeToken lifetime_;
 };
 
 }  // namespace orvo

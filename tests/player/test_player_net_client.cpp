@@ -405,5 +405,19 @@ TEST_F(NetServerTest, VerboseOutputNamesNodesButNeverTheSecret) {
     EXPECT_TRUE(namedNode);
 }
 
+// A client can be replaced while its requests are out (the HTTP client is shared): the answers
+// that come afterwards must not reach the client that is gone (under ASan: no freed memory).
+TEST_F(NetServerTest, AnswersForAReplacedClientLeaveItAlone) {
+    auto replaced = makeClient(server.baseUrl(), server.secret());
+    const std::string id = startedPlayer(*replaced, json{{"myInfo", {{"lv", 1}}}});
+    int answers = 0;
+    replaced->save([&] { ++answers; }, [&](const json&) { ++answers; }, id, json{{"myInfo", {{"lv", 2}}}});
+    replaced->findServerTime([&](std::int32_t) { ++answers; }, [&](const json&) { ++answers; }, id);
+    replaced.reset();
+    drain();
+    EXPECT_EQ(answers, 0);
+    EXPECT_EQ(readNode("/players/" + id + "/json/myInfo/lv.json"), 1) << "the save never got past its check";
+}
+
 }  // namespace
 }  // namespace orvo::test
