@@ -53,10 +53,10 @@ void DemoGnbContainer::count(int index, std::int64_t newValue, double tweenDurat
         return;
     }
     gauge.tween = juggler_.tween(
-        [this, index](double value) {
+        lifetime_.guard([this, index](double value) {
             gauges_[index].shown = value;
             show(index);
-        },
+        }),
         gauge.shown, static_cast<double>(newValue), tweenDuration);
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "helper/LifetimeToken.h"
 #include "platform/core/Scheduler.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
@@ -55,6 +56,8 @@ private:
 
     platform::Scheduler& juggler_;
     std::array<Gauge, 4> gauges_;
+    // The counting tweens run on a scheduler that outlives the HUD.
+    LifetimeToken lifetime_;
 };
 
 }  // namespace orvo
