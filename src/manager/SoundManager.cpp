@@ -1,4 +1,5 @@
 #include "manager/SoundManager.h"
+#include <utility>
 #include "helper/RandomGenerator.h"
 #include "platform/core/Log.h"
 
@@ -60,14 +61,33 @@ const SoundManager::LoadedSound* SoundManager::findSound(const SoundObject& soun
     return found == sounds_.end() ? nullptr : &found->second;
 }
 
+// One fade-out serves every request that comes while it runs: the track asked for last is the one
+// that starts when it ends, so quick requests never start a track each.
 void SoundManager::playBGM(const SoundObject& bgm, int loops, int, bool) {
+    if (changingTo_) {
+        changingTo_ = &bgm;
+        changeLoops_ = loops;
+        return;
+    }
     if (bgmVolume_ == 0) {
         trackWaitingForVolume_ = &bgm;
         waitingLoops_ = loops;
         return;
     }
     if (&bgm == currentTrack_) return;
-    fadeBGM(0, TRACK_FADE_SECONDS, lifetime_.guard([this, &bgm, loops] { startTrack(bgm, loops); }));
+    changingTo_ = &bgm;
+    changeLoops_ = loops;
+    fadeBGM(0, TRACK_FADE_SECONDS, lifetime_.guard([this] { finishTrackChange(); }));
+}
+
+void SoundManager::finishTrackChange() {
+    const SoundObject* next = std::exchange(changingTo_, nullptr);
+    if (next == currentTrack_) {
+        // The change was taken back while the track faded out: it comes back up and plays on.
+        fadeBGM(bgmVolume_, TRACK_FADE_SECONDS);
+        return;
+    }
+    startTrack(*next, changeLoops_);
 }
 
 void SoundManager::startTrack(const SoundObject& bgm, int loops) {

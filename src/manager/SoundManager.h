@@ -57,6 +57,7 @@ public:
 private:
     void load(const SoundObject& sound, int slot);
     void loaded(const SoundObject& sound, bool ok, const std::string& error);
+    void finishTrackChange();
     void startTrack(const SoundObject& bgm, int loops);
     void applyMusicVolume(double volume);
 
@@ -67,6 +68,9 @@ private:
     // The idle channel of a fresh manager is at full volume; fading it is what delays the first track.
     double musicChannelVolume_ = 1;
     const SoundObject* currentTrack_ = nullptr;
+    // The track a running fade-out changes to; null when no change is under way.
+    const SoundObject* changingTo_ = nullptr;
+    int changeLoops_ = DEFAULT_BGM_LOOPS;
     const SoundObject* trackWaitingForVolume_ = nullptr;
     int waitingLoops_ = DEFAULT_BGM_LOOPS;
     double bgmVolume_ = 0;

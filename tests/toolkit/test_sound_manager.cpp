@@ -97,6 +97,55 @@ TEST_F(SoundManagerTest, MusicIsSilentForHalfASecondThenRisesToItsVolume) {
     EXPECT_EQ(sounds.currentTrack(), &SoundObject::BGM);
 }
 
+// Requests that come while the music fades out for an earlier one: the last request is the track
+// that plays, started once; asking again for the track already playing keeps it playing.
+TEST_F(SoundManagerTest, TheLastTrackAskedForWithinTheFadeIsTheOneThatStarts) {
+    startLoaded(0.5, 1);
+    const int bgm = sounds.findSound(SoundObject::BGM)->slot;
+    const int other = sounds.findSound(SoundObject::FANFARE)->slot;
+    // Frames of 0.1 s: a fade started in a frame runs from the next one.
+    auto play = [&](double seconds) {
+        for (int i = 0; i < int(seconds * 10 + 0.5); ++i) frame.advance(0.1);
+    };
+    struct Case {
+        const char* name;
+        std::vector<const SoundObject*> requests;  // 0.2 s apart
+        int startedSlot;
+    };
+    for (const Case& c : {Case{"another track", {&SoundObject::BGM, &SoundObject::FANFARE}, other},
+                          Case{"the same track", {&SoundObject::BGM, &SoundObject::BGM}, bgm},
+                          Case{"back and forth", {&SoundObject::BGM, &SoundObject::FANFARE, &SoundObject::BGM}, bgm}}) {
+        SCOPED_TRACE(c.name);
+        SoundManager fresh(output, frame.scheduler);
+        fresh.start(0.5, 1);
+        output->finishLoads();
+        output->musicStarts.clear();
+        for (const SoundObject* track : c.requests) {
+            fresh.playBGM(*track);
+            play(0.2);
+        }
+        play(2);
+        ASSERT_EQ(output->musicStarts.size(), 1u);
+        EXPECT_EQ(output->musicStarts[0].slot, c.startedSlot);
+        EXPECT_DOUBLE_EQ(output->musicVolume, 0.5);
+    }
+
+    // A change asked for and taken back while the playing track fades out: it plays on, back at
+    // its volume, without starting again.
+    output->musicStarts.clear();
+    sounds.playBGM(SoundObject::BGM);
+    play(1.5);
+    ASSERT_EQ(output->musicStarts.size(), 1u);
+    sounds.playBGM(SoundObject::FANFARE);
+    play(0.2);
+    EXPECT_LT(output->musicVolume, 0.5) << "fading out for the change";
+    sounds.playBGM(SoundObject::BGM);
+    play(2);
+    EXPECT_EQ(output->musicStarts.size(), 1u);
+    EXPECT_EQ(sounds.currentTrack(), &SoundObject::BGM);
+    EXPECT_DOUBLE_EQ(output->musicVolume, 0.5);
+}
+
 TEST_F(SoundManagerTest, MusicAskedForAtVolumeZeroStartsWhenSwitchedOn) {
     startLoaded(0, 1);
     sounds.playBGM(SoundObject::BGM);
