@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "RecordingSoundOutput.h"
 #include "ToolkitTestFrame.h"
 #include "helper/RandomGenerator.h"
 #include "manager/SoundManager.h"
@@ -9,48 +10,9 @@
 namespace orvo::test {
 namespace {
 
-// Records what the manager asks of the sound output; loads finish when the test says so.
-class RecordingOutput : public SoundOutput {
-public:
-    struct Play {
-        int slot;
-        double volume;
-        int loops;
-    };
-
-    void load(int, const std::string& path, bool, LoadDone done) override {
-        requested.push_back(path);
-        pending.push_back(std::move(done));
-    }
-    ChannelId play(int slot, double, int loops, double volume, double) override {
-        plays.push_back({slot, volume, loops});
-        return nextChannel++;
-    }
-    void stop(ChannelId channel) override { stopped.push_back(channel); }
-    bool startMusic(int slot, int loops, double volume) override {
-        musicStarts.push_back({slot, volume, loops});
-        return true;
-    }
-    void stopMusic() override {}
-    void setMusicVolume(double volume) override { musicVolume = volume; }
-
-    void finishLoads(bool ok = true) {
-        for (auto& done : pending) done(ok, ok ? "" : "no such file");
-        pending.clear();
-    }
-
-    std::vector<std::string> requested;
-    std::vector<LoadDone> pending;
-    std::vector<Play> plays;
-    std::vector<Play> musicStarts;
-    std::vector<ChannelId> stopped;
-    double musicVolume = -1;
-    ChannelId nextChannel = 1;
-};
-
 class SoundManagerTest : public ::testing::Test {
 protected:
-    SoundManagerTest() : output(std::make_shared<RecordingOutput>()), sounds(output, frame.scheduler) {}
+    SoundManagerTest() : output(std::make_shared<RecordingSoundOutput>()), sounds(output, frame.scheduler) {}
     ~SoundManagerTest() override { RandomGenerator::setSource({}); }
 
     void startLoaded(double bgm, double effects) {
@@ -60,7 +22,7 @@ protected:
     }
 
     ToolkitTestFrame frame;
-    std::shared_ptr<RecordingOutput> output;
+    std::shared_ptr<RecordingSoundOutput> output;
     SoundManager sounds;
 };
 
