@@ -39,8 +39,8 @@ struct Reward {
 // rewards 500 coins and opens an apple tree.
 class LevelUpWindowTest : public CelebrationTest {
 protected:
-    std::shared_ptr<LevelUpWindow> open(int levelId) {
-        auto window = std::make_shared<LevelUpWindow>(1280, 720, DataManager::current().getData<Level>(levelId));
+    std::shared_ptr<LevelUpWindow> open(int levelId, int height = 720) {
+        auto window = std::make_shared<LevelUpWindow>(1280, height, DataManager::current().getData<Level>(levelId));
         manager.openWindow(window, true, "", std::nullopt, "", [this] { ++afterCloses; });
         // The title's time, then the content's atlas.
         settle(LevelUpWindow::TITLE_SECONDS + 0.3);
@@ -92,6 +92,36 @@ TEST_F(LevelUpWindowTest, NumberSizeAndNewlyOpenedBuildingsFollowTheLevel) {
         ASSERT_TRUE(window->hasContent()) << c.level;
         EXPECT_EQ(window->newBlockGrid()->symbols().size(), c.newBuildings) << c.level;
         EXPECT_EQ(window->rewardGrid()->symbols().size(), levelRewards(c.level).size()) << c.level;
+        manager.removeAllWindows();
+    }
+}
+
+// On a wide and on a taller screen the three buttons stand inside the window's back and cover
+// neither a reward nor a newly opened building, nor one another.
+TEST_F(LevelUpWindowTest, ButtonsStandInsideTheBackAndCoverNothingThePlayerReads) {
+    for (const int height : {720, 960}) {
+        SCOPED_TRACE(height);
+        auto window = open(7, height);
+        ASSERT_TRUE(window->hasContent());
+        const platform::DisplayObject& holder = *window->rewardGrid()->parent();
+        const platform::Point origin = holder.localToGlobal({0, 0});
+        const platform::Rectangle back(origin.x, origin.y + LevelUpWindow::BACK_Y, LevelUpWindow::CONTENT_WIDTH,
+                                       LevelUpWindow::CONTENT_HEIGHT - LevelUpWindow::BACK_Y);
+        std::vector<platform::Rectangle> read;
+        for (const auto& grid : {window->rewardGrid(), window->newBlockGrid()}) {
+            for (const auto& cell : grid->symbols()) read.push_back(cell->getBounds(frame.stage.get()));
+        }
+        ASSERT_EQ(read.size(), 5u);
+        const std::vector<const platform::Button*> buttons{window->facebookButton().get(), window->okButton().get(),
+                                                           window->twitterButton().get()};
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            const platform::Rectangle bounds = buttons[i]->getBounds(frame.stage.get());
+            EXPECT_EQ(back.intersection(bounds), bounds) << buttons[i]->text() << " stands out over the back";
+            for (const auto& cell : read) EXPECT_TRUE(bounds.intersection(cell).isEmpty()) << buttons[i]->text();
+            if (i > 0) {
+                EXPECT_TRUE(bounds.intersection(buttons[i - 1]->getBounds(frame.stage.get())).isEmpty());
+            }
+        }
         manager.removeAllWindows();
     }
 }

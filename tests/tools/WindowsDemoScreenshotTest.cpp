@@ -12,6 +12,8 @@
 #include "demo/WindowsDemo.h"
 #include "platform/media/BitmapData.h"
 #include "tests/support/FarmServerProcess.h"
+#include "ui/celebration/LevelUpWindow.h"
+#include "ui/symbol/LevelUpGainSymbol.h"
 
 namespace {
 
@@ -20,6 +22,22 @@ using orvo::DisplayDemo;
 using orvo::WindowsDemo;
 
 const char* const WINDOWS[] = {"alert", "confirm", "cost", "word", "levelup"};
+
+// The fill of the generated button back; nothing else on these screens has it.
+constexpr std::uint32_t kButtonFill = 0xE8772E;
+
+bool isButtonFill(std::uint32_t rgb) { return rgb == kButtonFill; }
+bool isDark(std::uint32_t rgb) { return ((rgb >> 16) & 0xFF) < 0x40 && ((rgb >> 8) & 0xFF) < 0x40 && (rgb & 0xFF) < 0x40; }
+
+// Pixels in [left, right) x [top, bottom) that pass the check.
+int countPixels(const platform::BitmapData& shot, int left, int top, int right, int bottom,
+                bool (*check)(std::uint32_t)) {
+    int count = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            if (check(shot.getPixel(x, y))) ++count;
+    return count;
+}
 
 // Runs the real binary headless once against a farm-server on loopback and keeps every picture.
 class WindowsDemoScreenshotTest : public testing::Test {
@@ -71,6 +89,22 @@ TEST_F(WindowsDemoScreenshotTest, WritesOnePictureOfEachWindowOverTheDimmedScene
                     if (first->second.getPixel(x, y) != second->second.getPixel(x, y)) ++differing;
             EXPECT_GT(differing, 100) << first->first << " and " << second->first << " look alike";
         }
+
+    // The level-up window's buttons stand inside its back, and its reward amounts (black text) show
+    // with no button over them.
+    const platform::BitmapData& levelUp = shots["levelup"];
+    const int width = DisplayDemo::STAGE_WIDTH, height = DisplayDemo::STAGE_HEIGHT;
+    const int backLeft = (width - orvo::LevelUpWindow::CONTENT_WIDTH) / 2;
+    const int backRight = backLeft + orvo::LevelUpWindow::CONTENT_WIDTH;
+    const int rewardsTop = (height - orvo::LevelUpWindow::CONTENT_HEIGHT) / 2 + orvo::LevelUpWindow::REWARDS_Y;
+    const int rewardsBottom = rewardsTop + orvo::LevelUpGainSymbol::HEIGHT;
+    EXPECT_GT(countPixels(levelUp, backLeft, 0, backRight, height, isButtonFill), 0) << "the buttons are drawn";
+    EXPECT_EQ(countPixels(levelUp, 0, 0, backLeft, height, isButtonFill), 0) << "a button stands out on the left";
+    EXPECT_EQ(countPixels(levelUp, backRight, 0, width, height, isButtonFill), 0) << "a button stands out on the right";
+    EXPECT_EQ(countPixels(levelUp, backLeft, rewardsTop, backRight, rewardsBottom, isButtonFill), 0)
+        << "a button covers the rewards";
+    EXPECT_GT(countPixels(levelUp, backLeft, rewardsTop, backRight, rewardsBottom, isDark), 100)
+        << "the reward amounts show";
 }
 
 }  // namespace

@@ -53,6 +53,11 @@ constexpr double kGrowSeconds = 0.2;
 constexpr double kFlightStagger = 0.1;
 constexpr double kFlightIconScale = 0.6;
 constexpr int kFlightFontSize = 30;
+constexpr int kShareButtonWidth = 236;
+constexpr int kOkButtonWidth = 180;
+constexpr int kButtonHeight = 80;
+// Between the back's sides and the share buttons, and between neighbouring buttons.
+constexpr int kButtonInset = 24;
 
 platform::Scheduler& juggler() { return SuperManager::gameFrame().juggler(); }
 
@@ -156,7 +161,7 @@ void LevelUpWindow::buildContent() {
     contentHolder_->setPosition((pw() - CONTENT_WIDTH) / 2, (ph() - CONTENT_HEIGHT) / 2);
     if (auto back = contentAsset_->getTexture("levelUpBack")) {
         auto backImage = std::make_shared<platform::Image>(back);
-        backImage->setPosition(0, 100);
+        backImage->setPosition(0, BACK_Y);
         contentHolder_->addChildAt(backImage, 0);
     } else {
         platform::logWarning("level-up window: levelUp.png has no levelUpBack");
@@ -195,19 +200,23 @@ void LevelUpWindow::addRewards() {
         for (const auto& gain : level_->gains()) rewardGrid_->add(LevelUpGainSymbol::make(gain));
     }
     const double rowWidth = rewardGrid_->symbols().empty() ? 0 : rewardGrid_->bounds().width;
-    rewardGrid_->setPosition((CONTENT_WIDTH - rowWidth) / 2, 550);
+    rewardGrid_->setPosition((CONTENT_WIDTH - rowWidth) / 2, REWARDS_Y);
     contentHolder_->addChild(rewardGrid_);
 }
 
 void LevelUpWindow::addButtons() {
+    // The buttons belong to the window but are placed by the content holder, so the row stays
+    // inside the back below the rewards on any screen height.
     const auto& maker = Helper::displayObjectHelper();
-    facebookButton_ = maker.createDummyButton(320, 80, "페이스북(x2)");
-    facebookButton_->setPosition(100, ph() - 180);
-    twitterButton_ = maker.createDummyButton(320, 80, "트위터(x2)");
-    twitterButton_->setPosition(880, ph() - 180);
-    okButton_ = maker.createDummyButton(240, 80, "확인");
-    okButton_->setPivot(120, 40);
-    okButton_->setPosition(pw() / 2, ph() - 90);
+    const double left = contentHolder_->x();
+    const double top = contentHolder_->y() + BUTTONS_Y;
+    facebookButton_ = maker.createDummyButton(kShareButtonWidth, kButtonHeight, "페이스북(x2)");
+    facebookButton_->setPosition(left + kButtonInset, top);
+    twitterButton_ = maker.createDummyButton(kShareButtonWidth, kButtonHeight, "트위터(x2)");
+    twitterButton_->setPosition(left + CONTENT_WIDTH - kButtonInset - kShareButtonWidth, top);
+    okButton_ = maker.createDummyButton(kOkButtonWidth, kButtonHeight, "확인");
+    okButton_->setPivot(kOkButtonWidth / 2.0, kButtonHeight / 2.0);
+    okButton_->setPosition(left + CONTENT_WIDTH / 2.0, top + kButtonHeight / 2.0);
     auto& events = EventManager::current();
     events.addButtonTriggerEvent(
         *facebookButton_, lifetime().guard([this](platform::Event&) { share(NativeBridge::SOCIAL_SHARE_FACEBOOK); }));

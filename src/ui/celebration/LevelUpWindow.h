@@ -28,8 +28,14 @@ public:
     static constexpr const char* TITLE_ATLAS = "levelUpTitle.png";
     static constexpr const char* CONTENT_ATLAS = "levelUp.png";
     static constexpr const char* TITLE_ARMATURE = "levelUp";
+    // The content holder, centred in the window; its back picture fills it from y 100 down.
     static constexpr int CONTENT_WIDTH = 748;
     static constexpr int CONTENT_HEIGHT = 690;
+    static constexpr int BACK_Y = 100;
+    // Tops of the reward row and of the button row under it, in the content holder: the three
+    // buttons stand in one row inside the back, where they cover nothing the player reads.
+    static constexpr int REWARDS_Y = 460;
+    static constexpr int BUTTONS_Y = 570;
     static constexpr double TITLE_SECONDS = 1.5;
 
     LevelUpWindow(int pw, int ph, std::shared_ptr<Level> level);
