@@ -8,6 +8,7 @@
 #include "platform/display/Quad.h"
 #include "toolkit/display/TouchHelper.h"
 #include "toolkit/manager/EventManager.h"
+#include "toolkit/ui/ContainerBase.h"
 #include "toolkit/ui/ScrollDirection.h"
 #include "toolkit/ui/Scroller.h"
 
@@ -30,7 +31,7 @@ protected:
         list = std::make_shared<Scroller>(frame.scheduler, 600, 200, ScrollDirection::HORIZONTAL);
         list->setPosition(100, 100);
         frame.root->addChild(list);
-        content = std::make_shared<platform::Sprite>();
+        content = std::make_shared<ContainerBase>();
         content->addChild(std::make_shared<platform::Quad>(2000, 200));
         wired = makeButton(0);
         plain = makeButton(300);
@@ -78,7 +79,7 @@ protected:
     std::shared_ptr<RecordingSoundOutput> output = std::make_shared<RecordingSoundOutput>();
     ToolkitTestFrame frame;
     std::shared_ptr<Scroller> list;
-    std::shared_ptr<platform::Sprite> content;
+    std::shared_ptr<ContainerBase> content;
     std::shared_ptr<platform::Button> wired;
     std::shared_ptr<platform::Button> plain;
 };
