@@ -150,7 +150,11 @@ std::string AppSettings::applyArguments(const std::vector<std::string>& args, bo
             } else if (flag == "--data-dir") {
                 dataDir = *given;
             } else if (flag == "--demo") {
-                demo = *given;
+                if (*given != DISPLAY_DEMO && *given != WINDOWS_DEMO) {
+                    error = std::string("--demo must be ") + DISPLAY_DEMO + " or " + WINDOWS_DEMO;
+                } else {
+                    demo = *given;
+                }
             } else if (flag == "--lang") {
                 if (!setLanguage(*given, flag)) error = "--lang must be ko, en or ja";
             } else if (flag == "--game-server") {
@@ -216,7 +220,7 @@ std::string AppSettings::usage() {
            "  --database URL        address of the realtime database\n"
            "  --assets DIR          folder of the game's pictures, fonts and sounds\n"
            "  --data-dir DIR        folder of the local store\n"
-           "  --demo NAME           start a demo scene\n"
+           "  --demo NAME           start a demo scene: display (the default) or windows\n"
            "  --help                show this text\n"
            "Settings also come from $XDG_CONFIG_HOME/farm/settings.json (or ~/.config/farm/settings.json)\n"
            "and the environment variables FARM_GAME_SERVER, FARM_DATABASE and FARM_DB_SECRET.\n";

@@ -17,6 +17,9 @@ namespace orvo {
 class AppSettings {
 public:
     static constexpr const char* DEFAULT_SERVER = "http://127.0.0.1:8080";
+    // The demo scenes the game can start with --demo.
+    static constexpr const char* DISPLAY_DEMO = "display";
+    static constexpr const char* WINDOWS_DEMO = "windows";
     using EnvironmentLookup = std::function<const char*(const char* name)>;
 
     struct LoadResult;
@@ -31,7 +34,7 @@ public:
     bool headless = false;
     std::filesystem::path screenshotFile;
     std::optional<double> afterSeconds;  // game time to run before the shot, then quit
-    std::string demo;
+    std::string demo;  // DISPLAY_DEMO, WINDOWS_DEMO, or empty: the display demo
     // The settings file as read, for settings that later parts of the game look up themselves.
     nlohmann::json fileValues = nlohmann::json::object();
 

@@ -77,7 +77,7 @@ TEST_F(AppSettingsTest, FileThenEnvironmentThenFlags) {
 
     auto fromFlags = load({"--game-server", "http://flag.example:2", "--database=http://flag-db.example", "--lang",
                            "ko", "--data-dir", "flag-data", "--assets", "flag-assets", "--headless", "--after",
-                           "2.5", "--screenshot", "shot.png", "--demo", "map"});
+                           "2.5", "--screenshot", "shot.png", "--demo", "windows"});
     ASSERT_TRUE(fromFlags.settings) << fromFlags.error;
     const AppSettings& s = *fromFlags.settings;
     EXPECT_EQ(s.gameServer, "http://flag.example:2");
@@ -89,7 +89,7 @@ TEST_F(AppSettingsTest, FileThenEnvironmentThenFlags) {
     EXPECT_TRUE(s.headless);
     EXPECT_EQ(s.afterSeconds, 2.5);
     EXPECT_EQ(s.screenshotFile, "shot.png");
-    EXPECT_EQ(s.demo, "map");
+    EXPECT_EQ(s.demo, "windows");
 }
 
 TEST_F(AppSettingsTest, SettingsFileFallsBackToTheHomeConfigFolder) {
@@ -139,6 +139,7 @@ TEST_F(AppSettingsTest, BadCommandLinesAreRefusedWithAReason) {
         {{"--game-server", "127.0.0.1"}, "--game-server needs an http"},
         {{"--headless=yes"}, "--headless takes no value"},
         {{"--screenshot", ""}, "--screenshot needs a value"},
+        {{"--demo", "map"}, "--demo must be display or windows"},
     };
     for (const auto& c : cases) {
         auto result = load(c.args);
