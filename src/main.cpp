@@ -11,6 +11,8 @@
 
 #include "app/AppInfo.h"
 #include "app/AppSettings.h"
+#include "app/SuperManager.h"
+#include "conf/GameConfig.h"
 #include "demo/DisplayDemo.h"
 #include "demo/WindowsDemo.h"
 #include "manager/AssetHelperManager.h"
@@ -37,7 +39,7 @@ extern "C" void onStopSignal(int) { stopSignal = 1; }
 std::unique_ptr<platform::KeyValueStore> openLocalStore(const orvo::AppSettings& settings) {
     try {
         const auto folder = platform::KeyValueStore::defaultDataDir(settings.dataDir);
-        auto store = platform::KeyValueStore::open(orvo::AppInfo::STORE_NAME, folder);
+        auto store = platform::KeyValueStore::open(orvo::GameConfig::SO_KEY, folder);
         platform::logInfo("local store " + store->file().string());
         return store;
     } catch (const std::exception& e) {
@@ -107,7 +109,8 @@ int main(int argc, char** argv) {
         std::cerr << "farm: " << loaded.error << "\n" << orvo::AppSettings::usage();
         return 2;
     }
-    const orvo::AppSettings& settings = *loaded.settings;
+    orvo::SuperManager::installAppSettings(std::move(*loaded.settings));
+    const orvo::AppSettings& settings = orvo::SuperManager::appSettings();
 
     platform::setVerboseLogging(settings.developer);
     auto runtime = std::make_shared<platform::AppRuntime>();

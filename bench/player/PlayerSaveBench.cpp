@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/SuperManager.h"
+#include "conf/GameConfig.h"
 #include "log/Me.h"
 #include "net/LocalStoreManager.h"
 #include "platform/core/Log.h"
@@ -31,7 +32,7 @@ std::filesystem::path freshStoreDir() {
 void BM_SaveWholeGameAndFlush(benchmark::State& state) {
     const auto dir = freshStoreDir();
     {
-        orvo::LocalStoreManager store(orvo::LocalStoreManager::STORE_NAME, dir);
+        orvo::LocalStoreManager store(orvo::GameConfig::SO_KEY, dir);
         store.setMyID("p1");
         orvo::Me me("p1");
         me.setLocalStore(&store);

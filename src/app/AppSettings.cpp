@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "platform/core/Log.h"
+#include "platform/store/KeyValueStore.h"
 
 namespace orvo {
 namespace {
@@ -191,6 +192,8 @@ bool AppSettings::setServerAddress(std::string& field, const std::string& url, c
     field = url;
     return true;
 }
+
+std::filesystem::path AppSettings::dataFolder() const { return platform::KeyValueStore::defaultDataDir(dataDir); }
 
 nlohmann::json AppSettings::describe() const {
     nlohmann::json out = {

@@ -53,6 +53,9 @@ public:
     // Returns what is wrong with the arguments, or an empty text.
     std::string applyArguments(const std::vector<std::string>& args, bool& helpRequested);
 
+    // The folder of the local store and the developer dump: dataDir, else the user's data folder.
+    std::filesystem::path dataFolder() const;
+
     // Every setting with the secret masked: safe to log or print.
     nlohmann::json describe() const;
     static std::string usage();

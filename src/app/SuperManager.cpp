@@ -3,8 +3,10 @@
 #include <memory>
 #include <stdexcept>
 
+#include "app/AppSettings.h"
 #include "app/Ticker.h"
 #include "bridge/NativeBridge.h"
+#include "conf/GameConfig.h"
 #include "manager/AssetHelperManager.h"
 #include "manager/FileManager.h"
 #include "manager/LocalNotificationManager.h"
@@ -26,6 +28,7 @@ namespace {
 // One slot per manager. The holder is never destroyed, so no manager dies in the static
 // destruction at exit while another one (or a late callback) may still reach it.
 struct Managers {
+    std::unique_ptr<AppSettings> appSettings;
     std::unique_ptr<Ticker> ticker;
     std::unique_ptr<OrderManager> orderManager;
     std::unique_ptr<LocalStoreManager> localStoreManager;
@@ -49,6 +52,18 @@ Manager& madeOnFirstUse(std::unique_ptr<Manager>& slot, Make make) {
 
 }  // namespace
 
+const AppSettings& SuperManager::appSettings() {
+    return madeOnFirstUse(managers().appSettings, [] {
+        // Without a command line there is nothing to refuse, so settings always come back.
+        return std::make_unique<AppSettings>(std::move(*AppSettings::load({}).settings));
+    });
+}
+
+void SuperManager::installAppSettings(AppSettings settings) {
+    if (managers().appSettings) throw std::logic_error("the settings are installed after the game has read them");
+    managers().appSettings = std::make_unique<AppSettings>(std::move(settings));
+}
+
 Ticker& SuperManager::ticker() {
     return madeOnFirstUse(managers().ticker, [] { return std::make_unique<Ticker>(); });
 }
@@ -60,12 +75,14 @@ OrderManager& SuperManager::orderManager() {
 DataManager& SuperManager::dataManager() { return DataManager::current(); }
 
 LocalStoreManager& SuperManager::localStoreManager() {
-    return madeOnFirstUse(managers().localStoreManager, [] { return std::make_unique<LocalStoreManager>(); });
+    return madeOnFirstUse(managers().localStoreManager, [] {
+        return std::make_unique<LocalStoreManager>(GameConfig::SO_KEY, appSettings().dataFolder());
+    });
 }
 
 FileManager& SuperManager::fileManager() {
     return madeOnFirstUse(managers().fileManager, [] {
-        return std::make_unique<FileManager>(LocalStoreManager::applicationFolder(),
+        return std::make_unique<FileManager>(appSettings().dataFolder(),
                                              platform::AppRuntime::current().isDeveloperBuild());
     });
 }
@@ -118,6 +135,7 @@ void SuperManager::installGameFrame(IGameFrame* frame) {
 void SuperManager::resetForTests() {
     installGameFrame(nullptr);
     managers() = Managers();
+    NetManager::install(nullptr);
     Helper::resetForTests();
 }
 

@@ -4,6 +4,7 @@
 
 namespace orvo {
 
+class AppSettings;
 class AssetHelperManager;
 class DataManager;
 class EventManager;
@@ -30,15 +31,23 @@ class SuperManager {
 public:
     SuperManager() = delete;
 
+    // The one settings object of the run (settings file, environment, command line). Start-up
+    // installs the resolved settings before anything reads them; without that they are made on
+    // first use from the settings file and the environment. Installing after a read throws
+    // std::logic_error: the managers made from the earlier settings would not follow.
+    static const AppSettings& appSettings();
+    static void installAppSettings(AppSettings settings);
+
     static Ticker& ticker();
     // The definition registry; records reach the same one through DataManager::current().
     static DataManager& dataManager();
     // The order maker of shop and truck customers.
     static OrderManager& orderManager();
-    // The local store "orvo", opened on first use.
+    // The local store "orvo" in the settings' data folder, opened on first use.
     static LocalStoreManager& localStoreManager();
     // The developer dump of the saved game into the application's folder.
     static FileManager& fileManager();
+    // The database client, made from the settings on first use.
     static NetManager& netManager();
     static NativeBridge& nativeBridge();
     static LocalNotificationManager& localNotificationManager();

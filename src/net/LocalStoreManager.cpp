@@ -6,17 +6,7 @@
 #include "platform/store/KeyValueStore.h"
 
 namespace orvo {
-namespace {
-
-std::filesystem::path& defaultDataDir() {
-    static std::filesystem::path folder;
-    return folder;
-}
-
-}  // namespace
-
-LocalStoreManager::LocalStoreManager(const std::string& storeName, std::filesystem::path dataDir) {
-    if (dataDir.empty()) dataDir = applicationFolder();
+LocalStoreManager::LocalStoreManager(const std::string& storeName, const std::filesystem::path& dataDir) {
     try {
         store_ = platform::KeyValueStore::open(storeName, dataDir);
     } catch (const std::exception& error) {
@@ -26,12 +16,6 @@ LocalStoreManager::LocalStoreManager(const std::string& storeName, std::filesyst
 }
 
 LocalStoreManager::~LocalStoreManager() = default;
-
-void LocalStoreManager::setDefaultDataDir(std::filesystem::path dataDir) { defaultDataDir() = std::move(dataDir); }
-
-std::filesystem::path LocalStoreManager::applicationFolder() {
-    return platform::KeyValueStore::defaultDataDir(defaultDataDir());
-}
 
 void LocalStoreManager::setMyID(const std::string& id) {
     syncImage();

@@ -19,22 +19,15 @@ namespace orvo {
 // the device, so a crash between flushes loses at most the changes since the last one.
 class LocalStoreManager {
 public:
-    static constexpr const char* STORE_NAME = "orvo";
     static constexpr const char* ID_KEY = "id";
     static constexpr const char* SETTING_KEY = "setting";
 
-    // Opens the store of that name in dataDir (empty: the folder set by setDefaultDataDir, else the
-    // user's data folder). A store that cannot be opened is logged and replaced by one in memory,
-    // so the game still runs; nothing is then kept across runs.
-    explicit LocalStoreManager(const std::string& storeName = STORE_NAME, std::filesystem::path dataDir = {});
+    // Opens the store of that name in the folder. A store that cannot be opened is logged and
+    // replaced by one in memory, so the game still runs; nothing is then kept across runs.
+    LocalStoreManager(const std::string& storeName, const std::filesystem::path& dataDir);
     ~LocalStoreManager();
     LocalStoreManager(const LocalStoreManager&) = delete;
     LocalStoreManager& operator=(const LocalStoreManager&) = delete;
-
-    // Where stores opened without a folder live; the game's start-up sets it from --data-dir.
-    static void setDefaultDataDir(std::filesystem::path dataDir);
-    // The application's folder: the one set by setDefaultDataDir, else the user's data folder.
-    static std::filesystem::path applicationFolder();
 
     // The image: the value stored under the current player id; nullptr while there is none.
     const nlohmann::json* myLog() const { return image_ ? &*image_ : nullptr; }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/AppSettings.h"
+#include "app/SuperManager.h"
 #include "net/DatabaseKey.h"
 #include "platform/core/Log.h"
 #include "platform/net/HttpClient.h"
@@ -34,7 +35,8 @@ NetManager::NetManager(std::shared_ptr<platform::HttpClient> http, Config config
 NetManager& NetManager::current() {
     auto& slot = currentSlot();
     if (!slot) {
-        slot = std::make_unique<NetManager>(std::make_shared<platform::HttpClient>(), configFrom(AppSettings()));
+        slot = std::make_unique<NetManager>(std::make_shared<platform::HttpClient>(),
+                                            configFrom(SuperManager::appSettings()));
     }
     return *slot;
 }

@@ -51,7 +51,8 @@ public:
     // so the game keeps both for the whole run and tests drop them together.
     NetManager(std::shared_ptr<platform::HttpClient> http, Config config);
 
-    // The instance the game uses, made on first use from default settings unless one was installed.
+    // The instance the game uses, made on first use from the run's settings (SuperManager) unless
+    // one was installed.
     static NetManager& current();
     static void install(std::unique_ptr<NetManager> manager);
     static Config configFrom(const AppSettings& settings);

@@ -16,6 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/AppSettings.h"
 #include "app/SuperManager.h"
 #include "data/DataClassRegistry.h"
 #include "data/DataLoader.h"
@@ -95,13 +96,24 @@ protected:
         storeDir = std::filesystem::temp_directory_path() /
                    ("farm-player-core-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         std::filesystem::remove_all(storeDir);
-        LocalStoreManager::setDefaultDataDir(storeDir);
+        installStoreFolder();
         loadPlayerTables();
     }
     void TearDown() override {
         GameClockTest::TearDown();
-        LocalStoreManager::setDefaultDataDir({});
         std::filesystem::remove_all(storeDir);
+    }
+    // As after a restart of the game: every manager made afresh, the store opened again from the
+    // test's folder.
+    void startNewRun() {
+        SuperManager::resetForTests();
+        installStoreFolder();
+    }
+    // The run's settings with the local store in the test's folder.
+    void installStoreFolder() {
+        AppSettings settings;
+        settings.dataDir = storeDir;
+        SuperManager::installAppSettings(std::move(settings));
     }
     LocalStoreManager& store() { return SuperManager::localStoreManager(); }
 

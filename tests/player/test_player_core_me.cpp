@@ -153,7 +153,7 @@ TEST_F(MeTest, RestoreFromTheStoreGivesBackTheSameGame) {
         first.gainItem("18_2", 4'000'000'000LL, false);
         store().save();
     }
-    SuperManager::resetForTests();
+    startNewRun();
     store().setMyID(store().data(LocalStoreManager::ID_KEY).get<std::string>());
     Me me("p1");
     me.reset(*store().myLog());

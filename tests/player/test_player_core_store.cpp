@@ -8,6 +8,7 @@
 #include "log/PlayerInfo.h"
 #include "log/TotalGoalLog.h"
 #include "log/VungleAdLog.h"
+#include "conf/GameConfig.h"
 #include "net/LocalStoreManager.h"
 #include "object/GameSetting.h"
 #include "test_player_core_fixture.h"
@@ -43,7 +44,7 @@ TEST_F(LocalStoreTest, OnlyAFlushReachesTheDevice) {
     store().addAllLog(json{{"itemLog", {{"18_2", 5}}}});
     store().save();
     store().addLog("itemLog", "18_2", 7);  // after the flush: lost when the process ends now
-    SuperManager::resetForTests();         // a new run: the store is opened afresh
+    startNewRun();                         // a new run: the store is opened afresh
 
     EXPECT_EQ(store().data(LocalStoreManager::ID_KEY), "p1");
     store().setMyID("p1");
@@ -72,7 +73,7 @@ TEST_F(LocalStoreTest, DisposeClearsTheImageToo) {
 TEST(LocalStoreOpening, AFolderThatCannotBeUsedFallsBackToMemory) {
     const auto blocker = std::filesystem::temp_directory_path() / ("farm-player-core-file-" + std::to_string(::getpid()));
     { std::ofstream(blocker) << "not a folder"; }
-    LocalStoreManager store(LocalStoreManager::STORE_NAME, blocker / "inside");
+    LocalStoreManager store(GameConfig::SO_KEY, blocker / "inside");
     EXPECT_FALSE(store.isPersistent());
     store.data("id", "p1");
     store.save();
