@@ -19,10 +19,21 @@ LocalStoreManager::~LocalStoreManager() = default;
 
 void LocalStoreManager::setMyID(const std::string& id) {
     syncImage();
+    // A game made before there was any id (a new player, saved before the database answered)
+    // belongs to the first id, unless that id holds a game of its own.
+    const bool adoptsImage = myID_.empty() && image_ && imageChanged_;
+    std::optional<nlohmann::json> imageWithoutId = adoptsImage ? std::move(image_) : std::nullopt;
+    image_.reset();
+    imageChanged_ = false;
     myID_ = id;
     nlohmann::json stored = storedValue(id);
-    image_ = stored.is_null() ? std::nullopt : std::optional<nlohmann::json>(std::move(stored));
-    imageChanged_ = false;
+    if (!stored.is_null()) {
+        if (imageWithoutId) platform::logWarning("a game made before the player id was known gives way to the one stored");
+        image_ = std::move(stored);
+    } else if (imageWithoutId) {
+        image_ = std::move(imageWithoutId);
+        imageChanged_ = true;
+    }
 }
 
 void LocalStoreManager::addLog(const std::string& section, const std::string& key, const nlohmann::json& value) {
@@ -59,21 +70,18 @@ void LocalStoreManager::addAllLog(nlohmann::json savedGame) {
 
 nlohmann::json LocalStoreManager::data(const std::string& key, const nlohmann::json& value) {
     if (!value.is_null()) {
-        if (key == myID_ && image_) {
+        storeValue(key, value);
+        if (isCurrentPlayer(key)) {
+            // The current player's game written whole is the image from now on.
             image_ = value;
-            imageChanged_ = true;
-        }
-        if (store_) {
-            store_->set(key, value);
-        } else {
-            memory_[key] = value;
+            imageChanged_ = false;
         }
     }
     return storedValue(key);
 }
 
 bool LocalStoreManager::has(const std::string& key) const {
-    if (key == myID_ && image_) return true;
+    if (isCurrentPlayer(key) && image_) return true;
     return store_ ? store_->has(key) : memory_.contains(key);
 }
 
@@ -109,18 +117,22 @@ void LocalStoreManager::poll() {
 }
 
 void LocalStoreManager::syncImage() {
-    if (!image_ || !imageChanged_) return;
+    // A player without an id is stored once the id arrives (setMyID).
+    if (!image_ || !imageChanged_ || myID_.empty()) return;
     imageChanged_ = false;
-    if (myID_.empty()) return;  // a player without an id is saved once the id arrives
+    storeValue(myID_, *image_);
+}
+
+void LocalStoreManager::storeValue(const std::string& key, const nlohmann::json& value) {
     if (store_) {
-        store_->set(myID_, *image_);
+        store_->set(key, value);
     } else {
-        memory_[myID_] = *image_;
+        memory_[key] = value;
     }
 }
 
 nlohmann::json LocalStoreManager::storedValue(const std::string& key) const {
-    if (key == myID_ && image_) return *image_;
+    if (isCurrentPlayer(key) && image_) return *image_;
     if (store_) return store_->get(key);
     const auto it = memory_.find(key);
     return it == memory_.end() ? nlohmann::json(nullptr) : *it;

@@ -32,7 +32,9 @@ public:
     // The image: the value stored under the current player id; nullptr while there is none.
     const nlohmann::json* myLog() const { return image_ ? &*image_ : nullptr; }
     const std::string& myID() const { return myID_; }
-    // Points the image at the value stored under the id (none when absent).
+    // Stores the current image under the current id, then points the image at the value stored
+    // under the new id (none when absent). An image made while there was no id yet becomes the
+    // first id's image, unless that id already holds a saved game of its own.
     void setMyID(const std::string& id);
 
     // Journal write: key "" replaces the whole section; any other key replaces the section's entry.
@@ -58,7 +60,9 @@ public:
 private:
     // Copies a changed image into the store, under its player id.
     void syncImage();
+    bool isCurrentPlayer(const std::string& key) const { return !myID_.empty() && key == myID_; }
     nlohmann::json storedValue(const std::string& key) const;
+    void storeValue(const std::string& key, const nlohmann::json& value);
 
     std::unique_ptr<platform::KeyValueStore> store_;
     nlohmann::json memory_ = nlohmann::json::object();  // stands in when no store could be opened

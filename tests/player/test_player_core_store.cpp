@@ -52,6 +52,55 @@ TEST_F(LocalStoreTest, OnlyAFlushReachesTheDevice) {
     EXPECT_EQ(*store().myLog(), (json{{"itemLog", {{"18_2", 5}}}}));
 }
 
+TEST_F(LocalStoreTest, SwitchingIdsKeepsEachFarmUnderItsOwnId) {
+    const json firstFarm{{"itemLog", {{"18_2", 1}}}};
+    const json secondFarm{{"itemLog", {{"18_2", 2}}}};
+    store().setMyID("p1");
+    store().addAllLog(firstFarm);
+    store().addLog("itemLog", "18_3", 4);
+
+    store().setMyID("p2");
+    EXPECT_EQ(store().myLog(), nullptr) << "the second player has no stored game";
+    store().addAllLog(secondFarm);
+    store().save();
+
+    store().setMyID("p1");
+    ASSERT_NE(store().myLog(), nullptr);
+    EXPECT_EQ(*store().myLog(), (json{{"itemLog", {{"18_2", 1}, {"18_3", 4}}}}));
+    startNewRun();
+    EXPECT_EQ(store().data("p1"), (json{{"itemLog", {{"18_2", 1}, {"18_3", 4}}}}));
+    EXPECT_EQ(store().data("p2"), secondFarm);
+}
+
+TEST_F(LocalStoreTest, AnImageMadeBeforeTheIdIsStoredUnderTheFirstId) {
+    const json newFarm{{"itemLog", {{"18_2", 100}}}};
+    store().addAllLog(newFarm);  // a new player saved before the database gave it an id
+    store().save();
+    store().setMyID("p1");
+    ASSERT_NE(store().myLog(), nullptr);
+    EXPECT_EQ(*store().myLog(), newFarm);
+    store().save();
+    startNewRun();
+    EXPECT_EQ(store().data("p1"), newFarm);
+}
+
+TEST_F(LocalStoreTest, AnIdThatHoldsAGameKeepsItOverAnImageMadeWithoutId) {
+    const json storedFarm{{"itemLog", {{"18_2", 1}}}};
+    store().data("p1", storedFarm);
+    store().addAllLog(json{{"itemLog", {{"18_2", 100}}}});
+    store().setMyID("p1");
+    ASSERT_NE(store().myLog(), nullptr);
+    EXPECT_EQ(*store().myLog(), storedFarm);
+}
+
+TEST_F(LocalStoreTest, WritingTheCurrentIdsKeyMakesItTheImage) {
+    store().setMyID("p1");
+    store().data("p1", json{{"itemLog", {{"18_2", 3}}}});  // the restore from the database
+    ASSERT_NE(store().myLog(), nullptr);
+    store().addLog("itemLog", "18_2", 4);
+    EXPECT_EQ(store().data("p1"), (json{{"itemLog", {{"18_2", 4}}}}));
+}
+
 TEST_F(LocalStoreTest, DataStoresNonNullValuesAndReadsOtherwise) {
     EXPECT_TRUE(store().data("id").is_null());
     EXPECT_FALSE(store().has("id"));
