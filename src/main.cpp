@@ -2,7 +2,6 @@
 #include <cmath>
 #include <csignal>
 #include <cstdint>
-#include <exception>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -11,12 +10,14 @@
 
 #include "app/AppInfo.h"
 #include "app/AppSettings.h"
+#include "app/PlayerNotice.h"
 #include "app/SuperManager.h"
-#include "conf/GameConfig.h"
 #include "demo/DisplayDemo.h"
 #include "demo/WindowsDemo.h"
 #include "manager/AssetHelperManager.h"
 #include "manager/UIManager.h"
+#include "net/LocalStoreManager.h"
+#include "net/NetManager.h"
 #include "platform/core/AppRuntime.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainLoop.h"
@@ -26,7 +27,6 @@
 #include "platform/net/HttpClient.h"
 #include "platform/skeleton/WorldClock.h"
 #include "platform/sound/SoundSystem.h"
-#include "platform/store/KeyValueStore.h"
 
 namespace {
 
@@ -34,39 +34,19 @@ volatile std::sig_atomic_t stopSignal = 0;
 
 extern "C" void onStopSignal(int) { stopSignal = 1; }
 
-// The local store is where the game keeps the player; without it the game still runs, but
-// nothing it does survives, so the failure is logged loudly.
-std::unique_ptr<platform::KeyValueStore> openLocalStore(const orvo::AppSettings& settings) {
-    try {
-        const auto folder = platform::KeyValueStore::defaultDataDir(settings.dataDir);
-        auto store = platform::KeyValueStore::open(orvo::GameConfig::SO_KEY, folder);
-        platform::logInfo("local store " + store->file().string());
-        return store;
-    } catch (const std::exception& e) {
-        platform::logError(std::string("local store cannot be opened, nothing will be saved: ") + e.what());
-        return nullptr;
+// The one local store of the run, where the game keeps the player. Without it the game still runs,
+// but nothing it does is kept, so the player is told; the file that could not be read is left as
+// it was. Every start reads the player's setting, storing the default on the first one.
+orvo::LocalStoreManager& openLocalStore(const orvo::AppSettings& settings, const platform::AppRuntime& runtime) {
+    orvo::LocalStoreManager& store = orvo::SuperManager::localStoreManager();
+    if (store.isPersistent()) {
+        platform::logInfo("local store in " + settings.dataFolder().string());
+    } else {
+        orvo::PlayerNotice::tell(orvo::LocalStoreManager::OPEN_FAILED_NOTICE);
     }
-}
-
-// Writes what is unflushed before the process ends; a busy disk gets two seconds, not for ever.
-void flushBeforeExit(platform::KeyValueStore& store, platform::Clock& clock) {
-    // Shared, because a flush still pending when we give up may report after this function returned.
-    struct Outcome {
-        bool done = false;
-        bool ok = false;
-    };
-    auto outcome = std::make_shared<Outcome>();
-    const auto status = store.flush([outcome](bool flushed, const std::string& error) {
-        outcome->done = true;
-        outcome->ok = flushed;
-        if (!flushed) platform::logError("local store flush failed: " + error);
-    });
-    if (status == platform::KeyValueStore::FlushStatus::Flushed) return;
-    for (int attempt = 0; attempt < 100 && !outcome->done; ++attempt) {
-        clock.sleepFor(20);
-        store.poll();
-    }
-    if (!outcome->done) platform::logError("local store still busy at exit; the last changes may be lost");
+    const std::string language = settings.language.empty() ? runtime.language() : settings.language;
+    platform::logInfo("setting " + store.gameSetting(language).toJSON().dump());
+    return store;
 }
 
 // --assets, else "assets" beside the binary, else beside its folder (the build tree keeps the binary in
@@ -120,25 +100,21 @@ int main(int argc, char** argv) {
     platform::logInfo("farm " + runtime->applicationVersion() + " on " + runtime->operatingSystem() +
                       ", settings " + settings.describe().dump());
     // Until the game's own screens exist, the demos are what the game shows.
-    const bool showWindowsDemo = settings.demo == "windows";
-    const bool showDisplayDemo = settings.demo.empty() || settings.demo == "display";
-    if (!showDisplayDemo && !showWindowsDemo)
-        platform::logInfo("--demo " + settings.demo + ": no demo scene of that name yet");
+    const bool showWindowsDemo = settings.demo == orvo::AppSettings::WINDOWS_DEMO;
+    const bool showDisplayDemo = !showWindowsDemo;
 
-    std::signal(SIGINT, onStopSignal);
-    std::signal(SIGTERM, onStopSignal);
+    // Each ends the run like a quit, so the store is flushed on the way out.
+    for (const int stop : {SIGINT, SIGTERM, SIGHUP}) std::signal(stop, onStopSignal);
 
-    std::unique_ptr<platform::KeyValueStore> store = openLocalStore(settings);
+    orvo::LocalStoreManager& store = openLocalStore(settings, *runtime);
     platform::MainLoop loop(*runtime);
     platform::Scheduler scheduler;
     loop.addHook(platform::FramePhase::Input, [&](double) {
         if (stopSignal) runtime->quit();
     });
-    loop.addHook(platform::FramePhase::Network, [&](double) {
-        if (store) store->poll();
-    });
+    loop.addHook(platform::FramePhase::Network, [&](double) { store.poll(); });
     loop.addHook(platform::FramePhase::Animation, [&](double seconds) { scheduler.advanceTime(seconds); });
-    platform::HttpClient http;
+    platform::HttpClient& http = orvo::SuperManager::netManager().http();
     loop.addHook(platform::FramePhase::Network, [&](double) { http.poll(); });
     loop.addHook(platform::FramePhase::Animation,
                  [](double seconds) { orvo::AssetHelperManager::current().advanceTime(seconds); });
@@ -174,9 +150,9 @@ int main(int argc, char** argv) {
     loop.addHook(platform::FramePhase::Network, [&](double) { sound.poll(); });
     int exitCode = 0;
 
-    runtime->addEventListener(platform::AppRuntime::EXITING, [&](platform::Event&) {
-        if (store) flushBeforeExit(*store, runtime->clock());
-    });
+    // Every way out (quit, window close, a stop signal) ends the loop, which sends this once.
+    runtime->addEventListener(platform::AppRuntime::EXITING,
+                              [&](platform::Event&) { store.saveBeforeExit(runtime->clock()); });
 
     std::unique_ptr<platform::Timer> stopTimer;
     // The windows demo takes its own pictures and ends when its tour has; --after still cuts it short.

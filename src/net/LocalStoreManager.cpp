@@ -1,21 +1,31 @@
 #include "net/LocalStoreManager.h"
 
 #include <exception>
+#include <memory>
 
+#include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/store/KeyValueStore.h"
 
 namespace orvo {
+namespace {
+
+// At exit a busy disk gets two seconds, in steps of 20 ms, before the store gives up waiting.
+constexpr int kExitWaitAttempts = 100;
+constexpr int kExitWaitStepMs = 20;
+
+}  // namespace
+
 LocalStoreManager::LocalStoreManager(const std::string& storeName, const std::filesystem::path& dataDir) {
     try {
         store_ = platform::KeyValueStore::open(storeName, dataDir);
     } catch (const std::exception& error) {
-        platform::logError(std::string("local store cannot be opened; progress is kept for this run only: ") +
-                           error.what());
+        openError_ = error.what();
+        platform::logError("local store cannot be opened; progress is kept for this run only: " + openError_);
     }
 }
 
-LocalStoreManager::~LocalStoreManager() = default;
+LocalStoreManager::~LocalStoreManager() { syncImage(); }
 
 void LocalStoreManager::setMyID(const std::string& id) {
     syncImage();
@@ -85,6 +95,13 @@ bool LocalStoreManager::has(const std::string& key) const {
     return store_ ? store_->has(key) : memory_.contains(key);
 }
 
+GameSetting LocalStoreManager::gameSetting(const std::string& deviceLanguage) {
+    if (has(SETTING_KEY)) return GameSetting::create(data(SETTING_KEY));
+    GameSetting setting = GameSetting::makeDefault(deviceLanguage);
+    data(SETTING_KEY, setting.toJSON());
+    return setting;
+}
+
 void LocalStoreManager::dispose() {
     if (store_) {
         store_->clear();
@@ -96,19 +113,39 @@ void LocalStoreManager::dispose() {
 }
 
 void LocalStoreManager::save() {
+    const bool pending = flushStore([](bool ok, const std::string& error) {
+        if (ok) {
+            platform::trace("local store flushed after waiting for the disk");
+        } else {
+            platform::logWarning("local store flush failed: " + error);
+        }
+    });
+    if (pending) platform::trace("local store flush pending");
+}
+
+void LocalStoreManager::saveBeforeExit(platform::Clock& clock) {
+    // Shared: a flush still pending when the wait gives up may report after this function returned.
+    auto done = std::make_shared<bool>(false);
+    const bool pending = flushStore([done](bool ok, const std::string& error) {
+        *done = true;
+        if (!ok) platform::logError("local store flush failed at exit: " + error);
+    });
+    if (!pending) return;
+    for (int attempt = 0; attempt < kExitWaitAttempts && !*done; ++attempt) {
+        clock.sleepFor(kExitWaitStepMs);
+        store_->poll();
+    }
+    if (!*done) platform::logError("local store still busy at exit; the last changes may be lost");
+}
+
+bool LocalStoreManager::flushStore(std::function<void(bool ok, const std::string& error)> onDone) {
     syncImage();
-    if (!store_) return;
+    if (!store_) return false;
     try {
-        const auto status = store_->flush([](bool ok, const std::string& error) {
-            if (ok) {
-                platform::trace("local store flushed after waiting for the disk");
-            } else {
-                platform::logWarning("local store flush failed: " + error);
-            }
-        });
-        if (status == platform::KeyValueStore::FlushStatus::Pending) platform::trace("local store flush pending");
+        return store_->flush(std::move(onDone)) == platform::KeyValueStore::FlushStatus::Pending;
     } catch (const std::exception& error) {
         platform::logWarning(std::string("local store flush failed: ") + error.what());
+        return false;
     }
 }
 

@@ -1,30 +1,39 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "object/GameSetting.h"
+
 namespace platform {
+class Clock;
 class KeyValueStore;
-}
+}  // namespace platform
 
 namespace orvo {
 
 // The local store: one persistent key-value object of the application. It holds the player id
 // ("id"), the game settings ("setting") and, under the player id, the stored copy of the saved game
-// (the image). The journal keeps the image current entry by entry in memory; only save() writes to
-// the device, so a crash between flushes loses at most the changes since the last one.
+// (the image). The journal keeps the image current entry by entry in memory; only save(),
+// saveBeforeExit() and closing the store write to the device, so a crash between flushes loses at
+// most the changes since the last one.
 class LocalStoreManager {
 public:
     static constexpr const char* ID_KEY = "id";
     static constexpr const char* SETTING_KEY = "setting";
+    // What the player is told when the store cannot be opened.
+    static constexpr const char* OPEN_FAILED_NOTICE = "저장된 게임을 열 수 없습니다. 이번 게임의 진행은 저장되지 않습니다.";
 
     // Opens the store of that name in the folder. A store that cannot be opened is logged and
-    // replaced by one in memory, so the game still runs; nothing is then kept across runs.
+    // replaced by one in memory, so the game still runs; openError() then says why, for the
+    // start-up to tell the player. The file that could not be read is never written to.
     LocalStoreManager(const std::string& storeName, const std::filesystem::path& dataDir);
+    // Hands what the journal changed to the store, which writes it to the device as it closes.
     ~LocalStoreManager();
     LocalStoreManager(const LocalStoreManager&) = delete;
     LocalStoreManager& operator=(const LocalStoreManager&) = delete;
@@ -47,25 +56,37 @@ public:
     // Stores a non-null value under the top-level key; returns what is stored there (null if none).
     nlohmann::json data(const std::string& key, const nlohmann::json& value = nullptr);
     bool has(const std::string& key) const;
+    // The player's language and volumes, read at every start. A first start stores the default
+    // for the device's language (flushed with the next save).
+    GameSetting gameSetting(const std::string& deviceLanguage);
     // Clears every key of the store.
     void dispose();
 
     // Flushes the store to the device. Failures and a busy disk are only logged: the image in
     // memory stays, and the next flush writes it again.
     void save();
+    // The last flush of a run: like save(), but a busy disk is waited for (two seconds at most),
+    // since no later frame comes to finish it.
+    void saveBeforeExit(platform::Clock& clock);
     // Lets a flush that found the disk busy finish; the main loop calls it every frame.
     void poll();
     bool isPersistent() const { return store_ != nullptr; }
+    // Why the store could not be opened; empty when it was.
+    const std::string& openError() const { return openError_; }
 
 private:
     // Copies a changed image into the store, under its player id.
     void syncImage();
     bool isCurrentPlayer(const std::string& key) const { return !myID_.empty() && key == myID_; }
+    // Syncs the image and flushes; true when the flush waits for a busy disk and onDone will
+    // report. A failure at once is only logged.
+    bool flushStore(std::function<void(bool ok, const std::string& error)> onDone);
     nlohmann::json storedValue(const std::string& key) const;
     void storeValue(const std::string& key, const nlohmann::json& value);
 
     std::unique_ptr<platform::KeyValueStore> store_;
     nlohmann::json memory_ = nlohmann::json::object();  // stands in when no store could be opened
+    std::string openError_;
     std::string myID_;
     std::optional<nlohmann::json> image_;
     bool imageChanged_ = false;

@@ -1,21 +1,29 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "conf/GameConfig.h"
+#include "net/LocalStoreManager.h"
+#include "object/GameSetting.h"
 
 namespace {
 
 const std::filesystem::path kFarm = std::filesystem::path(FARM_BINARY_DIR) / "bin" / "farm";
-
-struct ProcessResult {
-    int exitCode = -1;
-    std::string output;
-};
 
 // Each test has its own folder inside the build, so parallel runs and other builds never share one.
 std::filesystem::path testFolder() {
@@ -23,25 +31,92 @@ std::filesystem::path testFolder() {
     return std::filesystem::path(FARM_BINARY_DIR) / "test-output" / "farm-binary" / test->name();
 }
 
-// Runs the game binary with fixed arguments, a config folder without settings and a data folder
-// of its own, so the tester's own settings and saved game can neither change the outcome nor be
-// touched. The config folder lives in the build: libraries of the sound stack leave files there.
-ProcessResult runFarm(const std::string& arguments) {
-    const std::filesystem::path folder = testFolder();
-    const std::filesystem::path output = folder / "output.txt";
-    std::filesystem::remove_all(folder / "config");
-    std::filesystem::create_directories(folder / "data");
-    std::filesystem::create_directories(folder / "config");
-    const std::string command = "XDG_CONFIG_HOME='" + (folder / "config").string() + "' FARM_DB_SECRET=binary-test-secret '" +
-                                kFarm.string() + "' --data-dir '" + (folder / "data").string() + "' " + arguments +
-                                " >'" + output.string() + "' 2>&1";
-    const int status = std::system(command.c_str());
-    ProcessResult run;
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream in(output);
+
+std::vector<std::string> splitWords(const std::string& arguments) {
+    std::istringstream in(arguments);
+    std::vector<std::string> words;
+    for (std::string word; in >> word;) words.push_back(word);
+    return words;
+}
+
+std::string readText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
-    run.output = text.str();
+    return text.str();
+}
+
+// The game binary as a child process with fixed arguments (split at spaces), a config folder
+// without settings, a known database secret and a data folder of its own, so the tester's own
+// settings and saved game can neither change the outcome nor be touched. The output goes to a file
+// of the test's folder. The config folder lives in the build: libraries of the sound stack leave
+// files there.
+class FarmProcess {
+public:
+    explicit FarmProcess(const std::string& arguments) {
+        const std::filesystem::path folder = testFolder();
+        std::filesystem::remove_all(folder / "config");
+        std::filesystem::create_directories(folder / "config");
+        std::filesystem::create_directories(folder / "data");
+        output_ = folder / "output.txt";
+        std::filesystem::remove(output_);  // no earlier run's output may be read as this one's
+        const std::string config = (folder / "config").string();
+        std::vector<std::string> words = {kFarm.string(), "--data-dir", (folder / "data").string()};
+        for (auto& word : splitWords(arguments)) words.push_back(std::move(word));
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+            ::setenv("FARM_DB_SECRET", "binary-test-secret", 1);
+            const int out = ::open(output_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            ::dup2(out, STDOUT_FILENO);
+            ::dup2(out, STDERR_FILENO);
+            std::vector<char*> argv;
+            for (auto& word : words) argv.push_back(word.data());
+            argv.push_back(nullptr);
+            ::execv(argv[0], argv.data());
+            ::_exit(127);
+        }
+    }
+    ~FarmProcess() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            wait();
+        }
+    }
+
+    // Waits (ten seconds at most) until the output holds the text; false when it never came.
+    bool waitForOutput(const std::string& text) const {
+        for (int attempt = 0; attempt < 1000; ++attempt) {
+            if (output().find(text) != std::string::npos) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
+    void signal(int number) const { ::kill(pid_, number); }
+    // The exit code; -1 when the process did not exit by itself.
+    int wait() {
+        int status = 0;
+        ::waitpid(pid_, &status, 0);
+        pid_ = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::string output() const { return readText(output_); }
+
+private:
+    pid_t pid_ = -1;
+    std::filesystem::path output_;
+};
+
+struct ProcessResult {
+    int exitCode = -1;
+    std::string output;
+};
+
+ProcessResult runFarm(const std::string& arguments) {
+    FarmProcess farm(arguments);
+    ProcessResult run;
+    run.exitCode = farm.wait();
+    run.output = farm.output();
     return run;
 }
 
@@ -53,11 +128,12 @@ protected:
 };
 
 TEST_F(FarmBinaryTest, BadFlagPrintsUsageAndExitsWithTwo) {
-    for (const char* arguments : {"--fly", "--lang de", "--after"}) {
+    for (const char* arguments : {"--fly", "--lang de", "--after", "--demo nosuch"}) {
         const ProcessResult run = runFarm(arguments);
         EXPECT_EQ(run.exitCode, 2) << arguments;
         EXPECT_NE(run.output.find("usage: farm"), std::string::npos) << run.output;
     }
+    EXPECT_NE(runFarm("--demo nosuch").output.find("--demo must be display or windows"), std::string::npos);
 }
 
 TEST_F(FarmBinaryTest, HeadlessRunOpensTheStoreQuitsCleanlyAndNeverShowsTheSecret) {
@@ -69,6 +145,59 @@ TEST_F(FarmBinaryTest, HeadlessRunOpensTheStoreQuitsCleanlyAndNeverShowsTheSecre
         EXPECT_EQ(run.output.find("binary-test-secret"), std::string::npos) << run.output;
     }
     EXPECT_TRUE(std::filesystem::exists(testFolder() / "data" / "orvo.sqlite"));
+}
+
+// The store a run leaves behind, opened as the next run would open it.
+std::unique_ptr<orvo::LocalStoreManager> storeOfTheRun() {
+    return std::make_unique<orvo::LocalStoreManager>(orvo::GameConfig::SO_KEY, testFolder() / "data");
+}
+
+TEST_F(FarmBinaryTest, EveryWayOutFlushesTheOneStoreOfTheRun) {
+    const nlohmann::json savedGame{{"itemLog", {{"18_2", 5}}}};
+    const struct {
+        const char* name;
+        const char* arguments;
+        bool stoppedBySignal;
+    } waysOut[] = {
+        {"nothing to wait for", "--headless --lang ko", false},
+        {"time limit", "--headless --lang ko --after 0.2", false},
+        {"SIGTERM", "--headless --lang ko --after 60", true},
+    };
+    for (const auto& way : waysOut) {
+        SCOPED_TRACE(way.name);
+        std::filesystem::remove_all(testFolder() / "data");
+        {
+            auto store = storeOfTheRun();
+            store->data(orvo::LocalStoreManager::ID_KEY, "p1");
+            store->data("p1", savedGame);
+            store->save();
+        }
+        FarmProcess farm(way.arguments);
+        if (way.stoppedBySignal) {
+            // The start-up writes the player's first setting without a flush: only the exit keeps it.
+            ASSERT_TRUE(farm.waitForOutput("[info] setting ")) << farm.output();
+            farm.signal(SIGTERM);
+        }
+        EXPECT_EQ(farm.wait(), 0) << farm.output();
+
+        auto store = storeOfTheRun();
+        EXPECT_EQ(store->data(orvo::LocalStoreManager::SETTING_KEY), orvo::GameSetting::makeDefault("ko").toJSON());
+        EXPECT_EQ(store->data(orvo::LocalStoreManager::ID_KEY), "p1");
+        EXPECT_EQ(store->data("p1"), savedGame);
+    }
+}
+
+TEST_F(FarmBinaryTest, AStoreThatCannotBeReadIsToldAndLeftAsItWas) {
+    std::filesystem::remove_all(testFolder());
+    const auto file = testFolder() / "data" / (std::string(orvo::GameConfig::SO_KEY) + ".sqlite");
+    std::filesystem::create_directories(file.parent_path());
+    std::filesystem::copy_file(std::filesystem::path(FARM_SOURCE_DIR) / "tests/fixtures/platform/store/damaged.sqlite", file);
+    const std::string before = readText(file);
+
+    const ProcessResult run = runFarm("--headless");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find(orvo::LocalStoreManager::OPEN_FAILED_NOTICE), std::string::npos) << run.output;
+    EXPECT_TRUE(readText(file) == before) << "the unreadable store was written over";
 }
 
 }  // namespace

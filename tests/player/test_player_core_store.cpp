@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 #include "log/AttendanceLog.h"
@@ -38,18 +39,37 @@ TEST_F(LocalStoreTest, JournalWritesChangeOnlyTheImage) {
                                       {"npcLog", {{"8_1", {{"f", 1}}}}}}));
 }
 
-TEST_F(LocalStoreTest, OnlyAFlushReachesTheDevice) {
+TEST_F(LocalStoreTest, JournalChangesReachTheDeviceAtAFlushOrWhenTheStoreCloses) {
     store().data(LocalStoreManager::ID_KEY, "p1");
     store().setMyID("p1");
     store().addAllLog(json{{"itemLog", {{"18_2", 5}}}});
     store().save();
-    store().addLog("itemLog", "18_2", 7);  // after the flush: lost when the process ends now
-    startNewRun();                         // a new run: the store is opened afresh
+    store().addLog("itemLog", "18_2", 7);
+    {
+        // What the device holds now, as a crash would leave it: the flushed game, not the change.
+        LocalStoreManager device(GameConfig::SO_KEY, storeDir);
+        device.setMyID("p1");
+        ASSERT_NE(device.myLog(), nullptr);
+        EXPECT_EQ(*device.myLog(), (json{{"itemLog", {{"18_2", 5}}}}));
+    }
+    startNewRun();  // the store of the first run closes; the second run opens it afresh
 
     EXPECT_EQ(store().data(LocalStoreManager::ID_KEY), "p1");
     store().setMyID("p1");
     ASSERT_NE(store().myLog(), nullptr);
-    EXPECT_EQ(*store().myLog(), (json{{"itemLog", {{"18_2", 5}}}}));
+    EXPECT_EQ(*store().myLog(), (json{{"itemLog", {{"18_2", 7}}}}));
+}
+
+TEST_F(LocalStoreTest, TheLastFlushOfARunCarriesTheJournal) {
+    store().setMyID("p1");
+    store().addAllLog(json{{"fieldLog", json::object()}});
+    store().addLog("fieldLog", "m_1", json{{"s", 1}});
+    store().saveBeforeExit(*clock);
+
+    LocalStoreManager device(GameConfig::SO_KEY, storeDir);
+    device.setMyID("p1");
+    ASSERT_NE(device.myLog(), nullptr);
+    EXPECT_EQ(*device.myLog(), (json{{"fieldLog", {{"m_1", {{"s", 1}}}}}}));
 }
 
 TEST_F(LocalStoreTest, SwitchingIdsKeepsEachFarmUnderItsOwnId) {
@@ -124,10 +144,38 @@ TEST(LocalStoreOpening, AFolderThatCannotBeUsedFallsBackToMemory) {
     { std::ofstream(blocker) << "not a folder"; }
     LocalStoreManager store(GameConfig::SO_KEY, blocker / "inside");
     EXPECT_FALSE(store.isPersistent());
+    EXPECT_NE(store.openError().find("inside"), std::string::npos) << store.openError();
     store.data("id", "p1");
     store.save();
     EXPECT_EQ(store.data("id"), "p1");
     std::filesystem::remove(blocker);
+}
+
+TEST(LocalStoreOpening, AStoreThatCannotBeReadIsNeverWrittenOver) {
+    const auto folder = std::filesystem::temp_directory_path() / ("farm-player-core-damaged-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const auto file = folder / (std::string(GameConfig::SO_KEY) + ".sqlite");
+    std::filesystem::copy_file(std::filesystem::path(FARM_SOURCE_DIR) / "tests/fixtures/platform/store/damaged.sqlite", file);
+    const auto bytes = [&file] {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string before = bytes();
+    {
+        LocalStoreManager store(GameConfig::SO_KEY, folder);
+        EXPECT_FALSE(store.isPersistent());
+        EXPECT_NE(store.openError().find(file.string()), std::string::npos) << store.openError();
+        store.data(LocalStoreManager::ID_KEY, "p1");
+        store.setMyID("p1");
+        store.addAllLog(json{{"itemLog", {{"18_2", 1}}}});
+        store.addLog("itemLog", "18_2", 2);
+        store.save();
+        platform::ManualClock clock;
+        store.saveBeforeExit(clock);
+    }
+    EXPECT_TRUE(bytes() == before) << "the unreadable store was changed";
+    std::filesystem::remove_all(folder);
 }
 
 TEST(GameSettingTest, UnknownLanguagesBecomeEnglish) {
