@@ -478,7 +478,7 @@ void Me::addStartingChicken(int gridX, int gridY, const std::string& name) {
     animalLogger().add(record);
 }
 
-void Me::initStartingValues() {
+std::vector<std::string> Me::initStartingValues() {
     gainItem(Param::XP_KEY, 0, false);
     gainItem(Param::COIN_KEY, STARTING_COINS, false);
     gainItem(Param::DIA_KEY, 0, false);
@@ -510,6 +510,13 @@ void Me::initStartingValues() {
     if (chicken) blockLogger_->addDataQty(chicken->key(), 4);
 
     addHomeAndSiloPresets();
+
+    std::vector<std::string> missing;
+    if (!field) missing.push_back("field 1");
+    if (!DataManager::current().getData<FruitField>(1)) missing.push_back("crop 1 of the fields");
+    if (!tree) missing.push_back("fruit tree 18");
+    if (!chicken) missing.push_back("animal 2 (the chicken)");
+    return missing;
 }
 
 }  // namespace orvo

@@ -174,7 +174,8 @@ public:
     std::vector<std::shared_ptr<ShopGuestLog>> findNotEnteredShopGuestLogs() const;
 
     // The starting farm of a new player (nothing is journalled: a new player has no journal).
-    void initStartingValues();
+    // Returns the definitions it lacked, whose part of the farm it left out; empty when whole.
+    std::vector<std::string> initStartingValues();
 
 private:
     void applyQty(const std::string& key, std::int64_t qty);

@@ -25,6 +25,8 @@ LocalStoreManager::LocalStoreManager(const std::string& storeName, const std::fi
     }
 }
 
+LocalStoreManager::LocalStoreManager() = default;
+
 LocalStoreManager::~LocalStoreManager() { syncImage(); }
 
 void LocalStoreManager::setMyID(const std::string& id) {

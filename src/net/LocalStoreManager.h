@@ -33,6 +33,9 @@ public:
     // replaced by one in memory, so the game still runs; openError() then says why, for the
     // start-up to tell the player. The file that could not be read is never written to.
     LocalStoreManager(const std::string& storeName, const std::filesystem::path& dataDir);
+    // A store in memory only, never on the device: the developer tools' players use it, so they
+    // cannot touch the player's real store.
+    LocalStoreManager();
     // Hands what the journal changed to the store, which writes it to the device as it closes.
     ~LocalStoreManager();
     LocalStoreManager(const LocalStoreManager&) = delete;
@@ -71,7 +74,7 @@ public:
     // Lets a flush that found the disk busy finish; the main loop calls it every frame.
     void poll();
     bool isPersistent() const { return store_ != nullptr; }
-    // Why the store could not be opened; empty when it was.
+    // Why the store could not be opened; empty when it was, or when it was meant to be in memory.
     const std::string& openError() const { return openError_; }
 
 private:
@@ -85,7 +88,7 @@ private:
     void storeValue(const std::string& key, const nlohmann::json& value);
 
     std::unique_ptr<platform::KeyValueStore> store_;
-    nlohmann::json memory_ = nlohmann::json::object();  // stands in when no store could be opened
+    nlohmann::json memory_ = nlohmann::json::object();  // stands in when there is no store
     std::string openError_;
     std::string myID_;
     std::optional<nlohmann::json> image_;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -73,6 +74,26 @@ TEST_F(FarmToolTest, CheckSaveNamesTheMembersItCouldNotRead) {
     EXPECT_NE(checked.err.find("not read back: myInfo"), std::string::npos) << checked.err;
     EXPECT_NE(checked.err.find("not read back: unknownSection"), std::string::npos) << checked.err;
     EXPECT_EQ(checked.err.find("not read back: playerInfo"), std::string::npos) << checked.err;
+}
+
+// The player tests' small tables, with the starting farm's chicken taken out of the animals.
+std::filesystem::path tablesWithoutTheChicken() {
+    const auto folder = std::filesystem::path(FARM_BINARY_DIR) / "test-output" / "farm-tool" / "tables-without-chicken";
+    std::filesystem::remove_all(folder);
+    std::filesystem::copy(std::filesystem::path(FARM_SOURCE_DIR) / "tests/fixtures/player/core/tables", folder);
+    auto animals = nlohmann::json::parse(readFile(folder / "animals.json"));
+    animals.erase(std::remove_if(animals.begin(), animals.end(), [](const nlohmann::json& row) { return row["id"] == "2"; }),
+                  animals.end());
+    std::ofstream(folder / "animals.json") << animals.dump();
+    return folder;
+}
+
+TEST_F(FarmToolTest, NewSaveRefusesAStartingFarmThatLacksADefinition) {
+    const ToolRun run = runTool("new-save-no-chicken", "new-save --tables " + quoted(tablesWithoutTheChicken().string()));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("the starting farm cannot be made"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("animal 2 (the chicken)"), std::string::npos) << run.err;
+    EXPECT_TRUE(run.out.empty()) << "no partial farm is printed";
 }
 
 TEST_F(FarmToolTest, BadCommandLinesAndFilesAreRefused) {

@@ -5,10 +5,6 @@
 #include <iostream>
 #include <memory>
 #include <optional>
-#include <sstream>
-#include <system_error>
-
-#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -69,10 +65,9 @@ bool loadDefinitions(const CommandLine& line) {
         FolderTableFetcher fetcher(*line.tables);
         run(fetcher, "", nullptr);
     } else {
-        const auto settings = orvo::AppSettings::load({}).settings.value_or(orvo::AppSettings());
         platform::HttpClient http;
         orvo::HttpTableFetcher fetcher(http);
-        run(fetcher, settings.gameServer + "/0.1/json/", &http);
+        run(fetcher, orvo::SuperManager::appSettings().gameServer + "/0.1/json/", &http);
     }
     if (!loaded) std::cerr << "farm-tool: definitions could not be loaded: " << failure << '\n';
     return loaded;
@@ -81,23 +76,12 @@ bool loadDefinitions(const CommandLine& line) {
 // A player with the clock at the origin and a store in memory of its own, so the tool never
 // touches the player's real local store.
 struct ToolPlayer {
-    // Removes the scratch store's folder after the store itself has closed.
-    struct ScratchFolder {
-        std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                     ("farm-tool-store-" + std::to_string(::getpid()));
-        ~ScratchFolder() {
-            std::error_code ignored;
-            std::filesystem::remove_all(path, ignored);
-        }
-    };
-
     ToolPlayer() {
         orvo::Ticker::setInitialTime(0);
         orvo::SuperManager::ticker().start(0);
         me.setLocalStore(&store);
     }
-    ScratchFolder folder;
-    orvo::LocalStoreManager store{"farm-tool", folder.path};
+    orvo::LocalStoreManager store;
     orvo::Me me;
 };
 
@@ -143,7 +127,13 @@ int runNewSave(const std::vector<std::string>& args) {
     }
     if (!loadDefinitions(line)) return kBadInput;
     ToolPlayer player;
-    player.me.initStartingValues();
+    const std::vector<std::string> missing = player.me.initStartingValues();
+    if (!missing.empty()) {
+        // A farm with parts left out is no starting farm: nothing is printed to be taken for one.
+        std::cerr << "farm-tool: the starting farm cannot be made; the tables lack:\n";
+        for (const auto& definition : missing) std::cerr << "  " << definition << '\n';
+        return kBadInput;
+    }
     std::cout << player.me.toJSON().dump(2) << '\n';
     return kDone;
 }
