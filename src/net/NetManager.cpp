@@ -131,7 +131,8 @@ void NetManager::updateMe(Done success, Failure error, const std::string& id, co
         body.erase("data");
     }
     body["startTime"] = serverTimestamp();
-    queueSave({id, "PUT", std::move(body), std::move(success), std::move(error)});
+    // A PATCH: the record's other members (a Facebook login's social key among them) stay.
+    queueSave({id, FirebaseManager::PATCH, std::move(body), std::move(success), std::move(error)});
 }
 
 void NetManager::updatePlayer(Done success, Failure error, const std::string& id, const Json& param) {

@@ -75,8 +75,10 @@ public:
     void findServerTime(Seconds success, Failure error, const std::string& id);
     void save(Done success, Failure error, const std::string& id, const Json& savedGame);
     // param is the developer save {user, data}; the saved game is stored under "json" like every
-    // other write of the record, so the remote save can be restored.
+    // other write of the record, so the remote save can be restored. Only the members it names
+    // change; the rest of the record stays.
     void updateMe(Done success, Failure error, const std::string& id, const Json& param);
+    // Replaces the whole record with param and a new stamp.
     void updatePlayer(Done success, Failure error, const std::string& id, const Json& param);
     void backup(Answer success, Failure error, const std::string& id, int lv, const Json& savedGame);
     void getBackupData(BackupList success, const std::string& id, Failure error = {});

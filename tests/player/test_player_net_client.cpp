@@ -65,10 +65,11 @@ TEST_F(NetServerTest, PlayerRecordOperationsWriteTheRecordAndTakeTheStamp) {
     EXPECT_EQ(*net->writerStamp(), record["startTime"].dump());
 
     const std::string p = "/players/" + id;
+    // Each PATCH (stamp, save, developer save) arrives as a POST with the method override.
     const std::vector<std::string> expected = {
         "GET " + p + "/startTime.json 200", "GET " + p + "/startTime.json 200", "GET " + p + ".json 200",
-        "POST " + p + ".json 200",           "POST " + p + ".json 200",           "POST /players.json 200",
-        "PUT " + p + ".json 200",
+        "POST " + p + ".json 200",           "POST " + p + ".json 200",           "POST " + p + ".json 200",
+        "POST /players.json 200",
     };
     std::vector<std::string> sortedExpected = expected;
     std::sort(sortedExpected.begin(), sortedExpected.end());
@@ -77,6 +78,28 @@ TEST_F(NetServerTest, PlayerRecordOperationsWriteTheRecordAndTakeTheStamp) {
     const auto ownReads = std::count(wire.begin(), wire.end(), "GET " + p + ".json 200") - 1;
     for (auto i = 0; i < ownReads; ++i) wire.erase(std::find(wire.begin(), wire.end(), "GET " + p + ".json 200"));
     EXPECT_EQ(wire, sortedExpected);
+}
+
+TEST_F(NetServerTest, DeveloperSaveKeepsTheRecordsOtherMembers) {
+    const json savedGame = loadNetFixture("saved_game.json");
+    const std::string id = startedPlayer(*net, savedGame);
+    net->setMyIdSource([&] { return id; });
+    std::string socialChild;
+    net->updateSocialKey("fb_1234", [&](const json& answer) { socialChild = answer.value("name", ""); }, {});
+    drain();
+    ASSERT_FALSE(socialChild.empty());
+
+    json later = savedGame;
+    later["myInfo"]["shopLv"] = 9;
+    bool updated = false;
+    net->updateMe([&] { updated = true; }, {}, id, json{{"user", {{"nick", "dev"}}}, {"data", later}});
+    drain();
+    EXPECT_TRUE(updated);
+    const json record = readNode("/players/" + id + ".json");
+    EXPECT_EQ(record["json"], later);
+    EXPECT_EQ(record["user"], (json{{"nick", "dev"}}));
+    EXPECT_EQ(record[socialChild], (json{{"socialKey", "fb_1234"}})) << "the Facebook login stays on the record";
+    EXPECT_EQ(*net->writerStamp(), record["startTime"].dump());
 }
 
 TEST_F(NetServerTest, TradeAndBackupOperationsAddressTheirNodes) {
