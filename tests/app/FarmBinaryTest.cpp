@@ -31,7 +31,6 @@ std::filesystem::path testFolder() {
     return std::filesystem::path(FARM_BINARY_DIR) / "test-output" / "farm-binary" / test->name();
 }
 
-
 std::vector<std::string> splitWords(const std::string& arguments) {
     std::istringstream in(arguments);
     std::vector<std::string> words;
@@ -93,8 +92,9 @@ public:
         return false;
     }
     void signal(int number) const { ::kill(pid_, number); }
-    // The exit code; -1 when the process did not exit by itself.
+    // The exit code; -1 when the process did not exit by itself (or was waited for already).
     int wait() {
+        if (pid_ <= 0) return -1;
         int status = 0;
         ::waitpid(pid_, &status, 0);
         pid_ = -1;
