@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -24,9 +25,10 @@ using orvo::ListHelper;
 using orvo::ObjectHelper;
 
 TEST(NumericConverterTest, GroupsOfThreeDigitsFromTheRight) {
-    const std::pair<int, const char*> cases[] = {
+    const std::pair<std::int64_t, const char*> cases[] = {
         {0, "0"},           {999, "999"},   {1000, "1,000"}, {12345, "12,345"},
         {1000000, "1,000,000"}, {-1000, "-1,000"}, {-999, "-999"}, {INT_MIN, "-2,147,483,648"},
+        {5000000000, "5,000,000,000"}, {INT64_MIN, "-9,223,372,036,854,775,808"},
     };
     const orvo::NumericConverter converter;
     for (const auto& [value, text] : cases) EXPECT_EQ(converter.getDigitString(value), text) << value;
