@@ -17,11 +17,30 @@ struct SlotSpec {
     std::vector<std::string> armatures;
 };
 
-// An animation; with showDisplay >= 0 it switches the "head" slot to that display.
+// One pose of a bone, relative to its setup pose, at frame t.
+struct BonePoseSpec {
+    double t = 0;
+    double x = 0;
+    double y = 0;
+    double scale = 1;
+    double rotation = 0;  // degrees
+    double alpha = 1;
+};
+
+// The poses of one bone over a movement that no Motion describes, such as an effect's burst.
+struct BoneTimelineSpec {
+    std::string bone;
+    std::vector<BonePoseSpec> poses;
+};
+
+// An animation; with showDisplay >= 0 it switches the "head" slot to that display. Timelines, when
+// given, replace the motion's keyframes; a movement that does not loop plays once and ends.
 struct AnimationSpec {
     std::string name;
     Motion motion = Motion::Still;
     int showDisplay = -1;
+    bool loop = true;
+    std::vector<BoneTimelineSpec> timelines = {};
 };
 
 struct ArmatureDraft {

@@ -74,7 +74,6 @@ struct FixedArmature {
 
 const FixedArmature FIXED_ARMATURES[] = {
     {&ARMATURES, "br_3x3", 2.4}, {&ARMATURES, "train_1", 2.4}, {&ARMATURES, "guest_13", 1.0},
-    {&ARMATURES, "effect_1", 1.0},
 };
 
 const char* const SHOP_TABS[] = {"field", "factory", "animal", "tile", "fence", "flower", "tree", "furni", "cage"};
@@ -176,6 +175,7 @@ AssetCatalog AssetCatalog::fromTables(const std::filesystem::path& tableDir) {
     catalog.collectIcons(tables);
     catalog.collectFixedNames();
     catalog.collectWindowArt();
+    catalog.collectPointerArt();
     return catalog;
 }
 

@@ -52,6 +52,8 @@ private:
     void collectIcons(const std::map<std::string, Rows>& tables);
     void collectFixedNames();
     void collectWindowArt();
+    // Defined in PointerArt.cpp: the guide picture, the badge back and the one-shot effect.
+    void collectPointerArt();
 
     std::vector<TextureSet> textureSets_;
     std::vector<SkeletonSet> skeletonSets_;

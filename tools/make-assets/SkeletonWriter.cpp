@@ -39,6 +39,25 @@ Keyframes keyframesOf(Motion motion) {
     return {"body", "scaleY", 24, {{0, 1}, {12, 1.03}, {24, 1}}};
 }
 
+// A movement given by timelines lasts until its last pose.
+double timelinesDuration(const std::vector<BoneTimelineSpec>& timelines) {
+    double last = 0;
+    for (const BoneTimelineSpec& timeline : timelines)
+        for (const BonePoseSpec& pose : timeline.poses) last = std::max(last, pose.t);
+    return last;
+}
+
+void writeTimelines(std::string& out, const std::vector<BoneTimelineSpec>& timelines) {
+    for (const BoneTimelineSpec& timeline : timelines) {
+        out += "      <timeline bone=\"" + xmlEscape(timeline.bone) + "\">\n";
+        for (const BonePoseSpec& pose : timeline.poses)
+            out += "        <frame t=\"" + num(pose.t) + "\" x=\"" + num(pose.x) + "\" y=\"" + num(pose.y) +
+                   "\" scaleX=\"" + num(pose.scale) + "\" scaleY=\"" + num(pose.scale) + "\" rotation=\"" +
+                   num(pose.rotation) + "\" alpha=\"" + num(pose.alpha) + "\"/>\n";
+        out += "      </timeline>\n";
+    }
+}
+
 }  // namespace
 
 std::string SkeletonWriter::write(const std::string& skeletonName, const std::vector<ArmatureDraft>& armatures) {
@@ -72,9 +91,12 @@ void SkeletonWriter::writeArmature(std::string& out, const ArmatureDraft& armatu
 
 void SkeletonWriter::writeAnimation(std::string& out, const ArmatureDraft& armature, const AnimationSpec& animation) {
     const Keyframes keys = keyframesOf(animation.motion);
-    out += "    <animation name=\"" + xmlEscape(animation.name) + "\" duration=\"" + num(keys.duration) +
-           "\" loop=\"1\">\n";
-    if (hasSlot(armature, keys.bone)) {
+    const double duration = animation.timelines.empty() ? keys.duration : timelinesDuration(animation.timelines);
+    out += "    <animation name=\"" + xmlEscape(animation.name) + "\" duration=\"" + num(duration) + "\" loop=\"" +
+           (animation.loop ? "1" : "0") + "\">\n";
+    if (!animation.timelines.empty()) {
+        writeTimelines(out, animation.timelines);
+    } else if (hasSlot(armature, keys.bone)) {
         out += std::string("      <timeline bone=\"") + keys.bone + "\">\n";
         for (const auto& [t, value] : keys.frames)
             out += "        <frame t=\"" + num(t) + "\" " + keys.attribute + "=\"" + num(value) + "\"/>\n";
