@@ -169,6 +169,28 @@ TEST_F(TutorialSpotlightTest, SpotlightDimsTheStageAroundItsCircle) {
     }
 }
 
+TEST_F(TutorialSpotlightTest, SpotlightPartlyOffScreenDrawsOnlyTheBandsWithASize) {
+    loadMainAtlas();
+    struct Case {
+        const char* name;
+        int px, py;
+        int bands;
+    };
+    // The fixture circle is 80 x 80 at the ratio 2, so it pokes off the stage within 40 of an edge.
+    const Case cases[] = {
+        {"in the middle: above, left, right and below", 640, 360, 4},
+        {"off the left edge: no band on the left", 20, 360, 3},
+        {"off the top left corner: right and below only", 20, 20, 2},
+        {"off the bottom right corner: above and left only", 1270, 710, 2},
+        {"just touching the left edge: no band of zero width", 40, 360, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BlackCircleMask mask(c.px, c.py, 2);
+        EXPECT_EQ(mask.canvas()->numTriangles(), 2 * c.bands);
+    }
+}
+
 TEST_F(TutorialSpotlightTest, SpotlightWithoutItsPictureDimsTheWholeStage) {
     BlackCircleMask mask(640, 360, 1);
     EXPECT_FALSE(mask.circle());
