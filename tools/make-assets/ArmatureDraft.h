@@ -6,7 +6,9 @@
 namespace orvo::assets {
 
 // How an armature moves in its animations, so walking, hunger and work read differently on screen.
-enum class Motion { Still, Walk, Hungry, Ready, Work, Talk, Sway };
+// Walking also swings the bones whose names begin with "leg_a" against those beginning with "leg_b";
+// Puff lifts and fades a "smoke" bone; Rest does not move at all.
+enum class Motion { Still, Walk, Hungry, Ready, Work, Talk, Sway, Puff, Rest };
 
 // A slot on its own bone: pictures of the skeleton's atlas, or child armatures, placed at (x, y).
 struct SlotSpec {
@@ -15,6 +17,7 @@ struct SlotSpec {
     double y = 0;
     std::vector<std::string> pictures;
     std::vector<std::string> armatures;
+    double scaleX = 1;  // -1 mirrors the bone and everything hanging from it
 };
 
 // One pose of a bone, relative to its setup pose, at frame t.

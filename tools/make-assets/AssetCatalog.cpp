@@ -5,21 +5,22 @@
 #include <set>
 #include <stdexcept>
 
+#include "MapArtCatalog.h"
+#include "TableRow.h"
+#include "WalkerArtCatalog.h"
+
 namespace orvo::assets {
 namespace {
 
 using Rows = std::vector<nlohmann::json>;
 
 const std::string IMAGES = "image_1";
-const std::string TILES = "mapTile_3";
 const std::string MAIN = "main";
 const std::string ICONS = "icon";
-const std::string ARMATURES = "armature_0";
-const std::string SHOP_GUESTS = "shop_guest";
 const std::string GACHA = "armature_3";
-const std::string VILLAGER_CLIPS[] = {"npc_ani_1", "npc_ani_2"};
 
-// A table whose rows each name a picture of an image-like set: one picture per suffix.
+// A table whose rows each name a picture of an image-like set: one picture per suffix. The map's own
+// pictures are MapArtCatalog's; these are the truck window's customers.
 struct ImageRule {
     const char* table;
     std::vector<std::string> suffixes;
@@ -28,52 +29,7 @@ struct ImageRule {
 };
 
 const ImageRule IMAGE_RULES[] = {
-    {"fields.json", {""}, Shape::Diamond, &IMAGES},
-    {"fruitFields.json", {"_1", "_2", "_3"}, Shape::Crop, &IMAGES},
-    {"fruitTrees.json", {"_3", "_4", "_5"}, Shape::Tree, &IMAGES},
-    {"houses.json", {""}, Shape::Building, &IMAGES},
-    {"garages.json", {""}, Shape::Building, &IMAGES},
-    {"stations.json", {""}, Shape::Building, &IMAGES},
-    {"petHouses.json", {""}, Shape::Building, &IMAGES},
-    {"rents.json", {""}, Shape::Building, &IMAGES},
-    {"decos.json", {""}, Shape::Round, &IMAGES},
-    {"obstacles.json", {""}, Shape::Round, &IMAGES},
-    {"chests.json", {""}, Shape::Box, &IMAGES},
-    {"fences.json", {""}, Shape::Fence, &IMAGES},
-    {"lockedAreas.json", {""}, Shape::Diamond, &IMAGES},
     {"truckGuests.json", {""}, Shape::Figure, &IMAGES},
-    {"tiles.json", {""}, Shape::Diamond, &TILES},
-};
-
-// A table whose rows each name a skeletal asset: one armature per suffix.
-struct ArmatureRule {
-    const char* table;
-    std::vector<std::string> suffixes;
-    const std::string* set;
-    double scale;
-};
-
-const std::vector<std::string> CREATURE_MOVES = {"_1", "_2", "_3", "_4", "_5"};
-
-const ArmatureRule ARMATURE_RULES[] = {
-    {"animals.json", CREATURE_MOVES, &ARMATURES, 1.0},
-    {"pets.json", {"", "_1", "_2", "_3", "_4", "_5"}, &ARMATURES, 0.8},
-    {"trucks.json", CREATURE_MOVES, &ARMATURES, 1.4},
-    {"factories.json", {"_1", "_2"}, &ARMATURES, 2.0},
-    // A bed is shown by its bare name until first sown, then by its four growth stages.
-    {"ginsengFields.json", {"", "_1", "_2", "_3", "_4"}, &ARMATURES, 1.6},
-    {"shopGuests.json", {"_1", "_2", "_3", "_4"}, &SHOP_GUESTS, 1.0},
-};
-
-// Names the game's code asks for whatever the content says.
-struct FixedArmature {
-    const std::string* set;
-    const char* name;
-    double scale;
-};
-
-const FixedArmature FIXED_ARMATURES[] = {
-    {&ARMATURES, "br_3x3", 2.4}, {&ARMATURES, "train_1", 2.4}, {&ARMATURES, "guest_13", 1.0},
 };
 
 const char* const SHOP_TABS[] = {"field", "factory", "animal", "tile", "fence", "flower", "tree", "furni", "cage"};
@@ -117,22 +73,8 @@ const WindowPicture WINDOW_PICTURES[] = {
 constexpr int POINTER_FRAMES = 6;
 const std::string LEVEL_UP_TITLE = "levelUpTitle";
 
-const char* const VILLAGER_MOVES[] = {"1", "2", "3", "4", "5"};
-constexpr int FRAMES_PER_MOVE = 2;
-
-std::string text(const nlohmann::json& row, const char* key) {
-    const auto it = row.find(key);
-    return it != row.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
-int number(const nlohmann::json& row, const char* key, int fallback) {
-    try {
-        const std::string value = text(row, key);
-        return value.empty() ? fallback : std::stoi(value);
-    } catch (const std::exception&) {
-        return fallback;
-    }
-}
+constexpr auto text = TableRow::text;
+constexpr auto number = TableRow::number;
 
 Rows readTable(const std::filesystem::path& file) {
     std::ifstream in(file);
@@ -150,14 +92,9 @@ PictureDraft mapPicture(const std::string& name, Shape shape, int w, int h) {
     const int across = std::clamp(w + h, 2, 8);
     PictureDraft draft{name, 50 * across, 25 * across, shape, name};
     switch (shape) {
-        case Shape::Building: draft.height = std::min(400, draft.height + draft.width * 3 / 4); break;
-        case Shape::Tree: draft.width = 100; draft.height = 150; break;
         case Shape::Crop: draft.width = 90; draft.height = 60; draft.pivotY = 45; break;
-        case Shape::Round: draft.height = draft.width * 3 / 4; break;
-        case Shape::Box: draft.width = 80; draft.height = 70; break;
-        case Shape::Fence: draft.height = draft.height + 30; break;
         case Shape::Figure: draft.width = 70; draft.height = 110; break;
-        default: draft.pivotY = draft.height / 2.0; break;  // flat diamonds are placed by their centre
+        default: break;
     }
     return draft;
 }
@@ -170,7 +107,9 @@ AssetCatalog AssetCatalog::fromTables(const std::filesystem::path& tableDir) {
         if (entry.path().extension() == ".json") tables[entry.path().filename().string()] = readTable(entry.path());
     AssetCatalog catalog;
     catalog.collectImages(tables);
-    catalog.collectArmatures(tables);
+    MapArtCatalog::collect(catalog, tables);
+    WalkerArtCatalog::collect(catalog, tables);
+    catalog.collectGachaSymbols(tables);
     catalog.collectVillagers(tables);
     catalog.collectIcons(tables);
     catalog.collectFixedNames();
@@ -203,6 +142,12 @@ void AssetCatalog::addPicture(const std::string& set, PictureDraft draft) {
     textureSet(set).pictures.push_back(std::move(draft));
 }
 
+void AssetCatalog::addArmature(const std::string& set, ArmatureDraft armature) {
+    auto& armatures = skeletonSet(set).armatures;
+    const bool known = std::any_of(armatures.begin(), armatures.end(), [&](const auto& a) { return a.name == armature.name; });
+    if (!known) armatures.push_back(std::move(armature));
+}
+
 // A figure of a body and a head; its armatures share the two pictures and differ in how they move.
 void AssetCatalog::addCreature(const std::string& set, const std::string& assetName,
                                const std::vector<std::string>& suffixes, double scale) {
@@ -225,18 +170,6 @@ void AssetCatalog::addCreature(const std::string& set, const std::string& assetN
     }
 }
 
-// A co-op building with a worker slot per villager place; each worker's "head" slot holds an armature
-// whose animation named by a villager id shows that villager's face.
-void AssetCatalog::addCoop(const std::string& assetName, int workers) {
-    SkeletonSet& skeleton = skeletonSet(ARMATURES);
-    addPicture(ARMATURES, PictureDraft{assetName + "_body", 300, 260, Shape::Building, assetName});
-    ArmatureDraft coop{assetName, {SlotSpec{"body", 0, 0, {assetName + "_body"}, {}}}, {{"1", Motion::Still, -1}}};
-    for (int i = 1; i <= workers; ++i)
-        coop.slots.push_back(SlotSpec{"npc_" + std::to_string(i), -110.0 + 220.0 * i / (workers + 1), -40, {},
-                                      {"coop_worker"}});
-    skeleton.armatures.push_back(std::move(coop));
-}
-
 void AssetCatalog::collectImages(const std::map<std::string, Rows>& tables) {
     for (const ImageRule& rule : IMAGE_RULES) {
         const auto table = tables.find(rule.table);
@@ -251,43 +184,7 @@ void AssetCatalog::collectImages(const std::map<std::string, Rows>& tables) {
     }
 }
 
-void AssetCatalog::collectArmatures(const std::map<std::string, Rows>& tables) {
-    // The picture set is made first so that its pictures land in the skeleton's own atlas.
-    skeletonSet(ARMATURES);
-    skeletonSet(SHOP_GUESTS);
-    std::map<std::string, const ArmatureRule*> armatureStems;
-    for (const ArmatureRule& rule : ARMATURE_RULES) {
-        const auto table = tables.find(rule.table);
-        if (table == tables.end()) continue;
-        for (const auto& row : table->second) {
-            const std::string assetName = text(row, "assetName");
-            if (assetName.empty()) continue;
-            armatureStems[assetName] = &rule;
-            addCreature(*rule.set, assetName, rule.suffixes, rule.scale);
-            if (rule.set == &SHOP_GUESTS) addCreature(SHOP_GUESTS, "s_" + assetName, rule.suffixes, rule.scale);
-        }
-    }
-    std::map<std::string, int> coopWorkers;
-    if (const auto coops = tables.find("coops.json"); coops != tables.end())
-        for (const auto& row : coops->second) {
-            const std::string assetName = text(row, "assetName");
-            if (assetName.empty()) continue;
-            coopWorkers[assetName] = std::clamp(number(row, "maxNpcNum", 1), 1, 8);
-            addCoop(assetName, coopWorkers[assetName]);
-        }
-    // An upgrade takes the art kind of the block it upgrades: "factory_4_up1" moves like "factory_4".
-    if (const auto upgrades = tables.find("upgrades.json"); upgrades != tables.end())
-        for (const auto& row : upgrades->second) {
-            const std::string assetName = text(row, "assetName");
-            const std::string stem = assetName.substr(0, assetName.find("_up"));
-            if (assetName.empty()) continue;
-            if (const auto rule = armatureStems.find(stem); rule != armatureStems.end())
-                addCreature(*rule->second->set, assetName, rule->second->suffixes, rule->second->scale);
-            else if (const auto coop = coopWorkers.find(stem); coop != coopWorkers.end())
-                addCoop(assetName, coop->second);
-            else
-                addPicture(IMAGES, mapPicture(assetName, Shape::Building, 2, 2));
-        }
+void AssetCatalog::collectGachaSymbols(const std::map<std::string, Rows>& tables) {
     if (const auto machines = tables.find("gachaMachines.json"); machines != tables.end())
         for (const auto& row : machines->second)
             addCreature(GACHA, "gachaSymbol_" + text(row, "id"), {""}, 1.2);
@@ -299,31 +196,7 @@ void AssetCatalog::collectVillagers(const std::map<std::string, Rows>& tables) {
         for (const auto& row : npcs->second)
             if (!text(row, "assetName").empty()) villagers.push_back(text(row, "assetName"));
 
-    // The worker of a co-op slot; its head shows the face of the villager whose id is the animation name.
-    SkeletonSet& armatures = skeletonSet(ARMATURES);
-    ArmatureDraft head{"coop_worker_head", {SlotSpec{"head", 0, 0, {}, {}}}, {}};
-    for (std::size_t i = 0; i < villagers.size(); ++i) {
-        const std::string face = villagers[i] + "_coop_face";
-        addPicture(ARMATURES, PictureDraft{face, 36, 36, Shape::Part, villagers[i].substr(4), 18, 18});
-        head.slots[0].pictures.push_back(face);
-        head.animations.push_back({villagers[i].substr(4), Motion::Talk, int(i)});
-    }
-    if (head.animations.empty()) head.animations.push_back({"1", Motion::Still, -1});
-    armatures.armatures.push_back(std::move(head));
-    addPicture(ARMATURES, PictureDraft{"coop_worker_body", 40, 50, Shape::Figure, ""});
-    armatures.armatures.push_back(ArmatureDraft{
-        "coop_worker",
-        {SlotSpec{"body", 0, 0, {"coop_worker_body"}, {}}, SlotSpec{"head", 0, -60, {}, {"coop_worker_head"}}},
-        {{"1", Motion::Work, -1}}});
-
-    // The request bubble over a villager lives beside the villagers' frames.
-    for (const std::string& clips : VILLAGER_CLIPS) addPicture(clips, PictureDraft{"hasOrder", 48, 48, Shape::Round, "!"});
     for (const std::string& villager : villagers) {
-        for (const std::string& clips : VILLAGER_CLIPS)
-            for (const char* move : VILLAGER_MOVES)
-                for (int frame = 0; frame < FRAMES_PER_MOVE; ++frame)
-                    addPicture(clips, PictureDraft{villager + "." + move + "000" + std::to_string(frame), 60, 100,
-                                                  Shape::Figure, villager.substr(4) + "." + move});
         hudPictures_.push_back(PictureDraft{villager + "_face", 64, 64, Shape::Icon, villager.substr(4)});
         addCreature("large_" + villager, "s_" + villager, {""}, 2.0);
     }
@@ -361,7 +234,6 @@ void AssetCatalog::collectIcons(const std::map<std::string, Rows>& tables) {
 }
 
 void AssetCatalog::collectFixedNames() {
-    for (const FixedArmature& fixed : FIXED_ARMATURES) addCreature(*fixed.set, fixed.name, {""}, fixed.scale);
     for (int stage = 1; stage <= 3; ++stage)
         addPicture(IMAGES, mapPicture("ginseng_" + std::to_string(stage), Shape::Crop, 1, 1));
     for (const char* badge : BADGES) addPicture(MAIN, PictureDraft{badge, 90, 90, Shape::Icon, badge, 45, 45});

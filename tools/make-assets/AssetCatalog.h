@@ -36,18 +36,23 @@ public:
     const std::vector<SkeletonSet>& skeletonSets() const { return skeletonSets_; }
     const std::vector<PictureDraft>& hudPictures() const { return hudPictures_; }
 
+    // The skeletal set of that file, made on first use; make it before adding its pictures, so that
+    // they land in its own atlas.
+    SkeletonSet& skeletonSet(const std::string& file);
+    // Adds a picture to a set unless the set has one of that name.
+    void addPicture(const std::string& set, PictureDraft draft);
+    // Adds an armature to a skeletal set unless the set has one of that name.
+    void addArmature(const std::string& set, ArmatureDraft armature);
+
 private:
     using Rows = std::vector<nlohmann::json>;
 
     TextureSet& textureSet(const std::string& file);
-    SkeletonSet& skeletonSet(const std::string& file);
-    void addPicture(const std::string& set, PictureDraft draft);
     void addCreature(const std::string& set, const std::string& assetName, const std::vector<std::string>& suffixes,
                      double scale);
-    void addCoop(const std::string& assetName, int workers);
 
     void collectImages(const std::map<std::string, Rows>& tables);
-    void collectArmatures(const std::map<std::string, Rows>& tables);
+    void collectGachaSymbols(const std::map<std::string, Rows>& tables);
     void collectVillagers(const std::map<std::string, Rows>& tables);
     void collectIcons(const std::map<std::string, Rows>& tables);
     void collectFixedNames();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <numeric>
 #include <sstream>
 #include <stdexcept>
@@ -41,12 +42,21 @@ void AtlasWriter::write(const std::vector<PictureDraft>& pictures, const std::fi
                      [&](std::size_t a, std::size_t b) { return pictures[a].height > pictures[b].height; });
     platform::MaxRectsPacker packer(ATLAS_WIDTH, MAX_HEIGHT);
     std::vector<platform::PixelRect> places(pictures.size());
+    std::map<std::string, std::size_t> placed;
     int usedHeight = 2;
     for (const std::size_t i : order) {
+        if (!pictures[i].sameAs.empty()) continue;
         const auto place = packer.insert(pictures[i].width + PADDING, pictures[i].height + PADDING);
         if (!place) throw std::runtime_error(imageName + ": no room for " + pictures[i].name);
         places[i] = {place->x, place->y, pictures[i].width, pictures[i].height};
         usedHeight = std::max(usedHeight, place->bottom());
+        placed[pictures[i].name] = i;
+    }
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        if (pictures[i].sameAs.empty()) continue;
+        const auto original = placed.find(pictures[i].sameAs);
+        if (original == placed.end()) throw std::runtime_error(imageName + ": " + pictures[i].name + " repeats an unknown picture");
+        places[i] = places[original->second];
     }
     // An even height keeps every pixel of the half-resolution alpha mask inside the image.
     platform::BitmapData atlas(ATLAS_WIDTH, usedHeight + usedHeight % 2, true, 0);
@@ -54,7 +64,8 @@ void AtlasWriter::write(const std::vector<PictureDraft>& pictures, const std::fi
     xml << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<TextureAtlas imagePath=\"" << xmlEscape(imageName) << "\">\n";
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         const PictureDraft& draft = pictures[i];
-        atlas.copyPixels(painter_.paint(draft), {0, 0, draft.width, draft.height}, places[i].x, places[i].y);
+        if (draft.sameAs.empty())
+            atlas.copyPixels(painter_.paint(draft), {0, 0, draft.width, draft.height}, places[i].x, places[i].y);
         xml << "  <SubTexture name=\"" << xmlEscape(draft.name) << "\" x=\"" << places[i].x << "\" y=\""
             << places[i].y << "\" width=\"" << draft.width << "\" height=\"" << draft.height << "\" pivotX=\""
             << draft.resolvedPivotX() << "\" pivotY=\"" << draft.resolvedPivotY() << "\"/>\n";

@@ -1,14 +1,19 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+
+namespace platform {
+class BitmapData;
+}
 
 namespace orvo::assets {
 
-// The outline a placeholder picture takes, so a glance tells a tile from a house from an animal, and a
-// close button from a speech balloon.
+// The outline a placeholder picture takes, so a glance tells a close button from a speech balloon. The
+// map's art draws itself (see drawing).
 enum class Shape {
-    Diamond, Building, Crop, Tree, Round, Box, Fence, Figure, Panel, Icon, Part,
+    Diamond, Crop, Round, Figure, Panel, Icon, Part,
     Star,       // a five-pointed star
     Ray,        // a beam narrow at its bottom end, fading towards the far end
     Spotlight,  // half-transparent black with a clear round hole in the middle
@@ -31,6 +36,10 @@ struct PictureDraft {
     double pivotY = -1;  // negative: height
     std::uint32_t color = 0;  // 0xAARRGGBB; 0: a colour that follows from the name
     int step = 0;             // the frame of a picture drawn in several frames
+    // Map art draws itself onto the empty picture; when set, the shape and label are not drawn.
+    std::function<void(platform::BitmapData&)> drawing = {};
+    // A frame that a clip shows again names the earlier picture whose pixels it shares; it takes no room.
+    std::string sameAs = {};
 
     double resolvedPivotX() const { return pivotX < 0 ? width / 2.0 : pivotX; }
     double resolvedPivotY() const { return pivotY < 0 ? height : pivotY; }

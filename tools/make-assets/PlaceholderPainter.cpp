@@ -187,10 +187,6 @@ void fillEllipse(BitmapData& target, const PixelRect& box, std::uint32_t argb) {
     fillRows(target, box, argb, [](double t) { return std::sqrt(std::max(0.0, 1.0 - (2.0 * t - 1.0) * (2.0 * t - 1.0))); });
 }
 
-void fillTriangle(BitmapData& target, const PixelRect& box, std::uint32_t argb) {
-    fillRows(target, box, argb, [](double t) { return t; });
-}
-
 PlaceholderPainter::PlaceholderPainter() : text_(fonts_) {}
 
 std::uint32_t PlaceholderPainter::colorOf(const std::string& name) {
@@ -223,6 +219,10 @@ std::uint32_t PlaceholderPainter::darker(std::uint32_t argb, double factor) {
 
 BitmapData PlaceholderPainter::paint(const PictureDraft& draft) {
     BitmapData picture(draft.width, draft.height, true, 0);
+    if (draft.drawing) {
+        draft.drawing(picture);
+        return picture;
+    }
     const std::uint32_t color = draft.color != 0 ? draft.color : colorOf(draft.name);
     const int w = draft.width;
     const int h = draft.height;
@@ -232,39 +232,13 @@ BitmapData PlaceholderPainter::paint(const PictureDraft& draft) {
             outlined(fillDiamond, picture, {0, 0, w, h}, color);
             labelBox = {w / 5, h / 4, w * 3 / 5, h / 2};
             break;
-        case Shape::Building: {
-            // A footprint diamond, walls standing on it and a roof above.
-            const int footprint = w / 2;
-            outlined(fillDiamond, picture, {0, h - footprint, w, footprint}, darker(color, 0.6));
-            picture.fillRect({w / 8, h / 3, w * 3 / 4, h - footprint / 2 - h / 3}, OUTLINE);
-            picture.fillRect({w / 8 + 2, h / 3 + 2, w * 3 / 4 - 4, h - footprint / 2 - h / 3 - 4}, color);
-            outlined(fillTriangle, picture, {0, 0, w, h / 3 + 2}, darker(color, 0.75));
-            labelBox = {w / 8 + 2, h / 3 + 2, w * 3 / 4 - 4, std::max(12, h / 3)};
-            break;
-        }
         case Shape::Crop:
             outlined(fillEllipse, picture, {0, h / 4, w, h * 3 / 4}, color);
             labelBox = {4, h / 4, w - 8, h / 2};
             break;
-        case Shape::Tree:
-            picture.fillRect({w / 2 - 8, h / 2, 16, h / 2}, 0xFF7A5230);
-            outlined(fillEllipse, picture, {0, 0, w, h * 2 / 3}, color);
-            labelBox = {6, h / 6, w - 12, h / 3};
-            break;
         case Shape::Round:
             outlined(fillEllipse, picture, {0, 0, w, h}, color);
             labelBox = {w / 6, h / 4, w * 2 / 3, h / 2};
-            break;
-        case Shape::Box:
-            picture.drawRoundRect({0, 0, w, h}, 8, OUTLINE);
-            picture.drawRoundRect({3, 3, w - 6, h - 6}, 6, color);
-            picture.fillRect({0, h / 3, w, 4}, OUTLINE);
-            break;
-        case Shape::Fence:
-            for (int post = 0; post < 4; ++post) picture.fillRect({post * (w - 8) / 3, 0, 8, h}, darker(color, 0.7));
-            picture.fillRect({0, h / 4, w, 8}, color);
-            picture.fillRect({0, h * 2 / 3, w, 8}, color);
-            labelBox = {};
             break;
         case Shape::Figure:
             outlined(fillEllipse, picture, {0, 0, w, h}, color);

@@ -40,7 +40,6 @@ struct PointD {
 // with 0 cuts a hole.
 void fillDiamond(platform::BitmapData& target, const platform::PixelRect& box, std::uint32_t argb);
 void fillEllipse(platform::BitmapData& target, const platform::PixelRect& box, std::uint32_t argb);
-void fillTriangle(platform::BitmapData& target, const platform::PixelRect& box, std::uint32_t argb);
 // Any simple polygon (even-odd rule), sampled at pixel centres.
 void fillPolygon(platform::BitmapData& target, const std::vector<PointD>& points, std::uint32_t argb);
 // A straight bar of the given thickness from one point to another.

@@ -18,25 +18,57 @@ bool hasSlot(const ArmatureDraft& armature, const std::string& name) {
     return std::any_of(armature.slots.begin(), armature.slots.end(), [&](const SlotSpec& s) { return s.name == name; });
 }
 
-// One moving bone: keyframes at the given times with one attribute each, looping back to the start.
-struct Keyframes {
-    const char* bone;
-    const char* attribute;
-    double duration;
-    std::vector<std::pair<double, double>> frames;  // (t, value)
+// One bone's keyframes: at each time the attributes written into its frame, offsets from its setup pose.
+struct Track {
+    std::string bone;
+    std::vector<std::pair<double, std::string>> frames;
 };
 
-Keyframes keyframesOf(Motion motion) {
+struct Movement {
+    double duration;
+    std::vector<Track> tracks;
+};
+
+std::string attribute(const char* name, double value) { return std::string(name) + "=\"" + num(value) + "\" "; }
+
+// Every slot of the armature whose name begins with prefix gets the same keyframes.
+void addTracksByPrefix(Movement& movement, const ArmatureDraft& armature, const std::string& prefix,
+                       const std::vector<std::pair<double, std::string>>& frames) {
+    for (const SlotSpec& slot : armature.slots)
+        if (slot.name.rfind(prefix, 0) == 0) movement.tracks.push_back({slot.name, frames});
+}
+
+Movement movementOf(Motion motion, const ArmatureDraft& armature) {
+    auto y = [](double v) { return attribute("y", v); };
+    auto rotation = [](double v) { return attribute("rotation", v); };
+    auto scaleY = [](double v) { return attribute("scaleY", v); };
+    auto grownFaded = [](double scale, double alpha) {
+        return attribute("scaleX", scale) + attribute("scaleY", scale) + attribute("alpha", alpha);
+    };
+    Movement movement{24, {}};
     switch (motion) {
-        case Motion::Walk: return {"body", "y", 12, {{0, 0}, {6, -6}, {12, 0}}};
-        case Motion::Hungry: return {"head", "rotation", 24, {{0, -15}, {12, 15}, {24, -15}}};
-        case Motion::Ready: return {"body", "scaleY", 16, {{0, 1}, {8, 1.12}, {16, 1}}};
-        case Motion::Work: return {"body", "rotation", 12, {{0, -5}, {6, 5}, {12, -5}}};
-        case Motion::Talk: return {"head", "y", 12, {{0, 0}, {6, -3}, {12, 0}}};
-        case Motion::Sway: return {"body", "rotation", 24, {{0, 0}, {6, 6}, {18, -6}, {24, 0}}};
-        case Motion::Still: break;
+        case Motion::Walk:
+            movement = {12, {{"body", {{0, y(0)}, {6, y(-3)}, {12, y(0)}}}}};
+            addTracksByPrefix(movement, armature, "leg_a", {{0, rotation(-22)}, {6, rotation(22)}, {12, rotation(-22)}});
+            addTracksByPrefix(movement, armature, "leg_b", {{0, rotation(22)}, {6, rotation(-22)}, {12, rotation(22)}});
+            break;
+        case Motion::Hungry: movement = {24, {{"head", {{0, rotation(-15)}, {12, rotation(15)}, {24, rotation(-15)}}}}}; break;
+        case Motion::Ready:
+            movement = {16, {{"body", {{0, scaleY(1)}, {8, scaleY(1.12)}, {16, scaleY(1)}}},
+                             {"mark", {{0, y(0)}, {8, y(-5)}, {16, y(0)}}}}};
+            break;
+        case Motion::Work: movement = {12, {{"body", {{0, rotation(-5)}, {6, rotation(5)}, {12, rotation(-5)}}}}}; break;
+        case Motion::Talk: movement = {12, {{"head", {{0, y(0)}, {6, y(-3)}, {12, y(0)}}}}}; break;
+        case Motion::Sway:
+            movement = {24, {{"body", {{0, rotation(0)}, {6, rotation(6)}, {18, rotation(-6)}, {24, rotation(0)}}}}};
+            break;
+        case Motion::Puff:
+            movement = {24, {{"smoke", {{0, y(0) + grownFaded(0.5, 1)}, {24, y(-44) + grownFaded(1.5, 0)}}}}};
+            break;
+        case Motion::Still: movement = {24, {{"body", {{0, scaleY(1)}, {12, scaleY(1.03)}, {24, scaleY(1)}}}}}; break;
+        case Motion::Rest: break;
     }
-    return {"body", "scaleY", 24, {{0, 1}, {12, 1.03}, {24, 1}}};
+    return movement;
 }
 
 // A movement given by timelines lasts until its last pose.
@@ -58,6 +90,16 @@ void writeTimelines(std::string& out, const std::vector<BoneTimelineSpec>& timel
     }
 }
 
+void writeTracks(std::string& out, const ArmatureDraft& armature, const Movement& movement) {
+    for (const Track& track : movement.tracks) {
+        if (!hasSlot(armature, track.bone)) continue;
+        out += "      <timeline bone=\"" + xmlEscape(track.bone) + "\">\n";
+        for (const auto& [t, attributes] : track.frames)
+            out += "        <frame t=\"" + num(t) + "\" " + attributes + "/>\n";
+        out += "      </timeline>\n";
+    }
+}
+
 }  // namespace
 
 std::string SkeletonWriter::write(const std::string& skeletonName, const std::vector<ArmatureDraft>& armatures) {
@@ -75,7 +117,9 @@ void SkeletonWriter::writeArmature(std::string& out, const ArmatureDraft& armatu
     for (const SlotSpec& slot : armature.slots) {
         out += "    <bone name=\"" + xmlEscape(slot.name) + "\"";
         if (hasBody && slot.name != "body") out += " parent=\"body\"";
-        out += " x=\"" + num(slot.x) + "\" y=\"" + num(slot.y) + "\"/>\n";
+        out += " x=\"" + num(slot.x) + "\" y=\"" + num(slot.y) + "\"";
+        if (slot.scaleX != 1) out += " scaleX=\"" + num(slot.scaleX) + "\"";
+        out += "/>\n";
     }
     int z = 0;
     for (const SlotSpec& slot : armature.slots) {
@@ -90,18 +134,12 @@ void SkeletonWriter::writeArmature(std::string& out, const ArmatureDraft& armatu
 }
 
 void SkeletonWriter::writeAnimation(std::string& out, const ArmatureDraft& armature, const AnimationSpec& animation) {
-    const Keyframes keys = keyframesOf(animation.motion);
-    const double duration = animation.timelines.empty() ? keys.duration : timelinesDuration(animation.timelines);
+    const Movement movement = movementOf(animation.motion, armature);
+    const double duration = animation.timelines.empty() ? movement.duration : timelinesDuration(animation.timelines);
     out += "    <animation name=\"" + xmlEscape(animation.name) + "\" duration=\"" + num(duration) + "\" loop=\"" +
            (animation.loop ? "1" : "0") + "\">\n";
-    if (!animation.timelines.empty()) {
-        writeTimelines(out, animation.timelines);
-    } else if (hasSlot(armature, keys.bone)) {
-        out += std::string("      <timeline bone=\"") + keys.bone + "\">\n";
-        for (const auto& [t, value] : keys.frames)
-            out += "        <frame t=\"" + num(t) + "\" " + keys.attribute + "=\"" + num(value) + "\"/>\n";
-        out += "      </timeline>\n";
-    }
+    if (!animation.timelines.empty()) writeTimelines(out, animation.timelines);
+    else writeTracks(out, armature, movement);
     if (animation.showDisplay >= 0 && hasSlot(armature, "head"))
         out += "      <slotTimeline slot=\"head\">\n        <frame t=\"0\" display=\"" +
                std::to_string(animation.showDisplay) + "\"/>\n      </slotTimeline>\n";
