@@ -4,45 +4,20 @@
 #include <string>
 #include <vector>
 
+#include "ArtAssets.h"
 #include "platform/media/AtlasDescription.h"
 #include "platform/media/BitmapData.h"
 #include "toolkit/asset/ArmatureAssetHelper.h"
-#include "toolkit/asset/AssetFolder.h"
 #include "toolkit/asset/TextureAssetHelper.h"
 
 namespace orvo {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The tree the build draws (the "assets" target runs the generator before this test is built).
-const fs::path ASSETS = fs::path(FARM_BINARY_DIR) / "assets";
-
-template <typename Helper>
-void loadAll(Helper& helper, const std::string& fileName) {
-    bool done = false;
-    helper.loadByNames({fileName}, {}, [&done] { done = true; });
-    for (int frame = 0; frame < 100 && !done; ++frame) helper.assetManager().advanceTime(0.016);
-    ASSERT_TRUE(done) << fileName;
-}
-
-const platform::AtlasSubTexture* regionOf(const platform::AtlasDescription& description, const std::string& name) {
-    for (const auto& region : description.subTextures())
-        if (region.name == name) return &region;
-    return nullptr;
-}
-
-class WindowArtTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        previousFolder_ = AssetFolder::path();
-        AssetFolder::setPath(ASSETS.string());
-    }
-    void TearDown() override { AssetFolder::setPath(previousFolder_); }
-
-private:
-    std::string previousFolder_;
-};
+using art::ASSETS;
+using art::loadAll;
+using art::regionOf;
+using WindowArtTest = art::GeneratedArtTest;
 
 // Every picture the dialogs, celebrations and tutorial ask for, by the name they ask with, with the
 // least size their layouts need.
