@@ -93,7 +93,9 @@ void drawHead(BitmapData& picture, const Look& look, PointD centre, double r, bo
         mouth(picture, {centre.x, centre.y + r * 0.1}, r * 0.8, mood, laughing);
         return;
     }
-    if (look.longHair) iso.ball({centre.x, centre.y + r * 0.35}, r * 1.08, r * 0.95, look.hair);
+    // Long hair falls behind the head on both sides down to the shoulders, clear of the chin.
+    if (look.longHair)
+        for (const double side : {-1.0, 1.0}) iso.ball({centre.x + side * r * 0.78, centre.y + r * 0.35}, r * 0.42, r * 0.85, look.hair);
     iso.ball(centre, r, r, back ? look.hair : look.skin);
     if (!back) {
         // Hair over the forehead and the ears beside it.
@@ -103,7 +105,7 @@ void drawHead(BitmapData& picture, const Look& look, PointD centre, double r, bo
         eyes(picture, centre, r, blinking);
         mouth(picture, centre, r, mood, laughing);
         for (const double side : {-1.0, 1.0})
-            fillEllipse(picture, {int(centre.x + side * r * 0.6 - 3), int(centre.y + r * 0.2), 6, 3}, 0x60F08080);
+            fillEllipse(picture, {int(centre.x + side * r * 0.6 - 3), int(centre.y + r * 0.2), 6, 3}, IsoCanvas::mix(look.skin, 0xFFF08080, 0.45));
     }
     switch (look.hat) {
         case Hat::None: break;
