@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <limits>
 #include <string>
 
 #include "platform/core/AppRuntime.h"
@@ -106,7 +107,11 @@ std::int32_t Ticker::convertYYYYMMDDtoTime(std::int32_t yyyymmdd) const {
     local.tm_mday = day;
     local.tm_isdst = -1;  // let the time zone say whether summer time applies
     const std::time_t midnight = std::mktime(&local);
-    return static_cast<std::int32_t>(static_cast<std::int64_t>(midnight) - originTime_);
+    // Game seconds are 32 bits: a date beyond their range stays at the range's end rather than
+    // wrapping round, so a date far ahead never reads as one long past.
+    const std::int64_t seconds = static_cast<std::int64_t>(midnight) - originTime_;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(seconds, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
 }
 
 }  // namespace orvo

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -157,6 +158,9 @@ TEST_F(TickerTest, DatesAreLocalMidnightsInGameSeconds) {
     EXPECT_EQ(ticker.convertYYYYMMDDtoTime(20150301), 0);
     EXPECT_EQ(ticker.convertYYYYMMDDtoTime(20150302), 86400);
     EXPECT_EQ(ticker.convertYYYYMMDDtoTime(20150228), -86400);
+    // Game seconds end in January 2083: later dates stay at the end instead of wrapping into the past.
+    EXPECT_EQ(ticker.convertYYYYMMDDtoTime(20990101), std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(ticker.convertYYYYMMDDtoTime(19300101), std::numeric_limits<std::int32_t>::min());
 
     setenv("TZ", "UTC", 1);
     tzset();
