@@ -2,8 +2,6 @@
 // dialogue lines, map presets and random names on their own, then the linked records of a small farm
 // loaded from stored tables through the real loader.
 #include "conf/NpcLevel.h"
-#include "data/DataClassRegistry.h"
-#include "data/DataLoader.h"
 #include "data/DataManager.h"
 #include "data/RandomName.h"
 #include "data/TableFetcher.h"
@@ -285,15 +283,9 @@ TEST(DataRecordsRules, RandomNameHasOneBlankAfterAParticle) {
 class DataRecordsFarm : public ::testing::Test {
 protected:
     void SetUp() override {
-        DataManager& registry = DataManager::current();
-        registry.clear();
-        StoredTableFetcher tables(std::string(FARM_SOURCE_DIR) + "/tests/fixtures/data/records/farm/tables/");
-        DataLoader loader(tables, "http://game.test/0.1/json/", registry, DataClassRegistry::standard());
-        bool completed = false;
-        std::string error;
-        loader.start({}, [&] { completed = true; }, [&](const std::string& message) { error = message; });
-        tables.deliverAll();
-        ASSERT_TRUE(completed) << error;
+        ASSERT_EQ(StoredTableFetcher::loadInto(DataManager::current(),
+                                               std::string(FARM_SOURCE_DIR) + "/tests/fixtures/data/records/farm/tables/"),
+                  "");
     }
     void TearDown() override {
         DataManager::current().clear();

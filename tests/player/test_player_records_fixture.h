@@ -16,8 +16,6 @@
 
 #include "app/SuperManager.h"
 #include "app/Ticker.h"
-#include "data/DataClassRegistry.h"
-#include "data/DataLoader.h"
 #include "data/DataManager.h"
 #include "data/TableFetcher.h"
 #include "helper/RandomGenerator.h"
@@ -79,15 +77,7 @@ protected:
         SuperManager::resetForTests();
         Ticker::setInitialTime(START);
         SuperManager::ticker().start(0);
-        DataManager& registry = DataManager::current();
-        registry.clear();
-        StoredTableFetcher tables(fixturePath("tables"));
-        DataLoader loader(tables, "http://game.test/0.1/json/", registry, DataClassRegistry::standard());
-        bool completed = false;
-        std::string error;
-        loader.start({}, [&] { completed = true; }, [&](const std::string& message) { error = message; });
-        tables.deliverAll();
-        ASSERT_TRUE(completed) << error;
+        ASSERT_EQ(StoredTableFetcher::loadInto(DataManager::current(), fixturePath("tables")), "");
         RandomGenerator::setSource([this] {
             if (draws.empty()) return 0.0;
             const double draw = draws.front();

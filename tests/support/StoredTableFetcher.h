@@ -7,6 +7,9 @@
 #include <sstream>
 #include <string>
 
+#include "data/DataClassRegistry.h"
+#include "data/DataLoader.h"
+#include "data/DataManager.h"
 #include "data/TableFetcher.h"
 
 namespace orvo {
@@ -36,6 +39,19 @@ public:
             pending_.pop_front();
             answer();
         }
+    }
+
+    // Empties the registry and loads the folder's tables into it in game mode. Returns why the
+    // loading failed; "" once every table is in.
+    static std::string loadInto(DataManager& registry, std::filesystem::path folder) {
+        registry.clear();
+        StoredTableFetcher tables(std::move(folder));
+        DataLoader loader(tables, "http://game.test/0.1/json/", registry, DataClassRegistry::standard());
+        bool completed = false;
+        std::string error = "the tables never finished loading";
+        loader.start({}, [&] { completed = true; }, [&](const std::string& message) { error = message; });
+        tables.deliverAll();
+        return completed ? "" : error;
     }
 
 private:

@@ -8,8 +8,6 @@
 #include "ToolkitTestFrame.h"
 #include "app/SuperManager.h"
 #include "bridge/NativeBridge.h"
-#include "data/DataClassRegistry.h"
-#include "data/DataLoader.h"
 #include "data/DataManager.h"
 #include "log/Me.h"
 #include "manager/AssetHelperManager.h"
@@ -91,15 +89,7 @@ protected:
 
 private:
     void loadTables() {
-        DataManager& registry = DataManager::current();
-        registry.clear();
-        StoredTableFetcher tables(kCelebrationFixtures + "/tables/");
-        DataLoader loader(tables, "http://game.test/0.1/json/", registry, DataClassRegistry::standard());
-        bool completed = false;
-        std::string error;
-        loader.start({}, [&] { completed = true; }, [&](const std::string& message) { error = message; });
-        tables.deliverAll();
-        ASSERT_TRUE(completed) << error;
+        ASSERT_EQ(StoredTableFetcher::loadInto(DataManager::current(), kCelebrationFixtures + "/tables/"), "");
     }
 
     void loadMainAtlas() {
