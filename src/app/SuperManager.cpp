@@ -9,12 +9,14 @@
 #include "conf/GameConfig.h"
 #include "manager/AssetHelperManager.h"
 #include "manager/FileManager.h"
+#include "manager/GameGoalManager.h"
 #include "manager/LocalNotificationManager.h"
 #include "manager/LogManager.h"
 #include "manager/SoundManager.h"
 #include "manager/UIManager.h"
 #include "manager/WindowManager.h"
 #include "net/NetManager.h"
+#include "toolkit/IGameFrame.h"
 #include "toolkit/helper/Helper.h"
 #include "toolkit/manager/EventManager.h"
 #include "platform/core/AppRuntime.h"
@@ -31,6 +33,7 @@ struct Managers {
     std::unique_ptr<AppSettings> appSettings;
     std::unique_ptr<Ticker> ticker;
     std::unique_ptr<OrderManager> orderManager;
+    std::unique_ptr<GameGoalManager> gameGoalManager;
     std::unique_ptr<LocalStoreManager> localStoreManager;
     std::unique_ptr<FileManager> fileManager;
     std::unique_ptr<NativeBridge> nativeBridge;
@@ -70,6 +73,10 @@ Ticker& SuperManager::ticker() {
 
 OrderManager& SuperManager::orderManager() {
     return madeOnFirstUse(managers().orderManager, [] { return std::make_unique<OrderManager>(); });
+}
+
+GameGoalManager& SuperManager::gameGoalManager() {
+    return madeOnFirstUse(managers().gameGoalManager, [] { return std::make_unique<GameGoalManager>(); });
 }
 
 DataManager& SuperManager::dataManager() { return DataManager::current(); }
@@ -119,6 +126,8 @@ IGameFrame& SuperManager::gameFrame() {
 }
 
 bool SuperManager::hasGameFrame() { return managers().gameFrame != nullptr; }
+
+Me* SuperManager::me() { return managers().gameFrame ? managers().gameFrame->me() : nullptr; }
 
 // The frame that leaves is handed back whole: the game's window manager stops on it and the
 // facade's helpers made from it go, so nothing keeps reaching it after its owner has gone.

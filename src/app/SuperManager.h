@@ -9,11 +9,13 @@ class AssetHelperManager;
 class DataManager;
 class EventManager;
 class FileManager;
+class GameGoalManager;
 class IGameFrame;
 class OrderManager;
 class LocalStoreManager;
 class LocalNotificationManager;
 class LogManager;
+class Me;
 class NativeBridge;
 class NetManager;
 class SoundManager;
@@ -43,6 +45,8 @@ public:
     static DataManager& dataManager();
     // The order maker of shop and truck customers.
     static OrderManager& orderManager();
+    // The rules of achievements.
+    static GameGoalManager& gameGoalManager();
     // The local store "orvo" in the settings' data folder, opened on first use.
     static LocalStoreManager& localStoreManager();
     // The developer dump of the saved game into the application's folder.
@@ -71,6 +75,8 @@ public:
     static IGameFrame& gameFrame();
     static bool hasGameFrame();
     static void installGameFrame(IGameFrame* frame);
+    // The signed-in player of the installed frame; null while there is no frame or no player yet.
+    static Me* me();
 
     // Drops every manager so the next use makes a fresh one. Only tests call this: in the game the
     // managers must outlive everything that holds on to them.
