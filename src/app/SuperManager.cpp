@@ -8,6 +8,7 @@
 #include "bridge/NativeBridge.h"
 #include "conf/GameConfig.h"
 #include "manager/AssetHelperManager.h"
+#include "manager/AttendanceManager.h"
 #include "manager/FileManager.h"
 #include "manager/GameGoalManager.h"
 #include "manager/LocalNotificationManager.h"
@@ -34,6 +35,7 @@ struct Managers {
     std::unique_ptr<Ticker> ticker;
     std::unique_ptr<OrderManager> orderManager;
     std::unique_ptr<GameGoalManager> gameGoalManager;
+    std::unique_ptr<AttendanceManager> attendanceManager;
     std::unique_ptr<LocalStoreManager> localStoreManager;
     std::unique_ptr<FileManager> fileManager;
     std::unique_ptr<NativeBridge> nativeBridge;
@@ -77,6 +79,10 @@ OrderManager& SuperManager::orderManager() {
 
 GameGoalManager& SuperManager::gameGoalManager() {
     return madeOnFirstUse(managers().gameGoalManager, [] { return std::make_unique<GameGoalManager>(); });
+}
+
+AttendanceManager& SuperManager::attendanceManager() {
+    return madeOnFirstUse(managers().attendanceManager, [] { return std::make_unique<AttendanceManager>(); });
 }
 
 DataManager& SuperManager::dataManager() { return DataManager::current(); }

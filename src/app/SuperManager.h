@@ -6,6 +6,7 @@ namespace orvo {
 
 class AppSettings;
 class AssetHelperManager;
+class AttendanceManager;
 class DataManager;
 class EventManager;
 class FileManager;
@@ -45,8 +46,9 @@ public:
     static DataManager& dataManager();
     // The order maker of shop and truck customers.
     static OrderManager& orderManager();
-    // The rules of achievements.
+    // The rules of achievements and daily attendance.
     static GameGoalManager& gameGoalManager();
+    static AttendanceManager& attendanceManager();
     // The local store "orvo" in the settings' data folder, opened on first use.
     static LocalStoreManager& localStoreManager();
     // The developer dump of the saved game into the application's folder.

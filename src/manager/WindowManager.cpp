@@ -131,6 +131,12 @@ void WindowManager::openWordWindow(std::shared_ptr<IHasWords> hasWords, AfterClo
         std::move(afterCloseFunc));
 }
 
+void WindowManager::openAttendanceWindow(std::shared_ptr<AttendanceLog> /*avaAttendaneLog*/,
+                                         AfterClose afterCloseFunc) {
+    platform::logInfo("the attendance window is not part of this build; the reward waits and start-up goes on");
+    if (afterCloseFunc) afterCloseFunc();
+}
+
 bool WindowManager::openAdminWindow(const std::function<WindowPtr(int pw, int ph)>& makeAdminWindow) {
     return openScreen<Window>(Screen::Admin, makeAdminWindow) != nullptr;
 }
