@@ -23,6 +23,7 @@
 #include "platform/core/AppRuntime.h"
 #include "data/DataManager.h"
 #include "manager/OrderManager.h"
+#include "manager/QuestManager.h"
 #include "net/LocalStoreManager.h"
 
 namespace orvo {
@@ -34,6 +35,7 @@ struct Managers {
     std::unique_ptr<AppSettings> appSettings;
     std::unique_ptr<Ticker> ticker;
     std::unique_ptr<OrderManager> orderManager;
+    std::unique_ptr<QuestManager> questManager;
     std::unique_ptr<GameGoalManager> gameGoalManager;
     std::unique_ptr<AttendanceManager> attendanceManager;
     std::unique_ptr<LocalStoreManager> localStoreManager;
@@ -75,6 +77,10 @@ Ticker& SuperManager::ticker() {
 
 OrderManager& SuperManager::orderManager() {
     return madeOnFirstUse(managers().orderManager, [] { return std::make_unique<OrderManager>(); });
+}
+
+QuestManager& SuperManager::questManager() {
+    return madeOnFirstUse(managers().questManager, [] { return std::make_unique<QuestManager>(); });
 }
 
 GameGoalManager& SuperManager::gameGoalManager() {

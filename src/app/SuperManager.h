@@ -13,6 +13,7 @@ class FileManager;
 class GameGoalManager;
 class IGameFrame;
 class OrderManager;
+class QuestManager;
 class LocalStoreManager;
 class LocalNotificationManager;
 class LogManager;
@@ -46,7 +47,8 @@ public:
     static DataManager& dataManager();
     // The order maker of shop and truck customers.
     static OrderManager& orderManager();
-    // The rules of achievements and daily attendance.
+    // The rules of quests, achievements and daily attendance.
+    static QuestManager& questManager();
     static GameGoalManager& gameGoalManager();
     static AttendanceManager& attendanceManager();
     // The local store "orvo" in the settings' data folder, opened on first use.
