@@ -15,6 +15,7 @@
 #include "manager/LogManager.h"
 #include "manager/SoundManager.h"
 #include "manager/UIManager.h"
+#include "map/manager/BlockManager.h"
 #include "manager/WindowManager.h"
 #include "net/NetManager.h"
 #include "toolkit/IGameFrame.h"
@@ -124,6 +125,8 @@ SoundManager& SuperManager::soundManager() { return SoundManager::current(); }
 UIManager& SuperManager::uiManager() { return UIManager::current(); }
 AssetHelperManager& SuperManager::assetHelperManager() { return AssetHelperManager::current(); }
 EventManager& SuperManager::eventManager() { return EventManager::current(); }
+
+BlockManager& SuperManager::blockManager() { return BlockManager::current(); }
 
 LogManager& SuperManager::logManager() {
     if (!managers().logManager) throw std::logic_error("the restore queue is used before start-up installed it");

@@ -7,6 +7,7 @@ namespace orvo {
 class AppSettings;
 class AssetHelperManager;
 class AttendanceManager;
+class BlockManager;
 class DataManager;
 class EventManager;
 class FileManager;
@@ -67,6 +68,8 @@ public:
     // The shared texture and armature loaders by asset key, and the start-up asset queue.
     static AssetHelperManager& assetHelperManager();
     static EventManager& eventManager();
+    // The map's view factory: the one BlockManager.
+    static BlockManager& blockManager();
     // The restore queue needs the local store and the player, so start-up installs it; asking
     // before that is a programming error and throws std::logic_error.
     static LogManager& logManager();

@@ -66,6 +66,15 @@ void MapGrid::setAreaOccupant(int gridX, int gridY, int w, int h, const std::sha
     });
 }
 
+void MapGrid::clearAreaOccupant(const GridRect& area, const BlockView* occupant) {
+    forEachCell(area, [&](int x, int y) {
+        if (!inGrid(x, y)) return;
+        std::weak_ptr<BlockView>& cell = occupants_[cellIndex(x, y)];
+        const auto current = cell.lock();
+        if (!current || current.get() == occupant) cell.reset();
+    });
+}
+
 void MapGrid::setAreaWalkable(int gridX, int gridY, int w, int h, bool walkable) {
     setInnerNodesWalkable(gridX, gridY, w, h, walkable);
     if (std::int64_t(w) * h > 1) setThinSideLinked(gridX, gridY, w, h, walkable);

@@ -46,6 +46,9 @@ public:
     // Cells of the rectangle (gridX, gridY, w, h) inside the grid get the value; others are skipped.
     void setAreaBuildable(int gridX, int gridY, int w, int h, bool buildable);
     void setAreaOccupant(int gridX, int gridY, int w, int h, const std::shared_ptr<BlockView>& occupant = nullptr);
+    // Frees the cells of the rectangle that still name this occupant (or one that is gone); cells
+    // another view took over meanwhile keep it.
+    void clearAreaOccupant(const GridRect& area, const BlockView* occupant);
     // Walkability for an object of w x h cells anchored at (gridX, gridY). Its first column and row
     // stay as they are, so walkers pass along its two back edges: only the inner (w - 1) x (h - 1)
     // nodes change. An object one cell thin has no inner nodes; instead the links across its long

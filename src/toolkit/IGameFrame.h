@@ -8,6 +8,7 @@ namespace orvo {
 class IGnbContainer;
 class IMapCamera;
 class Me;
+class Player;
 
 // What the toolkit reads of the game's frame: the root, the window layer, the logical screen and
 // the shared animation scheduler. The game manager provides it; tests provide a small one.
@@ -38,6 +39,10 @@ public:
     virtual platform::DisplayObjectContainer* mapView() = 0;
     // The signed-in player.
     virtual Me* me() = 0;
+    // The player whose farm the map shows: the signed-in player at home, another player's record
+    // while visiting. The map draws that player's upgrades and compares it with me() to choose what
+    // a tap does. Frames that never visit leave it at me().
+    virtual Player* player();
 };
 
 }  // namespace orvo

@@ -3,6 +3,7 @@
 #include "data/Data.h"
 #include "data/IHasBlock.h"
 #include "data/IHasCosts.h"
+#include "map/IHasGridPosition.h"
 
 #include <memory>
 #include <optional>
@@ -16,7 +17,7 @@ class Block;
 // A fixed placement of a block on every player's farm: block key, grid cell, scale and facing, the
 // level from which it can be opened and the price of opening it. The player's preset records say
 // which presets are opened or removed.
-class MapPreset : public Data, public IHasBlock, public IHasCosts {
+class MapPreset : public Data, public IHasBlock, public IHasCosts, public IHasGridPosition {
 public:
     static constexpr const char* HOUSE_KEY = "16_764";
     static constexpr const char* SILO_KEY = "16_679";
@@ -35,16 +36,16 @@ public:
     void setStringID(int stringID) { stringID_ = stringID; }
     const std::string& blockKey() const { return blockKey_; }
     void setBlockKey(std::string blockKey) { blockKey_ = std::move(blockKey); }
-    int gridX() const { return gridX_; }
-    void setGridX(int gridX) { gridX_ = gridX; }
-    int gridY() const { return gridY_; }
-    void setGridY(int gridY) { gridY_ = gridY; }
+    int gridX() const override { return gridX_; }
+    void setGridX(int gridX) override { gridX_ = gridX; }
+    int gridY() const override { return gridY_; }
+    void setGridY(int gridY) override { gridY_ = gridY; }
     // The body is scaled by scaleX * dirX horizontally and scaleX vertically; a row without scaleX
     // holds not-a-number and one without dirX a facing of 0.
     double scaleX() const { return scaleX_; }
     void setScaleX(double scaleX) { scaleX_ = scaleX; }
-    int dirX() const { return dirX_; }
-    void setDirX(int dirX) { dirX_ = dirX; }
+    int dirX() const override { return dirX_; }
+    void setDirX(int dirX) override { dirX_ = dirX; }
     int lv() const { return lv_; }
     void setLv(int lv) { lv_ = lv; }
 

@@ -5,13 +5,14 @@
 
 #include "data/IHasBlock.h"
 #include "log/Log.h"
+#include "map/IHasGridPosition.h"
 
 namespace orvo {
 
 class KeyLogger;
 
 // One block the player placed on the farm, keyed "m_" and a number.
-class MapLog : public Log, public IHasBlock {
+class MapLog : public Log, public IHasBlock, public IHasGridPosition {
 public:
     explicit MapLog(std::string key = {}, std::string blockKey = {}, int gridX = 0, int gridY = 0, int ava = 1,
                     int dirX = 1);
@@ -27,12 +28,14 @@ public:
     const std::string& key() const override { return Log::key(); }
     std::shared_ptr<Block> block() const override;
     const std::string& blockKey() const { return blockKey_; }
-    int gridX() const { return gridX_; }
-    int gridY() const { return gridY_; }
+    int gridX() const override { return gridX_; }
+    void setGridX(int gridX) override { gridX_ = gridX; }
+    int gridY() const override { return gridY_; }
+    void setGridY(int gridY) override { gridY_ = gridY; }
     int ava() const { return ava_; }
     void setAva(int ava) { ava_ = ava; }
-    int dirX() const { return dirX_; }
-    void setDirX(int dirX) { dirX_ = dirX; }
+    int dirX() const override { return dirX_; }
+    void setDirX(int dirX) override { dirX_ = dirX; }
     void move(int gridX, int gridY);
 
     nlohmann::json toJSON() const override;

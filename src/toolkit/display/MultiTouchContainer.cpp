@@ -54,14 +54,25 @@ void MultiTouchContainer::moveToCenter(double mapX, double mapY) {
 
 void MultiTouchContainer::moveCameraTo(double mapX, double mapY, double scale, double durationSeconds,
                                        std::function<void()> onComplete, const std::string& transition) {
+    const Point centre(double(int(screenWidth_ * 0.5)), double(int(screenHeight_ * 0.5)));
+    moveCameraTo(mapX, mapY, centre, scale, durationSeconds, std::move(onComplete), transition);
+}
+
+void MultiTouchContainer::moveCameraTo(double mapX, double mapY, const platform::Point& screenPoint, double scale,
+                                       double durationSeconds, std::function<void()> onComplete,
+                                       const std::string& transition) {
     if (!content_) {
         if (onComplete) onComplete();
         return;
     }
-    stopContentTweens();
+    // The completion of a move cut short may start another move; that one is cut short in turn,
+    // so that no completion is lost under the new one.
+    do {
+        stopContentTweens();
+    } while (cameraMoveId_ != 0);
     cameraMoveComplete_ = std::move(onComplete);
-    const double x = double(int(int(screenWidth_ * 0.5) - mapX * scale));
-    const double y = double(int(int(screenHeight_ * 0.5) - mapY * scale));
+    const double x = double(int(screenPoint.x - mapX * scale));
+    const double y = double(int(screenPoint.y - mapY * scale));
     platform::TweenOptions options;
     options.transition = transition;
     options.onUpdate = lifetime_.guard([this] { resizeContent(); });

@@ -59,6 +59,10 @@ public:
     // of a move (a window to open) always happens.
     void moveCameraTo(double mapX, double mapY, double scale, double durationSeconds,
                       std::function<void()> onComplete = {}, const std::string& transition = "easeOut");
+    // The same move bringing the content point to the screen point (whole pixels) instead.
+    void moveCameraTo(double mapX, double mapY, const platform::Point& screenPoint, double scale,
+                      double durationSeconds, std::function<void()> onComplete = {},
+                      const std::string& transition = "easeOut");
     bool cameraMoving() const { return cameraMoveId_ != 0; }
 
     bool touched() const { return touched_; }

@@ -1,0 +1,631 @@
+#include "map/MapView.h"
+
+#include <algorithm>
+
+#include "app/SuperManager.h"
+#include "app/Ticker.h"
+#include "astar/AStarTree.h"
+#include "data/DataManager.h"
+#include "data/block/Animal.h"
+#include "data/block/Fence.h"
+#include "data/block/Npc.h"
+#include "data/block/Pet.h"
+#include "data/block/Salesman.h"
+#include "data/block/ShopGuest.h"
+#include "data/block/Tile.h"
+#include "data/block/Train.h"
+#include "data/block/Truck.h"
+#include "data/meta/MapPreset.h"
+#include "log/Me.h"
+#include "log/Player.h"
+#include "log/object/AnimalLog.h"
+#include "log/object/BuildLog.h"
+#include "log/object/CoopLog.h"
+#include "log/object/FactoryLog.h"
+#include "log/object/FieldLog.h"
+#include "log/object/FruitTreeLog.h"
+#include "log/object/GarageLog.h"
+#include "log/object/GinsengLog.h"
+#include "log/object/MapLog.h"
+#include "log/object/PetLog.h"
+#include "log/object/PresetLog.h"
+#include "log/object/StationLog.h"
+#include "manager/UIManager.h"
+#include "map/BlockViewContainerStack.h"
+#include "map/MapBG.h"
+#include "map/MapData.h"
+#include "map/MapGrid.h"
+#include "map/MapViewHelper.h"
+#include "map/OtherMapViewHelper.h"
+#include "map/blockView/AnimalView.h"
+#include "map/blockView/CoopView.h"
+#include "map/blockView/FactoryView.h"
+#include "map/blockView/FieldView.h"
+#include "map/blockView/FruitTreeView.h"
+#include "map/blockView/GarageView.h"
+#include "map/blockView/GinsengFieldView.h"
+#include "map/blockView/IHasCommander.h"
+#include "map/blockView/LockedAreaBlockView.h"
+#include "map/blockView/PetHouseView.h"
+#include "map/blockView/StationView.h"
+#include "map/blockView/TrainView.h"
+#include "map/manager/BlockManager.h"
+#include "map/manager/MapFinder.h"
+#include "map/manager/ShopGuestManager.h"
+#include "eventType/MapViewEventType.h"
+#include "platform/core/Log.h"
+#include "platform/display/Stage.h"
+#include "toolkit/IGameFrame.h"
+#include "toolkit/display/MultiTouchContainer.h"
+#include "toolkit/display/TouchManager.h"
+#include "ui/panel/BuildProgressPanel.h"
+#include "ui/panel/FloatingTextPanel.h"
+#include "ui/panel/MovingPanel.h"
+#include "ui/panel/SkipBuildPanel.h"
+
+namespace orvo {
+namespace {
+
+constexpr int DEFAULT_FENCE_ROWS[] = {1, 3, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31};
+// Beside each fence the path cells of its own row and the next, in its column and the one left of it.
+constexpr GridPoint FENCE_SIDE_NODES[] = {{-2, 0}, {-2, 1}, {-1, 0}, {-1, 1}};
+constexpr double DIMMED_ALPHA = 0.5;
+
+// Walkers go over their cells; everything else stands in the way.
+bool walks(const Block* block) {
+    return dynamic_cast<const Npc*>(block) || dynamic_cast<const Animal*>(block) ||
+           dynamic_cast<const ShopGuest*>(block) || dynamic_cast<const Truck*>(block) ||
+           dynamic_cast<const Train*>(block) || dynamic_cast<const Pet*>(block) ||
+           dynamic_cast<const Salesman*>(block);
+}
+
+bool overlaps(const GridRect& a, const GridRect& b) {
+    return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
+}
+
+// The cells whose walkability a footprint's change may touch: its own and, for a thin one, the
+// column or row its cut links lead to.
+GridRect reachOf(const GridRect& area) { return {area.x - 1, area.y - 1, area.width + 2, area.height + 2}; }
+
+GridRect footprintAt(const BlockView& view, int gridX, int gridY) { return {gridX, gridY, view.w(), view.h()}; }
+
+template <class Record>
+std::shared_ptr<Record> recordOf(KeyLogger& logger, const std::string& key) {
+    return logger.findAs<Record>(key);
+}
+
+}  // namespace
+
+MapView::MapView(bool verbose) : verbose_(verbose), salesman_(Salesman::make()) {}
+
+MapView::~MapView() = default;
+
+int MapView::minGridX() const { return mapData_ ? mapData_->minGridX() : 0; }
+int MapView::maxGridX() const { return mapData_ ? mapData_->maxGridX() : 0; }
+int MapView::minGridY() const { return mapData_ ? mapData_->minGridY() : 0; }
+int MapView::maxGridY() const { return mapData_ ? mapData_->maxGridY() : 0; }
+
+// ---- Starting ----
+
+void MapView::start(const MapData& mapData) {
+    if (started()) {
+        platform::logWarning("the farm scene starts once; a second start is ignored");
+        return;
+    }
+    useEmptyTouch = true;
+    mapData_ = std::make_unique<MapData>(mapData);
+    mapGrid_ = std::make_unique<MapGrid>(mapData);
+    buildLayers(mapData);
+    shopGuestManager_ = std::make_unique<ShopGuestManager>(*this);
+    mapBG_->start();
+    drawRoads(mapData);
+    useMovingBlockView = true;
+    useSelectBlockView = true;
+    mapViewHelper_ = std::make_unique<MapViewHelper>(*this);
+    otherMapViewHelper_ = std::make_unique<OtherMapViewHelper>(*this);
+    startTouch();
+    listenToOwnEvents();
+}
+
+void MapView::buildLayers(const MapData& mapData) {
+    contentHolder_ = std::make_shared<platform::Sprite>();
+    addChild(contentHolder_);
+    mapBG_ = std::make_shared<MapBG>(mapData);
+    contentHolder_->addChild(mapBG_);
+    tileContainer_ = std::make_shared<platform::Sprite>();
+    contentHolder_->addChild(tileContainer_);
+    viewStack_ = std::make_shared<BlockViewContainerStack>(mapData.minGridZ(), mapData.maxGridZ(),
+                                                           mapData.gridToViewMatrix(), mapData.viewToGridMatrix());
+    contentHolder_->addChild(viewStack_);
+    finder_ = std::make_unique<MapFinder>(*viewStack_);
+    panelContainer_ = std::make_shared<ContainerBase>();
+    addChild(panelContainer_);
+}
+
+// The roads are marked on a scratch tree twice the grid's bounds: the ground draws them and the
+// grid forbids building on them.
+void MapView::drawRoads(const MapData& mapData) {
+    AStarTree roads(mapData.minGridX() * 2, mapData.minGridY() * 2, mapData.maxGridX() * 2, mapData.maxGridY() * 2);
+    roads.clearWalkable();
+    mapData.applyRoad(roads);
+    mapBG_->drawTileWithTexture(ROAD_TEXTURE, roads, 1, 1);
+    mapGrid_->markFromAStarGrid(roads, false);
+    roads.destroy();
+}
+
+// The tracker lets every touch through to the camera container above the scene. It is owned by
+// the scene and drops its listener with it, so its callbacks never outlive the scene.
+void MapView::startTouch() {
+    touchManager_ = std::make_unique<TouchManager>(
+        contentHolder_, -1, [this](platform::TouchEvent& event) { onTouchBegan(event); },
+        [this](platform::TouchEvent& event) { onTouchMoved(event); },
+        [this](platform::TouchEvent& event) { onTouchEnded(event); });
+    touchManager_->setUseStopImmediatePropagation(false);
+}
+
+// Listeners on the scene itself live and die with it.
+void MapView::listenToOwnEvents() {
+    addEventListener(MultiTouchContainer::EMPTY_TOUCH, [this](platform::Event& event) { onEmptyTouch(event); });
+    addEventListener(MultiTouchContainer::SINGLE_TOUCH_MOVING, [this](platform::Event&) { hideOutsideBlockViews(); });
+    addEventListener(MapViewEventType::BLOCKVIEW_MOVE, [this](platform::Event& event) { onBlockViewMove(event); });
+}
+
+// ---- Building a farm ----
+
+void MapView::show(Player* player) {
+    if (!started()) {
+        platform::logError("the farm scene shows no farm before it is started");
+        return;
+    }
+    player_ = player;
+    setTouchable(true);
+    removeTileViews();
+    addDefaultFences();
+    if (player_) {
+        addMapPresets();
+        if (!player_->objectId().empty()) {
+            addMapLogs();
+            addBuildLogs();
+            resetLogs();
+            addTruckView();
+            addPets();
+            addNpcs();
+        }
+    }
+    applyWalkableMapNodes();
+    shopGuestManager_->start(player_);
+    addTrainView();
+}
+
+void MapView::clear(bool /*dispose*/) {
+    if (!started()) return;
+    // Back to front: the first layer first.
+    std::vector<std::shared_ptr<BlockView>> views = viewStack_->getAllChildren();
+    std::reverse(views.begin(), views.end());
+    for (const auto& view : views) removeBlockView(view);
+    player_ = nullptr;
+}
+
+void MapView::pause() {
+    setTouchable(false);
+    if (started()) hidePanels();
+}
+
+// Tiles survive clear(); the next farm takes them off so that none shows twice or on another farm.
+void MapView::removeTileViews() {
+    std::vector<std::shared_ptr<BlockView>> tiles;
+    for (const auto& child : tileContainer_->children()) {
+        if (auto tile = std::dynamic_pointer_cast<BlockView>(child)) tiles.push_back(std::move(tile));
+    }
+    for (const auto& tile : tiles) removeBlockView(tile);
+}
+
+void MapView::addDefaultFences() {
+    const auto fence = DataManager::current().getData<Fence>(DEFAULT_FENCE_ID);
+    if (!fence) diagnose("no fence " + std::to_string(DEFAULT_FENCE_ID) + ": the fence line has no pictures");
+    for (int row : DEFAULT_FENCE_ROWS) {
+        if (fence) addBlockView(BlockManager::current().makeByBlock(fence), DEFAULT_FENCE_X, row, true);
+        for (const GridPoint& side : FENCE_SIDE_NODES) {
+            const GridPoint cell{side.x, row + side.y};
+            if (AStarNode* node = mapGrid_->getAStarNode(cell.x, cell.y)) node->setWalkable(false);
+            if (std::find(sceneBlockedNodes_.begin(), sceneBlockedNodes_.end(), cell) == sceneBlockedNodes_.end()) {
+                sceneBlockedNodes_.push_back(cell);
+            }
+        }
+    }
+}
+
+void MapView::addMapPresets() {
+    if (!player_) return;
+    for (const auto& preset : DataManager::current().getAllDataAs<MapPreset>()) {
+        const auto record = player_->presetLogger().findAs<PresetLog>(preset->key());
+        if (record && record->ava() == 0) continue;
+        auto view = BlockManager::current().makeByHasBlock(preset);
+        if (!view) {
+            diagnose("preset " + preset->key() + " has no view; the farm is built without it");
+            continue;
+        }
+        addBlockView(view, preset->gridX(), preset->gridY(), true);
+        // A row without a scale or a facing gives them as not-a-number and 0: they read as 1.
+        const double scale = std::isnan(preset->scaleX()) ? 1.0 : preset->scaleX();
+        const int facing = preset->dirX() < 0 ? -1 : 1;
+        view->setBodyScale(scale);
+        if (const auto& body = view->body()) {
+            body->setScaleX(scale * facing);
+            body->setScaleY(scale);
+        }
+    }
+}
+
+void MapView::addMapLogs() {
+    for (const auto& mapLog : player_->mapLogger().allAs<MapLog>()) {
+        auto view = BlockManager::current().makeByHasBlock(mapLog);
+        if (!view) {
+            diagnose("map record " + mapLog->key() + " of " + mapLog->blockKey() + " has no view; it is skipped");
+            continue;
+        }
+        addBlockView(view, mapLog->gridX(), mapLog->gridY(), true);
+    }
+}
+
+void MapView::addBuildLogs() {
+    for (const auto& buildLog : player_->buildLogger().allAs<BuildLog>()) {
+        auto view = BlockManager::current().makeByHasBlock(buildLog);
+        if (!view) {
+            diagnose("construction " + buildLog->key() + " has no site view; it is skipped");
+            continue;
+        }
+        addBlockView(view, buildLog->gridX(), buildLog->gridY(), true);
+        showBuildProgressPanel(view);
+    }
+}
+
+void MapView::resetLogs() {
+    if (!player_) return;
+    Player& shown = *player_;
+    for (const Ticker::Slot& slot : SuperManager::ticker().tickables()) {
+        const auto tickable = slot.tickable.lock();
+        auto* view = dynamic_cast<BlockView*>(tickable.get());
+        if (!view || !view->hasBlock()) continue;
+        const std::string key = view->hasBlockKey();
+        if (auto* animal = dynamic_cast<AnimalView*>(view)) {
+            animal->setAnimalLog(recordOf<AnimalLog>(shown.animalLogger(), key));
+        } else if (auto* factory = dynamic_cast<FactoryView*>(view)) {
+            factory->setFactoryLog(recordOf<FactoryLog>(shown.factoryLogger(), key));
+        } else if (auto* field = dynamic_cast<FieldView*>(view)) {
+            field->setFieldLog(recordOf<FieldLog>(shown.fieldLogger(), key));
+        } else if (auto* tree = dynamic_cast<FruitTreeView*>(view)) {
+            tree->setFruitTreeLog(recordOf<FruitTreeLog>(shown.fruitTreeLogger(), key));
+        } else if (auto* garage = dynamic_cast<GarageView*>(view)) {
+            garage->setGarageLog(recordOf<GarageLog>(shown.garageLogger(), key));
+        } else if (auto* station = dynamic_cast<StationView*>(view)) {
+            station->setStationLog(recordOf<StationLog>(shown.stationLogger(), key));
+        } else if (auto* petHouse = dynamic_cast<PetHouseView*>(view)) {
+            petHouse->setPetLog(recordOf<PetLog>(shown.petLogger(), key));
+        } else if (auto* coop = dynamic_cast<CoopView*>(view)) {
+            // One co-op record per kind of co-op building, under the definition's key.
+            coop->setCoopLog(recordOf<CoopLog>(shown.coopLogger(), view->blockKey()));
+        }
+    }
+    // Ginseng fields are not ticked by the clock; they get their record and show its stage here.
+    for (const auto& field : finder_->getChildrenByClass<GinsengFieldView>()) {
+        if (!field->hasBlock()) continue;
+        field->setGinsengLog(recordOf<GinsengLog>(shown.ginsengLogger(), field->hasBlockKey()));
+        field->tick();
+    }
+}
+
+void MapView::applyWalkableMapNodes() {
+    walkableRowApplied_ = true;
+    setWalkableRow({WALKABLE_ROW_FIRST_X, WALKABLE_ROW_Y, WALKABLE_ROW_LAST_X - WALKABLE_ROW_FIRST_X + 1, 1});
+}
+
+void MapView::setWalkableRow(const GridRect& within) {
+    for (int x = WALKABLE_ROW_FIRST_X; x <= WALKABLE_ROW_LAST_X; ++x) {
+        if (!within.contains(x, WALKABLE_ROW_Y)) continue;
+        if (AStarNode* node = mapGrid_->getAStarNode(x, WALKABLE_ROW_Y)) node->setWalkable(true);
+    }
+}
+
+// ---- Placement ----
+
+std::shared_ptr<BlockView> MapView::makeAndAdd(const std::shared_ptr<Block>& block, int gridX, int gridY,
+                                               bool useMarkGrid, bool useTick) {
+    auto view = BlockManager::current().makeByBlock(block);
+    addBlockView(view, gridX, gridY, useMarkGrid, useTick);
+    return view;
+}
+
+std::shared_ptr<BlockView> MapView::makeAndAdd(const std::shared_ptr<IHasBlock>& hasBlock, int gridX, int gridY,
+                                               bool useMarkGrid, bool useTick) {
+    auto view = BlockManager::current().makeByHasBlock(hasBlock);
+    addBlockView(view, gridX, gridY, useMarkGrid, useTick);
+    return view;
+}
+
+void MapView::addBlockView(const std::shared_ptr<BlockView>& blockView, int gridX, int gridY, bool isOccupying,
+                           bool useTick) {
+    if (!blockView || !started()) return;
+    releaseFootprint(*blockView);
+    blockView->setGridX(gridX);
+    blockView->setGridY(gridY);
+    const platform::Point point = mapData_->toViewPoint(gridX, gridY);
+    blockView->setPosition(point.x, point.y);
+    const GridRect footprint = footprintAt(*blockView, gridX, gridY);
+    if (std::dynamic_pointer_cast<Tile>(blockView->block())) {
+        tileContainer_->addChild(blockView);
+    } else {
+        viewStack_->add(blockView, gridX, gridY);
+        if (!walks(blockView->block().get())) {
+            mapGrid_->setAreaWalkable(footprint.x, footprint.y, footprint.width, footprint.height, false);
+            blockedAreas_[blockView.get()] = footprint;
+        }
+    }
+    if (isOccupying) {
+        mapGrid_->setAreaOccupant(footprint.x, footprint.y, footprint.width, footprint.height, blockView);
+        blockView->setOccupiedArea(footprint);
+    }
+    blockView->added();
+    if (auto tickable = std::dynamic_pointer_cast<ITickable>(blockView)) SuperManager::ticker().add(tickable, useTick);
+}
+
+void MapView::removeBlockView(const std::shared_ptr<BlockView>& blockView) {
+    if (!blockView || !started()) return;
+    if (auto* tickable = dynamic_cast<ITickable*>(blockView.get())) SuperManager::ticker().remove(tickable);
+    releaseFootprint(*blockView);
+    if (dynamic_cast<LockedAreaBlockView*>(blockView.get())) {
+        mapGrid_->setAreaBuildable(blockView->gridX(), blockView->gridY(), blockView->w(), blockView->h(), true);
+    }
+    closePanelsOf(*blockView);
+    blockView->removed();
+    blockView->removeFromParent(true);
+}
+
+void MapView::releaseFootprint(BlockView& blockView) {
+    if (const auto& area = blockView.occupiedArea()) {
+        mapGrid_->clearAreaOccupant(*area, &blockView);
+        blockView.setOccupiedArea(std::nullopt);
+    }
+    const auto blocked = blockedAreas_.find(&blockView);
+    if (blocked == blockedAreas_.end()) return;
+    const GridRect area = blocked->second;
+    blockedAreas_.erase(blocked);
+    unblockArea(area);
+}
+
+// Walkability is not counted per node: freeing an area restores it whole, and every block that
+// reaches into it (another object's footprint, the fence line, the walkable row) is laid again.
+void MapView::unblockArea(const GridRect& area) {
+    mapGrid_->setAreaWalkable(area.x, area.y, area.width, area.height, true);
+    const GridRect reach = reachOf(area);
+    for (const auto& [view, other] : blockedAreas_) {
+        if (overlaps(reachOf(other), reach)) mapGrid_->setAreaWalkable(other.x, other.y, other.width, other.height, false);
+    }
+    for (const GridPoint& cell : sceneBlockedNodes_) {
+        if (!reach.contains(cell.x, cell.y)) continue;
+        if (AStarNode* node = mapGrid_->getAStarNode(cell.x, cell.y)) node->setWalkable(false);
+    }
+    if (walkableRowApplied_) setWalkableRow(reach);
+}
+
+void MapView::setChildrenTouchable(bool value) {
+    if (!started()) return;
+    viewStack_->setChildrenTouchable(value);
+    contentHolder_->setTouchable(true);
+    viewStack_->setTouchable(true);
+    viewStack_->setLayerTouchable(true);
+    panelContainer_->setTouchable(true);
+}
+
+void MapView::updateHasBlockGridPosition(const std::shared_ptr<IHasBlock>& hasBlock, int gridX, int gridY, int dirX) {
+    auto* position = dynamic_cast<IHasGridPosition*>(hasBlock.get());
+    if (!position) return;
+    position->setGridX(gridX);
+    position->setGridY(gridY);
+    position->setDirX(dirX);
+    // The logger that holds this very record announces it again, which writes it into the local
+    // store's image (another player's farm has no journal, so nothing is written for it).
+    const auto record = std::dynamic_pointer_cast<Log>(hasBlock);
+    if (!record || !player_) return;
+    for (const auto& [section, logger] : player_->loggerByKey()) {
+        if (logger->find(record->key()) == record) {
+            logger->add(record);
+            return;
+        }
+    }
+}
+
+void MapView::onBlockViewMove(platform::Event& event) {
+    event.stopImmediatePropagation();
+    const auto* step = event.dataAs<MapViewEventType::BlockViewMove>();
+    auto* target = dynamic_cast<BlockView*>(event.target());
+    if (!step || !target || !isOnMap(*target)) return;
+    const auto view = std::static_pointer_cast<BlockView>(target->shared_from_this());
+    viewStack_->moveInStack(view, step->toX, step->toY);
+    view->setGridX(step->toGridX);
+    view->setGridY(step->toGridY);
+    updateHasBlockGridPosition(view->hasBlock(), step->toGridX, step->toGridY, view->dirX());
+}
+
+bool MapView::isOnMap(const BlockView& blockView) const {
+    return !blockView.isDisposed() && viewStack_->layerOf(blockView) != nullptr;
+}
+
+// ---- Culling and scale ----
+
+void MapView::hideOutsideBlockViews() {
+    const platform::Stage* onStage = stage();
+    if (!started() || !onStage) return;
+    const platform::Point topLeft = globalToLocal({0, 0});
+    const platform::Point bottomRight = globalToLocal({double(onStage->stageWidth()), double(onStage->stageHeight())});
+    const platform::Rectangle screen(std::min(topLeft.x, bottomRight.x), std::min(topLeft.y, bottomRight.y),
+                                     std::abs(bottomRight.x - topLeft.x), std::abs(bottomRight.y - topLeft.y));
+    viewStack_->forEachView([this, &screen](BlockView& view) {
+        if (dynamic_cast<IHasCommander*>(&view)) {
+            view.setCulled(false);
+            return;
+        }
+        view.setCulled(view.getBounds(this).intersection(screen).isEmpty());
+    });
+}
+
+void MapView::resize() { resizeAndStickAllPanels(); }
+
+void MapView::resizeAll() {
+    resize();
+    hideOutsideBlockViews();
+}
+
+// ---- Panel layer ----
+
+double MapView::screenRatio() const { return SuperManager::hasGameFrame() ? SuperManager::gameFrame().ratio() : 1.0; }
+
+void MapView::addPanel(const std::shared_ptr<Panel>& panel) {
+    if (!panel || !started()) return;
+    hidePanels();
+    panelContainer_->addChild(panel);
+    resizeAndStickAllPanels();
+}
+
+void MapView::hidePanels() {
+    const auto panels = panelContainer_->children();
+    for (const auto& child : panels) {
+        if (std::dynamic_pointer_cast<BuildProgressPanel>(child) || std::dynamic_pointer_cast<MovingPanel>(child)) continue;
+        child->removeFromParent(true);
+    }
+}
+
+void MapView::resizeAndStickAllPanels() {
+    if (!started() || scaleX() == 0) return;
+    const double scale = 1 / scaleX() * screenRatio();
+    const auto panels = panelContainer_->children();
+    for (const auto& child : panels) {
+        child->setScale(scale);
+        const auto panel = std::dynamic_pointer_cast<BlockViewPanel>(child);
+        if (!panel) continue;
+        if (const auto view = panel->blockView()) panel->setPosition(view->x(), view->y());
+    }
+    if (movingPanel_ && movingPanel_->parent() == panelContainer_.get()) movingPanel_->stickAndResize();
+}
+
+void MapView::closePanelsOf(const BlockView& blockView) {
+    const auto panels = panelContainer_->children();
+    for (const auto& child : panels) {
+        const auto panel = std::dynamic_pointer_cast<BlockViewPanel>(child);
+        if (!panel || !panel->isFor(&blockView)) continue;
+        if (panel == movingPanel_) movingPanel_.reset();
+        panel->removeFromParent(true);
+    }
+}
+
+void MapView::showBuildProgressPanel(const std::shared_ptr<BlockView>& blockView) {
+    addPanel(std::make_shared<BuildProgressPanel>(blockView));
+}
+
+void MapView::showSkipBuildPanel(const std::shared_ptr<BlockView>& blockView,
+                                 const std::shared_ptr<BuildProgressPanel>& progressPanel) {
+    addPanel(std::make_shared<SkipBuildPanel>(blockView, progressPanel));
+}
+
+// ---- Feedback ----
+
+void MapView::showAlert(const std::string& msg, double px, double py) {
+    auto panel = std::make_shared<FloatingTextPanel>(msg);
+    if (scaleX() != 0) panel->setScale(1 / scaleX() * screenRatio());
+    panel->setPosition(px, py);
+    addChild(panel);
+}
+
+void MapView::showItemIn(const IDataQtyPtr& dataQty, double px, double py) {
+    SuperManager::uiManager().showItemIn(dataQty, px, py);
+}
+
+void MapView::showItemsOut(const DataQtyList& dataQtys, double px, double py, bool useSeperate) {
+    SuperManager::uiManager().showItemsOut(dataQtys, px, py, useSeperate);
+}
+
+// ---- Touch, selection and move mode ----
+
+std::shared_ptr<BlockView> MapView::getTouchedBlockView(platform::DisplayObject*) { return nullptr; }
+
+void MapView::addMovingPanel(const std::shared_ptr<BlockView>&, std::function<void(const platform::Point&)>,
+                             std::function<void()>) {}
+
+void MapView::startMoving(const std::shared_ptr<BlockView>&) {}
+
+void MapView::dragBlockView() {}
+
+void MapView::onTouchBegan(platform::TouchEvent&) {}
+
+void MapView::onTouchMoved(platform::TouchEvent&) {}
+
+void MapView::onTouchEnded(platform::TouchEvent&) {}
+
+void MapView::onEmptyTouch(platform::Event&) {}
+
+void MapView::showOccupiedViewsUnder(const BlockView& blockView, bool dim) {
+    viewStack_->setChildrenAlpha(1);
+    const auto occupants = mapGrid_->getOccupantsIn(blockView.gridX(), blockView.gridY(), blockView.w(), blockView.h());
+    for (const auto& occupant : occupants) occupant->setAlpha(dim ? DIMMED_ALPHA : 1);
+}
+
+void MapView::showAllChildrenAlphaTrue() { viewStack_->setChildrenAlpha(1); }
+
+void MapView::setMapLogViewTouchable(bool touchable) {
+    viewStack_->forEachView([touchable](BlockView& view) {
+        if (!std::dynamic_pointer_cast<MapLog>(view.hasBlock())) return;
+        view.setAlpha(touchable ? 1 : DIMMED_ALPHA);
+        view.setTouchable(touchable);
+    });
+}
+
+platform::Point MapView::getGlobalCenterToViewHolder() const {
+    const platform::Stage* onStage = stage();
+    if (!onStage) return {};
+    return globalToLocal({onStage->stageWidth() / 2.0, onStage->stageHeight() / 2.0});
+}
+
+IMapViewHelper& MapView::mapViewHelper() {
+    Me* me = SuperManager::hasGameFrame() ? SuperManager::gameFrame().me() : nullptr;
+    const bool ownFarm = !player_ || !me || player_->objectId() == me->objectId();
+    if (ownFarm) return *mapViewHelper_;
+    return *otherMapViewHelper_;
+}
+
+// ---- Walkers coming and going ----
+
+void MapView::moveBlockViewTo(const std::shared_ptr<BlockView>&, double, int, int, std::function<void()>) {}
+
+std::vector<AStarNode*> MapView::findEnterNodes(int, int, int, int) { return {}; }
+
+void MapView::addTruckView() {}
+
+void MapView::addPets() {}
+
+void MapView::addNpcs() {}
+
+void MapView::addTrainView() {}
+
+void MapView::enterTrainView(std::function<void()>) {}
+
+void MapView::startTruck(const std::shared_ptr<GarageView>&, const std::shared_ptr<GarageLog>&) {}
+
+void MapView::finishTruck(const std::shared_ptr<GarageLog>&) {}
+
+void MapView::startPet(const std::shared_ptr<PetView>&, int) {}
+
+void MapView::finishPet(const std::shared_ptr<PetView>&) {}
+
+void MapView::checkSalesman(int) {}
+
+void MapView::leaveSalesman() {}
+
+void MapView::addSalesman(const std::shared_ptr<Salesman>&) {}
+
+void MapView::enterSalesman(const std::shared_ptr<Salesman>&) {}
+
+void MapView::diagnose(const std::string& message) const {
+    if (verbose_) platform::logInfo("map: " + message);
+}
+
+}  // namespace orvo

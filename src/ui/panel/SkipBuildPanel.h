@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+
+#include "ui/panel/BlockViewPanel.h"
+
+namespace orvo {
+
+class BuildProgressPanel;
+
+// The paid skip of a construction, opened from its progress panel.
+//
+// To be filled with the map panels: the diamond price and the skip.
+class SkipBuildPanel : public BlockViewPanel {
+public:
+    SkipBuildPanel(const std::shared_ptr<BlockView>& blockView, const std::shared_ptr<BuildProgressPanel>& progressPanel)
+        : BlockViewPanel(blockView), progressPanel_(progressPanel) {}
+
+    std::shared_ptr<BuildProgressPanel> progressPanel() const { return progressPanel_.lock(); }
+
+private:
+    std::weak_ptr<BuildProgressPanel> progressPanel_;
+};
+
+}  // namespace orvo
