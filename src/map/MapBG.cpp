@@ -85,18 +85,23 @@ std::string MapBG::roadSuffix(const Neighbours& road) {
     return "";
 }
 
+std::string MapBG::roadSuffixAt(const AStarTree& tree, int gridX, int gridY) {
+    const AStarNode* node = tree.findNode(gridX, gridY);
+    if (!node || !node->walkable()) return "";
+    Neighbours road{};
+    for (std::size_t side = 0; side < NEIGHBOUR_OFFSETS.size(); ++side) {
+        const auto [dx, dy] = NEIGHBOUR_OFFSETS[side];
+        const AStarNode* next = tree.findNode(gridX + dx, gridY + dy);
+        road[side] = !next || next->walkable();
+    }
+    return roadSuffix(road);
+}
+
 void MapBG::drawTileWithTexture(const std::string& prefix, const AStarTree& tree, int /*size*/, int ratio) {
     std::map<std::string, std::unique_ptr<platform::Image>> variants;
     for (int x = tree.minX(); x <= tree.maxX(); ++x) {
         for (int y = tree.minY(); y <= tree.maxY(); ++y) {
-            const AStarNode* node = tree.findNode(x, y);
-            if (!node || !node->walkable()) continue;
-            Neighbours road{};
-            for (std::size_t side = 0; side < NEIGHBOUR_OFFSETS.size(); ++side) {
-                const AStarNode* next = tree.findNode(x + NEIGHBOUR_OFFSETS[side].first, y + NEIGHBOUR_OFFSETS[side].second);
-                road[side] = !next || next->walkable();
-            }
-            const std::string suffix = roadSuffix(road);
+            const std::string suffix = roadSuffixAt(tree, x, y);
             if (suffix.empty()) continue;
             auto& variant = variants[suffix];
             if (!variant) {

@@ -63,6 +63,9 @@ public:
     // The variant suffix for a road cell with these neighbours on the road ("_c", "_lt", "_t_" ...),
     // or "" when no variant fits (an isolated cell, a strip one cell wide).
     static std::string roadSuffix(const Neighbours& road);
+    // The suffix of the tree's walkable node at the cell: its neighbours count as road unless their
+    // node exists and is unwalkable, so the road runs on past the tree's edge. "" for no node.
+    static std::string roadSuffixAt(const AStarTree& tree, int gridX, int gridY);
 
     // A placeholder background the ground never makes: always none.
     const std::shared_ptr<platform::Image>& dummyBackImg() const { return dummyBackImg_; }

@@ -17,6 +17,7 @@
 #include "data/DataClassRegistry.h"
 #include "data/DataLoader.h"
 #include "data/DataManager.h"
+#include "data/block/Block.h"
 #include "data/meta/MapPreset.h"
 #include "log/Me.h"
 #include "manager/AssetHelperManager.h"

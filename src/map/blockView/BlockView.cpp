@@ -87,7 +87,8 @@ void BlockView::removeBody() {
 }
 
 void BlockView::setBody(std::shared_ptr<platform::DisplayObject> body) {
-    removeBody();
+    // Not removeBody(): kinds extend that with their own clean-up of the body being set here.
+    if (body_) body_->removeFromParent(true);
     body_ = std::move(body);
     if (body_) addChild(body_);
 }

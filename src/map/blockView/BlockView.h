@@ -105,7 +105,7 @@ public:
     platform::DisplayObject* hitTest(const platform::Point& local) override;
 
 protected:
-    // Puts the body on top of the view's children (a previous body is taken off first).
+    // Puts the body on top of the view's children (a previous body is disposed first).
     void setBody(std::shared_ptr<platform::DisplayObject> body);
     // Forgets the body without touching it: for kinds that dispose their body their own way.
     void forgetBody() { body_.reset(); }
