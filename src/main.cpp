@@ -13,6 +13,7 @@
 #include "app/PlayerNotice.h"
 #include "app/SuperManager.h"
 #include "demo/DisplayDemo.h"
+#include "demo/MapDemo.h"
 #include "demo/WindowsDemo.h"
 #include "manager/AssetHelperManager.h"
 #include "manager/UIManager.h"
@@ -101,7 +102,8 @@ int main(int argc, char** argv) {
                       ", settings " + settings.describe().dump());
     // Until the game's own screens exist, the demos are what the game shows.
     const bool showWindowsDemo = settings.demo == orvo::AppSettings::WINDOWS_DEMO;
-    const bool showDisplayDemo = !showWindowsDemo;
+    const bool showMapDemo = settings.demo == orvo::AppSettings::MAP_DEMO;
+    const bool showDisplayDemo = !showWindowsDemo && !showMapDemo;
 
     // Each ends the run like a quit, so the store is flushed on the way out.
     for (const int stop : {SIGINT, SIGTERM, SIGHUP}) std::signal(stop, onStopSignal);
@@ -124,6 +126,7 @@ int main(int argc, char** argv) {
     sound.init();
     std::unique_ptr<orvo::DisplayDemo> demo;
     std::unique_ptr<orvo::WindowsDemo> windowsDemo;
+    std::unique_ptr<orvo::MapDemo> mapDemo;
     if (display->isOpen()) {
         loop.addHook(platform::FramePhase::Input, display->inputHook());
         loop.addHook(platform::FramePhase::Input, [&](double) {
@@ -145,6 +148,14 @@ int main(int argc, char** argv) {
                 *display, scheduler, http,
                 orvo::WindowsDemo::Options{assets, settings.gameServer, settings.screenshotFile, settings.developer});
             windowsDemo->build();
+        } else if (showMapDemo) {
+            const auto assets = assetFolder(settings, argv[0]);
+            platform::logInfo("assets " + assets.string());
+            mapDemo = std::make_unique<orvo::MapDemo>(
+                *display, scheduler, http,
+                orvo::MapDemo::Options{assets, settings.gameServer, FARM_DEMO_LEVEL30_FARM, settings.screenshotFile,
+                                       settings.developer});
+            mapDemo->build();
         }
     }
     loop.addHook(platform::FramePhase::Network, [&](double) { sound.poll(); });
@@ -156,11 +167,18 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<platform::Timer> stopTimer;
     // The windows demo takes its own pictures and ends when its tour has; --after still cuts it short.
-    const bool wantsScreenshot = !settings.screenshotFile.empty() && !windowsDemo;
+    const bool wantsScreenshot = !settings.screenshotFile.empty() && !windowsDemo && !mapDemo;
     if (windowsDemo) {
         loop.addHook(platform::FramePhase::Draw, [&](double) {
             if (!windowsDemo->finished() || settings.screenshotFile.empty()) return;
             if (windowsDemo->failed()) exitCode = 1;
+            runtime->quit();
+        });
+    }
+    if (mapDemo) {
+        loop.addHook(platform::FramePhase::Draw, [&](double) {
+            if (!mapDemo->finished() || settings.screenshotFile.empty()) return;
+            if (mapDemo->failed()) exitCode = 1;
             runtime->quit();
         });
     }
@@ -181,13 +199,14 @@ int main(int argc, char** argv) {
             runtime->quit();
         });
         stopTimer->start();
-    } else if (settings.headless && !(windowsDemo && !settings.screenshotFile.empty())) {
+    } else if (settings.headless && !((windowsDemo || mapDemo) && !settings.screenshotFile.empty())) {
         runtime->quit();  // nothing to wait for without a window or a time limit
     }
 
     loop.run(60.0);
     platform::logInfo("farm quits after " + std::to_string(loop.frameCount()) + " frames");
     windowsDemo.reset();
+    mapDemo.reset();
     orvo::UIManager::current().setDisplayWindow(nullptr);
     demo.reset();
     return exitCode;

@@ -151,8 +151,8 @@ std::string AppSettings::applyArguments(const std::vector<std::string>& args, bo
             } else if (flag == "--data-dir") {
                 dataDir = *given;
             } else if (flag == "--demo") {
-                if (*given != DISPLAY_DEMO && *given != WINDOWS_DEMO) {
-                    error = std::string("--demo must be ") + DISPLAY_DEMO + " or " + WINDOWS_DEMO;
+                if (*given != DISPLAY_DEMO && *given != WINDOWS_DEMO && *given != MAP_DEMO) {
+                    error = std::string("--demo must be ") + DISPLAY_DEMO + ", " + WINDOWS_DEMO + " or " + MAP_DEMO;
                 } else {
                     demo = *given;
                 }

@@ -20,6 +20,7 @@ public:
     // The demo scenes the game can start with --demo.
     static constexpr const char* DISPLAY_DEMO = "display";
     static constexpr const char* WINDOWS_DEMO = "windows";
+    static constexpr const char* MAP_DEMO = "map";
     using EnvironmentLookup = std::function<const char*(const char* name)>;
 
     struct LoadResult;
@@ -34,7 +35,7 @@ public:
     bool headless = false;
     std::filesystem::path screenshotFile;
     std::optional<double> afterSeconds;  // game time to run before the shot, then quit
-    std::string demo;  // DISPLAY_DEMO, WINDOWS_DEMO, or empty: the display demo
+    std::string demo;  // DISPLAY_DEMO, WINDOWS_DEMO, MAP_DEMO, or empty: the display demo
     // The settings file as read, for settings that later parts of the game look up themselves.
     nlohmann::json fileValues = nlohmann::json::object();
 

@@ -1,0 +1,142 @@
+#include "demo/MapDemo.h"
+
+#include <fstream>
+
+#include "app/SuperManager.h"
+#include "data/DataClassRegistry.h"
+#include "data/DataManager.h"
+#include "demo/WindowsDemo.h"
+#include "manager/AssetHelperManager.h"
+#include "map/MapData.h"
+#include "map/MapView.h"
+#include "map/MapViewContainer.h"
+#include "platform/core/Log.h"
+#include "toolkit/asset/AssetFolder.h"
+
+namespace orvo {
+namespace {
+
+// Where the camera looks: the farm's yard in front of the home, at three quarters of the full size.
+constexpr int LOOK_AT_X = 6;
+constexpr int LOOK_AT_Y = 8;
+constexpr double LOOK_SCALE = 0.75;
+
+}  // namespace
+
+MapDemo::MapDemo(platform::DisplayWindow& display, platform::Scheduler& juggler, platform::HttpClient& http,
+                 Options options)
+    : display_(display), juggler_(juggler), http_(http), options_(std::move(options)) {}
+
+MapDemo::~MapDemo() {
+    if (map_) map_->clear();
+    if (SuperManager::hasGameFrame() && &SuperManager::gameFrame() == this) SuperManager::installGameFrame(nullptr);
+}
+
+unsigned MapDemo::gameWidth() const { return unsigned(display_.stage().stageWidth()); }
+unsigned MapDemo::gameHeight() const { return unsigned(display_.stage().stageHeight()); }
+IMapCamera* MapDemo::mapViewContainer() { return camera_.get(); }
+platform::DisplayObjectContainer* MapDemo::mapView() { return map_.get(); }
+
+void MapDemo::build() {
+    main_ = std::make_shared<platform::Sprite>();
+    windowLayer_ = std::make_shared<platform::Sprite>();
+    const double width = gameWidth();
+    const double height = gameHeight();
+    camera_ = std::make_shared<MapViewContainer>(juggler_, width, height, width, options_.developer);
+    map_ = std::make_shared<MapView>(options_.developer);
+    camera_->addContent(map_);
+    main_->addChild(camera_);
+    main_->addChild(windowLayer_);
+    display_.stage().addChild(main_);
+    SuperManager::installGameFrame(this);
+    me_ = std::make_unique<Me>("demo");
+    me_->setSaveLocalStore(false);
+
+    AssetFolder::setPath(options_.assetDir.string());
+    AssetHelperManager::current().start({}, [this] { onPartLoaded(); });
+    loadDefinitions();
+}
+
+void MapDemo::loadDefinitions() {
+    fetcher_ = std::make_unique<HttpTableFetcher>(http_);
+    loader_ = std::make_unique<DataLoader>(*fetcher_, options_.gameServer + "/0.1/json/", DataManager::current(),
+                                           DataClassRegistry::standard());
+    loader_->start(
+        {},
+        [this] {
+            definitionsLoaded_ = true;
+            onPartLoaded();
+        },
+        [this](const std::string& message) {
+            platform::logError("definitions could not be loaded from " + options_.gameServer + " (" + message +
+                               "); the map shows no farm");
+            failed_ = true;
+            onPartLoaded();
+        });
+}
+
+void MapDemo::onPartLoaded() {
+    if (--partsPending_ > 0) return;
+    map_->start(MapData(100, 50, -10, -20, 48, 48));
+    camera_->addMountains(ratio());
+    camera_->start(!options_.developer, !options_.developer, ratio());
+    if (!definitionsLoaded_) {
+        finished_ = true;
+        return;
+    }
+    showStartingFarm();
+}
+
+void MapDemo::showFarm(Player& player) {
+    shown_ = &player;
+    map_->clear();
+    camera_->setViewport(player.lv() < 10 ? MapData::VIEWPORT_1 : MapData::VIEWPORT_4);
+    map_->show(&player);
+    map_->setScale(LOOK_SCALE * ratio());
+    const platform::Point yard = map_->mapData().toViewPoint(LOOK_AT_X, LOOK_AT_Y);
+    camera_->moveToCenter(yard.x, yard.y);
+    map_->resizeAll();
+}
+
+void MapDemo::showStartingFarm() {
+    me_->initStartingValues();
+    showFarm(*me_);
+    juggler_.delayCall(
+        [this] {
+            capture("start");
+            if (!options_.screenshotBase.empty()) showLevel30Farm();
+        },
+        SHOW_SECONDS);
+}
+
+void MapDemo::showLevel30Farm() {
+    std::ifstream in(options_.level30SavedGame);
+    const nlohmann::json saved = nlohmann::json::parse(in, nullptr, false);
+    if (!in || saved.is_discarded()) {
+        platform::logError("the level-30 farm " + options_.level30SavedGame.string() + " cannot be read; it is left out");
+        finished_ = true;
+        return;
+    }
+    visited_ = std::make_unique<Player>("level30");
+    visited_->reset(saved);
+    showFarm(*visited_);
+    juggler_.delayCall(
+        [this] {
+            capture("level30");
+            finished_ = true;
+        },
+        SHOW_SECONDS);
+}
+
+void MapDemo::capture(const std::string& name) {
+    if (options_.screenshotBase.empty()) return;
+    const std::filesystem::path file = WindowsDemo::screenshotFile(options_.screenshotBase, name);
+    if (display_.saveScreenshot(file.string())) {
+        platform::logInfo("screenshot " + file.string());
+    } else {
+        platform::logError("screenshot " + file.string() + " could not be written");
+        failed_ = true;
+    }
+}
+
+}  // namespace orvo

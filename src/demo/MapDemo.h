@@ -1,0 +1,91 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "data/DataLoader.h"
+#include "data/HttpTableFetcher.h"
+#include "log/Me.h"
+#include "log/Player.h"
+#include "platform/core/Scheduler.h"
+#include "platform/display/DisplayWindow.h"
+#include "platform/display/Sprite.h"
+#include "platform/net/HttpClient.h"
+#include "toolkit/IGameFrame.h"
+
+namespace orvo {
+
+class MapView;
+class MapViewContainer;
+
+// The farm map on its own: the starting farm of a new player, then a level-30 farm, each on the
+// scene under its camera, with the definitions read from the game server. The camera pans and
+// zooms under the fingers. Asked for screenshots, it writes one picture of each farm
+// ("<base>-start.png", "<base>-level30.png") and reports finished. It stands in for the game
+// manager towards the map until the game's own start-up exists.
+class MapDemo : public IGameFrame {
+public:
+    // Game time each farm is shown before its picture, so that the armatures have posed.
+    static constexpr double SHOW_SECONDS = 1.0;
+
+    struct Options {
+        std::filesystem::path assetDir;
+        std::string gameServer;
+        // The level-30 farm's saved game; none leaves that farm out.
+        std::filesystem::path level30SavedGame;
+        // Empty: no pictures; the starting farm stays for the player to look at.
+        std::filesystem::path screenshotBase;
+        bool developer = false;
+    };
+
+    MapDemo(platform::DisplayWindow& display, platform::Scheduler& juggler, platform::HttpClient& http, Options options);
+    ~MapDemo() override;
+    MapDemo(const MapDemo&) = delete;
+    MapDemo& operator=(const MapDemo&) = delete;
+
+    void build();
+    bool finished() const { return finished_; }
+    bool failed() const { return failed_; }
+
+    platform::DisplayObjectContainer& main() override { return *main_; }
+    platform::DisplayObjectContainer& windowContainer() override { return *windowLayer_; }
+    unsigned gameWidth() const override;
+    unsigned gameHeight() const override;
+    platform::Scheduler& juggler() override { return juggler_; }
+    bool isDeveloperRun() const override { return options_.developer; }
+    double ratio() const override { return 1.0; }
+    IGnbContainer* gnbContainer() override { return nullptr; }
+    IMapCamera* mapViewContainer() override;
+    platform::DisplayObjectContainer* mapView() override;
+    Me* me() override { return me_.get(); }
+    Player* player() override { return shown_; }
+
+private:
+    void loadDefinitions();
+    void onPartLoaded();
+    void showStartingFarm();
+    void showLevel30Farm();
+    void showFarm(Player& player);
+    void capture(const std::string& name);
+
+    platform::DisplayWindow& display_;
+    platform::Scheduler& juggler_;
+    platform::HttpClient& http_;
+    Options options_;
+    std::shared_ptr<platform::Sprite> main_;
+    std::shared_ptr<platform::Sprite> windowLayer_;
+    std::shared_ptr<MapViewContainer> camera_;
+    std::shared_ptr<MapView> map_;
+    std::unique_ptr<Me> me_;
+    std::unique_ptr<Player> visited_;
+    Player* shown_ = nullptr;
+    std::unique_ptr<HttpTableFetcher> fetcher_;
+    std::unique_ptr<DataLoader> loader_;
+    int partsPending_ = 2;
+    bool definitionsLoaded_ = false;
+    bool finished_ = false;
+    bool failed_ = false;
+};
+
+}  // namespace orvo
