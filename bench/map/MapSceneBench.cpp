@@ -1,0 +1,185 @@
+// The level-30 farm (some 300 placed objects and the whole ground) on the map scene under its
+// camera, headless on the software renderer at 1280 x 720: one frame, its update alone, building
+// the farm, and the peak memory of the run.
+#include <sys/resource.h>
+
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
+
+#include "app/SuperManager.h"
+#include "data/DataClassRegistry.h"
+#include "data/DataLoader.h"
+#include "data/DataManager.h"
+#include "log/Me.h"
+#include "manager/AssetHelperManager.h"
+#include "map/BlockViewContainerStack.h"
+#include "map/MapBG.h"
+#include "map/MapData.h"
+#include "map/MapView.h"
+#include "map/MapViewContainer.h"
+#include "platform/core/Scheduler.h"
+#include "platform/display/DisplayWindow.h"
+#include "platform/display/Renderer.h"
+#include "platform/display/Stage.h"
+#include "platform/skeleton/WorldClock.h"
+#include "tests/support/StoredTableFetcher.h"
+#include "toolkit/IGameFrame.h"
+#include "toolkit/asset/AssetFolder.h"
+
+namespace {
+
+using namespace orvo;
+
+constexpr double FRAME_SECONDS = 1.0 / 60;
+
+template <class Helper>
+void loadAtlas(Helper& helper, const std::string& folder, const std::string& fileName) {
+    AssetFolder::setPath(folder);
+    bool done = false;
+    helper.loadByNames({fileName}, {}, [&done] { done = true; });
+    for (int step = 0; step < 2000 && !done; ++step) helper.assetManager().advanceTime(0.016);
+    if (!done) throw std::runtime_error("atlas " + fileName + " did not load");
+}
+
+// The farm on a headless window, standing in for the game manager.
+class FarmScreen : public IGameFrame {
+public:
+    FarmScreen()
+        : window(platform::DisplayOptions{platform::DisplayMode::Headless, "bench", 1280, 720, 0, 0, 0x000000}) {
+        if (!window.isOpen()) throw std::runtime_error("no headless window");
+        window.stage().addChild(root);
+        root->addChild(windows);
+        SuperManager::installGameFrame(this);
+        loadContent();
+        loadArt();
+        player.setSaveLocalStore(false);
+        std::ifstream saved(std::string(FARM_SOURCE_DIR) + "/tests/fixtures/player/core/level30-farm.json");
+        player.reset(nlohmann::json::parse(saved));
+        camera = std::make_shared<MapViewContainer>(scheduler, 1280, 720, 1280);
+        map = std::make_shared<MapView>(false);
+        camera->addContent(map);
+        root->addChildAt(camera, 0);
+        map->start(MapData(100, 50, -10, -20, 48, 48));
+        camera->start(true, false, 1.0);
+        showFarm();
+    }
+
+    ~FarmScreen() override { SuperManager::installGameFrame(nullptr); }
+
+    void showFarm() {
+        map->clear();
+        map->show(&player);
+        map->setScale(0.75);
+        const platform::Point yard = map->mapData().toViewPoint(20, 20);
+        camera->moveToCenter(yard.x, yard.y);
+        map->resizeAll();
+    }
+
+    void update() {
+        scheduler.advanceTime(FRAME_SECONDS);
+        platform::WorldClock::shared()->advanceTime(FRAME_SECONDS);
+    }
+
+    platform::DisplayObjectContainer& main() override { return *root; }
+    platform::DisplayObjectContainer& windowContainer() override { return *windows; }
+    unsigned gameWidth() const override { return 1280; }
+    unsigned gameHeight() const override { return 720; }
+    platform::Scheduler& juggler() override { return scheduler; }
+    bool isDeveloperRun() const override { return false; }
+    double ratio() const override { return 1.0; }
+    IGnbContainer* gnbContainer() override { return nullptr; }
+    IMapCamera* mapViewContainer() override { return camera.get(); }
+    platform::DisplayObjectContainer* mapView() override { return map.get(); }
+    Me* me() override { return &player; }
+
+    platform::DisplayWindow window;
+    platform::Scheduler scheduler;
+    Me player{"p1"};
+    std::shared_ptr<platform::Sprite> root = std::make_shared<platform::Sprite>();
+    std::shared_ptr<platform::Sprite> windows = std::make_shared<platform::Sprite>();
+    std::shared_ptr<MapViewContainer> camera;
+    std::shared_ptr<MapView> map;
+
+private:
+    static void loadContent() {
+        StoredTableFetcher tables(std::string(FARM_SOURCE_DIR) + "/content/tables/");
+        DataLoader loader(tables, "http://game.test/0.1/json/", DataManager::current(), DataClassRegistry::standard());
+        bool completed = false;
+        loader.start({}, [&] { completed = true; }, [](const std::string& message) { throw std::runtime_error(message); });
+        tables.deliverAll();
+        if (!completed) throw std::runtime_error("content did not load");
+    }
+
+    // The build's art, and the ground fixture while the build's map atlas has no ground.
+    static void loadArt() {
+        AssetHelperManager& assets = AssetHelperManager::current();
+        const std::string built = std::string(FARM_BINARY_DIR) + "/assets";
+        loadAtlas(assets.imgAsset(), built, "image_1.png");
+        loadAtlas(assets.armatureAsset_0(), built, "armature_0.png");
+        loadAtlas(assets.npcAsset_1(), built, "npc_ani_1.png");
+        loadAtlas(assets.shopGuestAsset(), built, "shop_guest.png");
+        loadAtlas(assets.mapAsset(), std::string(FARM_SOURCE_DIR) + "/tests/fixtures/map", "mapTile_3.png");
+    }
+
+};
+
+FarmScreen& screen() {
+    static FarmScreen farm;
+    return farm;
+}
+
+double peakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0;
+}
+
+void BM_FarmFrame(benchmark::State& state) {
+    FarmScreen& farm = screen();
+    farm.window.renderer().resetDrawCalls();
+    const int groundDrawsBefore = farm.map->mapBG().cacheDraws();
+    for (auto _ : state) {
+        farm.update();
+        farm.window.draw();
+    }
+    state.counters["drawCalls/frame"] =
+        benchmark::Counter(double(farm.window.renderer().drawCalls()), benchmark::Counter::kAvgIterations);
+    state.counters["groundRedraws"] = double(farm.map->mapBG().cacheDraws() - groundDrawsBefore);
+    state.counters["views"] = double(farm.map->viewStack().getAllChildren().size());
+    state.counters["peakMB"] = peakMegabytes();
+}
+BENCHMARK(BM_FarmFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_FarmUpdate(benchmark::State& state) {
+    FarmScreen& farm = screen();
+    for (auto _ : state) farm.update();
+}
+BENCHMARK(BM_FarmUpdate)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// A frame while the camera pans: the ground is drawn into its screen picture again each time.
+void BM_FarmFramePanning(benchmark::State& state) {
+    FarmScreen& farm = screen();
+    double shift = 1;
+    for (auto _ : state) {
+        farm.map->setX(farm.map->x() + shift);
+        shift = -shift;
+        farm.map->hideOutsideBlockViews();
+        farm.update();
+        farm.window.draw();
+    }
+}
+BENCHMARK(BM_FarmFramePanning)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_ShowLevel30Farm(benchmark::State& state) {
+    FarmScreen& farm = screen();
+    for (auto _ : state) farm.showFarm();
+    state.counters["peakMB"] = peakMegabytes();
+}
+BENCHMARK(BM_ShowLevel30Farm)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
