@@ -10,6 +10,7 @@
 #include "AtlasWriter.h"
 #include "BitmapFontWriter.h"
 #include "SkeletonWriter.h"
+#include "StartupArt.h"
 #include "WaveWriter.h"
 
 namespace {
@@ -17,7 +18,9 @@ namespace {
 using namespace orvo::assets;
 namespace fs = std::filesystem;
 
-const std::string DIGITS = " 0123456789,.:/+-%x";
+// The number fonts also write the version line under the loading bar: the application's label and
+// its version in brackets.
+const std::string NUMBER_GLYPHS = " 0123456789,.:/+-%x()abcdefghijklmnopqrstuvwxyz";
 const std::string LATIN = [] {
     std::string characters;
     for (char c = 32; c < 127; ++c) characters += c;
@@ -27,8 +30,8 @@ const std::string LATIN = [] {
 const BitmapFontSpec FONTS[] = {
     {"plain", LATIN, 20, false},
     {"stroke", LATIN, 20, true},
-    {"gnb_num_plain", DIGITS, 18, false},
-    {"gnb_num_stroke", DIGITS, 18, true},
+    {"gnb_num_plain", NUMBER_GLYPHS, 18, false},
+    {"gnb_num_stroke", NUMBER_GLYPHS, 18, true},
 };
 
 constexpr double C5 = 523.25, D5 = 587.33, E5 = 659.25, G5 = 783.99, A5 = 880.0, C6 = 1046.5;
@@ -84,6 +87,7 @@ int main(int argc, char** argv) {
     try {
         const fs::path out = argv[2];
         writeArt(AssetCatalog::fromTables(argv[1]), out);
+        StartupArt().write(out);
         BitmapFontWriter fonts;
         for (const BitmapFontSpec& font : FONTS) fonts.write(font, out / "font");
         for (const SoundSpec& sound : SOUNDS) WaveWriter::write(sound.notes, sound.volume, out / "sound" / sound.file);
