@@ -74,12 +74,12 @@ std::string FarmServerProcess::authUrl(const std::string& path) const {
     return baseUrl_ + path + separator + "auth=" + secret_;
 }
 
-void FarmServerProcess::start() {
+void FarmServerProcess::start(const std::string& port) {
     const std::string binary = serverBinary();
     if (access(binary.c_str(), X_OK) != 0) {
         failStart("binary not found or not executable: " + binary);
     }
-    std::vector<std::string> args = {binary, "--port", "0", "--content", options_.contentDir, "--db",
+    std::vector<std::string> args = {binary, "--port", port, "--content", options_.contentDir, "--db",
                                       dbFile_.string()};
     if (!options_.secret.empty()) {
         args.insert(args.end(), {"--secret", options_.secret});
@@ -192,4 +192,10 @@ int FarmServerProcess::stop() {
 void FarmServerProcess::restart() {
     stop();
     start();
+}
+
+void FarmServerProcess::restartOnSamePort() {
+    const std::string port = baseUrl_.substr(baseUrl_.rfind(':') + 1);
+    stop();
+    start(port);
 }

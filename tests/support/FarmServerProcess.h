@@ -44,6 +44,9 @@ public:
     void kill9();
     // Starts the server again on the same database (stopping it first when it still runs).
     void restart();
+    // The same on the same port, so that a client made for the first server reaches the second: a
+    // server that went away and came back.
+    void restartOnSamePort();
     // Stops the server with SIGTERM (SIGKILL after a bound); returns its exit status as waitpid
     // gives it, or -1 when it was not running.
     int stop();
@@ -51,7 +54,7 @@ public:
     pid_t pid() const { return pid_; }
 
 private:
-    void start();
+    void start(const std::string& port = "0");
     std::string readFirstLine();
     void reapChild();
 
