@@ -121,6 +121,18 @@ TEST_F(LocalStoreTest, WritingTheCurrentIdsKeyMakesItTheImage) {
     EXPECT_EQ(store().data("p1"), (json{{"itemLog", {{"18_2", 4}}}}));
 }
 
+TEST_F(LocalStoreTest, SwitchingEntriesKeepsEachPlayersOwnGame) {
+    store().data("p1", json{{"playerInfo", {{"lv", 7}}}});
+    store().data("p2", json{{"playerInfo", {{"lv", 1}}}});
+    store().setMyID("p1");
+    store().addLog("itemLog", "18_2", 5);
+    store().setMyID("p2");
+    ASSERT_NE(store().myLog(), nullptr);
+    EXPECT_EQ(*store().myLog(), (json{{"playerInfo", {{"lv", 1}}}})) << "p2's own game, not p1's image";
+    EXPECT_EQ(store().data("p2"), (json{{"playerInfo", {{"lv", 1}}}}));
+    EXPECT_EQ(store().data("p1"), (json{{"playerInfo", {{"lv", 7}}}, {"itemLog", {{"18_2", 5}}}}));
+}
+
 TEST_F(LocalStoreTest, DataStoresNonNullValuesAndReadsOtherwise) {
     EXPECT_TRUE(store().data("id").is_null());
     EXPECT_FALSE(store().has("id"));
