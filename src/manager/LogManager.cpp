@@ -15,7 +15,7 @@ LogManager::LogManager(NetManager& net, platform::Scheduler& scheduler, Host& ho
       host_(host),
       steps_{&LogManager::findMe, &LogManager::findServerTime, &LogManager::findFriends} {}
 
-void LogManager::start(Callback progressFunc, Callback compFunc) {
+void LogManager::start(Callback progressFunc, Callback compFunc, Failure failFunc) {
     if (started_) {
         platform::logWarning("the restore queue runs once per run; a second start is ignored");
         return;
@@ -23,7 +23,14 @@ void LogManager::start(Callback progressFunc, Callback compFunc) {
     started_ = true;
     progress_ = std::move(progressFunc);
     complete_ = std::move(compFunc);
+    failure_ = std::move(failFunc);
     advance();
+}
+
+void LogManager::retry() {
+    if (!failed_) return;
+    failed_ = false;
+    (this->*steps_[static_cast<std::size_t>(index_)])();
 }
 
 void LogManager::advance() {
@@ -44,11 +51,11 @@ void LogManager::stepDone() {
 }
 
 void LogManager::fail(const std::string& step, const nlohmann::json& error) {
-    const std::string reason =
-        error.is_object() && error.contains("error") && error["error"].is_string() ? error["error"].get<std::string>()
-                                                                                    : error.dump();
+    const std::string reason = FirebaseManager::errorText(error);
     platform::logWarning("restore step " + step + " failed: " + reason);
+    failed_ = true;
     host_.restoreFailed(reason);
+    if (failure_) failure_(reason);
 }
 
 void LogManager::findMe() {

@@ -21,6 +21,7 @@ class NetManager;
 class LogManager {
 public:
     using Callback = std::function<void()>;
+    using Failure = std::function<void(const std::string& reason)>;
 
     // What the restore reads and fills: the local store and the player's state. The game connects
     // them to its LocalStoreManager and Me; tests give their own.
@@ -50,7 +51,11 @@ public:
     LogManager(NetManager& net, platform::Scheduler& scheduler, Host& host);
 
     // Runs the queue once: progressFunc after each step begins and at the end, compFunc when done.
-    void start(Callback progressFunc, Callback compFunc);
+    // A step that fails stops the queue there and reports to the host and to failFunc.
+    void start(Callback progressFunc, Callback compFunc, Failure failFunc = {});
+    // Runs the step that failed once more; nothing while no step has failed.
+    void retry();
+    bool hasFailed() const { return failed_; }
     double ratio() const { return ratio_; }
     int stepIndex() const { return index_; }
 
@@ -75,8 +80,10 @@ private:
     int index_ = -1;
     double ratio_ = 0.0;
     bool started_ = false;
+    bool failed_ = false;
     Callback progress_;
     Callback complete_;
+    Failure failure_;
 };
 
 }  // namespace orvo

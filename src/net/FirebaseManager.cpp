@@ -44,6 +44,11 @@ void FirebaseManager::callConditional(ConditionalSuccess success, Failure error,
     send(path, method, params, conditional, std::move(handler), std::move(error));
 }
 
+std::string FirebaseManager::errorText(const nlohmann::json& error) {
+    const bool hasText = error.is_object() && error.contains("error") && error["error"].is_string();
+    return hasText ? error["error"].get<std::string>() : error.dump();
+}
+
 void FirebaseManager::refuse(const Failure& error, const std::string& what, const std::string& problem) {
     platform::logWarning("database request " + what + " refused: " + problem);
     deliverError(error, errorObject(problem));

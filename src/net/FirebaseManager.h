@@ -55,6 +55,8 @@ public:
 
     // Reports a request that was never sent (a refused key) through the same error path as a failed one.
     static void refuse(const Failure& error, const std::string& what, const std::string& problem);
+    // What an error answer says: its "error" text, else the whole answer.
+    static std::string errorText(const nlohmann::json& error);
 
     const Config& config() const { return config_; }
 
