@@ -13,6 +13,11 @@ namespace {
 constexpr double kBackOffsetX = 40;
 constexpr double kBackOffsetY = -20;
 constexpr double kHintBelowBottom = 100;
+// An alert may come before the definitions have given the text sizes (a start-up step that could
+// not reach its server); it then takes the size the game's content gives it.
+constexpr int kTextSizeBeforeDefinitions = 32;
+
+int textSize() { return UIConfig::LARGE_KOR_SIZE() > 0 ? UIConfig::LARGE_KOR_SIZE() : kTextSizeBeforeDefinitions; }
 }  // namespace
 
 AlertWindow::AlertWindow(unsigned pw, unsigned ph, std::string text)
@@ -31,10 +36,10 @@ void AlertWindow::build() {
     DialogParts::addCentredBack(*this, atlas_->texture(BACK), pw() * 0.5 + kBackOffsetX, ph() * 0.5 + kBackOffsetY);
     const double fieldWidth = pw() * 0.8;
     const double fieldHeight = ph() * 0.5;
-    textField_ = DialogParts::makeText(fieldWidth, fieldHeight, text_, UIConfig::LARGE_KOR_SIZE(), DialogParts::BLACK);
+    textField_ = DialogParts::makeText(fieldWidth, fieldHeight, text_, textSize(), DialogParts::BLACK);
     textField_->setPosition(pw() * 0.1, ph() * 0.1);
     addChild(textField_);
-    hintField_ = DialogParts::makeText(fieldWidth, fieldHeight, TAP_HINT, UIConfig::LARGE_KOR_SIZE(), DialogParts::BLACK);
+    hintField_ = DialogParts::makeText(fieldWidth, fieldHeight, TAP_HINT, textSize(), DialogParts::BLACK);
     hintField_->setPosition(pw() * 0.1, ph() + kHintBelowBottom - fieldHeight * 0.5);
     addChild(hintField_);
 }
