@@ -107,8 +107,8 @@ void StartupArt::writeTitle(const fs::path& out) {
                                   {"cloud3", "title_cloud", 520, -560},   {"hills", "title_hills", 0, -250},
                                   {"meadow", "title_meadow", 0, 0},       {"tree1", "title_tree", -250, -205},
                                   {"tree2", "title_tree", 590, -150},     {"barn", "title_barn", 370, -150},
-                                  {"fence", "title_fence", -420, -40},    {"windmill", "title_windmill", -470, -190},
-                                  {"sails", "title_sails", -470, -414}};
+                                  {"fence", "title_fence", -420, -40},    {"windmill", "title_windmill", -505, -165},
+                                  {"sails", "title_sails", -505, -391}};
     writeSkeleton(pictures, out, "title", "titleBack", parts, titleAnimation());
 }
 

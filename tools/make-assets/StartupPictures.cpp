@@ -67,11 +67,11 @@ BitmapData StartupPictures::logoEmblem() {
     brush.fill(picture.rect(), [](double x, double y) { return std::hypot(x - 110, y - 110) <= 98; },
                ArtBrush::verticalGradient(12, 0xFFFFB257, 208, 0xFFE8731A));
     brush.circle(110, 110, 84, 0x30FFFFFF);
-    brush.stroke({110, 176}, {110, 104}, 11, WHITE);
-    leaf(brush, picture, 108, 120, 64, -150, WHITE);
-    leaf(brush, picture, 112, 106, 76, -35, WHITE);
-    brush.fill(picture.rect(), [](double x, double y) { return y > 172 && std::hypot(x - 110, y - 110) <= 98; },
-               0x40000000);
+    // A sprout on a little mound of earth.
+    brush.ellipse(110, 170, 44, 12, 0xFFFFF1DC);
+    brush.stroke({110, 166}, {110, 100}, 10, WHITE);
+    leaf(brush, picture, 110, 124, 60, -150, WHITE);
+    leaf(brush, picture, 110, 104, 74, -35, WHITE);
     return picture;
 }
 
