@@ -15,7 +15,7 @@ LogManager::LogManager(NetManager& net, platform::Scheduler& scheduler, Host& ho
       host_(host),
       steps_{&LogManager::findMe, &LogManager::findServerTime, &LogManager::findFriends} {}
 
-void LogManager::start(Callback progressFunc, Callback compFunc, Failure failFunc) {
+void LogManager::start(Callback progressFunc, Callback compFunc, Failure failFunc, Callback missingFunc) {
     if (started_) {
         platform::logWarning("the restore queue runs once per run; a second start is ignored");
         return;
@@ -24,6 +24,7 @@ void LogManager::start(Callback progressFunc, Callback compFunc, Failure failFun
     progress_ = std::move(progressFunc);
     complete_ = std::move(compFunc);
     failure_ = std::move(failFunc);
+    missing_ = std::move(missingFunc);
     advance();
 }
 
@@ -78,7 +79,9 @@ void LogManager::findMe() {
     auto failed = lifetime_.guard([this, id](const nlohmann::json& error) {
         if (error.is_object() && error.value("error", "") == NetManager::PLAYER_MISSING) {
             platform::logWarning("restore: the player is in neither the local store nor the database");
+            failed_ = true;
             host_.playerMissing(id);
+            if (missing_) missing_();
             return;
         }
         fail("findMe", error);

@@ -51,9 +51,10 @@ public:
     LogManager(NetManager& net, platform::Scheduler& scheduler, Host& host);
 
     // Runs the queue once: progressFunc after each step begins and at the end, compFunc when done.
-    // A step that fails stops the queue there and reports to the host and to failFunc.
-    void start(Callback progressFunc, Callback compFunc, Failure failFunc = {});
-    // Runs the step that failed once more; nothing while no step has failed.
+    // A step that fails stops the queue there and reports to the host and to failFunc; a player that
+    // neither the store nor the database holds stops it too, reported to the host and to missingFunc.
+    void start(Callback progressFunc, Callback compFunc, Failure failFunc = {}, Callback missingFunc = {});
+    // Runs the step that failed (or found no player) once more; nothing while no step has failed.
     void retry();
     bool hasFailed() const { return failed_; }
     double ratio() const { return ratio_; }
@@ -84,6 +85,7 @@ private:
     Callback progress_;
     Callback complete_;
     Failure failure_;
+    Callback missing_;
 };
 
 }  // namespace orvo

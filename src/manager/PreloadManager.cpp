@@ -46,12 +46,25 @@ void PreloadManager::start(CompFunc compFunc) {
     steps_.push_back({OPEN_TITLE_WINDOW, &PreloadManager::openTitleWindow});
     steps_.push_back({OPEN_LOADING_WINDOW, &PreloadManager::openLoadingWindow});
     if (newPlayer) {
-        steps_.push_back({OPEN_AGREEMENT_WINDOW, &PreloadManager::openAgreementWindow});
-        steps_.push_back({CREATE_ME, &PreloadManager::createMe});
+        for (const Step& step : newPlayerSteps()) steps_.push_back(step);
     }
     steps_.push_back({FIND_SERVER_TIME, &PreloadManager::findServerTime});
     steps_.push_back({FINISH_LOADING, &PreloadManager::finishLoading});
     advance();
+}
+
+std::vector<PreloadManager::Step> PreloadManager::newPlayerSteps() const {
+    return {{OPEN_AGREEMENT_WINDOW, &PreloadManager::openAgreementWindow}, {CREATE_ME, &PreloadManager::createMe}};
+}
+
+// A returning player whose saved game was found nowhere may have chosen a new start on the loading
+// screen; the new player's steps then come next.
+void PreloadManager::queueNewPlayerSteps() {
+    if (!host_.me().objectId().empty()) return;
+    for (const Step& step : steps_)
+        if (step.run == &PreloadManager::createMe) return;
+    const std::vector<Step> added = newPlayerSteps();
+    steps_.insert(steps_.begin() + index_ + 1, added.begin(), added.end());
 }
 
 std::vector<std::string> PreloadManager::stepNames() const {
@@ -104,8 +117,13 @@ void PreloadManager::openTitleWindow() {
 }
 
 void PreloadManager::openLoadingWindow() {
-    openScreen(host_.windowManager(),
-               LoadingWindow::make(host_, int(frame().gameWidth()), int(frame().gameHeight())), next());
+    std::weak_ptr<int> alive = alive_;
+    openScreen(host_.windowManager(), LoadingWindow::make(host_, int(frame().gameWidth()), int(frame().gameHeight())),
+               [this, alive, goOn = next()] {
+                   if (alive.expired()) return;
+                   queueNewPlayerSteps();
+                   goOn();
+               });
 }
 
 void PreloadManager::openAgreementWindow() {

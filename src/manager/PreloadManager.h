@@ -50,6 +50,8 @@ private:
         void (PreloadManager::*run)();
     };
 
+    std::vector<Step> newPlayerSteps() const;
+    void queueNewPlayerSteps();
     void advance();
     // The one way on from the running step; a second call, or one from an earlier step, does nothing.
     std::function<void()> next();

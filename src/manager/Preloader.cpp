@@ -7,6 +7,8 @@
 #include "manager/ConnectionAlert.h"
 #include "manager/IStartupHost.h"
 #include "manager/LogManager.h"
+#include "manager/WindowManager.h"
+#include "platform/core/Log.h"
 
 namespace orvo {
 
@@ -40,12 +42,39 @@ void Preloader::startRestore() {
         return;
     }
     std::weak_ptr<int> alive = alive_;
-    host_.logManager().start(relay(), finish(&Preloader::savedGameDone_), [this, alive](const std::string& reason) {
-        if (alive.expired()) return;
-        ConnectionAlert::open(host_.windowManager(), "restore", reason, [this, alive] {
+    host_.logManager().start(
+        relay(), finish(&Preloader::savedGameDone_),
+        [this, alive](const std::string& reason) {
+            if (alive.expired()) return;
+            ConnectionAlert::open(host_.windowManager(), "restore", reason, [this, alive] {
+                if (!alive.expired()) host_.logManager().retry();
+            });
+        },
+        [this, alive] {
+            if (!alive.expired()) askAboutMissingPlayer();
+        });
+}
+
+void Preloader::askAboutMissingPlayer() {
+    std::weak_ptr<int> alive = alive_;
+    host_.windowManager().openConfirmWindow(
+        PLAYER_MISSING_TEXT,
+        [this, alive] {
+            if (!alive.expired()) startAfresh();
+        },
+        [this, alive] {
             if (!alive.expired()) host_.logManager().retry();
         });
-    });
+}
+
+// The player goes on as a new one: the start-up queue agrees the terms and makes a new record.
+void Preloader::startAfresh() {
+    platform::logWarning("the saved game of " + host_.me().objectId() + " is lost; the player starts afresh");
+    host_.me().setObjectId("");
+    restoring_ = false;
+    savedGameDone_ = true;
+    relayProgress();
+    checkEnd();
 }
 
 // A failed load starts again from nothing; the tables it had read are read once more.

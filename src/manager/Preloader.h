@@ -15,12 +15,16 @@ class IStartupHost;
 // Loads the three things the farm needs, side by side, under one progress figure: the definition
 // tables from the game server, the start-up atlases and fonts, and, for a returning player, the saved
 // game (from the local store, else from the database). Each counts for a third. A load that fails is
-// told to the player, and closing the alert starts it again; the others go on meanwhile.
+// told to the player, and closing the alert starts it again; the others go on meanwhile. A saved game
+// found nowhere is never replaced by an empty farm: the player chooses between a new start and another
+// look.
 class Preloader : public platform::EventDispatcher {
 public:
     // Sent once, when the asset loader has the bitmap number fonts ready.
     static constexpr const char* BITMAP_FONT_COMPLETE = AssetHelperManager::BITMAP_FONT_COMPLETE;
     static constexpr const char* JSON_FOLDER = "/0.1/json/";
+    // Asked when neither the local store nor the database holds the player's saved game.
+    static constexpr const char* PLAYER_MISSING_TEXT = "저장된 게임을 찾을 수 없습니다. 새로 시작할까요?";
 
     using ProgressFunc = std::function<void(double ratio)>;
     using CompFunc = std::function<void()>;
@@ -41,6 +45,8 @@ public:
 
 private:
     void startRestore();
+    void askAboutMissingPlayer();
+    void startAfresh();
     void startDataLoader();
     void startAssets();
     void announceFonts();

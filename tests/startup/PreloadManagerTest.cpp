@@ -1,6 +1,8 @@
 #include "StartupFixture.h"
 #include "manager/ConnectionAlert.h"
 #include "manager/PreloadManager.h"
+#include "manager/Preloader.h"
+#include "ui/dialog/ConfirmWindow.h"
 #include "ui/dialog/AlertWindow.h"
 #include "ui/window/AgreementWindow.h"
 #include "ui/window/LoadingWindow.h"
@@ -222,6 +224,38 @@ TEST_F(PreloadManagerTest, ServerTimeThatCannotBeFetchedIsFetchedAgainAfterTheAl
     ASSERT_TRUE(runUntil([this] { return completions > 0; }, 10));
     const auto stampMs = readNode("/players/" + id + "/startTime.json").get<std::int64_t>();
     EXPECT_EQ(Ticker::initialTime(), std::int32_t(stampMs / 1000));
+}
+
+// A saved game found neither in the store nor on the database is never replaced by an empty farm: the
+// player is asked, may look again, and may start afresh as a new player with a record of their own.
+TEST_F(PreloadManagerTest, PlayerFoundNowhereMayLookAgainOrStartAfresh) {
+    const std::string lostId = "-Nlost000000000000000";
+    store.data(LocalStoreManager::ID_KEY, lostId);
+    usePlayer(lostId);
+    frame.developer = true;
+    int questions = 0;
+    windows.addEventListener(WindowManager::WINDOW_ADDED, [&questions](platform::Event& event) {
+        const auto* added = event.dataAs<WindowManager::WindowPtr>();
+        if (added && dynamic_cast<ConfirmWindow*>(added->get())) ++questions;
+    });
+    start();
+    ASSERT_TRUE(runUntil([this] { return isStarted<ConfirmWindow>(); }));
+    EXPECT_EQ(top<ConfirmWindow>()->msg(), Preloader::PLAYER_MISSING_TEXT);
+    frame.tap(*top<ConfirmWindow>()->noBtn());
+    ASSERT_TRUE(runUntil([&questions, this] { return questions == 2 && isStarted<ConfirmWindow>(); }, 5))
+        << "looking again finds nothing again";
+    EXPECT_TRUE(top<LoadingWindow>() != nullptr && !top<LoadingWindow>()->preloader()->savedGameLoaded());
+
+    frame.tap(*top<ConfirmWindow>()->yesBtn());
+    agree();
+    ASSERT_TRUE(runUntil([this] { return completions > 0; }));
+    EXPECT_EQ(queue.stepNames(), (Names{"loadFontAsset", "openTitleWindow", "openLoadingWindow", "openAgreementWindow",
+                                        "createMe", "findServerTime", "finishLoading"}));
+    const std::string id = me->objectId();
+    EXPECT_FALSE(id.empty());
+    EXPECT_NE(id, lostId);
+    EXPECT_EQ(store.data(LocalStoreManager::ID_KEY), id);
+    EXPECT_TRUE(readNode("/players/" + id + ".json").contains("json"));
 }
 
 }  // namespace

@@ -88,7 +88,6 @@ void LoadingWindow::fitTipBand() {
 
 void LoadingWindow::start() {
     Window::start();
-    setTouchable(false);
     const auto weak = weakSelf();
     tipTimer_ = SuperManager::gameFrame().juggler().repeatCall(
         [weak] {
