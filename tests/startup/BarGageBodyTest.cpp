@@ -29,7 +29,7 @@ TEST(BarGageBody, BarShowsTheValuesShareOfItsRange) {
         auto body = gauge(0, 0, 100);
         body->updateValue(c.value);
         EXPECT_DOUBLE_EQ(body->bar()->x(), c.barX);
-        EXPECT_EQ(body->barHolder().mask()->width(), kBarWidth) << "the holder clips the bar to its own size";
+        EXPECT_EQ(body->barHolder()->mask()->width(), kBarWidth) << "the holder clips the bar to its own size";
     }
 }
 
@@ -42,14 +42,14 @@ TEST(BarGageBody, EmptyRangeShowsAFullBar) {
 
 TEST(BarGageBody, LabelIsTheGivenTextElseTheLastValueOverTheRange) {
     auto body = gauge(30, 10, 110);
-    EXPECT_EQ(body->labelTF().text(), "20/100") << "the constructor shows its initial value";
+    EXPECT_EQ(body->labelTF()->text(), "20/100") << "the constructor shows its initial value";
     body->updateValue(60);
-    EXPECT_EQ(body->labelTF().text(), "50/100");
+    EXPECT_EQ(body->labelTF()->text(), "50/100");
     body->updateValue(60, "60%");
-    EXPECT_EQ(body->labelTF().text(), "60%");
+    EXPECT_EQ(body->labelTF()->text(), "60%");
     // A share alone moves the bar but stores nothing: the default label repeats the last value.
     body->updateByRatio(0.25);
-    EXPECT_EQ(body->labelTF().text(), "50/100");
+    EXPECT_EQ(body->labelTF()->text(), "50/100");
     EXPECT_DOUBLE_EQ(body->bar()->x(), -150);
 }
 

@@ -55,10 +55,10 @@ TEST_F(LoadingWindowTest, GaugeFollowsThePreloaderAndTheScreenClosesHalfASecondA
             EXPECT_EQ(loading->versionField()->text(), "orvo(0.1.0)");
             versionSeen = true;
         }
-        EXPECT_EQ(loading->gauge()->labelTF().text(), LoadingWindow::percentLabel(loading->preloader()->ratio()));
+        EXPECT_EQ(loading->gauge()->labelTF()->text(), LoadingWindow::percentLabel(loading->preloader()->ratio()));
     }
     EXPECT_TRUE(versionSeen) << "the version line comes with the number font, before the end";
-    EXPECT_EQ(loading->gauge()->labelTF().text(), "100%");
+    EXPECT_EQ(loading->gauge()->labelTF()->text(), "100%");
     EXPECT_DOUBLE_EQ(loading->gauge()->bar()->x(), 0);
     runFor(LoadingWindow::CLOSE_DELAY_SECONDS - kFrame);
     EXPECT_FALSE(closed);

@@ -58,11 +58,11 @@ void LoadingWindow::addGauge() {
     if (auto texture = atlas_.texture(BAR)) bar = std::make_shared<platform::Image>(texture);
     gauge_ = std::make_shared<BarGageBody>(GAUGE_WIDTH, GAUGE_HEIGHT, back, TextManager::FORMAT_BITMAP_FONT_NATIVE_WHITE(),
                                            bar, 0, 0, 100);
-    gauge_->barHolder().setPosition(kBarInset, kBarInset);
+    gauge_->barHolder()->setPosition(kBarInset, kBarInset);
     gauge_->updateValue(0, "0");
     // The number font comes with the asset loader's second step; until then the label would be drawn
     // in a face that does not exist yet.
-    gauge_->labelTF().setVisible(platform::TextField::bitmapFont(FontEmbed::GNB_NUM_STROKE) != nullptr);
+    gauge_->labelTF()->setVisible(platform::TextField::bitmapFont(FontEmbed::GNB_NUM_STROKE) != nullptr);
     gauge_->setPosition(int((pw() - GAUGE_WIDTH) / 2), ph() - kGaugeAboveBottom);
     gauge_->setTouchable(false);
     addChild(gauge_);
@@ -132,7 +132,7 @@ bool LoadingWindow::takeTipGroup() {
 }
 
 void LoadingWindow::showVersion() {
-    if (gauge_) gauge_->labelTF().setVisible(true);
+    if (gauge_) gauge_->labelTF()->setVisible(true);
     if (versionField_) return;
     const SystemHelper& system = SystemHelper::current();
     versionField_ = std::make_shared<platform::TextField>(pw(), kVersionHeight,
