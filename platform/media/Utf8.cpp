@@ -27,6 +27,24 @@ std::size_t characterLength(std::string_view text, std::size_t offset) {
     return length;
 }
 
+bool isWellFormed(std::string_view text) {
+    for (std::size_t offset = 0; offset < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[offset]);
+        const std::size_t length = characterLength(text, offset);
+        if (length == 1 && lead >= 0x80) return false;
+        if (length >= 3) {
+            // The lead byte alone does not rule these out: overlong forms, surrogates, past U+10FFFF.
+            const auto second = static_cast<unsigned char>(text[offset + 1]);
+            if (lead == 0xE0 && second < 0xA0) return false;
+            if (lead == 0xED && second >= 0xA0) return false;
+            if (lead == 0xF0 && second < 0x90) return false;
+            if (lead == 0xF4 && second >= 0x90) return false;
+        }
+        offset += length;
+    }
+    return true;
+}
+
 std::size_t characterCount(std::string_view text) {
     std::size_t count = 0;
     for (std::size_t offset = 0; offset < text.size(); offset += characterLength(text, offset)) ++count;

@@ -14,6 +14,9 @@ std::size_t characterCount(std::string_view text);
 std::string_view firstCharacters(std::string_view text, std::size_t maxCharacters);
 // The text without its last character ("" stays "").
 std::string_view withoutLastCharacter(std::string_view text);
+// Whether the text is well-formed UTF-8: no stray or missing continuation bytes, no overlong forms,
+// no surrogates, nothing past U+10FFFF.
+bool isWellFormed(std::string_view text);
 // The code point of the character starting at text[offset]; U+FFFD for a broken one.
 char32_t decode(std::string_view text, std::size_t offset);
 

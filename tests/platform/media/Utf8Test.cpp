@@ -29,3 +29,16 @@ TEST(Utf8Test, DecodesCodePoints) {
         EXPECT_EQ(utf8::decode(c.text, 0), c.codePoint) << c.text;
     }
 }
+
+TEST(Utf8Test, TellsWellFormedTextFromBrokenText) {
+    struct Case { std::string text; bool wellFormed; };
+    for (const Case& c : {Case{"", true}, Case{"abc", true}, Case{"우리 집", true}, Case{"😀", true},
+                          Case{"\xEA\xB0", false},           // cut off
+                          Case{"\x80", false},               // a continuation byte alone
+                          Case{"\xC0\xAF", false},           // overlong "/"
+                          Case{"\xE0\x80\xAF", false},       // overlong in three bytes
+                          Case{"\xED\xA0\x80", false},       // a surrogate
+                          Case{"\xF4\x90\x80\x80", false}}) {  // past U+10FFFF
+        EXPECT_EQ(utf8::isWellFormed(c.text), c.wellFormed) << c.text;
+    }
+}
