@@ -1,5 +1,7 @@
 #include "SecretSource.h"
 
+#include "FileWriting.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -31,20 +33,6 @@ std::string trimmed(std::string text) {
     return text.substr(start);
 }
 
-void writeAll(int fd, const std::string& text, const std::string& file) {
-    std::size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t now = ::write(fd, text.data() + written, text.size() - written);
-        if (now < 0 && errno == EINTR) {
-            continue;
-        }
-        if (now <= 0) {
-            throw std::runtime_error("cannot write the secret file " + file + ": " + std::strerror(errno));
-        }
-        written += static_cast<std::size_t>(now);
-    }
-}
-
 }  // namespace
 
 std::string SecretSource::generate() {
@@ -63,7 +51,7 @@ std::string SecretSource::readOrCreate(const std::string& secretFile) {
     if (fd >= 0) {
         const std::string secret = generate();
         try {
-            writeAll(fd, secret + "\n", secretFile);
+            writeAll(fd, secret + "\n", "the secret file " + secretFile);
         } catch (...) {
             ::close(fd);
             ::unlink(secretFile.c_str());
@@ -91,14 +79,15 @@ std::string SecretSource::readOrCreate(const std::string& secretFile) {
     return secret;
 }
 
-std::string SecretSource::resolve(const std::optional<std::string>& fromCommandLine, const std::string& dbFile) {
+std::string SecretSource::resolve(const std::optional<std::string>& fromCommandLine, const char* environmentVariable,
+                                  const std::string& file) {
     if (fromCommandLine) {
         return *fromCommandLine;
     }
-    if (const char* fromEnv = std::getenv("FARM_DB_SECRET"); fromEnv != nullptr && *fromEnv != '\0') {
+    if (const char* fromEnv = std::getenv(environmentVariable); fromEnv != nullptr && *fromEnv != '\0') {
         return fromEnv;
     }
-    return readOrCreate(dbFile + ".secret");
+    return readOrCreate(file);
 }
 
 }  // namespace farmserver

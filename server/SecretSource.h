@@ -6,12 +6,20 @@
 
 namespace farmserver {
 
-// Where the database secret comes from: the command line, else FARM_DB_SECRET, else a file beside
-// the database ("<db>.secret", mode 0600) made with a fresh random secret at the first start and
-// read at later ones. Failures throw std::runtime_error; messages never hold the secret.
+// Where a secret of the server comes from: the command line, else an environment variable, else a
+// file beside the database ("<db>" + suffix, mode 0600) made with a fresh random secret at the first
+// start and read at later ones. The database secret uses FARM_DB_SECRET and ".secret", the
+// developer credential of the remoting gateway FARM_DEVELOPER_CREDENTIAL and ".developer".
+// Failures throw std::runtime_error; messages never hold the secret.
 class SecretSource {
 public:
-    static std::string resolve(const std::optional<std::string>& fromCommandLine, const std::string& dbFile);
+    static constexpr const char* DATABASE_ENVIRONMENT = "FARM_DB_SECRET";
+    static constexpr const char* DATABASE_SUFFIX = ".secret";
+    static constexpr const char* DEVELOPER_ENVIRONMENT = "FARM_DEVELOPER_CREDENTIAL";
+    static constexpr const char* DEVELOPER_SUFFIX = ".developer";
+
+    static std::string resolve(const std::optional<std::string>& fromCommandLine, const char* environmentVariable,
+                               const std::string& file);
 
 private:
     static std::string readOrCreate(const std::string& secretFile);

@@ -14,6 +14,8 @@ struct ServerOptions {
     std::string contentDir = "content";
     std::string dbFile = "farm-server.db";
     std::optional<std::string> secret;
+    // The credential that the remoting gateway's administrator commands must carry.
+    std::optional<std::string> developerCredential;
     bool verbose = false;
     // Sync the write-ahead log at every commit (survives power loss); off, a commit survives the
     // server being killed but not the machine losing power.

@@ -1,9 +1,12 @@
-// farm-server: the local game server (definition tables) and realtime JSON database for play and
-// tests. Prints "listening on http://HOST:PORT" first, stops cleanly on SIGINT or SIGTERM.
+// farm-server: the local game server (definition tables, the developers' remoting gateway) and
+// realtime JSON database for play and tests. Prints "listening on http://HOST:PORT" first, stops
+// cleanly on SIGINT or SIGTERM.
+#include "AdminTables.h"
 #include "Credential.h"
 #include "HttpFrontend.h"
 #include "NodeStore.h"
 #include "RealtimeDatabase.h"
+#include "RemotingGateway.h"
 #include "SecretSource.h"
 #include "ServerOptions.h"
 #include "TableFolder.h"
@@ -40,11 +43,18 @@ int run(const farmserver::ServerOptions& options) {
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
     signal(SIGPIPE, SIG_IGN);
 
-    const std::string secret = farmserver::SecretSource::resolve(options.secret, options.dbFile);
+    using farmserver::SecretSource;
+    const std::string secret =
+        SecretSource::resolve(options.secret, SecretSource::DATABASE_ENVIRONMENT, options.dbFile + SecretSource::DATABASE_SUFFIX);
+    const std::string developerCredential = SecretSource::resolve(
+        options.developerCredential, SecretSource::DEVELOPER_ENVIRONMENT, options.dbFile + SecretSource::DEVELOPER_SUFFIX);
     farmserver::NodeStore store(options.dbFile, options.syncEveryCommit);
     farmserver::RealtimeDatabase database(store);
-    farmserver::HttpFrontend frontend(database, farmserver::TableFolder(std::filesystem::path(options.contentDir) / "tables"),
-                                      farmserver::Credential(secret), options.verbose);
+    const auto tablesFolder = std::filesystem::path(options.contentDir) / "tables";
+    farmserver::HttpFrontend frontend(database, farmserver::TableFolder(tablesFolder), farmserver::Credential(secret),
+                                      options.verbose);
+    farmserver::AdminTables adminTables(tablesFolder);
+    farmserver::RemotingGateway gateway(adminTables, farmserver::Credential(developerCredential));
 
     httplib::Server server;
     server.new_task_queue = [] { return new httplib::ThreadPool(workerThreads); };
@@ -57,6 +67,8 @@ int run(const farmserver::ServerOptions& options) {
         const int yes = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     });
+    // The gateway's route comes first: the database's routes take every path.
+    gateway.install(server);
     frontend.install(server);
 
     const int port = options.port == 0 ? server.bind_to_any_port(options.host) : options.port;
