@@ -32,6 +32,8 @@ std::optional<double> parseSeconds(const std::string& text) {
     return value;
 }
 
+std::string masked(const std::string& secret) { return secret.empty() ? "" : kMaskedSecret; }
+
 const char* nonEmpty(const char* value) { return value && *value ? value : nullptr; }
 
 // Reads a text value of the settings file; a value of another type is logged and skipped.
@@ -95,6 +97,10 @@ void AppSettings::applyJson(const nlohmann::json& values) {
     if (auto url = textValue(values, "gameServer")) setServerAddress(gameServer, *url, "settings file");
     if (auto url = textValue(values, "database")) setServerAddress(database, *url, "settings file");
     if (auto secret = textValue(values, "databaseSecret")) databaseSecret = *secret;
+    if (auto credential = textValue(values, "developerCredential")) developerCredential = *credential;
+    if (auto url = textValue(values, "parseServer")) parseServer = *url;
+    if (auto id = textValue(values, "parseAppId")) parseAppId = *id;
+    if (auto key = textValue(values, "parseApiKey")) parseApiKey = *key;
     if (auto code = textValue(values, "language")) setLanguage(*code, "settings file");
     if (auto dir = textValue(values, "dataDir")) dataDir = *dir;
     if (auto dir = textValue(values, "assetsDir")) assetsDir = *dir;
@@ -111,6 +117,7 @@ void AppSettings::applyEnvironment(const EnvironmentLookup& environment) {
     if (const char* url = nonEmpty(environment("FARM_GAME_SERVER"))) setServerAddress(gameServer, url, "FARM_GAME_SERVER");
     if (const char* url = nonEmpty(environment("FARM_DATABASE"))) setServerAddress(database, url, "FARM_DATABASE");
     if (const char* secret = nonEmpty(environment("FARM_DB_SECRET"))) databaseSecret = secret;
+    if (const char* credential = nonEmpty(environment("FARM_DEVELOPER_CREDENTIAL"))) developerCredential = credential;
 }
 
 std::string AppSettings::applyArguments(const std::vector<std::string>& args, bool& helpRequested) {
@@ -199,7 +206,11 @@ nlohmann::json AppSettings::describe() const {
     nlohmann::json out = {
         {"gameServer", gameServer},
         {"database", database},
-        {"databaseSecret", databaseSecret.empty() ? "" : kMaskedSecret},
+        {"databaseSecret", masked(databaseSecret)},
+        {"developerCredential", masked(developerCredential)},
+        {"parseServer", masked(parseServer)},
+        {"parseAppId", masked(parseAppId)},
+        {"parseApiKey", masked(parseApiKey)},
         {"language", language},
         {"dataDir", dataDir.string()},
         {"assetsDir", assetsDir.string()},
@@ -226,7 +237,8 @@ std::string AppSettings::usage() {
            "  --demo NAME           start a demo scene: display (the default) or windows\n"
            "  --help                show this text\n"
            "Settings also come from $XDG_CONFIG_HOME/farm/settings.json (or ~/.config/farm/settings.json)\n"
-           "and the environment variables FARM_GAME_SERVER, FARM_DATABASE and FARM_DB_SECRET.\n";
+           "and the environment variables FARM_GAME_SERVER, FARM_DATABASE, FARM_DB_SECRET and\n"
+           "FARM_DEVELOPER_CREDENTIAL.\n";
 }
 
 }  // namespace orvo

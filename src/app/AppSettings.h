@@ -12,8 +12,8 @@ namespace orvo {
 
 // Start-up settings of the game binary. Three layers, each overriding the one before: the
 // settings file in the user's config folder, the environment, the command line. The defaults
-// point at a farm-server on this machine. The database secret is never part of any text this
-// class produces except through databaseSecret itself.
+// point at a farm-server on this machine. The database secret, the developer credential and the
+// Parse settings are never part of any text this class produces except through their own fields.
 class AppSettings {
 public:
     static constexpr const char* DEFAULT_SERVER = "http://127.0.0.1:8080";
@@ -28,6 +28,12 @@ public:
     std::string gameServer = DEFAULT_SERVER;
     std::string database = DEFAULT_SERVER;
     std::string databaseSecret;
+    // What a developer run shows the game server's remoting gateway ("Credentials" header).
+    std::string developerCredential;
+    // The Parse service of the developer harness's self-test; empty: none set.
+    std::string parseServer;
+    std::string parseAppId;
+    std::string parseApiKey;
     std::string language;  // "ko", "en" or "ja"; empty: the device's language
     std::filesystem::path dataDir;    // empty: the user's data folder
     std::filesystem::path assetsDir;  // empty: the assets beside the binary

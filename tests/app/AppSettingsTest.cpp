@@ -160,4 +160,27 @@ TEST_F(AppSettingsTest, DescriptionMasksTheSecret) {
     EXPECT_NE(text.find("\"developer\":true"), std::string::npos);
 }
 
+TEST_F(AppSettingsTest, DeveloperToolSettingsAreReadButNeverShown) {
+    env["FARM_DEVELOPER_CREDENTIAL"] = "env-credential-value";
+    auto result = load();
+    ASSERT_TRUE(result.settings);
+    AppSettings& settings = *result.settings;
+    EXPECT_TRUE(settings.parseServer.empty() && settings.parseAppId.empty() && settings.parseApiKey.empty());
+    settings.applyJson({{"developerCredential", "file-credential-value"},
+                        {"parseServer", "http://parse.example"},
+                        {"parseAppId", "app-id-value"},
+                        {"parseApiKey", "rest-key-value"}});
+    EXPECT_EQ(settings.developerCredential, "file-credential-value");
+    EXPECT_EQ(settings.parseApiKey, "rest-key-value");
+    settings.applyEnvironment([this](const char* name) -> const char* {
+        auto found = env.find(name);
+        return found == env.end() ? nullptr : found->second.c_str();
+    });
+    EXPECT_EQ(settings.developerCredential, "env-credential-value");
+    const std::string text = settings.describe().dump();
+    for (const char* secret : {"env-credential-value", "parse.example", "app-id-value", "rest-key-value"}) {
+        EXPECT_EQ(text.find(secret), std::string::npos) << secret;
+    }
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 // farm-server's remoting gateway on a copy of the game's content: each administrator command, the
 // table valid for check-content and served after each, and the refusals that change nothing.
 #include "ServerTestSupport.h"
+#include "tests/support/ContentCopy.h"
 
 #include <sys/wait.h>
 
@@ -22,16 +23,6 @@ using nlohmann::json;
 using platform::AmfValue;
 
 constexpr const char* kCredential = "developer-credential-for-tests";
-
-// The game's content folder copied into a temporary folder that the test may change.
-fs::path copiedContent() {
-    const fs::path folder = fs::path(testing::TempDir()) / ("gateway-content-" + std::to_string(::getpid()) + "-" +
-                                                            testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder);
-    fs::create_directories(folder / "tables");
-    fs::copy(fs::path(FARM_SOURCE_DIR) / "content" / "tables", folder / "tables", fs::copy_options::recursive);
-    return folder;
-}
 
 FarmServerOptions gatewayOptions(const fs::path& content) {
     FarmServerOptions options;
@@ -61,10 +52,9 @@ json decoRow(int gridX, int gridY) {
 class GatewayTest : public ::testing::Test {
 protected:
     explicit GatewayTest(std::function<FarmServerOptions(const fs::path&)> options = gatewayOptions)
-        : content(copiedContent()), server(options(content)) {}
-    ~GatewayTest() override { fs::remove_all(content); }
+        : content(copy.folder()), server(options(content)) {}
 
-    fs::path table(const std::string& name) const { return content / "tables" / (name + ".json"); }
+    fs::path table(const std::string& name) const { return copy.table(name); }
 
     TestHttpResponse post(const platform::RemotingEnvelope& envelope) {
         return testHttp("POST", server.baseUrl() + "/0.1/Amfphp/", envelope.encode(),
@@ -118,6 +108,7 @@ protected:
         return nullptr;
     }
 
+    ContentCopy copy;
     fs::path content;
     FarmServerProcess server;
 };
