@@ -31,8 +31,12 @@ AmfValue RemotingConnection::failureStatus(const std::string& description) {
 void RemotingConnection::connect(std::string gatewayUrl) { gatewayUrl_ = std::move(gatewayUrl); }
 
 void RemotingConnection::addHeader(std::string name, bool mustUnderstand, AmfValue value) {
-    std::erase_if(headers_, [&](const RemotingHeader& header) { return header.name == name; });
+    removeHeader(name);
     headers_.push_back({std::move(name), mustUnderstand, std::move(value)});
+}
+
+void RemotingConnection::removeHeader(const std::string& name) {
+    std::erase_if(headers_, [&](const RemotingHeader& header) { return header.name == name; });
 }
 
 void RemotingConnection::call(const std::string& command, OnResult onResult, OnFault onFault,

@@ -33,6 +33,7 @@ public:
     void connect(std::string gatewayUrl);
     // Sent with every later call. A header of the same name is replaced.
     void addHeader(std::string name, bool mustUnderstand, AmfValue value);
+    void removeHeader(const std::string& name);
     void call(const std::string& command, OnResult onResult, OnFault onFault, std::vector<AmfValue> arguments);
     void close();
 

@@ -127,7 +127,12 @@ void NetCon::start() {
     }
     if (!connection_) connection_ = std::make_unique<platform::RemotingConnection>(state.http);
     connection_->connect(gatewayURL_);
-    if (!state.credential.empty()) connection_->addHeader(kCredentialsHeader, false, credentialsValue(state.credential));
+    // A pooled connection may carry the header of an earlier credential.
+    if (state.credential.empty()) {
+        connection_->removeHeader(kCredentialsHeader);
+    } else {
+        connection_->addHeader(kCredentialsHeader, false, credentialsValue(state.credential));
+    }
     const std::weak_ptr<NetCon> weak = weak_from_this();
     connection_->call(
         command_,

@@ -156,6 +156,12 @@ TEST_F(NetConTest, TheCredentialTravelsOnlyWhenSet) {
     callRecording("Admin/any");
     finishRequests();
     EXPECT_EQ(gateway.lastPassword(), "secret-of-the-developer");
+    // The pooled connection forgets it once it is cleared.
+    NetCon::setCredential("");
+    callRecording("Admin/any");
+    finishRequests();
+    EXPECT_EQ(NetCon::poolSize(), 1u);
+    EXPECT_EQ(gateway.lastPassword(), "");
 }
 
 }  // namespace
