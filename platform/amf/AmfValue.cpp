@@ -27,15 +27,15 @@ nlohmann::json membersToJson(const std::vector<std::pair<std::string, AmfValue>>
 
 }  // namespace
 
-AmfValue AmfValue::null() { return AmfValue(Storage(nullptr)); }
-AmfValue AmfValue::boolean(bool value) { return AmfValue(Storage(value)); }
-AmfValue AmfValue::integer(std::int32_t value) { return AmfValue(Storage(value)); }
-AmfValue AmfValue::number(double value) { return AmfValue(Storage(value)); }
-AmfValue AmfValue::string(std::string value) { return AmfValue(Storage(std::move(value))); }
-AmfValue AmfValue::date(double millisecondsSinceEpoch) { return AmfValue(Storage(Date{millisecondsSinceEpoch})); }
-AmfValue AmfValue::bytes(AmfBytes value) { return AmfValue(Storage(std::move(value))); }
-AmfValue AmfValue::array(std::shared_ptr<AmfArray> value) { return AmfValue(Storage(std::move(value))); }
-AmfValue AmfValue::object(std::shared_ptr<AmfObject> value) { return AmfValue(Storage(std::move(value))); }
+AmfValue AmfValue::null() { return make<std::nullptr_t>(nullptr); }
+AmfValue AmfValue::boolean(bool value) { return make<bool>(value); }
+AmfValue AmfValue::integer(std::int32_t value) { return make<std::int32_t>(value); }
+AmfValue AmfValue::number(double value) { return make<double>(value); }
+AmfValue AmfValue::string(std::string value) { return make<std::string>(std::move(value)); }
+AmfValue AmfValue::date(double millisecondsSinceEpoch) { return make<Date>(Date{millisecondsSinceEpoch}); }
+AmfValue AmfValue::bytes(AmfBytes value) { return make<AmfBytes>(std::move(value)); }
+AmfValue AmfValue::array(std::shared_ptr<AmfArray> value) { return make<std::shared_ptr<AmfArray>>(std::move(value)); }
+AmfValue AmfValue::object(std::shared_ptr<AmfObject> value) { return make<std::shared_ptr<AmfObject>>(std::move(value)); }
 
 AmfValue AmfValue::newArray(std::vector<AmfValue> dense) {
     auto array = std::make_shared<AmfArray>();

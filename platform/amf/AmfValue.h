@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -79,7 +80,13 @@ private:
     using Storage = std::variant<std::monostate, std::nullptr_t, bool, std::int32_t, double, std::string, Date, AmfBytes,
                                  std::shared_ptr<AmfArray>, std::shared_ptr<AmfObject>>;
 
-    explicit AmfValue(Storage storage) : storage_(std::move(storage)) {}
+    // Built in place: moving a whole variant trips the compiler's uninitialized-value warning.
+    template <typename T, typename... Args>
+    static AmfValue make(Args&&... args) {
+        AmfValue value;
+        value.storage_.template emplace<T>(std::forward<Args>(args)...);
+        return value;
+    }
     nlohmann::json toJsonAt(int depthLeft) const;
     static AmfValue fromJsonAt(const nlohmann::json& json, int depthLeft);
     template <typename T>
