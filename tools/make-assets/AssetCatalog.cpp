@@ -115,6 +115,7 @@ AssetCatalog AssetCatalog::fromTables(const std::filesystem::path& tableDir) {
     catalog.collectFixedNames();
     catalog.collectWindowArt();
     catalog.collectPointerArt();
+    catalog.collectCellArt(tables);
     return catalog;
 }
 
