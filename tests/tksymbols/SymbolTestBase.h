@@ -29,8 +29,8 @@ inline const std::string kSymbolFixtures = std::string(FARM_SOURCE_DIR) + "/test
 
 // A frame with a signed-in player (an empty inventory until a test restores the stored saved game),
 // and the stored definitions: the interface settings, coin, experience and diamonds, the goods
-// "19_1" milk, "19_2" eggs, "19_3" cattle feed and "70_1" rice, a house, a factory with two recipes
-// and two truck customers.
+// "19_1" milk, "19_2" eggs, "19_3" cattle feed, "19_4" a good without an icon and "70_1" rice, two
+// houses, a factory with two recipes and two truck customers.
 class SymbolTestBase : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -179,11 +179,11 @@ protected:
         ASSERT_NE(queue, nullptr);
         ASSERT_GE(queue->recipeLogs().size(), 2u);
         feedJob = queue->recipeLogs()[0];
-        eggJob = queue->recipeLogs()[1];
+        plainJob = queue->recipeLogs()[1];
     }
 
     RecipeLogPtr feedJob;  // cattle feed, whose product has an icon
-    RecipeLogPtr eggJob;   // eggs, whose product has none
+    RecipeLogPtr plainJob;  // a test good, which has no icon
 };
 
 TEST_F(RecipeSlotTest, RunningSlotAndWaitingSlotsWearTheirOwnBacks) {
@@ -224,8 +224,8 @@ TEST_F(RecipeSlotTest, ResetTakesAnotherJobClearsOnNoneAndIgnoresTheSameJob) {
     slot->reset(feedJob);
     EXPECT_EQ(slot->iconImg(), firstIcon) << "the same job changes nothing";
 
-    slot->reset(eggJob);
-    EXPECT_EQ(slot->recipeLog(), eggJob);
+    slot->reset(plainJob);
+    EXPECT_EQ(slot->recipeLog(), plainJob);
     EXPECT_EQ(slot->iconImg(), nullptr) << "a recipe without an icon shows none";
     EXPECT_EQ(firstIcon->parent(), nullptr);
 
