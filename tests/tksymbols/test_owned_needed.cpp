@@ -7,6 +7,7 @@
 
 #include "SymbolTestBase.h"
 #include "data/item/Param.h"
+#include "data/meta/Recipe.h"
 #include "platform/display/TextField.h"
 #include "ui/symbol/HorDataQtyLogSymbol.h"
 #include "ui/symbol/NewDataQtyLogSymbol.h"
@@ -62,6 +63,18 @@ TEST_F(OwnedNeededTest, EveryOwnedNeededCellIsRedWithoutMarkExactlyWhileShort) {
     for (const Case& c : cases) {
         const std::string label = std::string(c.cell) + " " + c.key + " " + std::to_string(c.qty);
         expectShown(*c.make(qtyOf(c.key, c.qty)), c.text, c.enough, label);
+    }
+}
+
+// A definition row standing for a quantity answers its own key (a recipe's is "23_1"): the count is
+// the inventory of the record it stands for, the recipe's product.
+TEST_F(OwnedNeededTest, CountIsOfTheRecordNotOfTheQuantitysOwnKey) {
+    const IDataQtyPtr recipe = DataManager::current().getDataByKeyAs<Recipe>("23_1");
+    ASSERT_NE(recipe, nullptr);
+    ASSERT_EQ(recipe->key(), "23_1");
+    ASSERT_EQ(recipe->data()->key(), "19_3");
+    for (const MakeCell& make : {kDialogCell, kOrderLine, kIngredient}) {
+        expectShown(*make(recipe), "12/1", true, "cattle feed by its recipe");
     }
 }
 
