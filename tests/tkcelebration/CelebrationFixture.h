@@ -15,7 +15,7 @@
 #include "manager/WindowManager.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/TouchEvent.h"
-#include "tests/support/StoredTableFetcher.h"
+#include "tests/support/StoredTables.h"
 #include "toolkit/IGnbContainer.h"
 #include "toolkit/asset/AssetFolder.h"
 #include "toolkit/helper/Helper.h"

@@ -11,15 +11,13 @@
 #include "ToolkitTestFrame.h"
 #include "app/SuperManager.h"
 #include "conf/UIConfig.h"
-#include "data/DataClassRegistry.h"
-#include "data/DataLoader.h"
 #include "data/DataManager.h"
 #include "data/DataQty.h"
 #include "data/item/Product.h"
 #include "log/Me.h"
 #include "manager/AssetHelperManager.h"
 #include "platform/display/DisplayWindow.h"
-#include "tests/support/StoredTableFetcher.h"
+#include "tests/support/StoredTables.h"
 #include "toolkit/asset/AssetFolder.h"
 #include "toolkit/asset/TextureAssetHelper.h"
 
@@ -73,17 +71,7 @@ protected:
     ToolkitTestFrame frame;
 
 private:
-    static void loadTables() {
-        DataManager& registry = DataManager::current();
-        registry.clear();
-        StoredTableFetcher tables(kSymbolFixtures + "/tables/");
-        DataLoader loader(tables, "http://game.test/0.1/json/", registry, DataClassRegistry::standard());
-        bool completed = false;
-        std::string error;
-        loader.start({}, [&] { completed = true; }, [&](const std::string& message) { error = message; });
-        tables.deliverAll();
-        ASSERT_TRUE(completed) << error;
-    }
+    static void loadTables() { ASSERT_EQ(loadStoredTables(kSymbolFixtures + "/tables/"), ""); }
 };
 
 }  // namespace orvo::test
