@@ -1,13 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "ArtAssets.h"
-#include <nlohmann/json.hpp>
-
 #include "platform/media/AtlasDescription.h"
 #include "platform/media/BitmapData.h"
 #include "toolkit/asset/ArmatureAssetHelper.h"
@@ -139,48 +136,6 @@ TEST_F(WindowArtTest, LevelUpTitleBuildsItsAnimatedStar) {
     ASSERT_NE(star, nullptr);
     EXPECT_FALSE(star->animation().movementList().empty());
     EXPECT_FALSE(star->slots().empty());
-}
-
-// The backs the grid cells lie on, at the sizes their screens lay them out by, placed by their top
-// left corner as the cells are.
-TEST_F(WindowArtTest, CellBacksLoadAtTheirCellSizes) {
-    const struct {
-        const char* atlas;
-        const char* picture;
-        int width;
-        int height;
-    } cases[] = {
-        {"main.png", "factory_current_recipeLog.png", 146, 146},
-        {"main.png", "factory_queued_recipeLog.png", 116, 117},
-        {"truck.png", "truck_order_symbol_default_back.png", 217, 297},
-        {"truck.png", "truck_order_symbol_selected_back.png", 217, 297},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.picture);
-        TextureAssetHelper helper;
-        loadAll(helper, c.atlas);
-        const auto texture = helper.getTexture(c.picture);
-        ASSERT_NE(texture, nullptr);
-        EXPECT_EQ(texture->width(), c.width);
-        EXPECT_EQ(texture->height(), c.height);
-        const auto pivot = helper.getTexturePivot(c.picture);
-        EXPECT_TRUE(!pivot || (pivot->x == 0 && pivot->y == 0));
-    }
-}
-
-// Every truck customer of the content has its picture for the order card, named as its definition
-// names it.
-TEST_F(WindowArtTest, EveryTruckCustomerHasItsPicture) {
-    TextureAssetHelper helper;
-    loadAll(helper, "truck_guest.png");
-    std::ifstream in(fs::path(FARM_SOURCE_DIR) / "content/tables/truckGuests.json");
-    const auto rows = nlohmann::json::parse(in);
-    ASSERT_FALSE(rows.empty());
-    for (const auto& row : rows) {
-        const std::string name = row.at("assetName").get<std::string>();
-        EXPECT_NE(helper.getTexture(name), nullptr) << name;
-        EXPECT_TRUE(helper.getTexturePivot(name).has_value()) << name;
-    }
 }
 
 }  // namespace

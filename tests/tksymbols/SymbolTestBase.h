@@ -17,7 +17,7 @@
 #include "log/Me.h"
 #include "manager/AssetHelperManager.h"
 #include "platform/display/DisplayWindow.h"
-#include "tests/support/StoredTables.h"
+#include "tests/support/StoredTableFetcher.h"
 #include "toolkit/asset/AssetFolder.h"
 #include "toolkit/asset/TextureAssetHelper.h"
 
@@ -71,7 +71,9 @@ protected:
     ToolkitTestFrame frame;
 
 private:
-    static void loadTables() { ASSERT_EQ(loadStoredTables(kSymbolFixtures + "/tables/"), ""); }
+    static void loadTables() {
+        ASSERT_EQ(StoredTableFetcher::loadInto(DataManager::current(), kSymbolFixtures + "/tables/"), "");
+    }
 };
 
 }  // namespace orvo::test

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -186,6 +187,43 @@ TEST_F(CellSheetTest, EveryCellDrawsItsCountsMarksAndBacksAsThePlayerSeesThem) {
     EXPECT_TRUE(anyPixel(shot, boxOf(*chosenCard), isSelectedBack));
     EXPECT_FALSE(anyPixel(shot, boxOf(*plainCard), isSelectedBack));
     EXPECT_FALSE(anyPixel(shot, boxOf(*chosenCard), isShortRed)) << "a chosen card shows its goods as covered";
+}
+
+// The backs the cells lie on are drawn at the sizes their screens lay them out by, and placed by
+// their top left corner as the cells are.
+TEST_F(CellSheetTest, CellBacksAreDrawnAtTheirCellSizes) {
+    const struct {
+        const TextureAssetHelper* atlas;
+        const char* picture;
+        int width;
+        int height;
+    } cases[] = {
+        {&AssetHelperManager::current().mainAsset(), RecipeLogSymbol::kCurrentBackName, 146, 146},
+        {&AssetHelperManager::current().mainAsset(), RecipeLogSymbol::kQueuedBackName, 116, 117},
+        {&garageAtlas, TruckGuestLogSymbol::kDefaultBackName, 217, 297},
+        {&garageAtlas, TruckGuestLogSymbol::kSelectedBackName, 217, 297},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        const auto texture = c.atlas->getTexture(c.picture);
+        ASSERT_NE(texture, nullptr);
+        EXPECT_EQ(texture->width(), c.width);
+        EXPECT_EQ(texture->height(), c.height);
+        const auto pivot = c.atlas->getTexturePivot(c.picture);
+        EXPECT_TRUE(!pivot || (pivot->x == 0 && pivot->y == 0));
+    }
+}
+
+// Every truck customer of the game's content has its picture, named as its definition names it.
+TEST_F(CellSheetTest, EveryTruckCustomerOfTheContentHasItsPicture) {
+    std::ifstream in(fs::path(FARM_SOURCE_DIR) / "content/tables/truckGuests.json");
+    const auto rows = nlohmann::json::parse(in);
+    ASSERT_FALSE(rows.empty());
+    for (const auto& row : rows) {
+        const std::string name = row.at("assetName").get<std::string>();
+        EXPECT_NE(guestAtlas.getTexture(name), nullptr) << name;
+        EXPECT_TRUE(guestAtlas.getTexturePivot(name).has_value()) << name;
+    }
 }
 
 }  // namespace
