@@ -106,6 +106,7 @@ AssetCatalog AssetCatalog::fromTables(const std::filesystem::path& tableDir) {
     for (const auto& entry : std::filesystem::directory_iterator(tableDir))
         if (entry.path().extension() == ".json") tables[entry.path().filename().string()] = readTable(entry.path());
     AssetCatalog catalog;
+    catalog.collectCellArt(tables);
     catalog.collectImages(tables);
     MapArtCatalog::collect(catalog, tables);
     WalkerArtCatalog::collect(catalog, tables);
@@ -115,7 +116,6 @@ AssetCatalog AssetCatalog::fromTables(const std::filesystem::path& tableDir) {
     catalog.collectFixedNames();
     catalog.collectWindowArt();
     catalog.collectPointerArt();
-    catalog.collectCellArt(tables);
     return catalog;
 }
 
