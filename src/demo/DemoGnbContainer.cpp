@@ -62,7 +62,9 @@ void DemoGnbContainer::count(int index, std::int64_t newValue, double tweenDurat
 
 void DemoGnbContainer::show(int index) {
     Gauge& gauge = gauges_[index];
-    gauge.text->setText(gauge.label + " " + std::to_string(std::llround(gauge.shown)));
+    std::string text = gauge.label + " " + std::to_string(std::llround(gauge.shown));
+    if (index == SILO && siloMax_ > 0) text.append("/").append(std::to_string(siloMax_));
+    gauge.text->setText(text);
 }
 
 }  // namespace orvo

@@ -23,6 +23,8 @@ public:
     virtual void refreshCoinGage(std::int64_t newValue, double tweenDuration = GAGE_TWEEN_SECONDS) = 0;
     virtual void refreshDiaGage(std::int64_t newValue, double tweenDuration = GAGE_TWEEN_SECONDS) = 0;
     virtual void refreshInvenGage(std::int64_t newValue, double tweenDuration = GAGE_TWEEN_SECONDS) = 0;
+    // The silo's capacity after an upgrade: the silo gauge's maximum, drawn from its next refresh.
+    virtual void setInvenGageMax(std::int64_t maxQty) = 0;
 };
 
 }  // namespace orvo
