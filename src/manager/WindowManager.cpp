@@ -1,6 +1,9 @@
 #include "manager/WindowManager.h"
 #include "app/SuperManager.h"
+#include "data/block/House.h"
 #include "manager/UIManager.h"
+#include "map/MapView.h"
+#include "map/manager/MapFinder.h"
 #include "platform/core/Log.h"
 #include "toolkit/IGameFrame.h"
 #include "toolkit/IMapCamera.h"
@@ -10,6 +13,7 @@
 #include "ui/dialog/CostWindow.h"
 #include "ui/dialog/GainWindow.h"
 #include "ui/dialog/UpgradeWindow.h"
+#include "ui/window/InvenWindow.h"
 
 namespace orvo {
 
@@ -135,6 +139,26 @@ void WindowManager::openAttendanceWindow(std::shared_ptr<AttendanceLog> /*avaAtt
                                          AfterClose afterCloseFunc) {
     platform::logInfo("the attendance window is not part of this build; the reward waits and start-up goes on");
     if (afterCloseFunc) afterCloseFunc();
+}
+
+void WindowManager::openInvenWindow(std::shared_ptr<BlockView> blockView, AfterClose afterCloseFunc) {
+    if (!blockView) blockView = siloView();
+    openScreen<InvenWindow>(
+        Screen::Inven, [&blockView](int pw, int ph) { return std::make_shared<InvenWindow>(pw, ph, blockView); },
+        blockView, std::move(afterCloseFunc));
+}
+
+std::shared_ptr<InvenWindow> WindowManager::openInvenSelectWindow() {
+    auto window = openScreen<InvenWindow>(
+        Screen::InvenSelect, [](int pw, int ph) { return std::make_shared<InvenWindow>(pw, ph, nullptr); });
+    if (window) window->showSelector();
+    return window;
+}
+
+std::shared_ptr<BlockView> WindowManager::siloView() const {
+    auto* map = frame() ? dynamic_cast<MapView*>(frame()->mapView()) : nullptr;
+    if (!map || !map->started()) return nullptr;
+    return map->finder().getChildByBlockKey(House::SILO);
 }
 
 bool WindowManager::openAdminWindow(const std::function<WindowPtr(int pw, int ph)>& makeAdminWindow) {

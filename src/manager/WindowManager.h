@@ -10,8 +10,10 @@
 namespace orvo {
 
 class AttendanceLog;
+class BlockView;
 class IHasWords;
 class IMapCamera;
+class InvenWindow;
 
 // The game's window manager: the window stack with an opener for each screen and shared dialog.
 // An opener makes the window with the design size and the choices its row of the screen table
@@ -53,6 +55,14 @@ public:
     // afterCloseFunc runs once it has closed. Until the window is part of the game it shows nothing
     // and afterCloseFunc runs at once, so the start-up that waits on it goes on.
     void openAttendanceWindow(std::shared_ptr<AttendanceLog> avaAttendaneLog, AfterClose afterCloseFunc = {});
+    // The silo beside the silo building: nothing while an inventory window is open (and the camera
+    // stays); without a view, the silo building of the farm. The camera brings the building to a
+    // quarter of the screen's width once the window is opening.
+    void openInvenWindow(std::shared_ptr<BlockView> blockView = nullptr, AfterClose afterCloseFunc = {});
+    // The silo in selling mode for the stall, over a dimmed backdrop, also over another inventory;
+    // the stall listens on the window it returns for the selector's events.
+    std::shared_ptr<InvenWindow> openInvenSelectWindow();
+
     // The developer save-and-load window opens only in a developer run; false otherwise.
     bool openAdminWindow(const std::function<WindowPtr(int pw, int ph)>& makeAdminWindow);
 
@@ -69,6 +79,8 @@ public:
                         AfterClose afterCloseFunc = {});
 
 private:
+    // The silo building's view on the farm scene; none when there is no scene or no silo.
+    std::shared_ptr<BlockView> siloView() const;
     WindowPtr openScreenWindow(const ScreenOpening& opening, const std::function<WindowPtr(int, int)>& make,
                                const ViewPtr& view, AfterClose afterCloseFunc);
     void openAsScreen(const ScreenOpening& opening, const WindowPtr& window, AfterClose afterCloseFunc);
