@@ -13,6 +13,7 @@
 #include "ui/dialog/CostWindow.h"
 #include "ui/dialog/GainWindow.h"
 #include "ui/dialog/UpgradeWindow.h"
+#include "ui/gacha/GachaWindow.h"
 #include "ui/window/InvenWindow.h"
 
 namespace orvo {
@@ -159,6 +160,10 @@ std::shared_ptr<BlockView> WindowManager::siloView() const {
     auto* map = frame() ? dynamic_cast<MapView*>(frame()->mapView()) : nullptr;
     if (!map || !map->started()) return nullptr;
     return map->finder().getChildByBlockKey(House::SILO);
+}
+
+void WindowManager::openGachaWindow() {
+    openScreen<GachaWindow>(Screen::Gacha, [](int pw, int ph) { return std::make_shared<GachaWindow>(pw, ph); });
 }
 
 bool WindowManager::openAdminWindow(const std::function<WindowPtr(int pw, int ph)>& makeAdminWindow) {

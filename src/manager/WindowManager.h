@@ -62,6 +62,7 @@ public:
     // The silo in selling mode for the stall, over a dimmed backdrop, also over another inventory;
     // the stall listens on the window it returns for the selector's events.
     std::shared_ptr<InvenWindow> openInvenSelectWindow();
+    void openGachaWindow();
 
     // The developer save-and-load window opens only in a developer run; false otherwise.
     bool openAdminWindow(const std::function<WindowPtr(int pw, int ph)>& makeAdminWindow);
