@@ -14,6 +14,9 @@
 #include "ui/dialog/GainWindow.h"
 #include "ui/dialog/UpgradeWindow.h"
 #include "ui/gacha/GachaWindow.h"
+#include "ui/pet/PetSelectWindow.h"
+#include "ui/window/AnimalWindow.h"
+#include "ui/window/GinsengWindow.h"
 #include "ui/window/InvenWindow.h"
 
 namespace orvo {
@@ -164,6 +167,23 @@ std::shared_ptr<BlockView> WindowManager::siloView() const {
 
 void WindowManager::openGachaWindow() {
     openScreen<GachaWindow>(Screen::Gacha, [](int pw, int ph) { return std::make_shared<GachaWindow>(pw, ph); });
+}
+
+void WindowManager::openGinsengWindow(const std::shared_ptr<GinsengFieldView>& ginsengFieldView) {
+    openScreen<GinsengWindow>(Screen::Ginseng, [&ginsengFieldView](int pw, int ph) {
+        return std::make_shared<GinsengWindow>(pw, ph, ginsengFieldView);
+    });
+}
+
+void WindowManager::openPetSelectWindow(const std::shared_ptr<PetHouseView>& petHouseView,
+                                        const std::shared_ptr<PetView>& petView) {
+    openScreen<PetSelectWindow>(Screen::PetSelect, [&](int, int) {
+        return std::make_shared<PetSelectWindow>(petHouseView, petView);
+    });
+}
+
+void WindowManager::openAnimalWindow(const std::shared_ptr<AnimalView>& animalView) {
+    openWindow(std::make_shared<AnimalWindow>(animalView));
 }
 
 bool WindowManager::openAdminWindow(const std::function<WindowPtr(int pw, int ph)>& makeAdminWindow) {

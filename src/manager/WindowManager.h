@@ -9,11 +9,15 @@
 
 namespace orvo {
 
+class AnimalView;
 class AttendanceLog;
 class BlockView;
+class GinsengFieldView;
 class IHasWords;
 class IMapCamera;
 class InvenWindow;
+class PetHouseView;
+class PetView;
 
 // The game's window manager: the window stack with an opener for each screen and shared dialog.
 // An opener makes the window with the design size and the choices its row of the screen table
@@ -63,6 +67,12 @@ public:
     // the stall listens on the window it returns for the selector's events.
     std::shared_ptr<InvenWindow> openInvenSelectWindow();
     void openGachaWindow();
+    // The ripe ginseng of a field, over the whole screen.
+    void openGinsengWindow(const std::shared_ptr<GinsengFieldView>& ginsengFieldView);
+    // The adoption question for the pet that has walked up to its house.
+    void openPetSelectWindow(const std::shared_ptr<PetHouseView>& petHouseView, const std::shared_ptr<PetView>& petView);
+    // An animal's name, from its panel's "보기", over the backdrop.
+    void openAnimalWindow(const std::shared_ptr<AnimalView>& animalView);
 
     // The developer save-and-load window opens only in a developer run; false otherwise.
     bool openAdminWindow(const std::function<WindowPtr(int pw, int ph)>& makeAdminWindow);
