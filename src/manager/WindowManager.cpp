@@ -18,6 +18,8 @@
 #include "ui/window/AnimalWindow.h"
 #include "ui/window/GinsengWindow.h"
 #include "ui/window/InvenWindow.h"
+#include "ui/window/MonumentWindow.h"
+#include "ui/window/SalesmanWindow.h"
 
 namespace orvo {
 
@@ -184,6 +186,14 @@ void WindowManager::openPetSelectWindow(const std::shared_ptr<PetHouseView>& pet
 
 void WindowManager::openAnimalWindow(const std::shared_ptr<AnimalView>& animalView) {
     openWindow(std::make_shared<AnimalWindow>(animalView));
+}
+
+void WindowManager::openMonumentWindow(const std::shared_ptr<BlockView>& rentView) {
+    openWindow(std::make_shared<MonumentWindow>(rentView));
+}
+
+void WindowManager::openSalesmanWindow() {
+    openWindow(std::make_shared<SalesmanWindow>(DesignLength::WHOLE_SCREEN, DesignLength::WHOLE_SCREEN), false);
 }
 
 bool WindowManager::openAdminWindow(const std::function<WindowPtr(int pw, int ph)>& makeAdminWindow) {

@@ -73,6 +73,10 @@ public:
     void openPetSelectWindow(const std::shared_ptr<PetHouseView>& petHouseView, const std::shared_ptr<PetView>& petView);
     // An animal's name, from its panel's "보기", over the backdrop.
     void openAnimalWindow(const std::shared_ptr<AnimalView>& animalView);
+    // The monuments that can stand on a rented plot, over the backdrop.
+    void openMonumentWindow(const std::shared_ptr<BlockView>& rentView);
+    // The travelling salesman's offer, over the farm without a backdrop.
+    void openSalesmanWindow();
 
     // The developer save-and-load window opens only in a developer run; false otherwise.
     bool openAdminWindow(const std::function<WindowPtr(int pw, int ph)>& makeAdminWindow);

@@ -71,6 +71,23 @@ public:
     std::vector<Refresh> refreshes;
 };
 
+// The test screen, which stands in for the game manager's purchase of a block on a plot.
+class FarmWindowFrame : public ToolkitTestFrame {
+public:
+    struct Purchase {
+        std::shared_ptr<BlockView> view;
+        std::shared_ptr<BlockSale> sale;
+        std::shared_ptr<BlockSaleOption> option;
+    };
+
+    void buyBlockView(const std::shared_ptr<BlockView>& view, const std::shared_ptr<BlockSale>& sale,
+                      const std::shared_ptr<BlockSaleOption>& option) override {
+        purchases.push_back({view, sale, option});
+    }
+
+    std::vector<Purchase> purchases;
+};
+
 // Draws from a list of numbers in turn (the last one repeats), so every lucky pick is known.
 class SeededDraws {
 public:
@@ -193,7 +210,7 @@ protected:
     static constexpr double kFrame = 0.02;
 
     std::shared_ptr<platform::ManualClock> gameClock = std::make_shared<platform::ManualClock>();
-    ToolkitTestFrame frame;
+    FarmWindowFrame frame;
     RecordingHud hud;
     Me me{"farm-windows"};
     std::vector<std::string> logged;
