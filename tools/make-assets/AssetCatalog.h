@@ -61,6 +61,10 @@ private:
     void collectWindowArt();
     // Defined in PointerArt.cpp: the guide picture, the badge back and the one-shot effect.
     void collectPointerArt();
+    // Defined in ProgressionArt.cpp: the silo window, the bonus wheel's board, the monument card, the
+    // ginseng roots, and one capsule machine of the gacha house per call.
+    void collectProgressionArt();
+    void addGachaMachine(const std::string& armatureName, std::uint32_t tint);
 
     std::vector<TextureSet> textureSets_;
     std::vector<SkeletonSet> skeletonSets_;
