@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ToolkitTestFrame.h"
+#include "WindowTestTools.h"
 #include "app/SuperManager.h"
 #include "app/Ticker.h"
 #include "bridge/NativeBridge.h"
@@ -165,26 +166,14 @@ protected:
     void settle() { settle(0.5); }
 
     // A press and release at the middle of the object, as a finger would give it.
-    void tap(const platform::DisplayObject& target) {
-        const auto bounds = target.getBounds(frame.stage.get());
-        tapAt(bounds.x + bounds.width * 0.5, bounds.y + bounds.height * 0.5);
-    }
-    void tapAt(double x, double y) {
-        frame.touches.injectTouch(1, platform::TouchPhase::Began, x, y);
-        frame.touches.injectTouch(1, platform::TouchPhase::Ended, x, y);
-    }
+    void tap(const platform::DisplayObject& target) { WindowTestTools::tap(frame, target); }
+    void tapAt(double x, double y) { WindowTestTools::tapAt(frame, x, y); }
 
     // The windows on the layer, bottom first (the backdrops left out).
-    std::vector<std::shared_ptr<Window>> openWindows() const {
-        std::vector<std::shared_ptr<Window>> found;
-        for (const auto& child : frame.layer->children())
-            if (auto window = std::dynamic_pointer_cast<Window>(child)) found.push_back(window);
-        return found;
-    }
+    std::vector<std::shared_ptr<Window>> openWindows() const { return WindowTestTools::windowsOn(frame); }
     template <typename W>
     std::shared_ptr<W> topWindowAs() const {
-        auto open = openWindows();
-        return open.empty() ? nullptr : std::dynamic_pointer_cast<W>(open.back());
+        return WindowTestTools::topWindowAs<W>(frame);
     }
     bool isOpen(const std::shared_ptr<Window>& window) const { return frame.layer->contains(window.get()); }
 
