@@ -3,6 +3,9 @@
 
 #include "FarmWindowTest.h"
 #include "data/meta/MapPreset.h"
+#include "map/MapData.h"
+#include "map/MapView.h"
+#include "map/manager/MapFinder.h"
 #include "log/object/UpgradeLog.h"
 #include "map/blockView/BlockView.h"
 #include "toolkit/IMapCamera.h"
@@ -108,6 +111,30 @@ TEST_F(SiloWindowTest, OpensBesideTheSiloOnceAndMovesTheCameraOnce) {
     settle();
     EXPECT_EQ(openWindows().size(), 1u) << "a second silo does not open";
     EXPECT_EQ(camera.moves.size(), 1u) << "and the camera stays";
+}
+
+TEST_F(SiloWindowTest, WithoutAViewTheSiloOpensBesideTheFarmsSiloBuilding) {
+    auto farm = std::make_shared<MapView>(false);
+    frame.root->addChildAt(farm, 0);
+    frame.map = farm;
+    farm->start(MapData(100, 50, -10, -20, 48, 48));
+    farm->show(&me);
+    const auto building = farm->finder().getChildByBlockKey("13_13");
+    ASSERT_TRUE(building);
+
+    windows().openInvenWindow();
+    settle();
+    const auto window = topWindowAs<InvenWindow>();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->blockView(), building);
+    ASSERT_EQ(camera.moves.size(), 1u);
+    EXPECT_EQ(camera.moves[0].mapX, building->x());
+    EXPECT_EQ(camera.moves[0].mapY, building->y());
+
+    windows().removeAllWindows();
+    farm->clear();
+    farm->removeFromParent(true);
+    frame.map = nullptr;
 }
 
 TEST_F(SiloWindowTest, ShowsTheGaugeAfterTheSlideAndClosesOnATapBesideIt) {
