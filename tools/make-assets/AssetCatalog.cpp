@@ -116,6 +116,7 @@ AssetCatalog AssetCatalog::fromTables(const std::filesystem::path& tableDir) {
     catalog.collectFixedNames();
     catalog.collectWindowArt();
     catalog.collectPointerArt();
+    catalog.collectProgressArt();
     return catalog;
 }
 

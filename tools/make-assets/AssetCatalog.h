@@ -61,6 +61,8 @@ private:
     void collectWindowArt();
     // Defined in PointerArt.cpp: the guide picture, the badge back and the one-shot effect.
     void collectPointerArt();
+    // Defined in ProgressArt.cpp: the quest column, quest window, attendance and achievement art.
+    void collectProgressArt();
 
     std::vector<TextureSet> textureSets_;
     std::vector<SkeletonSet> skeletonSets_;
