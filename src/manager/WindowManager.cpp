@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "toolkit/IGameFrame.h"
 #include "toolkit/IMapCamera.h"
+#include "ui/attendance/AttendanceWindow.h"
 #include "ui/celebration/WordWindow.h"
 #include "ui/dialog/AlertWindow.h"
 #include "ui/dialog/ConfirmWindow.h"
@@ -131,10 +132,11 @@ void WindowManager::openWordWindow(std::shared_ptr<IHasWords> hasWords, AfterClo
         std::move(afterCloseFunc));
 }
 
-void WindowManager::openAttendanceWindow(std::shared_ptr<AttendanceLog> /*avaAttendaneLog*/,
-                                         AfterClose afterCloseFunc) {
-    platform::logInfo("the attendance window is not part of this build; the reward waits and start-up goes on");
-    if (afterCloseFunc) afterCloseFunc();
+void WindowManager::openAttendanceWindow(std::shared_ptr<AttendanceLog> avaAttendaneLog, AfterClose afterCloseFunc) {
+    openScreen<AttendanceWindow>(
+        Screen::Attendance,
+        [&avaAttendaneLog](int pw, int ph) { return std::make_shared<AttendanceWindow>(pw, ph, avaAttendaneLog); },
+        nullptr, std::move(afterCloseFunc));
 }
 
 bool WindowManager::openAdminWindow(const std::function<WindowPtr(int pw, int ph)>& makeAdminWindow) {

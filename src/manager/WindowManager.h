@@ -50,8 +50,7 @@ public:
     // The dialogue window slides up from below; afterCloseFunc runs after it has gone.
     void openWordWindow(std::shared_ptr<IHasWords> hasWords, AfterClose afterCloseFunc = {}, bool useBlack = true);
     // The attendance window, 1120 x 560 over the backdrop, for the player's due record;
-    // afterCloseFunc runs once it has closed. Until the window is part of the game it shows nothing
-    // and afterCloseFunc runs at once, so the start-up that waits on it goes on.
+    // afterCloseFunc runs once it has closed.
     void openAttendanceWindow(std::shared_ptr<AttendanceLog> avaAttendaneLog, AfterClose afterCloseFunc = {});
     // The developer save-and-load window opens only in a developer run; false otherwise.
     bool openAdminWindow(const std::function<WindowPtr(int pw, int ph)>& makeAdminWindow);

@@ -154,7 +154,7 @@ void AssetCatalog::collectProgressArt() {
     hudPictures_.push_back(drawn("trophyMC", 90, 90, paintTrophy));
 
     addPicture(ATTENDANCE, drawn("agree_window_back.png", 224, 224, paintAttendanceBack));
-    addPicture(ATTENDANCE, drawn("attendance_title.png", 420, 96, paintAttendanceTitle));
+    addPicture(ATTENDANCE, drawn("attendance_title.png", 380, 64, paintAttendanceTitle));
 
     addPicture(QUEST, drawn("quest_back", 774, 675, paintQuestBack));
     addPicture(QUEST, drawn("quest_hint_btn.png", 64, 64, paintHintButton));

@@ -1,0 +1,249 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "ToolkitTestFrame.h"
+#include "app/SuperManager.h"
+#include "app/Ticker.h"
+#include "conf/GameConfig.h"
+#include "data/DataManager.h"
+#include "log/Me.h"
+#include "manager/AssetHelperManager.h"
+#include "manager/UIManager.h"
+#include "manager/WindowManager.h"
+#include "net/LocalStoreManager.h"
+#include "platform/core/AppRuntime.h"
+#include "platform/core/Log.h"
+#include "platform/core/ManualClock.h"
+#include "platform/display/BitmapFont.h"
+#include "platform/display/DisplayWindow.h"
+#include "platform/display/Image.h"
+#include "platform/display/RenderTexture.h"
+#include "platform/display/TextField.h"
+#include "platform/media/BitmapData.h"
+#include "platform/media/BitmapFontDescription.h"
+#include "tests/support/StoredTableFetcher.h"
+#include "toolkit/IGnbContainer.h"
+#include "toolkit/asset/AssetFolder.h"
+#include "toolkit/helper/Helper.h"
+
+namespace orvo::test {
+
+inline std::filesystem::path progressScreenFixture(const std::string& name) {
+    return std::filesystem::path(FARM_SOURCE_DIR) / "tests/fixtures/progressui" / name;
+}
+
+// The HUD as the flying rewards and the gauge refreshes see it: one gauge per kind to aim at, and
+// the count of refreshes each gauge received.
+class CountingHud : public IGnbContainer {
+public:
+    CountingHud() {
+        for (auto* gauge : {&xp, &coin, &dia}) hud->addChild(*gauge);
+        coin->setX(600);
+        dia->setX(900);
+    }
+    platform::DisplayObject& display() override { return *hud; }
+    platform::DisplayObject& xpGage() override { return *xp; }
+    platform::DisplayObject& coinGageBody() override { return *coin; }
+    platform::DisplayObject& diaGageBody() override { return *dia; }
+    void refreshXpGage(std::int64_t, double) override { ++refreshes; }
+    void refreshCoinGage(std::int64_t, double) override {}
+    void refreshDiaGage(std::int64_t, double) override {}
+    void refreshInvenGage(std::int64_t, double) override {}
+
+    std::shared_ptr<platform::Sprite> hud = std::make_shared<platform::Sprite>();
+    std::shared_ptr<platform::Sprite> xp = std::make_shared<platform::Sprite>();
+    std::shared_ptr<platform::Sprite> coin = std::make_shared<platform::Sprite>();
+    std::shared_ptr<platform::Sprite> dia = std::make_shared<platform::Sprite>();
+    // One per refresh of all four gauges.
+    int refreshes = 0;
+};
+
+// The progression screens on a 1280 x 720 game: the small table set of tests/fixtures/progressui,
+// its stored farm (level 3) restored into a player whose journal writes into a local store of its
+// own, the window stack started, a HUD to fly to, and the art, fonts and HUD pictures the build
+// draws. The game clock stands at 2025-03-01 12:00 UTC and moves only with advance.
+class ProgressScreenTest : public ::testing::Test {
+protected:
+    static constexpr std::int32_t SERVER_TIME = 1740830400;  // 2025-03-01 12:00:00 UTC
+    static constexpr const char* PLAYER_ID = "progress-screens";
+    static constexpr double FRAME_SECONDS = 0.02;
+
+    void SetUp() override {
+        ASSERT_TRUE(display.isOpen());
+        platform::AppRuntime::setCurrent(std::make_shared<platform::AppRuntime>(gameClock));
+        SuperManager::resetForTests();
+        Ticker::setInitialTime(SERVER_TIME);
+        SuperManager::ticker().start(static_cast<std::int32_t>(GameConfig::D_20150301));
+        ASSERT_EQ(StoredTableFetcher::loadInto(DataManager::current(), progressScreenFixture("tables")), "");
+        previousSink = platform::setLogSink([this](platform::LogLevel level, std::string_view message) {
+            if (level >= platform::LogLevel::Warning) warnings.emplace_back(message);
+        });
+        restoreFarm();
+        frame.gnb = &hud;
+        frame.root->addChildAt(hud.hud, 0);
+        SuperManager::installGameFrame(&frame);
+        SuperManager::windowManager().start(frame);
+        loadGeneratedArt();
+    }
+
+    void TearDown() override {
+        SuperManager::windowManager().stop();
+        frame.root->removeChildren(0, -1, true);
+        SuperManager::installGameFrame(nullptr);
+        frame.scheduler.purge();
+        frame.player = nullptr;
+        me.reset();
+        store.reset();
+        std::filesystem::remove_all(storeDir);
+        for (const char* font : kFonts) platform::TextField::unregisterBitmapFont(font);
+        platform::setLogSink(previousSink);
+        DataManager::current().clear();
+        UIManager::resetForTests();
+        Helper::resetForTests();
+        AssetHelperManager::resetForTests();
+        SuperManager::resetForTests();
+        platform::AppRuntime::setCurrent(nullptr);
+    }
+
+    // Frames of 20 ms until the time has passed; the game clock moves with them.
+    void advance(double seconds) {
+        for (double passed = 0; passed < seconds - 1e-9; passed += FRAME_SECONDS) {
+            gameClock->advance(static_cast<std::int64_t>(FRAME_SECONDS * 1000));
+            frame.advance(FRAME_SECONDS);
+        }
+    }
+    // The one-second heartbeat: the game clock moves a second and the tick registry runs.
+    void heartbeat() {
+        advance(1);
+        SuperManager::ticker().tick();
+    }
+
+    void tap(const platform::Point& global) {
+        frame.touches.injectTouch(0, platform::TouchPhase::Began, global.x, global.y);
+        frame.touches.injectTouch(0, platform::TouchPhase::Ended, global.x, global.y);
+    }
+    // A tap on the middle of the object as it stands on the screen.
+    void tapOn(const platform::DisplayObject& object) {
+        const auto bounds = object.getBounds(frame.stage.get());
+        tap({bounds.x + bounds.width / 2, bounds.y + bounds.height / 2});
+    }
+
+    std::int64_t now() const { return SuperManager::ticker().currentTime(); }
+    Me& player() { return *me; }
+
+    // The local store's image of the saved game, as the journal left it; null for an absent entry.
+    nlohmann::json imageEntry(const std::string& section, const std::string& key) const {
+        const auto& part = store->myLog()->at(section);
+        return part.contains(key) ? part.at(key) : nlohmann::json();
+    }
+
+    bool warned(const std::string& part) const {
+        for (const auto& line : warnings) {
+            if (line.find(part) != std::string::npos) return true;
+        }
+        return false;
+    }
+
+    template <class W>
+    std::shared_ptr<W> openWindowOf() const {
+        for (const auto& child : frame.layer->children()) {
+            if (auto window = std::dynamic_pointer_cast<W>(child)) return window;
+        }
+        return nullptr;
+    }
+
+    // Draws the whole screen as it stands over a grass-green ground, writes it beside the build for a
+    // look, and gives the pixels to probe.
+    platform::BitmapData screenshot(const std::string& name) {
+        platform::RenderTexture picture(1280, 720);
+        picture.clear(0xFF88B060);
+        picture.draw(*frame.stage);
+        platform::BitmapData pixels = picture.readPixels();
+        pixels.savePng((std::filesystem::path(FARM_BINARY_DIR) / ("progressui-" + name + ".png")).string());
+        return pixels;
+    }
+    // How many pixels of the box (in stage units) match.
+    static int countPixels(const platform::BitmapData& shot, const platform::Rectangle& box,
+                           const std::function<bool(std::uint32_t rgb)>& match) {
+        int count = 0;
+        for (int y = int(box.y); y < int(box.y + box.height); ++y)
+            for (int x = int(box.x); x < int(box.x + box.width); ++x) count += match(shot.getPixel(x, y)) ? 1 : 0;
+        return count;
+    }
+    static platform::Rectangle boundsOn(const platform::DisplayObject& object, const platform::DisplayObject& stage) {
+        return object.getBounds(&stage);
+    }
+
+    platform::DisplayWindow display{
+        platform::DisplayOptions{platform::DisplayMode::Headless, "progress screens", 64, 64, 0, 0, 0x000000}};
+    std::shared_ptr<platform::ManualClock> gameClock = std::make_shared<platform::ManualClock>();
+    ToolkitTestFrame frame;
+    CountingHud hud;
+    std::filesystem::path storeDir;
+    std::unique_ptr<LocalStoreManager> store;
+    std::unique_ptr<Me> me;
+    std::vector<std::string> warnings;
+    platform::LogSink previousSink;
+
+private:
+    static constexpr const char* kFonts[] = {"stroke", "plain", "gnb_num_stroke", "gnb_num_plain"};
+
+    void restoreFarm() {
+        static std::atomic<int> counter{0};
+        storeDir = std::filesystem::temp_directory_path() /
+                   ("farm-progressui-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        store = std::make_unique<LocalStoreManager>("progressui", storeDir);
+        std::ifstream in(progressScreenFixture("farm.json"));
+        const auto saved = nlohmann::json::parse(in);
+        store->setMyID(PLAYER_ID);
+        store->addAllLog(saved);
+        me = std::make_unique<Me>(PLAYER_ID);
+        me->setLocalStore(store.get());
+        me->reset(saved);
+        frame.player = me.get();
+    }
+
+    void loadGeneratedArt() {
+        AssetFolder::setPath(std::string(FARM_BINARY_DIR) + "/assets");
+        auto& assets = AssetHelperManager::current();
+        load(assets.mainAsset(), "main.png");
+        load(assets.iconAsset(), "icon.png");
+        assets.iconAsset().resetTextureNames();
+        for (const auto& entry : std::filesystem::directory_iterator(AssetFolder::resolve("/gnb"))) {
+            auto picture = std::make_shared<platform::Image>(
+                platform::Texture::fromBitmapData(platform::BitmapData::load(entry.path().string())));
+            assets.gnbTA().addImage(entry.path().stem().string(), *picture);
+        }
+        for (const char* font : kFonts) {
+            const std::string stem = AssetFolder::resolve(std::string("/font/") + font);
+            auto texture = platform::Texture::fromBitmapData(platform::BitmapData::load(stem + ".png"));
+            platform::TextField::registerBitmapFont(
+                std::make_shared<platform::BitmapFont>(texture, platform::BitmapFontDescription::loadFile(stem + ".fnt")),
+                font);
+        }
+    }
+
+    template <typename Loader>
+    static void load(Loader& loader, const std::string& file) {
+        bool done = false;
+        loader.loadByNames({file}, {}, [&done] { done = true; });
+        for (int step = 0; step < 200 && !done; ++step) loader.assetManager().advanceTime(0.016);
+        ASSERT_TRUE(done) << file;
+    }
+};
+
+}  // namespace orvo::test
