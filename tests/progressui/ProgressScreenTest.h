@@ -2,16 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -21,23 +17,18 @@
 #include "conf/GameConfig.h"
 #include "data/DataManager.h"
 #include "log/Me.h"
-#include "manager/AssetHelperManager.h"
 #include "manager/UIManager.h"
 #include "manager/WindowManager.h"
-#include "net/LocalStoreManager.h"
 #include "platform/core/AppRuntime.h"
-#include "platform/core/Log.h"
 #include "platform/core/ManualClock.h"
-#include "platform/display/BitmapFont.h"
 #include "platform/display/DisplayWindow.h"
-#include "platform/display/Image.h"
 #include "platform/display/RenderTexture.h"
-#include "platform/display/TextField.h"
 #include "platform/media/BitmapData.h"
-#include "platform/media/BitmapFontDescription.h"
+#include "tests/support/GeneratedArt.h"
+#include "tests/support/StoredFarm.h"
 #include "tests/support/StoredTableFetcher.h"
+#include "tests/support/WarningLog.h"
 #include "toolkit/IGnbContainer.h"
-#include "toolkit/asset/AssetFolder.h"
 #include "toolkit/helper/Helper.h"
 
 namespace orvo::test {
@@ -89,15 +80,17 @@ protected:
         Ticker::setInitialTime(SERVER_TIME);
         SuperManager::ticker().start(static_cast<std::int32_t>(GameConfig::D_20150301));
         ASSERT_EQ(StoredTableFetcher::loadInto(DataManager::current(), progressScreenFixture("tables")), "");
-        previousSink = platform::setLogSink([this](platform::LogLevel level, std::string_view message) {
-            if (level >= platform::LogLevel::Warning) warnings.emplace_back(message);
-        });
-        restoreFarm();
+        farm = std::make_unique<StoredFarm>(progressScreenFixture("farm.json"), "progressui", PLAYER_ID);
+        frame.player = &farm->me();
         frame.gnb = &hud;
         frame.root->addChildAt(hud.hud, 0);
         SuperManager::installGameFrame(&frame);
         SuperManager::windowManager().start(frame);
-        loadGeneratedArt();
+        art = std::make_unique<GeneratedArt>();
+        GeneratedArt::loadMainAtlas();
+        GeneratedArt::loadIconAtlas();
+        GeneratedArt::loadHudPictures();
+        GeneratedArt::registerFonts();
     }
 
     void TearDown() override {
@@ -106,15 +99,11 @@ protected:
         SuperManager::installGameFrame(nullptr);
         frame.scheduler.purge();
         frame.player = nullptr;
-        me.reset();
-        store.reset();
-        std::filesystem::remove_all(storeDir);
-        for (const char* font : kFonts) platform::TextField::unregisterBitmapFont(font);
-        platform::setLogSink(previousSink);
+        farm.reset();
+        art.reset();
         DataManager::current().clear();
         UIManager::resetForTests();
         Helper::resetForTests();
-        AssetHelperManager::resetForTests();
         SuperManager::resetForTests();
         platform::AppRuntime::setCurrent(nullptr);
     }
@@ -143,20 +132,13 @@ protected:
     }
 
     std::int64_t now() const { return SuperManager::ticker().currentTime(); }
-    Me& player() { return *me; }
-
-    // The local store's image of the saved game, as the journal left it; null for an absent entry.
+    Me& player() { return farm->me(); }
+    // The local store's image of a saved entry, as the journal left it; null for an absent entry.
     nlohmann::json imageEntry(const std::string& section, const std::string& key) const {
-        const auto& part = store->myLog()->at(section);
-        return part.contains(key) ? part.at(key) : nlohmann::json();
+        return farm->imageEntry(section, key);
     }
 
-    bool warned(const std::string& part) const {
-        for (const auto& line : warnings) {
-            if (line.find(part) != std::string::npos) return true;
-        }
-        return false;
-    }
+    bool warned(const std::string& part) const { return warnings.contains(part); }
 
     template <class W>
     std::shared_ptr<W> openWindowOf() const {
@@ -193,57 +175,10 @@ protected:
     std::shared_ptr<platform::ManualClock> gameClock = std::make_shared<platform::ManualClock>();
     ToolkitTestFrame frame;
     CountingHud hud;
-    std::filesystem::path storeDir;
-    std::unique_ptr<LocalStoreManager> store;
-    std::unique_ptr<Me> me;
-    std::vector<std::string> warnings;
-    platform::LogSink previousSink;
+    std::unique_ptr<StoredFarm> farm;
+    std::unique_ptr<GeneratedArt> art;
+    WarningLog warnings;
 
-private:
-    static constexpr const char* kFonts[] = {"stroke", "plain", "gnb_num_stroke", "gnb_num_plain"};
-
-    void restoreFarm() {
-        static std::atomic<int> counter{0};
-        storeDir = std::filesystem::temp_directory_path() /
-                   ("farm-progressui-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        store = std::make_unique<LocalStoreManager>("progressui", storeDir);
-        std::ifstream in(progressScreenFixture("farm.json"));
-        const auto saved = nlohmann::json::parse(in);
-        store->setMyID(PLAYER_ID);
-        store->addAllLog(saved);
-        me = std::make_unique<Me>(PLAYER_ID);
-        me->setLocalStore(store.get());
-        me->reset(saved);
-        frame.player = me.get();
-    }
-
-    void loadGeneratedArt() {
-        AssetFolder::setPath(std::string(FARM_BINARY_DIR) + "/assets");
-        auto& assets = AssetHelperManager::current();
-        load(assets.mainAsset(), "main.png");
-        load(assets.iconAsset(), "icon.png");
-        assets.iconAsset().resetTextureNames();
-        for (const auto& entry : std::filesystem::directory_iterator(AssetFolder::resolve("/gnb"))) {
-            auto picture = std::make_shared<platform::Image>(
-                platform::Texture::fromBitmapData(platform::BitmapData::load(entry.path().string())));
-            assets.gnbTA().addImage(entry.path().stem().string(), *picture);
-        }
-        for (const char* font : kFonts) {
-            const std::string stem = AssetFolder::resolve(std::string("/font/") + font);
-            auto texture = platform::Texture::fromBitmapData(platform::BitmapData::load(stem + ".png"));
-            platform::TextField::registerBitmapFont(
-                std::make_shared<platform::BitmapFont>(texture, platform::BitmapFontDescription::loadFile(stem + ".fnt")),
-                font);
-        }
-    }
-
-    template <typename Loader>
-    static void load(Loader& loader, const std::string& file) {
-        bool done = false;
-        loader.loadByNames({file}, {}, [&done] { done = true; });
-        for (int step = 0; step < 200 && !done; ++step) loader.assetManager().advanceTime(0.016);
-        ASSERT_TRUE(done) << file;
-    }
 };
 
 }  // namespace orvo::test
