@@ -43,7 +43,8 @@ constexpr double kGoalNameX = 320, kGoalNameY = 20, kGoalNameWidth = 310;
 constexpr double kBarX = 320, kBarY = 60, kLabelX = 220, kLabelWidth = 100;
 constexpr double kIconX = 300, kIconY = 80;
 constexpr double kRewardsX = 640, kRewardsY = 40;
-constexpr double kClaimX = 890, kClaimY = 60;
+// "받기" ends on the row's right edge.
+constexpr double kClaimX = 900, kClaimY = 60;
 
 GameGoalManager& manager() { return SuperManager::gameGoalManager(); }
 
@@ -104,8 +105,10 @@ void GameGoalGroupSymbol::addProgressBar() {
     const auto labelFormat = SymbolHelper::format(SymbolHelper::faceFor(FontEmbed::GNB_NUM_PLAIN), UIConfig::MID_NUM_SIZE,
                                                   LABEL_COLOR);
     progressBar_ = std::make_shared<BarGageBody>(BAR_WIDTH, BAR_HEIGHT, back, labelFormat, bar, 0, 0, 1);
-    progressBar_->labelTF()->setX(kLabelX);
-    progressBar_->labelTF()->setWidth(kLabelWidth);
+    const auto& label = progressBar_->labelTF();
+    label->setX(kLabelX);
+    label->setWidth(kLabelWidth);
+    label->setHAlign(platform::TextHAlign::Left);
     progressBar_->setPosition(kBarX, kBarY);
     addChild(progressBar_);
 }

@@ -25,6 +25,7 @@ constexpr int kTitleSize = 36;
 constexpr double kTitleWidth = 320, kTitleHeight = 40, kTitleInset = 10;
 constexpr double kTabsX = 120, kTabsY = 20, kFirstTabX = 40;
 constexpr int kCloseSize = 60;
+constexpr int kCloseLabelSize = 24;
 constexpr double kListX = 300, kListY = 100;
 // The list stops this far above the screen's bottom, so that its last row is never cut off.
 constexpr int kListBottomMargin = 20;
@@ -50,13 +51,15 @@ void GameGoalWindow::build() {
     addChild(std::make_shared<platform::Quad>(pw(), ph(), 0xFFFFFF));
     // Left-aligned, so that the title ends before the first tab begins.
     auto title = DialogParts::makeText(kTitleWidth - kTitleInset, kTitleHeight, kTitle, kTitleSize, DialogParts::BLACK);
-    auto format = title->format();
-    format.hAlign = platform::TextHAlign::Left;
-    title->setFormat(format);
+    title->setHAlign(platform::TextHAlign::Left);
     title->setPosition(kTitleInset, kTitleInset);
     addChild(title);
     addTabs();
     closeBtn_ = Helper::displayObjectHelper().createDummyButton(kCloseSize, kCloseSize, "닫기");
+    // The label's size fits the small square button on one line.
+    auto format = closeBtn_->textFormat();
+    format.size = kCloseLabelSize;
+    closeBtn_->setTextFormat(format);
     closeBtn_->setPosition(pw() - kCloseSize, 0);
     addChild(closeBtn_);
     addList();
@@ -86,7 +89,9 @@ void GameGoalWindow::addTabs() {
 void GameGoalWindow::addList() {
     auto& juggler = SuperManager::gameFrame().juggler();
     const int listHeight = ph() - static_cast<int>(kListY) - kListBottomMargin;
-    scroller_ = std::make_shared<GridScroller>(juggler, pw(), listHeight, ScrollDirection::VERTICAL);
+    // Clipped to its own area, so that rows scroll out of sight at the list's edges.
+    scroller_ = std::make_shared<GridScroller>(juggler, pw(), listHeight, ScrollDirection::VERTICAL,
+                                               platform::Rectangle(0, 0, pw(), listHeight));
     scroller_->setPosition(kListX, kListY);
     grid_ = std::make_shared<GridContainer>(SYMBOL_WIDTH, SYMBOL_HEIGHT, 1, 1, 0, ROW_GAP);
     scroller_->add(grid_);
