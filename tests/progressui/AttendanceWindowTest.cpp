@@ -11,7 +11,6 @@
 #include "toolkit/ui/GridContainer.h"
 #include "ui/attendance/AttendanceGainSymbol.h"
 #include "ui/attendance/AttendanceWindow.h"
-#include "ui/symbol/GainSymbol.h"
 
 namespace orvo::test {
 namespace {
@@ -33,11 +32,6 @@ protected:
     }
     static AttendanceGainSymbol& cellAt(const AttendanceWindow& window, std::size_t i) {
         return dynamic_cast<AttendanceGainSymbol&>(*window.gridContainer()->symbols().at(i));
-    }
-    int flyingRewards() const {
-        int count = 0;
-        for (const auto& child : frame.root->children()) count += std::dynamic_pointer_cast<GainSymbol>(child) ? 1 : 0;
-        return count;
     }
 
     int continued = 0;
@@ -102,7 +96,7 @@ TEST_F(AttendanceWindowTest, TheThirdDayOfSevenPaysOnceAndShowsTheCloseButton) {
     EXPECT_EQ(window->dayCell(), nullptr);
     EXPECT_TRUE(window->closeBtn()->visible());
     // The reward flies; the gauges follow only when it lands.
-    EXPECT_EQ(flyingRewards(), 1);
+    EXPECT_EQ(flyingRewards().size(), 1u);
     EXPECT_EQ(hud.refreshes, refreshesBefore);
     advance(0.6);
     EXPECT_EQ(hud.refreshes, refreshesBefore + 1);

@@ -16,7 +16,6 @@
 #include "ui/gameGoal/GameGoalGroupSymbol.h"
 #include "ui/gameGoal/GameGoalWindow.h"
 #include "ui/gnb/Badge.h"
-#include "ui/symbol/GainSymbol.h"
 #include "ui/symbol/HorDataQtySymbol.h"
 
 namespace orvo::test {
@@ -55,11 +54,6 @@ protected:
         std::vector<int> counts;
         for (const auto& badge : window.badges()) counts.push_back(badge->visible() ? badge->count() : 0);
         return counts;
-    }
-    int flyingRewards() const {
-        int count = 0;
-        for (const auto& child : frame.root->children()) count += std::dynamic_pointer_cast<GainSymbol>(child) ? 1 : 0;
-        return count;
     }
     void setStep(const std::string& groupKey, const std::string& stepKey) {
         player().gameGoalGroupLogger().add(std::make_shared<GameGoalGroupLog>(groupKey, stepKey, 0));
@@ -129,12 +123,12 @@ TEST_F(GameGoalWindowTest, AClaimPaysTheShownStepAndMovesTheRowOn) {
         const auto dia = player().dia();
         int changes = 0;
         frame.layer->addEventListener(GameGoalGroupSymbol::CHANGE, [&changes](platform::Event&) { ++changes; });
-        const int flightsBefore = flyingRewards();
+        const std::size_t flightsBefore = flyingRewards().size();
 
         tapOn(*row.claimBtn());
         EXPECT_EQ(player().coin(), coin + c.coinGain);
         EXPECT_EQ(player().dia(), dia + c.diaGain);
-        EXPECT_EQ(flyingRewards(), flightsBefore + 2);
+        EXPECT_EQ(flyingRewards().size(), flightsBefore + 2);
         // The row's own window hears the change and stops it there.
         EXPECT_EQ(changes, 0);
         EXPECT_EQ(shownBadges(*window)[0], SuperManager::gameGoalManager().getBadgeCount(0));

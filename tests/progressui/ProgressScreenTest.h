@@ -30,6 +30,7 @@
 #include "tests/support/WarningLog.h"
 #include "toolkit/IGnbContainer.h"
 #include "toolkit/helper/Helper.h"
+#include "ui/symbol/GainSymbol.h"
 
 namespace orvo::test {
 
@@ -146,6 +147,14 @@ protected:
             if (auto window = std::dynamic_pointer_cast<W>(child)) return window;
         }
         return nullptr;
+    }
+
+    // The rewards flying to the HUD now, in the order they were sent.
+    std::vector<std::shared_ptr<GainSymbol>> flyingRewards() const {
+        std::vector<std::shared_ptr<GainSymbol>> found;
+        for (const auto& child : frame.root->children())
+            if (auto symbol = std::dynamic_pointer_cast<GainSymbol>(child)) found.push_back(symbol);
+        return found;
     }
 
     // Draws the whole screen as it stands over a grass-green ground, writes it beside the build for a

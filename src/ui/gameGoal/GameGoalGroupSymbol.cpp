@@ -9,7 +9,6 @@
 #include "data/meta/Icon.h"
 #include "manager/AssetHelperManager.h"
 #include "manager/GameGoalManager.h"
-#include "manager/UIManager.h"
 #include "toolkit/asset/FontEmbed.h"
 #include "toolkit/helper/DisplayObjectHelper.h"
 #include "toolkit/helper/Helper.h"
@@ -17,6 +16,7 @@
 #include "toolkit/manager/EventManager.h"
 #include "toolkit/ui/GridContainer.h"
 #include "ui/gage/BarGageBody.h"
+#include "ui/symbol/FlyingRewardCells.h"
 #include "ui/symbol/HorDataQtySymbol.h"
 #include "ui/symbol/SymbolHelper.h"
 
@@ -186,22 +186,9 @@ void GameGoalGroupSymbol::drawRewards() {
 
 void GameGoalGroupSymbol::claim() {
     if (!shownGoal_ || !manager().claim(*group_)) return;
-    flyRewards();
+    FlyingRewardCells::flyAndHide(*rewardGrid_, kFlightStagger, kFlightIconScale, kFlightFontSize);
     show();
     dispatchEventWith(CHANGE, true);
-}
-
-void GameGoalGroupSymbol::flyRewards() {
-    const auto& cells = rewardGrid_->symbols();
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        auto* cell = dynamic_cast<HorDataQtySymbol*>(cells[i].get());
-        if (!cell || !cell->dataQty()) continue;
-        const auto& icon = cell->iconImg();
-        UIManager::current().showFlysingSymbol(cell->dataQty(), cell->localToGlobal({icon->x(), icon->y()}),
-                                               static_cast<double>(i) * kFlightStagger, kFlightIconScale,
-                                               kFlightFontSize);
-        cell->setVisible(false);
-    }
 }
 
 }  // namespace orvo

@@ -68,7 +68,6 @@ private:
     void drawStepMarks();
     void drawRewards();
     void claim();
-    void flyRewards();
 
     std::shared_ptr<GameGoalGroup> group_;
     GameGoalPtr shownGoal_;
