@@ -1,5 +1,7 @@
 #include "manager/WindowManager.h"
 #include "app/SuperManager.h"
+#include "data/meta/BlockSale.h"
+#include "map/blockView/FactoryView.h"
 #include "manager/UIManager.h"
 #include "platform/core/Log.h"
 #include "toolkit/IGameFrame.h"
@@ -137,6 +139,16 @@ void WindowManager::openAttendanceWindow(std::shared_ptr<AttendanceLog> avaAtten
         Screen::Attendance,
         [&avaAttendaneLog](int pw, int ph) { return std::make_shared<AttendanceWindow>(pw, ph, avaAttendaneLog); },
         nullptr, std::move(afterCloseFunc));
+}
+
+void WindowManager::openBlockSaleWindow(const std::shared_ptr<BlockSale>& blockSale) {
+    platform::logWarning("the build shop is not part of this build yet; it was asked to open on " +
+                         (blockSale ? blockSale->key() : std::string("no entry")));
+}
+
+void WindowManager::openFactoryWindow(const std::shared_ptr<FactoryView>& factoryView) {
+    platform::logWarning("the factory window is not part of this build yet; it was asked for " +
+                         (factoryView ? factoryView->hasBlockKey() : std::string("no factory")));
 }
 
 bool WindowManager::openAdminWindow(const std::function<WindowPtr(int pw, int ph)>& makeAdminWindow) {

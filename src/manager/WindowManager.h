@@ -10,6 +10,8 @@
 namespace orvo {
 
 class AttendanceLog;
+class BlockSale;
+class FactoryView;
 class IHasWords;
 class IMapCamera;
 
@@ -52,6 +54,10 @@ public:
     // The attendance window, 1120 x 560 over the backdrop, for the player's due record;
     // afterCloseFunc runs once it has closed.
     void openAttendanceWindow(std::shared_ptr<AttendanceLog> avaAttendaneLog, AfterClose afterCloseFunc = {});
+    // The build shop on an entry, and a factory's production window, which the quest hints go to.
+    // Their screens are still to come: until then each logs what it was asked for and opens nothing.
+    void openBlockSaleWindow(const std::shared_ptr<BlockSale>& blockSale);
+    void openFactoryWindow(const std::shared_ptr<FactoryView>& factoryView);
     // The developer save-and-load window opens only in a developer run; false otherwise.
     bool openAdminWindow(const std::function<WindowPtr(int pw, int ph)>& makeAdminWindow);
 

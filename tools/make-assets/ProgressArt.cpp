@@ -158,8 +158,8 @@ void AssetCatalog::collectProgressArt() {
 
     addPicture(QUEST, drawn("quest_back", 774, 675, paintQuestBack));
     addPicture(QUEST, drawn("quest_hint_btn.png", 64, 64, paintHintButton));
-    addPicture(QUEST, PictureDraft{"quest_hint_back.png", 340, 200, Shape::Balloon, "", 0, 0, WHITE});
-    addPicture(QUEST, drawn("quest_hint_go_btn", 96, 52, paintGoButton));
+    addPicture(QUEST, PictureDraft{"quest_hint_back.png", 340, 150, Shape::Balloon, "", 0, 0, WHITE});
+    addPicture(QUEST, drawn("quest_hint_go_btn", 80, 48, paintGoButton));
 }
 
 }  // namespace orvo::assets
