@@ -34,8 +34,8 @@ GNBQuestPanel::GNBQuestPanel(std::int32_t pw, std::int32_t ph)
       grid_(std::make_shared<GridContainer>(SYMBOL_SIZE, SYMBOL_SIZE, 1, 1, 0, ROW_GAP)) {
     scroller_->add(grid_);
     addChild(scroller_);
-    // The scroller is the column's own child, so its taps cannot reach a column that is gone.
-    scroller_->addEventListener(TouchEventType::TAP, [this](platform::Event& event) { onTap(event); });
+    // The HUD may hold the scroller (it switches its touchability) beyond the column's life.
+    scroller_->addEventListener(TouchEventType::TAP, lifetime_.guard([this](platform::Event& event) { onTap(event); }));
 }
 
 GNBQuestPanel::~GNBQuestPanel() = default;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "helper/LifetimeToken.h"
 #include "log/object/QuestLog.h"
 #include "manager/IQuestColumn.h"
 #include "platform/core/Event.h"
@@ -18,7 +19,8 @@ class QuestLogSymbol;
 // comes to rest on multiples of 20 units. A tap on a cell opens the quest (its first tap takes the
 // "new" mark away and plays the villager's lines over the window), books a quest whose goals are all
 // met and opens its window; once the window of a booked quest has closed, the column tells the game,
-// gives the quests that follow and rebuilds itself. The HUD makes it and places it.
+// gives the quests that follow and rebuilds itself. The HUD makes it, once the game frame is
+// installed (the scroller runs on the frame's scheduler), and places it.
 class GNBQuestPanel : public platform::Sprite, public IQuestColumn {
 public:
     static constexpr std::int32_t SYMBOL_SIZE = 120;
@@ -62,6 +64,7 @@ private:
     std::shared_ptr<GridScroller> scroller_;
     std::shared_ptr<GridContainer> grid_;
     std::weak_ptr<QuestLogSymbol> selected_;
+    LifetimeToken lifetime_;
 };
 
 }  // namespace orvo
