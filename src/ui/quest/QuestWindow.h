@@ -30,7 +30,6 @@ public:
     static constexpr int CONTENT_HEIGHT = 675;
     static constexpr const char* ATLAS = "quest.png";
     static constexpr const char* BACK = "quest_back";
-    static constexpr const char* CLOSE_BUTTON = "window_close_btn";
     // Sent on the window, not bubbling, with the balloon as data, each time a hint balloon opens.
     static constexpr const char* HINT_PANEL_ADDED = "UIEventTypeAdded";
     static constexpr int HINT_PANEL_WIDTH = 360;
