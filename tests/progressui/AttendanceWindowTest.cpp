@@ -111,6 +111,20 @@ TEST_F(AttendanceWindowTest, TheThirdDayOfSevenPaysOnceAndShowsTheCloseButton) {
     EXPECT_EQ(continued, 1);
 }
 
+TEST_F(AttendanceWindowTest, ADayTappedAfterTheCycleEndedWhileTheWindowStoodOpenPaysNothing) {
+    startCycle("46_1", 1);
+    const auto window = openForRecord();
+    ASSERT_NE(window, nullptr);
+    gameClock->advance(6 * DAY * 1000);
+    const auto dia = player().dia();
+    tapOn(cellAt(*window, 2));
+    EXPECT_EQ(player().dia(), dia);
+    EXPECT_EQ(record().idx(), 1);
+    EXPECT_TRUE(flyingRewards().empty());
+    EXPECT_TRUE(warned("no longer due"));
+    EXPECT_TRUE(window->closeBtn()->visible());
+}
+
 TEST_F(AttendanceWindowTest, TheCellsAreThoseOfTheCampaignTheRecordNames) {
     // Two campaigns have begun; the record's own one is shown, day one first.
     startCycle("46_2", -1);

@@ -9,7 +9,10 @@
 #include "data/DataQty.h"
 #include "data/meta/Quest.h"
 #include "log/object/QuestLog.h"
+#include "manager/AssetHelperManager.h"
 #include "manager/QuestManager.h"
+#include "platform/display/Quad.h"
+#include "toolkit/asset/AssetError.h"
 #include "toolkit/ui/GridContainer.h"
 #include "ui/celebration/WordWindow.h"
 #include "ui/gnb/GNBQuestPanel.h"
@@ -206,6 +209,21 @@ TEST_F(QuestColumnTest, AQuestMetWhileItsWindowStandsOpenFliesNothingAndComplete
     advance(SHOW_SECONDS);
     closeQuestWindow();
     EXPECT_EQ(completions, std::vector<std::string>{"76_1"});
+}
+
+TEST_F(QuestColumnTest, AFullHudAtlasLeavesTheCellsWithoutTheirIconsButBuildsTheColumn) {
+    quests().addNewQuests();
+    auto& atlas = AssetHelperManager::current().gnbTA();
+    // Small pictures fill it to the last gap an icon would fit in.
+    platform::Quad filler(30, 30, 0x808080);
+    try {
+        for (int i = 0; i < 5000; ++i) atlas.addImage("filler_" + std::to_string(i), filler);
+    } catch (const AssetError&) {
+    }
+    column->showQuestSymbols();
+    EXPECT_EQ(columnKeys(), (std::vector<std::string>{"76_1", "76_5", "76_3"}));
+    EXPECT_TRUE(warned("no room for a quest icon"));
+    EXPECT_NE(cellOf("76_1").newMark(), nullptr);
 }
 
 TEST_F(QuestColumnTest, TheDrawnColumnShowsTheBalloonsFacesAndMarks) {
