@@ -17,6 +17,9 @@ public:
     virtual platform::DisplayObject& xpGage() = 0;
     virtual platform::DisplayObject& coinGageBody() = 0;
     virtual platform::DisplayObject& diaGageBody() = 0;
+    // The experience gauge's "+" button, shown only while the administrator switch is on; null
+    // while the HUD has none.
+    virtual platform::DisplayObject* plusXpBtn() { return nullptr; }
 
     // Each gauge tweens from its shown value to newValue in tweenDuration seconds.
     virtual void refreshXpGage(std::int64_t newValue, double tweenDuration = GAGE_TWEEN_SECONDS) = 0;
