@@ -10,6 +10,7 @@
 #include "ui/dialog/CostWindow.h"
 #include "ui/dialog/GainWindow.h"
 #include "ui/dialog/UpgradeWindow.h"
+#include "ui/window/AdminWindow.h"
 
 namespace orvo {
 
@@ -135,6 +136,10 @@ void WindowManager::openAttendanceWindow(std::shared_ptr<AttendanceLog> /*avaAtt
                                          AfterClose afterCloseFunc) {
     platform::logInfo("the attendance window is not part of this build; the reward waits and start-up goes on");
     if (afterCloseFunc) afterCloseFunc();
+}
+
+bool WindowManager::openAdminWindow() {
+    return openAdminWindow([](int pw, int ph) { return std::make_shared<AdminWindow>(pw, ph); });
 }
 
 bool WindowManager::openAdminWindow(const std::function<WindowPtr(int pw, int ph)>& makeAdminWindow) {

@@ -53,7 +53,8 @@ public:
     // afterCloseFunc runs once it has closed. Until the window is part of the game it shows nothing
     // and afterCloseFunc runs at once, so the start-up that waits on it goes on.
     void openAttendanceWindow(std::shared_ptr<AttendanceLog> avaAttendaneLog, AfterClose afterCloseFunc = {});
-    // The developer save-and-load window opens only in a developer run; false otherwise.
+    // The developer save-and-load window, 1120 x 640, opens only in a developer run; false otherwise.
+    bool openAdminWindow();
     bool openAdminWindow(const std::function<WindowPtr(int pw, int ph)>& makeAdminWindow);
 
     // The shared dialogs, each 640 x 360 over a dimmed backdrop, opened at once over whatever is open.
