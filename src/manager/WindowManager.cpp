@@ -11,6 +11,7 @@
 #include "ui/dialog/GainWindow.h"
 #include "ui/dialog/UpgradeWindow.h"
 #include "ui/window/AdminWindow.h"
+#include "ui/window/SettingWindow.h"
 
 namespace orvo {
 
@@ -136,6 +137,12 @@ void WindowManager::openAttendanceWindow(std::shared_ptr<AttendanceLog> /*avaAtt
                                          AfterClose afterCloseFunc) {
     platform::logInfo("the attendance window is not part of this build; the reward waits and start-up goes on");
     if (afterCloseFunc) afterCloseFunc();
+}
+
+void WindowManager::openSettingWindow(bool closeByBackdrop) {
+    ScreenOpening opening = ScreenOpening::of(Screen::Setting);
+    opening.useBlackClose = closeByBackdrop;
+    openScreen<SettingWindow>(opening, [](int pw, int ph) { return std::make_shared<SettingWindow>(pw, ph); });
 }
 
 bool WindowManager::openAdminWindow() {

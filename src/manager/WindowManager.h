@@ -53,6 +53,9 @@ public:
     // afterCloseFunc runs once it has closed. Until the window is part of the game it shows nothing
     // and afterCloseFunc runs at once, so the start-up that waits on it goes on.
     void openAttendanceWindow(std::shared_ptr<AttendanceLog> avaAttendaneLog, AfterClose afterCloseFunc = {});
+    // The settings window, 800 x 680, zooming in over the backdrop; a tap on the backdrop closes it
+    // unless closeByBackdrop is false (the developer shortcut's opening).
+    void openSettingWindow(bool closeByBackdrop = true);
     // The developer save-and-load window, 1120 x 640, opens only in a developer run; false otherwise.
     bool openAdminWindow();
     bool openAdminWindow(const std::function<WindowPtr(int pw, int ph)>& makeAdminWindow);
