@@ -143,7 +143,10 @@ TEST_F(AdminWindowTest, SaveBacksTheRunningGameUpUnderTheOwnKeyAndLevelAndStaysD
 
 TEST_F(AdminWindowTest, LoadListsTheOwnBackupsAsTextAndStoresTheChosenOneUnchangedThenStopsSaving) {
     const std::string own = "/backup/" + std::string(kPlayerId);
-    for (int lv : {2, 3, 10}) writeNode(own + "/lv" + std::to_string(lv) + ".json", savedGameAt(lv, "lv" + std::to_string(lv)));
+    for (int lv : {2, 3, 10}) {
+        const std::string key = "lv" + std::to_string(lv);
+        writeNode(own + "/" + key + ".json", savedGameAt(lv, key));
+    }
     AdminWindow& window = openTool();
     press(window, AdminWindow::LOAD);
     EXPECT_EQ(cellLabels(window), (std::vector<std::string>{"lv10", "lv2", "lv3"}));

@@ -13,7 +13,8 @@ namespace {
 class NativeInputTextTest : public SettingsTest {
 protected:
     NativeInputText& open(const std::string& text) {
-        SuperManager::uiManager().openNativeInputText(text, [this](const std::string& entered) { closed.push_back(entered); });
+        SuperManager::uiManager().openNativeInputText(text,
+                                                      [this](const std::string& entered) { closed.push_back(entered); });
         const auto& children = frame.window.stage().children();
         overlay = std::dynamic_pointer_cast<NativeInputText>(children.back());
         EXPECT_TRUE(overlay && overlay->field());

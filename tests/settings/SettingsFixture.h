@@ -174,7 +174,8 @@ protected:
         store.setMyID(kPlayerId);
         store.addAllLog(me->toJSON());
         store.data(LocalStoreManager::ID_KEY, kPlayerId);
-        store.data(LocalStoreManager::SETTING_KEY, nlohmann::json{{"lang", "ko"}, {"bgmVolume", 0}, {"effectVolume", 1}});
+        store.data(LocalStoreManager::SETTING_KEY,
+                   nlohmann::json{{"lang", "ko"}, {"bgmVolume", 0}, {"effectVolume", 1}});
         store.save();
         frame.player = me.get();
 

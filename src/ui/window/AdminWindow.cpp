@@ -50,7 +50,7 @@ AdminWindow::AdminWindow(int pw, int ph) : SettingAtlasWindow(pw, ph, BACK_TOP) 
 AdminWindow::~AdminWindow() = default;
 
 void AdminWindow::start() {
-    Window::start();
+    SettingAtlasWindow::start();
     addButton(CLOSE, pw() - kCloseWidth - kLeft, kCloseTop, kCloseWidth, [this] { dispatchCloseEvent(); });
     const double step = kWideButton + kGap;
     addButton(SAVE, kLeft, kFirstRowY, kWideButton, [this] { save(); });

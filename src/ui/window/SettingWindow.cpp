@@ -53,7 +53,7 @@ SettingWindow::SettingWindow(int pw, int ph) : SettingAtlasWindow(pw, ph) {}
 SettingWindow::~SettingWindow() = default;
 
 void SettingWindow::start() {
-    Window::start();
+    SettingAtlasWindow::start();
     closeButton_ = DialogParts::makeCloseButton();
     closeButton_->setPosition(pw() - closeButton_->width() - kCloseMargin, kCloseMargin);
     addChild(closeButton_);
@@ -134,10 +134,10 @@ void SettingWindow::buildSoundRows() {
 
 void SettingWindow::buildLanguageRow() {
     addRowName(kLanguageRow, "언어");
-    const std::string lang = GameSetting::create(SuperManager::localStoreManager().data(LocalStoreManager::SETTING_KEY)).lang;
-    engButton_ = addButton("ENG", lang == ENGLISH, kControlX, kLanguageRow, kLanguageWidth);
+    const GameSetting setting = storedSetting();
+    engButton_ = addButton("ENG", setting.lang == ENGLISH, kControlX, kLanguageRow, kLanguageWidth);
     onTriggered(*engButton_, [this] { chooseLanguage(ENGLISH); });
-    korButton_ = addButton("KOR", lang == KOREAN, kControlX + kLanguageWidth + kLanguageGap, kLanguageRow,
+    korButton_ = addButton("KOR", setting.lang == KOREAN, kControlX + kLanguageWidth + kLanguageGap, kLanguageRow,
                            kLanguageWidth);
     onTriggered(*korButton_, [this] { chooseLanguage(KOREAN); });
 }
@@ -160,8 +160,8 @@ void SettingWindow::buildFacebookRow(int row) {
     onTriggered(*facebookSwitch_, [this] { toggleFacebook(); });
 }
 
-// The overlay covers the whole screen, so the window cannot go while it is open; the nickname is kept
-// even so when it has, and only the label waits for the window.
+// The nickname is kept even when the window has gone meanwhile (the overlay covers the screen, so only
+// the game itself can close it); only the label needs the window.
 void SettingWindow::editNick() {
     std::weak_ptr<SettingWindow> self = std::static_pointer_cast<SettingWindow>(shared_from_this());
     SuperManager::uiManager().openNativeInputText(nickLabel_->text(), [self](const std::string& text) {
@@ -189,11 +189,14 @@ void SettingWindow::toggleEffect() {
     changeSetting([&sound](GameSetting& setting) { setting.effectVolume = sound.effectVolume(); });
 }
 
+GameSetting SettingWindow::storedSetting() {
+    return GameSetting::create(SuperManager::localStoreManager().data(LocalStoreManager::SETTING_KEY));
+}
+
 void SettingWindow::changeSetting(const std::function<void(GameSetting&)>& change) {
-    LocalStoreManager& store = SuperManager::localStoreManager();
-    GameSetting setting = GameSetting::create(store.data(LocalStoreManager::SETTING_KEY));
+    GameSetting setting = storedSetting();
     change(setting);
-    store.data(LocalStoreManager::SETTING_KEY, setting.toJSON());
+    SuperManager::localStoreManager().data(LocalStoreManager::SETTING_KEY, setting.toJSON());
 }
 
 // The texts and the title picture follow the language from the next start on, so the run ends here,

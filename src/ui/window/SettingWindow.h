@@ -65,6 +65,9 @@ private:
     void editNick();
     void toggleBgm();
     void toggleEffect();
+    // The language and volumes stored under "setting"; the window works on them, as they reach the
+    // next start.
+    static GameSetting storedSetting();
     // Changes the stored game setting and writes it back under "setting", without a flush.
     static void changeSetting(const std::function<void(GameSetting&)>& change);
     void chooseLanguage(const std::string& lang);
