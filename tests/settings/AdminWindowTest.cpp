@@ -7,9 +7,9 @@
 #include "net/NetManager.h"
 #include "platform/net/HttpClient.h"
 #include "platform/store/KeyValueStore.h"
+#include "tests/support/DatabaseNode.h"
 #include "tests/support/FarmServerProcess.h"
 #include "tests/support/ScreenProbe.h"
-#include "tests/support/TestHttp.h"
 #include "ui/dialog/ConfirmWindow.h"
 #include "ui/symbol/LevelCell.h"
 #include "ui/window/AdminWindow.h"
@@ -83,15 +83,8 @@ protected:
         FAIL() << "no cell " << lv;
     }
 
-    nlohmann::json readNode(const std::string& path) {
-        const TestHttpResponse answer = testHttp("GET", server.authUrl(path));
-        EXPECT_EQ(answer.status, 200) << path << ": " << answer.body;
-        return nlohmann::json::parse(answer.body, nullptr, false);
-    }
-    void writeNode(const std::string& path, const nlohmann::json& value) {
-        const TestHttpResponse answer = testHttp("PUT", server.authUrl(path), value.dump());
-        ASSERT_EQ(answer.status, 200) << path << ": " << answer.body;
-    }
+    nlohmann::json readNode(const std::string& path) { return test::readNode(server, path); }
+    void writeNode(const std::string& path, const nlohmann::json& value) { test::writeNode(server, path, value); }
     // The player's saved game made at another level and by another name, to tell backups apart.
     static nlohmann::json savedGameAt(int lv, const std::string& nick) {
         nlohmann::json saved = readSettingsFixture("player.json");
