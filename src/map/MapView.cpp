@@ -50,9 +50,11 @@
 #include "map/blockView/StationView.h"
 #include "map/blockView/TrainView.h"
 #include "map/manager/BlockManager.h"
+#include "map/manager/MapArrivals.h"
 #include "map/manager/MapFinder.h"
 #include "map/manager/ShopGuestManager.h"
 #include "eventType/MapViewEventType.h"
+#include "eventType/TruckEventType.h"
 #include "platform/core/Log.h"
 #include "platform/display/Stage.h"
 #include "toolkit/IGameFrame.h"
@@ -96,7 +98,8 @@ std::shared_ptr<Record> recordOf(KeyLogger& logger, const std::string& key) {
 
 }  // namespace
 
-MapView::MapView(bool verbose) : verbose_(verbose), salesman_(Salesman::make()) {}
+MapView::MapView(bool verbose)
+    : verbose_(verbose), arrivals_(std::make_unique<MapArrivals>(*this)), salesman_(Salesman::make()) {}
 
 MapView::~MapView() = default;
 
@@ -125,6 +128,7 @@ void MapView::start(const MapData& mapData) {
     otherMapViewHelper_ = std::make_unique<OtherMapViewHelper>(*this);
     startTouch();
     listenToOwnEvents();
+    startWalkers();
 }
 
 void MapView::buildLayers(const MapData& mapData) {
@@ -594,35 +598,76 @@ IMapViewHelper& MapView::mapViewHelper() {
 
 // ---- Walkers coming and going ----
 
-void MapView::moveBlockViewTo(const std::shared_ptr<BlockView>&, double, int, int, std::function<void()>) {}
+// Listeners on the scene itself live and die with it.
+void MapView::startWalkers() {
+    addEventListener(TruckEventType::FINISH, [this](platform::Event& event) { onTruckFinish(event); });
+    addEventListener(TrainView::LEAVE, [this](platform::Event&) { leaveTrainView(); });
+}
 
-std::vector<AStarNode*> MapView::findEnterNodes(int, int, int, int) { return {}; }
+void MapView::onTruckFinish(platform::Event& event) {
+    if (const auto* garageLog = event.dataAs<std::shared_ptr<GarageLog>>()) finishTruck(*garageLog);
+}
 
-void MapView::addTruckView() {}
+void MapView::moveBlockViewTo(const std::shared_ptr<BlockView>& blockView, double timeScale, int toGridX, int toGridY,
+                              std::function<void()> compFunc) {
+    auto* walker = dynamic_cast<IHasCommander*>(blockView.get());
+    if (!walker || !started() || !isOnMap(*blockView)) return;
+    const auto route = mapGrid_->findRouteAStarNodes(blockView->gridX(), blockView->gridY(), toGridX, toGridY);
+    if (route.empty()) {
+        if (compFunc) compFunc();
+        return;
+    }
+    walker->move(route, timeScale, std::move(compFunc));
+}
 
-void MapView::addPets() {}
+std::vector<AStarNode*> MapView::findEnterNodes(int fromGridX, int fromGridY, int toGridX, int toGridY) {
+    if (!started()) return {};
+    auto route = mapGrid_->findRouteAStarNodes(fromGridX, fromGridY, fromGridX, toGridY);
+    const auto along = mapGrid_->findRouteAStarNodes(fromGridX, toGridY, toGridX, toGridY);
+    if (route.empty()) return along;
+    if (!along.empty()) route.insert(route.end(), along.begin() + 1, along.end());
+    return route;
+}
 
-void MapView::addNpcs() {}
+void MapView::addTruckView() { arrivals_->addTruckViews(); }
 
-void MapView::addTrainView() {}
+void MapView::addPets() { arrivals_->addPets(); }
 
-void MapView::enterTrainView(std::function<void()>) {}
+void MapView::addNpcs() { arrivals_->addNpcs(); }
 
-void MapView::startTruck(const std::shared_ptr<GarageView>&, const std::shared_ptr<GarageLog>&) {}
+void MapView::addTrainView() { trainView_ = arrivals_->addTrainView(); }
 
-void MapView::finishTruck(const std::shared_ptr<GarageLog>&) {}
+void MapView::enterTrainView(std::function<void()> compFunc) {
+    arrivals_->enterTrainView(trainView(), std::move(compFunc));
+}
 
-void MapView::startPet(const std::shared_ptr<PetView>&, int) {}
+void MapView::leaveTrainView() { arrivals_->leaveTrainView(trainView()); }
 
-void MapView::finishPet(const std::shared_ptr<PetView>&) {}
+void MapView::startTruck(const std::shared_ptr<GarageView>& garageView, const std::shared_ptr<GarageLog>& garageLog) {
+    arrivals_->startTruck(garageView, garageLog);
+}
 
-void MapView::checkSalesman(int) {}
+void MapView::finishTruck(const std::shared_ptr<GarageLog>& garageLog) { arrivals_->finishTruck(garageLog); }
 
-void MapView::leaveSalesman() {}
+void MapView::startPet(const std::shared_ptr<PetView>& petView, int duration) { arrivals_->startPet(petView, duration); }
 
-void MapView::addSalesman(const std::shared_ptr<Salesman>&) {}
+void MapView::finishPet(const std::shared_ptr<PetView>& petView) { arrivals_->finishPet(petView); }
 
-void MapView::enterSalesman(const std::shared_ptr<Salesman>&) {}
+void MapView::checkSalesman(int ct) {
+    if (started()) arrivals_->checkSalesman(ct);
+}
+
+void MapView::leaveSalesman() {
+    if (started()) arrivals_->leaveSalesman();
+}
+
+void MapView::addSalesman(const std::shared_ptr<Salesman>& salesman) {
+    if (started()) arrivals_->addSalesman(salesman);
+}
+
+void MapView::enterSalesman(const std::shared_ptr<Salesman>& salesman) {
+    if (started()) arrivals_->enterSalesman(salesman);
+}
 
 void MapView::diagnose(const std::string& message) const {
     if (verbose_) platform::logInfo("map: " + message);

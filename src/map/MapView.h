@@ -28,6 +28,7 @@ class GarageLog;
 class GarageView;
 class IHasBlock;
 class IMapViewHelper;
+class MapArrivals;
 class MapBG;
 class MapData;
 class MapFinder;
@@ -189,20 +190,38 @@ public:
     void setMovingPanel(std::shared_ptr<MovingPanel> panel) { movingPanel_ = std::move(panel); }
 
     // ---- Walkers coming and going ----
-    // To be filled with arrivals and departures: the walks, trucks, pets, villagers, the train and
-    // the salesman. The members below are the contract and do nothing yet, but for the train's
-    // view that addTrainView will set.
+    // The walks, trucks, pets, villagers, the train and the salesman; MapArrivals does the work.
+    // The scene also hears "TruckEventTypeFinish" (a garage record as data: its truck drives home)
+    // and "TraniViewLeave" (the train shrinks away over 4 s and hides).
 
+    // Walks a walker from its cell to the cell at the time scale, then compFunc; without a route
+    // (its own cell, or none) compFunc runs at once. A view that cannot walk, or is off the map,
+    // is left alone and compFunc is not called.
     void moveBlockViewTo(const std::shared_ptr<BlockView>& blockView, double timeScale, int toGridX, int toGridY,
                          std::function<void()> compFunc);
+    // Along y first, then along x, the corner once; only the leg that exists when the other has no
+    // route; none when neither has.
     std::vector<AStarNode*> findEnterNodes(int fromGridX, int fromGridY, int toGridX, int toGridY);
+    // Every garage's truck: beside its garage while no delivery runs, hidden down the road while
+    // one does.
     void addTruckView();
+    // The train grows from 0.2 to its size in 4 s; then the scene is touchable and compFunc runs
+    // (at once without a train).
     void enterTrainView(std::function<void()> compFunc = {});
+    // The train shrinks away over 4 s and hides; nothing while it leaves or is away.
+    void leaveTrainView();
+    // The truck drives down the main road from its garage's row and hides at its end.
     void startTruck(const std::shared_ptr<GarageView>& garageView, const std::shared_ptr<GarageLog>& garageLog);
+    // The truck shows and drives up the main road to its garage's row.
     void finishTruck(const std::shared_ptr<GarageLog>& garageLog);
+    // The pet's outing to (10, 10) and back, its record started now for the duration and journalled.
     void startPet(const std::shared_ptr<PetView>& petView, int duration = 5);
+    // The pet back from its outing earns the signed-in player 10 coins and 10 experience and rests
+    // for 600 s; reward and record are journalled together.
     void finishPet(const std::shared_ptr<PetView>& petView);
+    // On the own farm: the salesman appears (saved as on the farm) or walks in when his time came.
     void checkSalesman(int ct);
+    // He walks down the road, untouchable, and goes off the map.
     void leaveSalesman();
     void addSalesman(const std::shared_ptr<Salesman>& salesman);
     void enterSalesman(const std::shared_ptr<Salesman>& salesman);
@@ -283,6 +302,11 @@ private:
     std::vector<GridPoint> sceneBlockedNodes_;
     bool walkableRowApplied_ = false;
 
+    // ---- Walkers coming and going ----
+    void startWalkers();
+    void onTruckFinish(platform::Event& event);
+
+    std::unique_ptr<MapArrivals> arrivals_;
     std::weak_ptr<TrainView> trainView_;
     std::shared_ptr<Salesman> salesman_;
 };
