@@ -14,8 +14,8 @@ namespace orvo {
 namespace {
 
 // Without the main atlas the bubble is a plain white card, so an order always shows.
-constexpr int PLAIN_BALLOON_WIDTH = 300;
-constexpr int PLAIN_BALLOON_HEIGHT = 200;
+constexpr int PLAIN_BALLOON_WIDTH = 240;
+constexpr int PLAIN_BALLOON_HEIGHT = 160;
 constexpr const char* CHECK = "quest_check";
 constexpr int PLAIN_CHECK_SIZE = 40;
 
