@@ -10,7 +10,6 @@
 namespace orvo {
 
 class AStarNode;
-class BlockView;
 class GarageLog;
 class GarageView;
 class MapView;
