@@ -118,6 +118,7 @@ AssetCatalog AssetCatalog::fromTables(const std::filesystem::path& tableDir) {
     catalog.collectFixedNames();
     catalog.collectWindowArt();
     catalog.collectPointerArt();
+    catalog.collectMoveModeArt();
     return catalog;
 }
 

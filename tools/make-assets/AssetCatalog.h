@@ -61,6 +61,7 @@ private:
     void collectWindowArt();
     // Defined in PointerArt.cpp: the guide picture, the badge back and the one-shot effect.
     void collectPointerArt();
+    void collectMoveModeArt();
 
     std::vector<TextureSet> textureSets_;
     std::vector<SkeletonSet> skeletonSets_;
