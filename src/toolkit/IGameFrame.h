@@ -5,6 +5,8 @@
 
 namespace orvo {
 
+class BlockView;
+class BuildLog;
 class IGnbContainer;
 class IMapCamera;
 class Me;
@@ -43,6 +45,13 @@ public:
     // while visiting. The map draws that player's upgrades and compares it with me() to choose what
     // a tap does. Frames that never visit leave it at me().
     virtual Player* player();
+
+    // The game manager's part in finishing a construction: the construction panel's open button
+    // hands it the site's record and view, and the game manager puts the finished block in their
+    // place, grants the experience and saves. Frames without a game manager (demos, tests that do
+    // without) only log that nothing finishes the construction.
+    virtual void openBuildBlockView(const std::shared_ptr<BuildLog>& buildLog,
+                                    const std::shared_ptr<BlockView>& blockView);
 };
 
 }  // namespace orvo

@@ -23,6 +23,10 @@ public:
     virtual void refreshCoinGage(std::int64_t newValue, double tweenDuration = GAGE_TWEEN_SECONDS) = 0;
     virtual void refreshDiaGage(std::int64_t newValue, double tweenDuration = GAGE_TWEEN_SECONDS) = 0;
     virtual void refreshInvenGage(std::int64_t newValue, double tweenDuration = GAGE_TWEEN_SECONDS) = 0;
+
+    // A tap on empty ground: the object detail bar goes and the bottom bar of buttons shows again.
+    // A HUD without a detail bar has nothing to close.
+    virtual void removeDetailPanelAndShowBottom() {}
 };
 
 }  // namespace orvo
