@@ -149,6 +149,11 @@ void MapBG::redrawCache(platform::Renderer& renderer, const platform::Matrix& to
 
 // The screen picture covers the output of the stage, at the same pixels: drawn with no transform of
 // its own it lands where the batch would have been drawn.
+platform::DisplayObject* MapBG::hitTest(const platform::Point& local) {
+    if (!hitAllowed(local) || batch_->numVertices() == 0) return nullptr;
+    return batch_->getBounds(this).contains(local.x, local.y) ? this : nullptr;
+}
+
 void MapBG::render(platform::Renderer& renderer) {
     const platform::Stage* onStage = stage();
     if (!onStage || batch_->numVertices() == 0) {

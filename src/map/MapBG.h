@@ -74,6 +74,9 @@ public:
     int cacheDraws() const { return cacheDraws_; }
 
     void render(platform::Renderer& renderer) override;
+    // The ground takes every touch within its stamps that no view above it takes, so that a tap or a
+    // pan on bare ground reaches the scene's touch tracking. Its stamps are never hit one by one.
+    platform::DisplayObject* hitTest(const platform::Point& local) override;
 
 private:
     std::shared_ptr<platform::Texture> texture(const std::string& name) const;
