@@ -27,13 +27,16 @@ class BuildProgressPanel;
 class GarageLog;
 class GarageView;
 class IHasBlock;
+class IMapPresetAdmin;
 class IMapViewHelper;
 class MapArrivals;
+class LongPress;
 class MapBG;
 class MapData;
 class MapFinder;
 class MapGrid;
 class MapViewHelper;
+class MoveMode;
 class MovingPanel;
 class OtherMapViewHelper;
 class Panel;
@@ -157,18 +160,23 @@ public:
     void showItemsOut(const DataQtyList& dataQtys, double px, double py, bool useSeperate = false);
 
     // ---- Touch, selection and move mode ----
-    // To be filled with touch and move mode: the touch tracker's callbacks (onTouchBegan, ...), the
-    // long-press timer and the move mode's lifting, dragging, ok, cancel and remove. The members
-    // below are the contract; those marked "filled with move mode" do nothing yet.
+    // One finger on the scene: a tap on a view hands it to the tap actions in charge, a tap on the
+    // ground closes the panels, a long press (1 s, 0.5 s in a developer run) on an object of the own
+    // farm lifts it into move mode, and a moved finger leaves the touch to the camera's pan. In
+    // move mode a touch that begins on the moving view drags it cell by cell (see MoveMode).
 
-    // The view a touch on the display object means; filled with move mode (none until then).
+    // The view a touch on the display object means: its block-view ancestor where an opaque pixel
+    // of it is touched (the moving view, a field's crops and a shop guest's order bubble always
+    // count), otherwise the occupant of the ground cell under the finger, or none.
     std::shared_ptr<BlockView> getTouchedBlockView(platform::DisplayObject* touchedDispObj);
-    // Move mode for the view under a moving panel; filled with move mode.
+    // Move mode for the view under a new moving panel with the caller's ok and cancel; the view is
+    // dragged by the touch under way.
     void addMovingPanel(const std::shared_ptr<BlockView>& blockView,
                         std::function<void(const platform::Point&)> okFunc, std::function<void()> cancelFunc);
-    // Lifts the view (the touched one when none is given) into move mode; filled with move mode.
+    // Lifts the view (the touched one when none is given) into move mode: ok saves its new cell and
+    // facing, cancel puts it back, remove takes it off for good. Nothing without a view.
     void startMoving(const std::shared_ptr<BlockView>& blockView = nullptr);
-    // Moves the dragged view to the cell under the finger; filled with move mode.
+    // Moves the dragged view to the cell under the finger.
     void dragBlockView();
     // Every view opaque, then the occupants of the view's footprint at alpha 0.5 (1 when dim is
     // false).
@@ -180,6 +188,13 @@ public:
     platform::Point getGlobalCenterToViewHolder() const;
     // The tap actions in charge: the own farm's while the shown player is the signed-in one.
     IMapViewHelper& mapViewHelper();
+    // The shown farm is the signed-in player's (or no player is signed in).
+    bool showsOwnFarm() const;
+    // Where a preset moved or removed in move mode goes in a developer run with the administrator
+    // switch on; the developer tools connect it. Held weakly.
+    void setPresetAdmin(std::weak_ptr<IMapPresetAdmin> presetAdmin);
+    std::shared_ptr<BlockView> movingBlockView() const;
+    std::shared_ptr<BlockView> draggedBlockView() const;
 
     bool useMovingBlockView = false;
     bool useSelectBlockView = false;
@@ -279,6 +294,14 @@ private:
     void onTouchMoved(platform::TouchEvent& event);
     void onTouchEnded(platform::TouchEvent& event);
     void onEmptyTouch(platform::Event& event);
+    void onLongPress();
+    // A tap that meant no view: the HUD's detail bar goes and, with useEmptyTouch, the panels.
+    void onEmptyTap();
+    // Whether holding the finger on the view lifts it: a placed object of the own farm while
+    // useMovingBlockView is on, or a preset for the administrator in a developer run.
+    bool liftsOnLongPress(const BlockView& blockView) const;
+    // The occupant of the ground cell under the finger, each coordinate cut toward zero.
+    std::shared_ptr<BlockView> occupantUnderTouch() const;
 
     bool verbose_;
     Player* player_ = nullptr;
@@ -295,6 +318,10 @@ private:
     std::unique_ptr<OtherMapViewHelper> otherMapViewHelper_;
     std::unique_ptr<TouchManager> touchManager_;
     std::shared_ptr<MovingPanel> movingPanel_;
+    // The view the current touch began on; none once it became a pan.
+    std::weak_ptr<BlockView> touchBeganBlockView_;
+    std::unique_ptr<LongPress> tapTimer_;
+    std::unique_ptr<MoveMode> moveMode_;
 
     // The footprints placed views made unwalkable, by view (never dereferenced: identity only).
     std::unordered_map<const BlockView*, GridRect> blockedAreas_;
