@@ -30,8 +30,8 @@ public:
 
 // The touch farm under the camera on the 1280 x 720 test screen, with a HUD, and one finger to
 // press on it. The farm is the starting farm with a decoration "m_20" at (8, 17), a 4 x 3 station
-// "m_21" at (2, 16), ginseng fields "m_22" at (14, 16), "m_23" at (10, 16) and "m_24" at (6, 20)
-// (that one growing), and two ginseng seeds.
+// "m_21" at (2, 16), ready ginseng fields "m_22" at (14, 16), "m_23" at (10, 16) and "m_24" at
+// (6, 20), a growing one "m_25" at (2, 24), and two ginseng seeds.
 class MapTouchTest : public MapSceneTest {
 protected:
     void SetUp() override {
