@@ -10,7 +10,11 @@
 #include "map/MapData.h"
 #include "map/MapView.h"
 #include "map/MapViewContainer.h"
+#include "map/blockView/FieldView.h"
+#include "map/manager/MapFinder.h"
+#include "ui/panel/MovingPanel.h"
 #include "platform/core/Log.h"
+#include "platform/display/Button.h"
 #include "toolkit/asset/AssetFolder.h"
 
 namespace orvo {
@@ -104,7 +108,30 @@ void MapDemo::showStartingFarm() {
     juggler_.delayCall(
         [this] {
             capture("start");
-            if (!options_.screenshotBase.empty()) showLevel30Farm();
+            if (!options_.screenshotBase.empty()) showMoveMode();
+        },
+        SHOW_SECONDS);
+}
+
+// A field of the starting farm lifted and dragged one cell on, under its moving panel; cancelled
+// once its picture is taken.
+void MapDemo::showMoveMode() {
+    const auto fields = map_->finder().getChildrenByClass<FieldView>();
+    if (fields.empty()) {
+        showLevel30Farm();
+        return;
+    }
+    const auto field = fields.front();
+    map_->startMoving(field);
+    map_->viewStack().addBlockViewGrid(field, field->gridX() + 1, field->gridY());
+    if (const auto panel = map_->movingPanel()) panel->stickAndResize();
+    juggler_.delayCall(
+        [this] {
+            capture("moving");
+            if (const auto panel = map_->movingPanel()) {
+                panel->stopBuyBlockBtn()->dispatchEventWith(platform::Button::kTriggered);
+            }
+            showLevel30Farm();
         },
         SHOW_SECONDS);
 }
