@@ -1,11 +1,15 @@
 #pragma once
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <memory>
 
 #include "MapSceneTest.h"
 #include "map/MapViewContainer.h"
 #include "map/MapViewHelper.h"
 #include "map/manager/MapFinder.h"
+#include "net/LocalStoreManager.h"
 #include "platform/display/Touch.h"
 #include "toolkit/IGnbContainer.h"
 
@@ -62,8 +66,24 @@ protected:
     }
 
     void TearDown() override {
+        stopJournal();
         frame.gnb = nullptr;
         MapSceneTest::TearDown();
+    }
+
+    // The farm again with the journal writing into a local store of this test, fresh each time.
+    void journalIntoStore() {
+        stopJournal();
+        storeDir = std::filesystem::temp_directory_path() / ("farm-map-touch-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(storeDir);
+        store = std::make_unique<LocalStoreManager>("orvo", storeDir);
+        store->setMyID("p1");
+        me.setLocalStore(store.get());
+        me.setSaveLocalStore(true);
+        map->clear();
+        me.reset(touchFarm());
+        store->addAllLog(me.toJSON());
+        map->show(&me);
     }
 
     // The point of the map on the screen.
@@ -85,6 +105,11 @@ protected:
         press(at);
         release(at);
     }
+    // A tap at the middle of the object as it shows on the screen.
+    void tapOn(const platform::DisplayObject& object) {
+        const platform::Rectangle bounds = object.getBounds(nullptr);
+        tap({bounds.x + bounds.width / 2, bounds.y + bounds.height / 2});
+    }
     // Holds the finger still for the time, in steps of the long-press timer.
     void hold(double seconds) {
         for (double held = 0; held < seconds - 1e-9; held += 0.1) frame.advance(0.1);
@@ -95,8 +120,17 @@ protected:
 
     std::shared_ptr<MapViewContainer> camera;
     RecordingHud hud;
+    std::filesystem::path storeDir;
+    std::unique_ptr<LocalStoreManager> store;
 
 private:
+    void stopJournal() {
+        me.setSaveLocalStore(false);
+        me.setLocalStore(nullptr);
+        store.reset();
+        if (!storeDir.empty()) std::filesystem::remove_all(storeDir);
+    }
+
     // The panels' buttons and icons, once per test program.
     static void loadMainArt() {
         static bool loaded = false;

@@ -1,9 +1,5 @@
 // The ginseng drag: the seed symbol held, dragged past the threshold and over fields; one seed per
 // field, checked field by field; the records journalled with the seed taken; a reused overlay.
-#include <unistd.h>
-
-#include <filesystem>
-
 #include "MapTouchTest.h"
 #include "event/DragContainerEvent.h"
 #include "event/MapEventType.h"
@@ -11,7 +7,6 @@
 #include "manager/WindowManager.h"
 #include "map/blockView/GinsengFieldView.h"
 #include "map/dragContainer/GinsengContainer.h"
-#include "net/LocalStoreManager.h"
 #include "ui/dialog/AlertWindow.h"
 #include "ui/symbol/ItemDragSymbol.h"
 
@@ -36,10 +31,6 @@ protected:
 
     void TearDown() override {
         WindowManager::current().stop();
-        me.setSaveLocalStore(false);
-        me.setLocalStore(nullptr);
-        store.reset();
-        if (!storeDir.empty()) std::filesystem::remove_all(storeDir);
         MapTouchTest::TearDown();
     }
 
@@ -70,8 +61,6 @@ protected:
     std::vector<std::shared_ptr<GinsengFieldView>> fields;
     std::shared_ptr<GinsengContainer> overlay;
     int sowings = 0;
-    std::filesystem::path storeDir;
-    std::unique_ptr<LocalStoreManager> store;
 };
 
 TEST_F(GinsengDrag, TheSeedWaitsBesideTheFieldAndAPressWithoutADragSowsNothing) {
@@ -150,16 +139,7 @@ TEST_F(GinsengDrag, AFieldWithoutASeedLeftIsToldSoAndStaysUnsown) {
 }
 
 TEST_F(GinsengDrag, TheSeedTakenAndTheStartedFieldReachTheLocalStoreTogether) {
-    storeDir = std::filesystem::temp_directory_path() / ("farm-ginseng-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(storeDir);
-    store = std::make_unique<LocalStoreManager>("orvo", storeDir);
-    store->setMyID("p1");
-    me.setLocalStore(store.get());
-    me.setSaveLocalStore(true);
-    map->clear();
-    me.reset(touchFarm());
-    store->addAllLog(me.toJSON());
-    map->show(&me);
+    journalIntoStore();
     const auto field = std::static_pointer_cast<GinsengFieldView>(viewOf("m_22"));
     overlay = GinsengContainer::open(*map, field);
 

@@ -1,16 +1,11 @@
 // Move mode: lifting by a long press, dragging cell by cell with the dimming and the ok button's
 // buildability, ok journalling the new cell and facing, cancel after a turn, a removal that lasts
 // beyond a restart, presets and the game server, and the caller's own ok and cancel.
-#include <unistd.h>
-
-#include <filesystem>
-
 #include "MapTouchTest.h"
 #include "data/meta/MapPreset.h"
 #include "eventType/MapViewEventType.h"
 #include "log/object/MapLog.h"
 #include "map/IMapPresetAdmin.h"
-#include "net/LocalStoreManager.h"
 #include "platform/display/Button.h"
 #include "ui/panel/MovingPanel.h"
 
@@ -37,30 +32,6 @@ protected:
         frame.root->addEventListener(MapView::TOUCH_ENDED, [this](platform::Event&) { ++touchesEnded; });
     }
 
-    void TearDown() override {
-        me.setSaveLocalStore(false);
-        me.setLocalStore(nullptr);
-        store.reset();
-        if (!storeDir.empty()) std::filesystem::remove_all(storeDir);
-        MapTouchTest::TearDown();
-    }
-
-    // The farm again with the journal writing into a local store of this test.
-    void journalIntoStore() {
-        me.setLocalStore(nullptr);
-        store.reset();
-        storeDir = std::filesystem::temp_directory_path() / ("farm-move-mode-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(storeDir);
-        store = std::make_unique<LocalStoreManager>("orvo", storeDir);
-        store->setMyID("p1");
-        me.setLocalStore(store.get());
-        me.setSaveLocalStore(true);
-        map->clear();
-        me.reset(touchFarm());
-        store->addAllLog(me.toJSON());
-        map->show(&me);
-    }
-
     const nlohmann::json& storedMapLog() const { return store->myLog()->at("mapLog"); }
 
     // Presses the view at its anchor until it lifts; the finger stays down.
@@ -70,11 +41,6 @@ protected:
         press(at);
         hold(1.0);
         return at;
-    }
-
-    void tapOn(const platform::DisplayObject& object) {
-        const platform::Rectangle bounds = object.getBounds(nullptr);
-        tap({bounds.x + bounds.width / 2, bounds.y + bounds.height / 2});
     }
 
     std::vector<GridPoint> cellsOf(const std::shared_ptr<BlockView>& view) { return MapSceneTest::cellsOf(view.get()); }
@@ -99,8 +65,6 @@ protected:
     }
 
     int touchesEnded = 0;
-    std::filesystem::path storeDir;
-    std::unique_ptr<LocalStoreManager> store;
 };
 
 TEST_F(MapMoveMode, ALongPressLiftsTheObjectAndTheSameFingerDragsItCellByCell) {

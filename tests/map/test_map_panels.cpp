@@ -46,11 +46,6 @@ protected:
 
     void passGameSeconds(int seconds) { Ticker::setInitialTime(Ticker::initialTime() + seconds); }
 
-    void tapOn(const platform::DisplayObject& object) {
-        const platform::Rectangle bounds = object.getBounds(nullptr);
-        tap({bounds.x + bounds.width / 2, bounds.y + bounds.height / 2});
-    }
-
     std::int32_t serverTime = 0;
     std::shared_ptr<BuildLog> buildLog;
     std::shared_ptr<BlockView> site;
