@@ -703,7 +703,13 @@ void MapView::onEmptyTouch(platform::Event& event) {
     mapViewHelper().selectView(nullptr);
 }
 
-void MapView::onLongPress() { startMoving(touchBeganBlockView_.lock()); }
+// The press has become a lift: its feedback ends here, since the touch ends in move mode, where
+// the scene leaves touch ends alone.
+void MapView::onLongPress() {
+    const auto began = touchBeganBlockView_.lock();
+    if (began) began->showTouchEnded();
+    startMoving(began);
+}
 
 bool MapView::liftsOnLongPress(const BlockView& blockView) const {
     // Another player's records are never moved: their re-adding would land in the local player's
