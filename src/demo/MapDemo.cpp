@@ -7,6 +7,7 @@
 #include "data/DataManager.h"
 #include "demo/WindowsDemo.h"
 #include "manager/AssetHelperManager.h"
+#include "manager/WindowManager.h"
 #include "map/MapData.h"
 #include "map/MapView.h"
 #include "map/MapViewContainer.h"
@@ -32,6 +33,7 @@ MapDemo::MapDemo(platform::DisplayWindow& display, platform::Scheduler& juggler,
     : display_(display), juggler_(juggler), http_(http), options_(std::move(options)) {}
 
 MapDemo::~MapDemo() {
+    if (WindowManager::current().frame() == this) WindowManager::current().stop();
     if (map_) map_->clear();
     if (SuperManager::hasGameFrame() && &SuperManager::gameFrame() == this) SuperManager::installGameFrame(nullptr);
 }
@@ -53,6 +55,8 @@ void MapDemo::build() {
     main_->addChild(windowLayer_);
     display_.stage().addChild(main_);
     SuperManager::installGameFrame(this);
+    // The tap actions' alerts and cost dialogs open on the demo's window layer.
+    WindowManager::current().start(*this);
     me_ = std::make_unique<Me>("demo");
     me_->setSaveLocalStore(false);
 
