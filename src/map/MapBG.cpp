@@ -26,7 +26,8 @@ constexpr std::array<std::pair<int, int>, 8> NEIGHBOUR_OFFSETS{
 
 MapBG::MapBG(const MapData& mapData, TextureAssetHelper* textures)
     : mapData_(mapData), textures_(textures ? textures : &AssetHelperManager::current().mapAsset()) {
-    batch_->setTouchable(false);
+    // The ground takes the touches that land on no view: through it the scene's touch tracker, and
+    // whoever listens beside it, hear taps on bare ground.
     addChild(batch_);
 }
 

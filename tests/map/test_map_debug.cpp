@@ -6,10 +6,12 @@
 #include "data/LockedArea.h"
 #include "data/block/Npc.h"
 #include "helper/RandomGenerator.h"
+#include "map/MapBG.h"
 #include "map/MapDebugContainer.h"
 #include "map/blockView/NpcView.h"
 #include "map/manager/MapFinder.h"
 #include "platform/display/Button.h"
+#include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 
 namespace orvo::test {
@@ -233,25 +235,32 @@ TEST_F(MapDebug, ScatteredVillagersComeAndGoWithoutTakingTheirCells) {
     RandomGenerator::setSource({});
 }
 
-// The walk belongs to the walkers: until they walk, this waits for them.
+// The villager walks to the map's cell of the lifted finger, and that cell is one step further
+// down both axes than the diamond under the finger: the middle of the diamond of (8, 9) is (9, 10).
 TEST_F(MapDebug, ABareGroundTapWalksTheTitleVillagerThereUntilTheOverlayCloses) {
+    // The cells tapped below lie left of the map's origin: the map moves right to have them on screen.
+    map->setX(640);
     const auto orvo = map->makeAndAdd(DataManager::current().getDataByKeyAs<Block>(Npc::ORVO_KEY), 4, 8, false);
-    auto* walker = dynamic_cast<NpcView*>(orvo.get());
-    ASSERT_TRUE(walker);
-    const auto overlay = open();
-    if (!walker->commander()) GTEST_SKIP() << "villagers do not walk yet";
-    const auto tapCell = [this](int x, int y) {
-        const platform::Point at = map->localToGlobal(map->mapData().toViewPoint(x, y));
-        frame.touches.injectTouch(1, platform::TouchPhase::Began, at.x, at.y + 25);
-        frame.touches.injectTouch(1, platform::TouchPhase::Ended, at.x, at.y + 25);
+    ASSERT_TRUE(dynamic_cast<NpcView*>(orvo.get()));
+    ASSERT_TRUE(open());
+    const auto tapMiddleOf = [this](int x, int y) {
+        const platform::Point top = map->mapData().toViewPoint(x, y);
+        const platform::Point at = map->localToGlobal({top.x, top.y + 25});
+        ASSERT_TRUE(at.x > 0 && at.x < frame.stage->stageWidth() && at.y > 0 && at.y < frame.stage->stageHeight())
+            << "the finger is on the screen";
+        const platform::DisplayObject* touched = frame.stage->hitTest(at);
+        ASSERT_TRUE(touched && touched->parent() == &map->mapBG()) << "the finger lands on bare ground";
+        frame.touches.injectTouch(1, platform::TouchPhase::Began, at.x, at.y);
+        frame.touches.injectTouch(1, platform::TouchPhase::Ended, at.x, at.y);
         for (int i = 0; i < 10 * 60; ++i) frame.advance(1.0 / 60);
     };
-    tapCell(8, 9);
-    EXPECT_EQ(orvo->gridX(), 8);
-    EXPECT_EQ(orvo->gridY(), 9);
+    tapMiddleOf(8, 9);
+    EXPECT_EQ(orvo->gridX(), 9);
+    EXPECT_EQ(orvo->gridY(), 10);
     MapDebugContainer::toggleMapDebug();
-    tapCell(9, 10);
-    EXPECT_EQ(orvo->gridX(), 8) << "the closed overlay no longer listens";
+    tapMiddleOf(6, 9);
+    EXPECT_EQ(orvo->gridX(), 9) << "the closed overlay no longer listens";
+    EXPECT_EQ(orvo->gridY(), 10);
 }
 
 }  // namespace
