@@ -10,6 +10,7 @@
 #include "data/block/Npc.h"
 #include "data/block/ShopGuest.h"
 #include "eventType/EventType.h"
+#include "eventType/MapViewEventType.h"
 #include "event/MapEventType.h"
 #include "helper/RandomGenerator.h"
 #include "log/object/FactoryLog.h"
@@ -522,8 +523,9 @@ TEST_F(Taps, AChestGivesItsGainsLeavesWithItsRecordAndSparkles) {
     EXPECT_EQ(sparkle->y(), at.y);
 }
 
-// Pays the cost dialog on the layer with its apply button, as a finger would.
-void payTheCostDialog(ToolkitTestFrame& frame) {
+// Presses the apply button of the cost dialog on the layer, as a finger would, once it has opened.
+// The dialog's pay step runs when it has closed, some frames later.
+void pressTheCostDialogsApply(ToolkitTestFrame& frame) {
     for (int i = 0; i < 30; ++i) frame.advance(1.0 / 60);
     std::shared_ptr<CostWindow> cost;
     for (const auto& child : frame.layer->children()) {
@@ -535,6 +537,11 @@ void payTheCostDialog(ToolkitTestFrame& frame) {
     const double y = bounds.y + bounds.height / 2;
     frame.touches.injectTouch(1, platform::TouchPhase::Began, x, y);
     frame.touches.injectTouch(1, platform::TouchPhase::Ended, x, y);
+}
+
+// Pays the cost dialog and lets it close.
+void payTheCostDialog(ToolkitTestFrame& frame) {
+    pressTheCostDialogsApply(frame);
     for (int i = 0; i < 30; ++i) frame.advance(1.0 / 60);
 }
 
@@ -597,7 +604,19 @@ TEST_F(Taps, ABoughtLockedAreaStaysOffTheFarmAndAVillagerClearsItWhileItsCoverGo
     EXPECT_TRUE(shownWindows().empty()) << "the tutorial keeps the land locked";
     map->useSelectedLockedArea = true;
     tap(areaView);
-    payTheCostDialog(frame);
+    pressTheCostDialogsApply(frame);
+    // The villager is looked at in the frame it appears: its first step ends later and only then
+    // moves it on by a cell.
+    std::shared_ptr<NpcView> cleaner;
+    for (int i = 0; i < 60 && !cleaner; ++i) {
+        frame.advance(1.0 / 60);
+        cleaner = cleanerOn(*map);
+    }
+    ASSERT_TRUE(cleaner);
+    EXPECT_EQ(cleaner->gridX(), areaView->gridX() + 1);
+    EXPECT_EQ(cleaner->gridY(), areaView->gridY() - 1);
+    EXPECT_FALSE(cleaner->occupiedArea()) << "the villager takes no cell";
+    EXPECT_FALSE(SuperManager::ticker().contains(cleaner.get())) << "and runs no routine";
 
     const auto record = me.presetLogger().findAs<PresetLog>("16_1083");
     ASSERT_TRUE(record);
@@ -605,27 +624,35 @@ TEST_F(Taps, ABoughtLockedAreaStaysOffTheFarmAndAVillagerClearsItWhileItsCoverGo
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened.front()->key(), "16_1083");
     EXPECT_TRUE(areaView->cleaning());
-    ASSERT_EQ(map->finder().getChildrenByClass<NpcView>().size(), cleanersBefore + 1);
-    const auto cleaner = cleanerOn(*map);
-    ASSERT_TRUE(cleaner);
-    EXPECT_EQ(cleaner->gridX(), areaView->gridX() + 1);
-    EXPECT_EQ(cleaner->gridY(), areaView->gridY() - 1);
-    EXPECT_FALSE(cleaner->occupiedArea()) << "the villager takes no cell";
-    EXPECT_FALSE(SuperManager::ticker().contains(cleaner.get())) << "and runs no routine";
+    EXPECT_EQ(map->finder().getChildrenByClass<NpcView>().size(), cleanersBefore + 1);
 }
 
-// The walk itself belongs to the walkers: until they walk, this waits for them.
+// The villager walks the snake a cell every 0.25 s, 34 steps in 8.5 s, while the cover clears a tile
+// every 0.5 s, 16 tiles in 8 s; the emptied cover stays until the villager arrives and leaves with it.
 TEST_F(Taps, TheClearingWalksEndTakesTheCoverAndTheVillagerAway) {
     const auto areaView = std::dynamic_pointer_cast<LockedAreaBlockView>(viewOf("16_1083"));
+    ASSERT_TRUE(areaView);
     const auto villagers = map->finder().getChildrenByClass<NpcView>().size();
     LockedAreaCleaning::start(*map, areaView);
     const auto cleaner = cleanerOn(*map);
     ASSERT_TRUE(cleaner);
-    if (!cleaner->commander()) GTEST_SKIP() << "villagers do not walk yet";
-    for (int i = 0; i < 20 * 60; ++i) frame.advance(1.0 / 60);
+    std::vector<GridPoint> reached;
+    cleaner->addEventListener(MapViewEventType::BLOCKVIEW_MOVE, [&reached](platform::Event& event) {
+        if (const auto* step = event.dataAs<MapViewEventType::BlockViewMove>()) {
+            reached.push_back({step->toGridX, step->toGridY});
+        }
+    });
+
+    for (int i = 0; i < 495; ++i) frame.advance(1.0 / 60);
+    EXPECT_EQ(areaView->tileCount(), 0);
+    EXPECT_EQ(map->finder().getChildByHasBlockKey("16_1083"), areaView) << "the villager is still on its way";
+    EXPECT_EQ(cleanerOn(*map), cleaner);
+
+    for (int i = 0; i < 12 * 60; ++i) frame.advance(1.0 / 60);
+    const auto route = LockedAreaCleaning::routeCells(areaView->gridX(), areaView->gridY());
+    EXPECT_EQ(reached, std::vector<GridPoint>(route.begin() + 1, route.end()));
     EXPECT_FALSE(map->finder().getChildByHasBlockKey("16_1083"));
     EXPECT_EQ(map->finder().getChildrenByClass<NpcView>().size(), villagers);
-    EXPECT_EQ(areaView->tileCount(), 0);
 }
 
 TEST_F(Taps, TheClearingWalkSnakesOverTheAreaInColumnsTwoCellsApart) {
