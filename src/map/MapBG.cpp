@@ -26,8 +26,7 @@ constexpr std::array<std::pair<int, int>, 8> NEIGHBOUR_OFFSETS{
 
 MapBG::MapBG(const MapData& mapData, TextureAssetHelper* textures)
     : mapData_(mapData), textures_(textures ? textures : &AssetHelperManager::current().mapAsset()) {
-    // The ground takes the touches that land on no view: through it the scene's touch tracker, and
-    // whoever listens beside it, hear taps on bare ground.
+    batch_->setTouchable(false);
     addChild(batch_);
 }
 

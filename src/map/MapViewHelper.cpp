@@ -27,7 +27,7 @@
 #include "manager/WindowManager.h"
 #include "map/BlockViewContainerStack.h"
 #include "map/ChestPickUp.h"
-#include "map/GinsengContainer.h"
+#include "map/dragContainer/GinsengContainer.h"
 #include "map/MapView.h"
 #include "map/blockView/AnimalView.h"
 #include "map/blockView/CoopView.h"
@@ -391,20 +391,7 @@ void MapViewHelper::selectGinsengField(const std::shared_ptr<GinsengFieldView>& 
         mapView_.addPanel(SkipPanel::make(view, ginsengLog));
         return;
     }
-    // An overlay already open serves the tapped field: taken off and laid on again, it builds its
-    // seed anew at that field, so taps never stack overlays.
-    std::shared_ptr<GinsengContainer> overlay;
-    for (const auto& child : mapView_.children()) {
-        if ((overlay = std::dynamic_pointer_cast<GinsengContainer>(child))) break;
-    }
-    if (overlay) {
-        overlay->setGinsengView(view);
-        overlay->removeFromParent();
-    } else {
-        overlay = std::make_shared<GinsengContainer>(view);
-    }
-    overlay->setPosition(mapView_.viewStack().x(), mapView_.viewStack().y());
-    mapView_.addChild(overlay);
+    GinsengContainer::open(mapView_, view);
 }
 
 void MapViewHelper::showDetailPanel(const std::shared_ptr<BlockView>& view) {

@@ -27,6 +27,8 @@ public:
     void refreshDiaGage(std::int64_t, double) override {}
     void refreshInvenGage(std::int64_t, double) override {}
     void removeDetailPanelAndShowBottom() override { ++detailBarsClosed; }
+    void addDetailPanel(const std::shared_ptr<platform::DisplayObject>&) override {}
+    void removeDetailPanel() override {}
 
     std::shared_ptr<platform::Sprite> body = std::make_shared<platform::Sprite>();
     int detailBarsClosed = 0;

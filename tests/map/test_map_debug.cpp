@@ -249,7 +249,8 @@ TEST_F(MapDebug, ABareGroundTapWalksTheTitleVillagerThereUntilTheOverlayCloses) 
         ASSERT_TRUE(at.x > 0 && at.x < frame.stage->stageWidth() && at.y > 0 && at.y < frame.stage->stageHeight())
             << "the finger is on the screen";
         const platform::DisplayObject* touched = frame.stage->hitTest(at);
-        ASSERT_TRUE(touched && touched->parent() == &map->mapBG()) << "the finger lands on bare ground";
+        ASSERT_TRUE(touched && (touched == &map->mapBG() || touched->parent() == &map->mapBG()))
+            << "the finger lands on bare ground";
         frame.touches.injectTouch(1, platform::TouchPhase::Began, at.x, at.y);
         frame.touches.injectTouch(1, platform::TouchPhase::Ended, at.x, at.y);
         for (int i = 0; i < 10 * 60; ++i) frame.advance(1.0 / 60);

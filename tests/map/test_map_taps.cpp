@@ -22,7 +22,7 @@
 #include "log/object/PresetLog.h"
 #include "log/object/ShopGuestLog.h"
 #include "log/object/StationLog.h"
-#include "map/GinsengContainer.h"
+#include "map/dragContainer/GinsengContainer.h"
 #include "map/LockedAreaCleaning.h"
 #include "map/MapViewContainer.h"
 #include "map/blockView/FactoryView.h"
