@@ -293,7 +293,7 @@ void MapView::addBuildLogs() {
             continue;
         }
         addBlockView(view, buildLog->gridX(), buildLog->gridY(), true);
-        showBuildProgressPanel(view);
+        if (isOnMap(*view)) showBuildProgressPanel(view);
     }
 }
 
@@ -373,6 +373,13 @@ void MapView::addBlockView(const std::shared_ptr<BlockView>& blockView, int grid
         tileContainer_->addChild(blockView);
     } else {
         viewStack_->add(blockView, gridX, gridY);
+        // Beyond the last depth layer a view stands on no layer, so it is not on the map: it marks
+        // no cell and is not ticked (a mark would outlive it, as nothing removes a view nowhere).
+        if (!viewStack_->layerOf(*blockView)) {
+            diagnose("the view of " + blockView->hasBlockKey() + " at (" + std::to_string(gridX) + ", " +
+                     std::to_string(gridY) + ") lies beyond the map's depth layers; it is not shown");
+            return;
+        }
         if (!walks(blockView->block().get())) {
             mapGrid_->setAreaWalkable(footprint.x, footprint.y, footprint.width, footprint.height, false);
             blockedAreas_[blockView.get()] = footprint;
