@@ -93,11 +93,13 @@ void Renderer::renderStage(Stage& stage) {
     if (scaledSprites_) scaledSprites_->endFrame();
 }
 
-void Renderer::renderWithMatrix(DisplayObject& object, const Matrix& objectToTarget, double alpha) {
+void Renderer::renderWithMatrix(DisplayObject& object, const Matrix& objectToTarget, double alpha,
+                                std::optional<Rectangle> clip) {
     if (!object.visible() || object.isDisposed() || alpha <= 0) return;
     const State saved = state_;
     state_.matrix = objectToTarget;
     state_.alpha = alpha;
+    if (clip) state_.clip = state_.clip ? state_.clip->intersection(*clip) : *clip;
     if (object.blendMode() != BlendMode::Normal) state_.blend = object.blendMode();
     if (object.filter()) {
         renderFiltered(object);

@@ -53,8 +53,10 @@ public:
 
     // Clears the output to the stage colour and draws the stage; does not present.
     void renderStage(Stage& stage);
-    // Draws an object (and its children) with an explicit matrix into the current target.
-    void renderWithMatrix(DisplayObject& object, const Matrix& objectToTarget, double alpha = 1.0);
+    // Draws an object (and its children) with an explicit matrix into the current target, only
+    // within the clip (target pixels) when one is given.
+    void renderWithMatrix(DisplayObject& object, const Matrix& objectToTarget, double alpha = 1.0,
+                          std::optional<Rectangle> clip = std::nullopt);
     // Draws a child of the object being drawn: used by containers.
     void renderObject(DisplayObject& object);
 
