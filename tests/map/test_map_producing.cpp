@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "MapSceneTest.h"
+#include "WindowArt.h"
 #include "data/block/Coop.h"
 #include "data/block/Factory.h"
 #include "data/block/Field.h"
@@ -60,14 +61,6 @@ void loadIcons() {
     IconTextureAssetHelper& icons = AssetHelperManager::current().iconAsset();
     EXPECT_TRUE(loadAtlas(icons, std::string(FARM_BINARY_DIR) + "/assets", "icon.png"));
     icons.resetTextureNames();
-}
-
-// The pictures of fields and ground loaded afresh: a texture drawn by a window that is gone holds no
-// pixels for another one.
-void reloadFieldArt() {
-    AssetHelperManager& assets = AssetHelperManager::current();
-    EXPECT_TRUE(loadAtlas(assets.imgAsset(), std::string(FARM_BINARY_DIR) + "/assets", "image_1.png"));
-    EXPECT_TRUE(loadAtlas(assets.mapAsset(), mapFixture(""), "mapTile_3.png"));
 }
 
 // The farm scene with the game clock on a manual clock at GAME_START: records are made relative to
@@ -540,15 +533,9 @@ TEST_F(ProducingViews, AStationAnnouncesItsTrainByTheCycle) {
 
 // One field with a ripe crop drawn on the software renderer: the crop shows over the soil.
 TEST_F(ProducingViews, ARipeFieldShowsItsCropsOverTheSoil) {
-    // The scene is built again on the fresh ground.
-    reloadFieldArt();
-    map->clear();
-    map->removeFromParent(true);
-    map = std::make_shared<MapView>(false);
-    map->start(farmMapData());
+    map = restartOnWindowArt(map);
     probeRipeField();
-    // For the next window, which cannot draw textures this one held.
-    reloadFieldArt();
+    reloadWindowArt();
 }
 
 }  // namespace
