@@ -87,9 +87,11 @@ public:
 
     ~FarmScreen() override { SuperManager::installGameFrame(nullptr); }
 
+    // The farm as it looks a heartbeat after it is shown: the producing views show their records.
     void showFarm() {
         map->clear();
         map->show(&player);
+        SuperManager::ticker().tick();
         map->setScale(0.75);
         const platform::Point yard = map->mapData().toViewPoint(20, 20);
         camera->moveToCenter(yard.x, yard.y);
