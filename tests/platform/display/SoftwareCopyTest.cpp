@@ -72,15 +72,15 @@ TEST_F(SoftwareCopyTest, UprightPicturesLookTheSameCopiedOrAsTriangles) {
     sky->setVertexColor(3, 0xFFFFFF);
     sky->setPosition(10, 50);
     stage().addChild(sky);
-    MeshBatch batch;
+    auto batch = std::make_shared<MeshBatch>();
     Image stamp(picture);
     for (const double x : {60.0, 90.0}) {
         const Matrix at = Matrix::translation(x, 60);
-        batch.addQuad(stamp, &at);
+        batch->addQuad(stamp, &at);
     }
     const Matrix turned = Matrix::rotation(0.3).concatenated(Matrix::translation(130, 60));
-    batch.addQuad(stamp, &turned);
-    stage().addChild(std::shared_ptr<MeshBatch>(&batch, [](MeshBatch*) {}));
+    batch->addQuad(stamp, &turned);
+    stage().addChild(batch);
 
     window.renderer().setBlitQuads(false);
     const BitmapData triangles = window.snapshot();
