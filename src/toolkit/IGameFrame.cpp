@@ -5,6 +5,7 @@
 #include "log/Me.h"
 #include "net/LocalStoreManager.h"
 #include "platform/core/AppRuntime.h"
+#include "platform/core/Log.h"
 
 namespace orvo {
 
@@ -23,6 +24,10 @@ void IGameFrame::login(BridgeCallback successFunc, BridgeCallback errorFunc) {
 
 void IGameFrame::logout(BridgeCallback successFunc, BridgeCallback errorFunc) {
     SuperManager::nativeBridge().logout(std::move(successFunc), std::move(errorFunc));
+}
+
+void IGameFrame::openBuildBlockView(const std::shared_ptr<BuildLog>&, const std::shared_ptr<BlockView>&) {
+    platform::logWarning("no game manager finishes the construction; it stays a site");
 }
 
 }  // namespace orvo

@@ -6,6 +6,8 @@
 
 namespace orvo {
 
+class BlockView;
+class BuildLog;
 class IGnbContainer;
 class IMapCamera;
 class Me;
@@ -64,6 +66,12 @@ public:
     // Facebook bridge is installed. By default only the native bridge's own steps.
     virtual void login(BridgeCallback successFunc, BridgeCallback errorFunc);
     virtual void logout(BridgeCallback successFunc, BridgeCallback errorFunc);
+    // The game manager's part in finishing a construction: the construction panel's open button
+    // hands it the site's record and view, and the game manager puts the finished block in their
+    // place, grants the experience and saves. Frames without a game manager (demos, tests that do
+    // without) only log that nothing finishes the construction.
+    virtual void openBuildBlockView(const std::shared_ptr<BuildLog>& buildLog,
+                                    const std::shared_ptr<BlockView>& blockView);
 };
 
 }  // namespace orvo

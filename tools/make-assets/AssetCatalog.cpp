@@ -64,6 +64,8 @@ const WindowPicture WINDOW_PICTURES[] = {
     {"alertWindow", {"alertBack.png", 560, 300, Shape::Panel, "", 280, 150, PAPER}},
     {"confirmWindow", {"confirmWindowBack.png", 640, 360, Shape::Panel, "", 320, 180, PAPER}},
     {"wordWindow", {"wordBalloon", 500, 150, Shape::Balloon, "", 250, 75, 0xFFFFFFFF}},
+    // A shop guest's order bubble; the guest's view draws it at 0.4 and mirrors it on one side.
+    {"main", {"guestOrderBalloon", 240, 160, Shape::Balloon, "", 120, 80, 0xFFFFFFFF}},
     // The monologue's line is centred on this picture's pivot, so the description gives the centre.
     {"wordWindow", {"monolog", 600, 130, Shape::Panel, "", 300, 65, 0xFFFDFBF4}},
     {"levelUp", {"levelUpBack", 748, 590, Shape::Panel, "", 374, 295, 0xFFFFF4D6}},
@@ -108,6 +110,7 @@ AssetCatalog AssetCatalog::fromTables(const std::filesystem::path& tableDir) {
     for (const auto& entry : std::filesystem::directory_iterator(tableDir))
         if (entry.path().extension() == ".json") tables[entry.path().filename().string()] = readTable(entry.path());
     AssetCatalog catalog;
+    catalog.collectCellArt(tables);
     catalog.collectImages(tables);
     MapArtCatalog::collect(catalog, tables);
     WalkerArtCatalog::collect(catalog, tables);
@@ -117,6 +120,7 @@ AssetCatalog AssetCatalog::fromTables(const std::filesystem::path& tableDir) {
     catalog.collectFixedNames();
     catalog.collectWindowArt();
     catalog.collectPointerArt();
+    catalog.collectMoveModeArt();
     return catalog;
 }
 

@@ -47,6 +47,8 @@ public:
 private:
     using Rows = std::vector<nlohmann::json>;
 
+    // Defined in CellArt.cpp: the backs of the grid cells and the truck customers' pictures.
+    void collectCellArt(const std::map<std::string, Rows>& tables);
     TextureSet& textureSet(const std::string& file);
     void addCreature(const std::string& set, const std::string& assetName, const std::vector<std::string>& suffixes,
                      double scale);
@@ -59,6 +61,7 @@ private:
     void collectWindowArt();
     // Defined in PointerArt.cpp: the guide picture, the badge back and the one-shot effect.
     void collectPointerArt();
+    void collectMoveModeArt();
 
     std::vector<TextureSet> textureSets_;
     std::vector<SkeletonSet> skeletonSets_;
