@@ -95,6 +95,8 @@ public:
     void refreshCoinGage(std::int64_t, double) override {}
     void refreshDiaGage(std::int64_t, double) override {}
     void refreshInvenGage(std::int64_t, double) override {}
+    void addDetailPanel(const std::shared_ptr<platform::DisplayObject>&) override {}
+    void removeDetailPanel() override {}
 
     std::shared_ptr<platform::Sprite> body = std::make_shared<platform::Sprite>();
     std::shared_ptr<platform::Sprite> plusXp = std::make_shared<platform::Sprite>();
