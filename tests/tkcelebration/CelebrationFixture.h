@@ -37,6 +37,8 @@ public:
     void refreshCoinGage(std::int64_t, double) override { ++coinRefreshes; }
     void refreshDiaGage(std::int64_t, double) override {}
     void refreshInvenGage(std::int64_t, double) override {}
+    void addDetailPanel(const std::shared_ptr<platform::DisplayObject>&) override {}
+    void removeDetailPanel() override {}
 
     std::shared_ptr<platform::Sprite> hud = std::make_shared<platform::Sprite>();
     std::shared_ptr<platform::Sprite> gauge = std::make_shared<platform::Sprite>();

@@ -20,6 +20,7 @@ constexpr std::uint32_t LEAF_DARK = 0xFF3C7F26;
 
 double radians(double degrees) { return degrees * std::numbers::pi / 180; }
 
+
 ArtBrush::Inside tiltedEllipse(double cx, double cy, double rx, double ry, double degrees) {
     const double c = std::cos(radians(degrees));
     const double s = std::sin(radians(degrees));
