@@ -33,9 +33,9 @@ public:
     virtual void removeDetailPanelAndShowBottom() {}
     // The detail bar of the selected map object at the bottom: adding one hides the bottom buttons
     // and replaces the bar shown; removing takes the shown bar away and disposes it (none shown:
-    // nothing happens).
-    virtual void addDetailPanel(const std::shared_ptr<platform::DisplayObject>& detailPanel) = 0;
-    virtual void removeDetailPanel() = 0;
+    // nothing happens). A HUD without a detail slot shows no bar.
+    virtual void addDetailPanel(const std::shared_ptr<platform::DisplayObject>& /*detailPanel*/) {}
+    virtual void removeDetailPanel() {}
 };
 
 }  // namespace orvo

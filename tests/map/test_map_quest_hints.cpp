@@ -23,6 +23,7 @@
 #include "tests/support/WarningLog.h"
 #include "toolkit/IMapCamera.h"
 #include "toolkit/ui/GridContainer.h"
+#include "ui/factory/FactoryWindow.h"
 #include "ui/quest/QuestGoalHintPanel.h"
 #include "ui/quest/QuestGoalLogSymbol.h"
 #include "ui/quest/QuestWindow.h"
@@ -231,7 +232,8 @@ TEST_F(QuestHintWindow, AProductsGoZoomsToItsFactoryAndAsksForTheFactoryWindowTh
     EXPECT_EQ(camera.moves[0].mapX, bakery->x());
     EXPECT_EQ(camera.moves[0].globalXRatio, 0.7);
     EXPECT_EQ(camera.moves[0].toScaleRatio, 1.5);
-    EXPECT_TRUE(warnings.contains("factory window"));
+    EXPECT_TRUE(std::dynamic_pointer_cast<FactoryWindow>(WindowManager::current().takePendingWindow()))
+        << "the factory's window is asked for";
 }
 
 }  // namespace
