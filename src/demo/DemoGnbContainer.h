@@ -37,6 +37,10 @@ public:
         show(SILO);
     }
 
+    // The demo has no bottom buttons: the bar stands below the counters.
+    void addDetailPanel(const std::shared_ptr<platform::DisplayObject>& detailPanel) override;
+    void removeDetailPanel() override;
+
     // The value a counter shows now.
     std::int64_t shown(int gauge) const { return static_cast<std::int64_t>(gauges_.at(gauge).shown); }
 
@@ -62,6 +66,7 @@ private:
     std::array<Gauge, 4> gauges_;
     // The silo's capacity once an upgrade has told it; the silo counter shows it after its count.
     std::int64_t siloMax_ = 0;
+    std::shared_ptr<platform::DisplayObject> detailPanel_;
     // The counting tweens run on a scheduler that outlives the HUD.
     LifetimeToken lifetime_;
 };

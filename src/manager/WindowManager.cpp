@@ -1,25 +1,43 @@
 #include "manager/WindowManager.h"
 #include "app/SuperManager.h"
 #include "data/block/House.h"
+#include "data/meta/BlockSale.h"
 #include "manager/UIManager.h"
 #include "map/MapView.h"
 #include "map/manager/MapFinder.h"
 #include "platform/core/Log.h"
 #include "toolkit/IGameFrame.h"
 #include "toolkit/IMapCamera.h"
+#include "ui/attendance/AttendanceWindow.h"
+#include "ui/adver/AdverWindow.h"
 #include "ui/celebration/WordWindow.h"
+#include "ui/coop/CoopProgressWindow.h"
+#include "ui/coop/CoopRewardWindow.h"
+#include "ui/coop/CoopWindow.h"
 #include "ui/dialog/AlertWindow.h"
 #include "ui/dialog/ConfirmWindow.h"
 #include "ui/dialog/CostWindow.h"
 #include "ui/dialog/GainWindow.h"
 #include "ui/dialog/UpgradeWindow.h"
+#include "ui/factory/FactoryWindow.h"
 #include "ui/gacha/GachaWindow.h"
+#include "ui/gameGoal/GameGoalWindow.h"
+#include "ui/garage/GarageCarWindow.h"
+#include "ui/garage/GarageProgressWindow.h"
+#include "ui/garage/GarageWindow.h"
+#include "ui/npc/NpcListWindow.h"
+#include "ui/npc/NpcWindow.h"
 #include "ui/pet/PetSelectWindow.h"
+#include "ui/selling/MySellingWindow.h"
+#include "ui/station/StationProgressWindow.h"
+#include "ui/station/StationWindow.h"
+#include "ui/window/AdminWindow.h"
 #include "ui/window/AnimalWindow.h"
 #include "ui/window/GinsengWindow.h"
 #include "ui/window/InvenWindow.h"
 #include "ui/window/MonumentWindow.h"
 #include "ui/window/SalesmanWindow.h"
+#include "ui/window/SettingWindow.h"
 
 namespace orvo {
 
@@ -68,6 +86,8 @@ WindowManager::WindowPtr WindowManager::openScreenWindow(const ScreenOpening& op
         platform::logError(std::string(name) + " could not be made; nothing opens");
         return nullptr;
     }
+    // A screen still to come moves no camera either.
+    if (holdBackPending(window, afterCloseFunc)) return nullptr;
     if (opening.useBlackClose) window->setUseBlackClose(true);
     if (opening.afterClose == AfterCloseRule::SetBeforeOpening) window->setAfterCloseFunc(std::move(afterCloseFunc));
     moveCameraFor(opening, window, view, std::move(afterCloseFunc));
@@ -141,10 +161,69 @@ void WindowManager::openWordWindow(std::shared_ptr<IHasWords> hasWords, AfterClo
         std::move(afterCloseFunc));
 }
 
-void WindowManager::openAttendanceWindow(std::shared_ptr<AttendanceLog> /*avaAttendaneLog*/,
-                                         AfterClose afterCloseFunc) {
-    platform::logInfo("the attendance window is not part of this build; the reward waits and start-up goes on");
-    if (afterCloseFunc) afterCloseFunc();
+void WindowManager::openAttendanceWindow(std::shared_ptr<AttendanceLog> avaAttendaneLog, AfterClose afterCloseFunc) {
+    openScreen<AttendanceWindow>(
+        Screen::Attendance,
+        [&avaAttendaneLog](int pw, int ph) { return std::make_shared<AttendanceWindow>(pw, ph, avaAttendaneLog); },
+        nullptr, std::move(afterCloseFunc));
+}
+
+void WindowManager::openBlockSaleWindow(const std::shared_ptr<BlockSale>& blockSale) {
+    platform::logWarning("the build shop is not part of this build yet; it was asked to open on " +
+                         (blockSale ? blockSale->key() : std::string("no entry")));
+}
+
+void WindowManager::openSettingWindow(bool closeByBackdrop) {
+    ScreenOpening opening = ScreenOpening::of(Screen::Setting);
+    opening.useBlackClose = closeByBackdrop;
+    openScreen<SettingWindow>(opening, [](int pw, int ph) { return std::make_shared<SettingWindow>(pw, ph); });
+}
+
+bool WindowManager::openAdminWindow() {
+    return openAdminWindow([](int pw, int ph) { return std::make_shared<AdminWindow>(pw, ph); });
+}
+
+void WindowManager::openNpcWindow(const std::shared_ptr<NpcLog>& npcLog) {
+    openSized<NpcWindow>(Screen::Npc, nullptr, npcLog);
+}
+
+void WindowManager::openNpcListWindow() { openSized<NpcListWindow>(Screen::NpcList, nullptr); }
+
+void WindowManager::openStationWindow(const std::shared_ptr<StationView>& stationView) {
+    openScreen<StationWindow>(Screen::Station, [&](int, int) { return std::make_shared<StationWindow>(stationView); });
+}
+
+void WindowManager::openStationProgressWindow(const std::shared_ptr<StationView>& stationView) {
+    openScreen<StationProgressWindow>(Screen::StationProgress,
+                                      [&](int, int) { return std::make_shared<StationProgressWindow>(stationView); });
+}
+
+void WindowManager::openFactoryWindow(const std::shared_ptr<FactoryView>& factoryView) {
+    openSized<FactoryWindow>(Screen::Factory, nullptr, factoryView);
+}
+
+void WindowManager::openCoopWindow(const std::shared_ptr<CoopView>& coopView) {
+    openSized<CoopWindow>(Screen::Coop, coopView, coopView);
+}
+
+void WindowManager::openCoopProgressWindow(const std::shared_ptr<CoopView>& coopView) {
+    openSized<CoopProgressWindow>(Screen::CoopProgress, coopView, coopView);
+}
+
+void WindowManager::openCoopRewardWindow(const std::shared_ptr<CoopView>& coopView) {
+    openSized<CoopRewardWindow>(Screen::CoopReward, coopView, coopView);
+}
+
+void WindowManager::openGarageWindow(const std::shared_ptr<GarageView>& garageView) {
+    openSized<GarageWindow>(Screen::Garage, garageView, garageView);
+}
+
+void WindowManager::openGarageCarWindow(const std::shared_ptr<GarageView>& garageView) {
+    openSized<GarageCarWindow>(Screen::GarageCar, garageView, garageView);
+}
+
+void WindowManager::openGarageProgressWindow(const std::shared_ptr<GarageView>& garageView) {
+    openSized<GarageProgressWindow>(Screen::GarageProgress, nullptr, garageView);
 }
 
 void WindowManager::openInvenWindow(std::shared_ptr<BlockView> blockView, AfterClose afterCloseFunc) {
@@ -195,6 +274,14 @@ void WindowManager::openMonumentWindow(const std::shared_ptr<BlockView>& rentVie
 void WindowManager::openSalesmanWindow() {
     openWindow(std::make_shared<SalesmanWindow>(DesignLength::WHOLE_SCREEN, DesignLength::WHOLE_SCREEN), false);
 }
+
+void WindowManager::openGameGoalWindow(const std::shared_ptr<BlockView>& /*blockView*/) {
+    openSized<GameGoalWindow>(Screen::GameGoal, nullptr);
+}
+
+void WindowManager::openSellingWindow() { openSized<MySellingWindow>(Screen::Selling, nullptr); }
+
+void WindowManager::openAdverWindow() { openSized<AdverWindow>(Screen::Adver, nullptr); }
 
 bool WindowManager::openAdminWindow(const std::function<WindowPtr(int pw, int ph)>& makeAdminWindow) {
     return openScreen<Window>(Screen::Admin, makeAdminWindow) != nullptr;

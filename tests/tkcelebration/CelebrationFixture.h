@@ -38,6 +38,8 @@ public:
     void refreshDiaGage(std::int64_t, double) override {}
     void refreshInvenGage(std::int64_t, double) override {}
     void setInvenGageMax(std::int64_t) override {}
+    void addDetailPanel(const std::shared_ptr<platform::DisplayObject>&) override {}
+    void removeDetailPanel() override {}
 
     std::shared_ptr<platform::Sprite> hud = std::make_shared<platform::Sprite>();
     std::shared_ptr<platform::Sprite> gauge = std::make_shared<platform::Sprite>();

@@ -65,6 +65,9 @@ private:
     // ginseng roots, and one capsule machine of the gacha house per call.
     void collectProgressionArt();
     void addGachaMachine(const std::string& armatureName, std::uint32_t tint);
+    // Defined in ProgressArt.cpp: the quest column, quest window, attendance and achievement art.
+    void collectProgressArt();
+    void collectMoveModeArt();
 
     std::vector<TextureSet> textureSets_;
     std::vector<SkeletonSet> skeletonSets_;
