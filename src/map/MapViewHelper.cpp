@@ -1,18 +1,14 @@
 #include "map/MapViewHelper.h"
 
-#include <algorithm>
-
 #include "app/SuperManager.h"
 #include "app/Ticker.h"
 #include "data/block/Chest.h"
-#include "data/block/Factory.h"
 #include "data/block/House.h"
 #include "data/block/Salesman.h"
 #include "data/block/ShopGuest.h"
 #include "data/block/Station.h"
 #include "data/meta/MapPreset.h"
 #include "event/MapEventType.h"
-#include "helper/GainHelper.h"
 #include "log/Me.h"
 #include "log/object/AnimalLog.h"
 #include "log/object/CoopLog.h"
@@ -58,6 +54,7 @@
 #include "ui/panel/PetViewDetailPanel.h"
 #include "ui/panel/SkipPanel.h"
 #include "ui/panel/SowPanel.h"
+#include "ui/factory/FactoryQueue.h"
 #include "ui/shop/ShopGuestPanel.h"
 
 namespace orvo {
@@ -318,39 +315,19 @@ void MapViewHelper::collectDelivery(const std::shared_ptr<BlockView>& tapped, co
     truck->setScaleX(-1);
 }
 
+// One job per tap; without a finished job, or without room in the silo, the factory's screen opens.
 void MapViewHelper::selectFactory(const std::shared_ptr<FactoryView>& view, Me& me) {
     const auto& factoryLog = view->factoryLog();
-    if (!factoryLog || factoryLog->completeRecipeLogs().empty()) {
-        closeUp(*view);
-        windows().openFactoryWindow(view);
+    const FactoryQueue::Result collected =
+        factoryLog ? FactoryQueue(factoryLog, me).collect() : FactoryQueue::Outcome::NothingFinished;
+    if (collected.done()) {
+        mapView_.showItemsOut(collected.gains, view->x(), view->y());
+        view->tick();
         return;
     }
-    // The test passes while the silo holds less than it can, so one collection may fill it beyond.
-    if (!me.hasEnoughInvenSpace()) {
-        closeUp(*view);
-        windows().openFactoryWindow(view);
-        mapView_.showAlert(SILO_FULL_ALERT, view->x(), view->y());
-        return;
-    }
-    collectFirstJob(view, me);
-}
-
-// One job per tap. Its own gains are gathered; the lucky gains rolled on top are goods like any
-// others (they fill the silo) but were not gathered.
-void MapViewHelper::collectFirstJob(const std::shared_ptr<FactoryView>& view, Me& me) {
-    const auto& factoryLog = view->factoryLog();
-    DataQtyList gains = factoryLog->completeRecipeLogs().front()->gains();
-    me.gatherItems(gains);
-    factoryLog->gain();
-    std::sort(gains.begin(), gains.end(), [](const IDataQtyPtr& a, const IDataQtyPtr& b) { return a->key() > b->key(); });
-    const DataQtyList lucky = GainHelper::getLuckyGains(int(me.lv()), Factory::luckyGains());
-    if (!lucky.empty()) {
-        me.gainItems(lucky);
-        gains.insert(gains.end(), lucky.begin(), lucky.end());
-    }
-    me.factoryLogger().add(factoryLog);
-    mapView_.showItemsOut(gains, view->x(), view->y());
-    view->tick();
+    closeUp(*view);
+    windows().openFactoryWindow(view);
+    if (collected.outcome == FactoryQueue::Outcome::SiloFull) mapView_.showAlert(SILO_FULL_ALERT, view->x(), view->y());
 }
 
 bool MapViewHelper::selectAnimal(const std::shared_ptr<AnimalView>& view) {

@@ -55,7 +55,6 @@ private:
     void collectDelivery(const std::shared_ptr<BlockView>& tapped, const std::shared_ptr<GarageView>& garageView,
                          const std::shared_ptr<GarageLog>& garageLog, Me& me);
     void selectFactory(const std::shared_ptr<FactoryView>& view, Me& me);
-    void collectFirstJob(const std::shared_ptr<FactoryView>& view, Me& me);
     bool selectAnimal(const std::shared_ptr<AnimalView>& view);
     bool selectField(const std::shared_ptr<FieldView>& view);
     void selectGinsengField(const std::shared_ptr<GinsengFieldView>& view);

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "MapSceneTest.h"
+#include "WindowTestTools.h"
 #include "data/meta/BlockSale.h"
 #include "data/meta/Quest.h"
 #include "data/meta/QuestGoal.h"
@@ -18,6 +19,7 @@
 #include "log/object/QuestLog.h"
 #include "manager/QuestHintFinder.h"
 #include "manager/WindowManager.h"
+#include "map/blockView/FactoryView.h"
 #include "map/blockView/FieldView.h"
 #include "map/manager/MapFinder.h"
 #include "tests/support/WarningLog.h"
@@ -225,15 +227,16 @@ TEST_F(QuestHintWindow, WithoutAChickenGoOpensTheBuildShopOnIt) {
     EXPECT_TRUE(warnings.contains("38_14"));
 }
 
-TEST_F(QuestHintWindow, AProductsGoZoomsToItsFactoryAndAsksForTheFactoryWindowThere) {
+TEST_F(QuestHintWindow, AProductsGoZoomsToItsFactoryAndOpensTheFactoryWindowThere) {
     const auto bakery = placeBlock("6_1", 4, 4);
     followHint("76_4", 1);
     ASSERT_EQ(camera.moves.size(), 1u);
     EXPECT_EQ(camera.moves[0].mapX, bakery->x());
     EXPECT_EQ(camera.moves[0].globalXRatio, 0.7);
     EXPECT_EQ(camera.moves[0].toScaleRatio, 1.5);
-    EXPECT_TRUE(std::dynamic_pointer_cast<FactoryWindow>(WindowManager::current().takePendingWindow()))
-        << "the factory's window is asked for";
+    const auto window = WindowTestTools::topWindowAs<FactoryWindow>(frame);
+    ASSERT_TRUE(window) << "the factory's window opens";
+    EXPECT_EQ(window->factoryView(), bakery);
 }
 
 }  // namespace

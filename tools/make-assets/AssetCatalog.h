@@ -68,6 +68,8 @@ private:
     // Defined in ProgressArt.cpp: the quest column, quest window, attendance and achievement art.
     void collectProgressArt();
     void collectMoveModeArt();
+    // Defined in FactoryArt.cpp: the factory window's recipe cards, lock, make and add-slot buttons.
+    void collectFactoryArt();
 
     std::vector<TextureSet> textureSets_;
     std::vector<SkeletonSet> skeletonSets_;

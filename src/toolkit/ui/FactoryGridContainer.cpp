@@ -74,6 +74,14 @@ void FactoryGridContainer::refresh() {
     for (const auto& symbol : symbols_) symbol->refresh();
 }
 
+void FactoryGridContainer::clear(bool dispose) {
+    symbolHolder_->removeChildren(0, -1, dispose);
+    symbols_.clear();
+    selectedSymbol_ = nullptr;
+    pw_ = ph_ = 0;
+    dispatchResize();
+}
+
 // The touch manager holds the list weakly, which the list can hand out only once something owns it;
 // touches cannot arrive before it is on the stage anyway.
 void FactoryGridContainer::trackTouches() {

@@ -31,6 +31,8 @@ public:
     void selectSymbol(GridSymbol* symbol);
     GridSymbol* findSymbolByIdx(std::size_t idx) const;
     void refresh();
+    // Removes every cell (disposing them when asked); the list is empty and unselected again.
+    void clear(bool dispose = true);
     // Cells the test calls locked (a recipe above the player's level) are never selected.
     void setLockTest(LockTest test) { lockTest_ = std::move(test); }
 
