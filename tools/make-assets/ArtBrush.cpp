@@ -111,4 +111,13 @@ std::uint32_t ArtBrush::withAlpha(std::uint32_t argb, double alpha) {
     return scaled << 24 | (argb & 0xFFFFFF);
 }
 
+ArtBrush::Inside ArtBrush::roundRect(double x, double y, double w, double h, double radius) {
+    return [=](double px, double py) {
+        if (px < x || py < y || px > x + w || py > y + h) return false;
+        const double dx = std::max({x + radius - px, px - (x + w - radius), 0.0});
+        const double dy = std::max({y + radius - py, py - (y + h - radius), 0.0});
+        return dx * dx + dy * dy <= radius * radius;
+    };
+}
+
 }  // namespace orvo::assets

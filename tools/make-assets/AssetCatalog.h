@@ -59,6 +59,8 @@ private:
     void collectWindowArt();
     // Defined in PointerArt.cpp: the guide picture, the badge back and the one-shot effect.
     void collectPointerArt();
+    // Defined in HudArt.cpp: the gauges, icons and buttons of the HUD.
+    void collectHudArt();
 
     std::vector<TextureSet> textureSets_;
     std::vector<SkeletonSet> skeletonSets_;

@@ -20,14 +20,7 @@ constexpr std::uint32_t LEAF_DARK = 0xFF3C7F26;
 
 double radians(double degrees) { return degrees * std::numbers::pi / 180; }
 
-ArtBrush::Inside roundRect(double x, double y, double w, double h, double radius) {
-    return [=](double px, double py) {
-        if (px < x || py < y || px > x + w || py > y + h) return false;
-        const double dx = std::max({x + radius - px, px - (x + w - radius), 0.0});
-        const double dy = std::max({y + radius - py, py - (y + h - radius), 0.0});
-        return dx * dx + dy * dy <= radius * radius;
-    };
-}
+constexpr auto roundRect = ArtBrush::roundRect;
 
 ArtBrush::Inside tiltedEllipse(double cx, double cy, double rx, double ry, double degrees) {
     const double c = std::cos(radians(degrees));
