@@ -41,7 +41,7 @@ public:
     bool headless = false;
     std::filesystem::path screenshotFile;
     std::optional<double> afterSeconds;  // game time to run before the shot, then quit
-    std::string demo;  // DISPLAY_DEMO, WINDOWS_DEMO, MAP_DEMO, or empty: the display demo
+    std::string demo;  // DISPLAY_DEMO, WINDOWS_DEMO, MAP_DEMO, or empty: the game
     // The settings file as read, for settings that later parts of the game look up themselves.
     nlohmann::json fileValues = nlohmann::json::object();
 
