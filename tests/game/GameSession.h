@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -195,7 +196,7 @@ private:
 // A fresh farm-server and data folder for each test; sessions come and go on them.
 class GameServerTest : public ::testing::Test {
 protected:
-    GameServerTest() : dataDir(freshDataDir()) {}
+    explicit GameServerTest(FarmServerOptions options = {}) : server(std::move(options)), dataDir(freshDataDir()) {}
     ~GameServerTest() override {
         session.reset();
         std::error_code ignored;
@@ -207,6 +208,30 @@ protected:
         session = std::make_unique<GameSession>(server, dataDir, options);
         return *session;
     }
+
+    // A returning player whose saved game (a fixture under tests/fixtures) is in the store, started
+    // in a developer run (no logo) and played on to free play.
+    GameSession& startInFreePlay(const std::string& fixture = "game/free-play-farm.json", GameSession::Options options = {}) {
+        storeSavedGame(RETURNING_ID, readFixture(fixture));
+        options.developer = true;
+        GameSession& game = startSession(options);
+        EXPECT_TRUE(game.runUntil([&] { return game.inFreePlay(); }, 30)) << "free play did not begin";
+        return game;
+    }
+    void storeSavedGame(const std::string& id, const nlohmann::json& savedGame) {
+        LocalStoreManager store("orvo", dataDir);
+        store.data(LocalStoreManager::ID_KEY, id);
+        store.data(id, savedGame);
+        store.save();
+    }
+    static nlohmann::json readFixture(const std::string& name) {
+        std::ifstream in(std::filesystem::path(FARM_SOURCE_DIR) / "tests/fixtures" / name);
+        nlohmann::json saved = nlohmann::json::parse(in, nullptr, false);
+        EXPECT_TRUE(saved.is_object()) << name;
+        return saved;
+    }
+
+    static constexpr const char* RETURNING_ID = "-NreturningPlayer000";
 
     // The database node as the server holds it, read around the game's client.
     nlohmann::json readNode(const std::string& path) {
