@@ -24,9 +24,10 @@ namespace orvo {
 
 MapView& BuildFlow::map() { return *game_.mapView(); }
 
-void BuildFlow::build(const SalePtr& blockSale, const OptionPtr& currentOption, std::optional<GridPoint> toGridPoint) {
+BuildFlow::ViewPtr BuildFlow::build(const SalePtr& blockSale, const OptionPtr& currentOption,
+                                    std::optional<GridPoint> toGridPoint) {
     const auto block = blockSale ? blockSale->block() : nullptr;
-    if (!block || !currentOption) return;
+    if (!block || !currentOption) return nullptr;
     MapView& scene = map();
     scene.setVisible(true);
     scene.setChildrenTouchable(false);
@@ -35,7 +36,7 @@ void BuildFlow::build(const SalePtr& blockSale, const OptionPtr& currentOption, 
     if (toGridPoint && toGridPoint->x != NO_COORDINATE && toGridPoint->y != NO_COORDINATE) cell = *toGridPoint;
 
     const ViewPtr preview = SuperManager::blockManager().makeByBlock(block);
-    if (!preview) return;
+    if (!preview) return nullptr;
     scene.addBlockView(preview, cell.x, cell.y, false);
     // A preview shows neither production nor movement.
     SuperManager::ticker().remove(dynamic_cast<ITickable*>(preview.get()));
@@ -52,6 +53,7 @@ void BuildFlow::build(const SalePtr& blockSale, const OptionPtr& currentOption, 
             if (auto shown = weakPreview.lock()) cancel(shown);
         }));
     game_.mapViewContainer()->zoomInTo(preview->x(), preview->y(), 0.5, 0.5, 1, 0);
+    return preview;
 }
 
 void BuildFlow::cancel(const ViewPtr& preview) {

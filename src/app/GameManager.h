@@ -124,9 +124,10 @@ public:
 
     // ---- The build flow ----
 
-    void build(const std::shared_ptr<BlockSale>& blockSale, const std::shared_ptr<BlockSaleOption>& currentOption,
-               std::optional<GridPoint> toGridPoint = {}) {
-        buildFlow_.build(blockSale, currentOption, toGridPoint);
+    std::shared_ptr<BlockView> build(const std::shared_ptr<BlockSale>& blockSale,
+                                     const std::shared_ptr<BlockSaleOption>& currentOption,
+                                     std::optional<GridPoint> toGridPoint = {}) {
+        return buildFlow_.build(blockSale, currentOption, toGridPoint);
     }
     bool buyBlockView(const std::shared_ptr<BlockView>& blockView, BlockSale& blockSale,
                       BlockSaleOption& blockSaleOption) {

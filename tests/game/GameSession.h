@@ -210,11 +210,12 @@ protected:
     }
 
     // A returning player whose saved game (a fixture under tests/fixtures) is in the store, started
-    // in a developer run (no logo) and played on to free play.
-    GameSession& startInFreePlay(const std::string& fixture = "game/free-play-farm.json", GameSession::Options options = {}) {
+    // (in a developer run unless asked otherwise: no logo) and played on to free play.
+    GameSession& startInFreePlay(const std::string& fixture = "game/free-play-farm.json",
+                                 GameSession::Options options = {true}) {
         storeSavedGame(RETURNING_ID, readFixture(fixture));
-        options.developer = true;
         GameSession& game = startSession(options);
+        if (!options.developer) game.tapAwayTheLogo();
         EXPECT_TRUE(game.runUntil([&] { return game.inFreePlay(); }, 30)) << "free play did not begin";
         return game;
     }
