@@ -147,6 +147,8 @@ std::string AppSettings::applyArguments(const std::vector<std::string>& args, bo
             error = switchFlag(headless);
         } else if (flag == "--developer") {
             error = switchFlag(developer);
+        } else if (flag == "--autoplay") {
+            error = switchFlag(autoplay);
         } else if (flag == "--screenshot" || flag == "--assets" || flag == "--data-dir" || flag == "--demo" ||
                    flag == "--lang" || flag == "--game-server" || flag == "--database" || flag == "--after") {
             const std::optional<std::string> given = value();
@@ -216,6 +218,7 @@ nlohmann::json AppSettings::describe() const {
         {"assetsDir", assetsDir.string()},
         {"developer", developer},
         {"headless", headless},
+        {"autoplay", autoplay},
         {"screenshot", screenshotFile.string()},
         {"demo", demo},
     };
@@ -226,6 +229,8 @@ nlohmann::json AppSettings::describe() const {
 std::string AppSettings::usage() {
     return "usage: farm [options]\n"
            "  --headless            run without a window\n"
+           "  --autoplay            tap through the start as a new player would, up to free play;\n"
+           "                        with --screenshot, a picture of each screen, then quit\n"
            "  --screenshot FILE     write a PNG of the screen before quitting\n"
            "  --after SECONDS       game time to run, then quit\n"
            "  --developer           developer-build behaviour\n"

@@ -1,5 +1,6 @@
 #include "app/QuenbyAOS.h"
 
+#include "app/AppSettings.h"
 #include "app/Main.h"
 #include "app/SuperManager.h"
 #include "bridge/MemoryNotificationBridge.h"
@@ -13,6 +14,15 @@ void QuenbyAOS::startStep() {
         root()->removeEventListener(NativeBridge::START_MANAGER, bridgeListener_);
         SuperManager::nativeBridge().notificationManager(std::make_shared<MemoryNotificationBridge>());
     });
+    if (settings().autoplay) startAutoPlayer();
+}
+
+bool QuenbyAOS::picturesItself() const { return settings().autoplay; }
+
+void QuenbyAOS::startAutoPlayer() {
+    autoPlayer_ = std::make_unique<AutoPlayer>(display(), settings().screenshotFile, [this] { quitWith(0); });
+    autoPlayer_->start();
+    loop().addHook(platform::FramePhase::Draw, [this](double) { autoPlayer_->onFrame(); });
 }
 
 }  // namespace orvo

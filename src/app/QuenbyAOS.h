@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+#include "app/AutoPlayer.h"
 #include "app/Orvo.h"
 
 namespace orvo {
@@ -12,10 +15,15 @@ public:
     using Orvo::Orvo;
 
 protected:
+    // With --autoplay, the game also plays its own start.
     void startStep() override;
+    bool picturesItself() const override;
 
 private:
+    void startAutoPlayer();
+
     platform::ListenerId bridgeListener_ = 0;
+    std::unique_ptr<AutoPlayer> autoPlayer_;
 };
 
 }  // namespace orvo
