@@ -175,11 +175,11 @@ public:
         return window && window->phase() == Window::Phase::Started;
     }
 
-    // build/screenshots/game-<name>.png; its path.
+    // build/screenshots/session-<name>.png; its path.
     std::string screenshot(const std::string& name) {
         const auto folder = std::filesystem::path(FARM_BINARY_DIR) / "screenshots";
         std::filesystem::create_directories(folder);
-        const std::string file = (folder / ("game-" + name + ".png")).string();
+        const std::string file = (folder / ("session-" + name + ".png")).string();
         app_->display().saveScreenshot(file);
         return file;
     }
