@@ -57,6 +57,7 @@ GameManager::GameManager() = default;
 
 GameManager::~GameManager() {
     if (heartbeat_) heartbeat_->stop();
+    if (firstScreenListener_) SuperManager::windowManager().removeEventListener(WindowManager::WINDOW_START, firstScreenListener_);
     if (SuperManager::hasGameFrame() && &SuperManager::gameFrame() == this) SuperManager::installGameFrame(nullptr);
     if (restoreHost_) SuperManager::installLogManager(nullptr);
 }
@@ -84,8 +85,21 @@ void GameManager::start(const std::shared_ptr<Main>& main) {
     readSetting();
     createMe();
     installServices();
+    reportFirstScreen();
     preloadManager_ = std::make_unique<PreloadManager>(*this);
     preloadManager_->start(lifetime_.guard([this] { finishPreload(); }));
+}
+
+// How long the player looks at nothing: the running time when the first start-up screen is shown.
+void GameManager::reportFirstScreen() {
+    WindowManager& windows = SuperManager::windowManager();
+    firstScreenListener_ = windows.addEventListener(
+        WindowManager::WINDOW_START, lifetime_.guard([this](platform::Event&) {
+            platform::logInfo("first screen shown after " + std::to_string(platform::AppRuntime::current().getTimer()) +
+                              " ms");
+            SuperManager::windowManager().removeEventListener(WindowManager::WINDOW_START, firstScreenListener_);
+            firstScreenListener_ = 0;
+        }));
 }
 
 // The viewport is the stage the display framework was given: the window, or the headless size.

@@ -191,6 +191,7 @@ private:
     void readSetting();
     void createMe();
     void installServices();
+    void reportFirstScreen();
     void onBeat();
     void onTouchBegan(platform::Event& event);
     void onTouchEnded(platform::Event& event);
@@ -232,6 +233,7 @@ private:
     // From levelUp until its window has closed: a second overflow then asks for nothing.
     bool levelingUp_ = false;
     platform::ScheduleId levelUpCall_ = 0;
+    platform::ListenerId firstScreenListener_ = 0;
     // Delayed calls, answers and handlers given to longer-lived services hold this.
     LifetimeToken lifetime_;
 };

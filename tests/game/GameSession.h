@@ -193,6 +193,14 @@ private:
     bool ended_ = false;
 };
 
+// A saved game of the fixtures (a path under tests/fixtures).
+inline nlohmann::json readFixture(const std::string& name) {
+    std::ifstream in(std::filesystem::path(FARM_SOURCE_DIR) / "tests/fixtures" / name);
+    nlohmann::json saved = nlohmann::json::parse(in, nullptr, false);
+    EXPECT_TRUE(saved.is_object()) << name;
+    return saved;
+}
+
 // A fresh farm-server and data folder for each test; sessions come and go on them.
 class GameServerTest : public ::testing::Test {
 protected:
@@ -224,12 +232,6 @@ protected:
         store.data(LocalStoreManager::ID_KEY, id);
         store.data(id, savedGame);
         store.save();
-    }
-    static nlohmann::json readFixture(const std::string& name) {
-        std::ifstream in(std::filesystem::path(FARM_SOURCE_DIR) / "tests/fixtures" / name);
-        nlohmann::json saved = nlohmann::json::parse(in, nullptr, false);
-        EXPECT_TRUE(saved.is_object()) << name;
-        return saved;
     }
 
     static constexpr const char* RETURNING_ID = "-NreturningPlayer000";
