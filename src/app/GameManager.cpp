@@ -523,7 +523,7 @@ void GameManager::goHome() {
 void GameManager::removeMapPreset(const MapPreset& mapPreset) { me_->removeMapPreset(mapPreset, 0); }
 
 void GameManager::setBlockSaleWindowVisible(bool visible) {
-    auto* shop = ContainerHelper(*juggler_).getChildByClass<BlockSaleWindow>(*windowContainer_);
+    auto* shop = getChildByClass<BlockSaleWindow>(*windowContainer_);
     if (!shop) return;
     shop->setVisible(visible);
     if (shop->black()) shop->black()->setVisible(visible);

@@ -20,6 +20,7 @@
 #include "platform/core/Timer.h"
 #include "platform/display/Sprite.h"
 #include "toolkit/IGameFrame.h"
+#include "toolkit/ui/ContainerHelper.h"
 #include "ui/gnb/GNBContainer.h"
 
 namespace orvo {
@@ -121,6 +122,11 @@ public:
     // Shows another player's farm; no screen offers it.
     void loadAndGo(const std::string& playerID);
     void goHome();
+    // The topmost child of the container that is a T, searched from the last child back; null if none.
+    template <typename T>
+    T* getChildByClass(const platform::DisplayObjectContainer& container) const {
+        return ContainerHelper(*juggler_).getChildByClass<T>(container);
+    }
 
     // ---- The build flow ----
 

@@ -10,10 +10,10 @@ namespace orvo {
 
 void QuenbyAOS::startStep() {
     Orvo::startStep();
-    bridgeListener_ = root()->addEventListener(NativeBridge::START_MANAGER, [this](platform::Event&) {
+    bridgeListener_ = root()->addEventListener(NativeBridge::START_MANAGER, lifetime_.guard([this](platform::Event&) {
         root()->removeEventListener(NativeBridge::START_MANAGER, bridgeListener_);
         SuperManager::nativeBridge().notificationManager(std::make_shared<MemoryNotificationBridge>());
-    });
+    }));
     if (settings().autoplay) startAutoPlayer();
 }
 

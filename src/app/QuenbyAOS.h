@@ -4,6 +4,7 @@
 
 #include "app/AutoPlayer.h"
 #include "app/Orvo.h"
+#include "helper/LifetimeToken.h"
 
 namespace orvo {
 
@@ -24,6 +25,8 @@ private:
 
     platform::ListenerId bridgeListener_ = 0;
     std::unique_ptr<AutoPlayer> autoPlayer_;
+    // The root may outlive this start (the game manager holds it too).
+    LifetimeToken lifetime_;
 };
 
 }  // namespace orvo

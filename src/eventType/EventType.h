@@ -12,9 +12,10 @@ struct EventType {
     static constexpr const char* TUTORIAL_COMPLETE = "EventTypeTutorialComplete";
     static constexpr const char* LEVEL_UP = "EventTypeLevelUp";
     static constexpr const char* LEVEL_UP_COMPLETE = "EventTypeLevelUpComplete";
-    // The quest column on the root, not bubbling, with the completed Quest as data.
+    // The quest column on the root, not bubbling, with the completed Quest (std::shared_ptr<Quest>) as data.
     static constexpr const char* QUEST_COMPLETE = "EventTypeQuestComplete";
-    // The map's tap actions and the house-repair panel, bubbling, with the opened MapPreset as data.
+    // The map's tap actions and the house-repair panel, bubbling, with the opened MapPreset
+    // (std::shared_ptr<MapPreset>) as data.
     static constexpr const char* MAP_PRESET_OPEN = "EventTypeMapPresetOpen";
 };
 

@@ -132,6 +132,27 @@ TEST_F(LevelUpTest, LevelUpSavesLocallyAndSendsTheGameToTheDatabase) {
     EXPECT_EQ(manager.gnbContainer()->xpGage().lv(), 2);
 }
 
+// Experience gained while the level-up window is up tweens the gauge but levels up no second time;
+// the next change after the window has closed does.
+TEST_F(LevelUpTest, OverflowWhileTheLevelUpWindowIsUpWaitsForItsClose) {
+    GameSession& game = startInFreePlay();
+    GameManager& manager = game.game();
+    Me& me = manager.localPlayer();
+    gainXp(me, 15);
+    ASSERT_TRUE(game.runUntil([&] { return levelUpWindowShown(game); }, 3));
+    gainXp(me, 30);
+    game.runFor(1);
+    EXPECT_EQ(me.lv(), 2);
+    EXPECT_EQ(me.xp(), 30);
+    EXPECT_TRUE(manager.main().touchable());
+    closeLevelUpWindow(game);
+    ASSERT_TRUE(game.runUntil([&] { return game.inFreePlay(); }, 1));
+    EXPECT_EQ(me.lv(), 2);
+    gainXp(me, 1);
+    EXPECT_TRUE(game.runUntil([&] { return me.lv() == 3; }, 1));
+    EXPECT_EQ(me.xp(), 1);
+}
+
 // Windows open at a level-up close, each with its own closing, before the level-up window opens.
 TEST_F(LevelUpTest, OpenWindowsCloseBeforeTheLevelUpWindowOpens) {
     GameSession& game = startInFreePlay();
