@@ -20,6 +20,25 @@ protected:
         return game;
     }
 
+    // A new player's first run to free play and its end: the player's id and saved game.
+    struct Played {
+        std::string id;
+        nlohmann::json savedGame;
+    };
+    Played playFirstRun() {
+        GameSession& first = playNewPlayer();
+        Played played{first.game().localPlayer().objectId(), first.game().localPlayer().toJSON()};
+        session.reset();
+        return played;
+    }
+    // The next run of the game, which the returning player plays to free play.
+    GameSession& restart() {
+        GameSession& next = startSession();
+        next.tapAwayTheLogo();
+        EXPECT_TRUE(next.runUntil([&] { return next.inFreePlay(); }, 30)) << "the finished tutorial starts again";
+        return next;
+    }
+
     // The store as the next run opens it.
     std::unique_ptr<LocalStoreManager> storeOfTheRun() const { return std::make_unique<LocalStoreManager>("orvo", dataDir); }
 };
@@ -58,21 +77,12 @@ TEST_F(EndToEndTest, ANewPlayerTapsFromTheLogoToFreePlayOnTheStartingFarm) {
 
 // The next start reads the farm from the store, even when the database holds another.
 TEST_F(EndToEndTest, ARestartWithTheSameDataFolderRestoresFromTheStore) {
-    std::string id;
-    nlohmann::json played;
-    {
-        GameSession& first = playNewPlayer();
-        id = first.game().localPlayer().objectId();
-        played = first.game().localPlayer().toJSON();
-        session.reset();
-    }
+    auto [id, played] = playFirstRun();
     const TestHttpResponse overwritten =
         testHttp("PUT", server.authUrl("/players/" + id + "/json.json"), R"({"playerInfo":{"lv":9}})");
     ASSERT_EQ(overwritten.status, 200) << overwritten.body;
 
-    GameSession& second = startSession();
-    second.tapAwayTheLogo();
-    ASSERT_TRUE(second.runUntil([&] { return second.inFreePlay(); }, 30)) << "the finished tutorial starts again";
+    GameSession& second = restart();
     EXPECT_EQ(second.game().localPlayer().objectId(), id);
     EXPECT_EQ(second.game().localPlayer().lv(), played["playerInfo"]["lv"].get<std::int64_t>());
     // The shop guests come and go with free play; everything else is as it was left.
@@ -84,14 +94,7 @@ TEST_F(EndToEndTest, ARestartWithTheSameDataFolderRestoresFromTheStore) {
 
 // With only the id in the store, the farm comes from the database.
 TEST_F(EndToEndTest, ARestartWithOnlyTheIdRestoresFromTheDatabase) {
-    std::string id;
-    nlohmann::json played;
-    {
-        GameSession& first = playNewPlayer();
-        id = first.game().localPlayer().objectId();
-        played = first.game().localPlayer().toJSON();
-        session.reset();
-    }
+    auto [id, played] = playFirstRun();
     played["playerInfo"]["lv"] = 3;
     ASSERT_EQ(testHttp("PUT", server.authUrl("/players/" + id + "/json.json"), played.dump()).status, 200);
     {
@@ -102,9 +105,7 @@ TEST_F(EndToEndTest, ARestartWithOnlyTheIdRestoresFromTheDatabase) {
         store->data(LocalStoreManager::SETTING_KEY, setting);
         store->save();
     }
-    GameSession& second = startSession();
-    second.tapAwayTheLogo();
-    ASSERT_TRUE(second.runUntil([&] { return second.inFreePlay(); }, 30));
+    GameSession& second = restart();
     EXPECT_EQ(second.game().localPlayer().lv(), 3);
     EXPECT_EQ(SuperManager::localStoreManager().data(id)["playerInfo"]["lv"], 3);
 }
