@@ -3,6 +3,7 @@
 #include "app/AppSettings.h"
 #include "app/Main.h"
 #include "app/MyGameRoutine.h"
+#include "app/Orvo.h"
 #include "app/SuperManager.h"
 #include "app/Ticker.h"
 #include "bridge/NativeBridge.h"
@@ -129,6 +130,9 @@ void GameManager::createLayers() {
 void GameManager::listenOnRoot() {
     Main& root = *main_;
     root.addEventListener(READY_TO_LEVEL_UP, lifetime_.guard([this](platform::Event&) { readyToLevelUp_ = true; }));
+    root.addEventListener(Orvo::ACTIVATE, lifetime_.guard([this](platform::Event&) {
+        SuperManager::soundManager().fadeBGM(setting_.bgmVolume);
+    }));
     root.addEventListener(DragSymbolPanel::TOUCH_BEGAN, lifetime_.guard([this](platform::Event& e) { onTouchBegan(e); }));
     for (const char* touchEnd : {DragSymbolPanel::TOUCH_ENDED, MapView::TOUCH_ENDED})
         root.addEventListener(touchEnd, lifetime_.guard([this](platform::Event& e) { onTouchEnded(e); }));
