@@ -36,7 +36,7 @@ void AutoPlayer::onWindowStart(const std::shared_ptr<Window>& window) {
     std::weak_ptr<Window> shown = window;
     if (std::dynamic_pointer_cast<LogoWindow>(window)) {
         // Its tap counts once the logo's animation plays, after the fade out of black.
-        later(2 * TAP_SECONDS, [this] {
+        later(LOGO_SECONDS, [this] {
             picture("logo");
             tapAt(1, 1);
         });

@@ -27,6 +27,8 @@ class AutoPlayer {
 public:
     // A finger's pace: the screens' fades and slides are over before the next tap.
     static constexpr double TAP_SECONDS = 0.25;
+    // The logo shows whole once it has faded in from black and its animation plays.
+    static constexpr double LOGO_SECONDS = 1.5;
     static constexpr double FARM_PICTURE_SECONDS = 2;
 
     // quit ends the run; it is called once, after the farm's picture.

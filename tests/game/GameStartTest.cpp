@@ -41,6 +41,7 @@ TEST_F(GameStartTest, LogicalScreenFollowsTheViewport) {
         EXPECT_EQ(manager.main().getChildAt(0).get(), manager.mapViewContainer());
         EXPECT_DOUBLE_EQ(manager.main().getChildAt(1)->scaleX(), c.ratio);
         EXPECT_EQ(manager.main().getChildAt(2).get(), &manager.windowContainer());
+        EXPECT_EQ(game.app().frameRate(), Orvo::SOFTWARE_FRAME_RATE) << "headless draws with the software renderer";
         session.reset();
     }
 }
