@@ -1,6 +1,7 @@
 // The level-30 farm (some 300 placed objects and the whole ground) on the map scene under its
 // camera, headless on the software renderer at 1280 x 720: one frame, its update alone, building
-// the farm, and the peak memory of the run.
+// the farm, and the peak memory of the run. Its villagers pace before the home and its shop guests
+// come and go, so that every frame has walkers gliding, turning and changing layers.
 #include <sys/resource.h>
 
 #include <fstream>
@@ -12,16 +13,23 @@
 #include <nlohmann/json.hpp>
 
 #include "app/SuperManager.h"
+#include "app/Ticker.h"
 #include "data/DataClassRegistry.h"
 #include "data/DataLoader.h"
 #include "data/DataManager.h"
 #include "log/Me.h"
+#include "log/object/ShopGuestLog.h"
 #include "manager/AssetHelperManager.h"
 #include "map/BlockViewContainerStack.h"
 #include "map/MapBG.h"
 #include "map/MapData.h"
 #include "map/MapView.h"
+#include "map/MapGrid.h"
 #include "map/MapViewContainer.h"
+#include "map/blockView/NpcView.h"
+#include "map/blockView/ShopGuestView.h"
+#include "map/manager/MapFinder.h"
+#include "map/manager/ShopGuestManager.h"
 #include "platform/core/Scheduler.h"
 #include "platform/display/DisplayWindow.h"
 #include "platform/display/Renderer.h"
@@ -36,6 +44,12 @@ namespace {
 using namespace orvo;
 
 constexpr double FRAME_SECONDS = 1.0 / 60;
+// Game time at which every shop guest of the farm is due.
+constexpr std::int32_t GAME_TIME = 1000;
+// A villager paces this many rows down from its home cell and back.
+constexpr int PACE_ROWS = 4;
+// The front guest of the line leaves and comes back this often.
+constexpr double GUEST_TURN_SECONDS = 3;
 
 template <class Helper>
 void loadAtlas(Helper& helper, const std::string& folder, const std::string& fileName) {
@@ -66,18 +80,44 @@ public:
         root->addChildAt(camera, 0);
         map->start(MapData(100, 50, -10, -20, 48, 48));
         camera->start(true, false, 1.0);
+        Ticker::setInitialTime(GAME_TIME);
         showFarm();
+        scheduler.repeatCall([this] { turnShopLine(); }, GUEST_TURN_SECONDS);
     }
 
     ~FarmScreen() override { SuperManager::installGameFrame(nullptr); }
 
+    // The farm as it looks a heartbeat after it is shown: the producing views show their records.
     void showFarm() {
         map->clear();
         map->show(&player);
+        SuperManager::ticker().tick();
         map->setScale(0.75);
         const platform::Point yard = map->mapData().toViewPoint(20, 20);
         camera->moveToCenter(yard.x, yard.y);
         map->resizeAll();
+        for (const auto& villager : map->finder().getChildrenByClass<NpcView>()) pace(villager, true);
+    }
+
+    // Walks the villager to the cell PACE_ROWS below its home (or back home), then the other way.
+    void pace(const std::weak_ptr<NpcView>& weakVillager, bool out) {
+        const auto villager = weakVillager.lock();
+        if (!villager) return;
+        const GridPoint home = villager->homePosition();
+        const int toY = out ? home.y + PACE_ROWS : home.y;
+        const auto route = map->mapGrid().findRouteAStarNodes(villager->gridX(), villager->gridY(), home.x, toY);
+        if (route.empty()) return;
+        villager->move(route, 1, [this, weakVillager, out] { pace(weakVillager, !out); });
+    }
+
+    // The guest at the front of the line walks out; a guest who has walked off comes in again.
+    void turnShopLine() {
+        ShopGuestManager& line = map->shopGuestManager();
+        for (const auto& record : player.shopGuestLogger().allAs<ShopGuestLog>()) {
+            if (!record->entered() && !line.findShopGuestViewByLog(record.get())) line.enterShopGuest(record);
+        }
+        const auto standing = line.guestsInLine();
+        if (!standing.empty()) line.leaveShopGuest(standing.front()->shopGuestLog());
     }
 
     void update() {

@@ -11,11 +11,12 @@ RenderTexture::RenderTexture(int width, int height, Renderer* renderer)
 
 Renderer* RenderTexture::liveRenderer() const { return source()->renderer(); }
 
-void RenderTexture::draw(DisplayObject& object, std::optional<Matrix> matrix, double alpha) {
+void RenderTexture::draw(DisplayObject& object, std::optional<Matrix> matrix, double alpha,
+                         std::optional<Rectangle> clip) {
     Renderer* renderer = liveRenderer();
     if (!renderer) return;
     renderer->pushTarget(*source());
-    renderer->renderWithMatrix(object, matrix ? *matrix : object.transformationMatrix(), alpha * object.alpha());
+    renderer->renderWithMatrix(object, matrix ? *matrix : object.transformationMatrix(), alpha * object.alpha(), clip);
     renderer->popTarget();
 }
 

@@ -22,8 +22,10 @@ public:
     // renderer is gone, drawing does nothing and the pixels read as transparent.
     RenderTexture(int width, int height, Renderer* renderer = nullptr);
 
-    // Draws the object with the given matrix (its own transformation when none is given).
-    void draw(DisplayObject& object, std::optional<Matrix> matrix = std::nullopt, double alpha = 1.0);
+    // Draws the object with the given matrix (its own transformation when none is given), only
+    // within the clip (texture pixels) when one is given.
+    void draw(DisplayObject& object, std::optional<Matrix> matrix = std::nullopt, double alpha = 1.0,
+              std::optional<Rectangle> clip = std::nullopt);
     // Fills everything with one colour (transparent by default).
     void clear(std::uint32_t argb = 0);
     // Makes the rectangle transparent.

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <optional>
+#include <tuple>
 #include <unordered_set>
 #include <vector>
 
@@ -16,12 +19,18 @@ struct SDL_Texture;
 namespace platform {
 
 class DisplayObject;
+class ScaledSpriteCache;
 class Stage;
 class TextureSource;
 
 // Walks the display tree and draws it with SDL's renderer: every object's matrix, alpha and blend
 // mode apply to its children; drawables hand over triangles, and consecutive triangles of one
 // texture, blend mode and clip go to SDL in one geometry call.
+//
+// On the software renderer, where triangles are drawn pixel by pixel, a quad standing upright (any
+// scale, mirrored or not) goes out as a plain copy instead: a picture at another size or mirrored
+// is copied from a picture scaled once and kept (ScaledSpriteCache), a plain or two-colour
+// gradient quad is a fill or a stretched strip, and whatever is opaque is copied without blending.
 //
 // Masks clip with SDL's clip rectangle: the mask's bounds in target space, so a mask under rotation or
 // skew clips to its axis-aligned bounding box, not its shape. Colour filters run on the CPU: the
@@ -44,12 +53,15 @@ public:
 
     // Clears the output to the stage colour and draws the stage; does not present.
     void renderStage(Stage& stage);
-    // Draws an object (and its children) with an explicit matrix into the current target.
-    void renderWithMatrix(DisplayObject& object, const Matrix& objectToTarget, double alpha = 1.0);
+    // Draws an object (and its children) with an explicit matrix into the current target, only
+    // within the clip (target pixels) when one is given.
+    void renderWithMatrix(DisplayObject& object, const Matrix& objectToTarget, double alpha = 1.0,
+                          std::optional<Rectangle> clip = std::nullopt);
     // Draws a child of the object being drawn: used by containers.
     void renderObject(DisplayObject& object);
 
     // Adds triangles given in the current object's coordinates. texture may be null (plain colour).
+    // A mesh made of quads (a batch of pictures) has its upright quads copied where quads are.
     void drawTriangles(const Vertex* vertices, int vertexCount, const int* indices, int indexCount,
                        TextureSource* texture);
     // Adds triangles already in target coordinates, with their own alpha already applied.
@@ -60,8 +72,8 @@ public:
     void drawQuad(const Vertex (&corners)[4], TextureSource* texture);
     void flush();
 
-    // Axis-aligned quads of one colour as blits instead of triangles: on the software renderer a
-    // blit costs a fraction of a triangle pair, so it is on by default there and off elsewhere.
+    // Upright quads as copies instead of triangles: on the software renderer a copy costs a fraction
+    // of a triangle pair, so it is on by default there and off elsewhere.
     void setBlitQuads(bool on) { blitQuads_ = on; }
     bool blitQuads() const { return blitQuads_; }
 
@@ -79,7 +91,8 @@ public:
     // Reads the pixels of the current target (or the output) back.
     BitmapData readPixels(int width, int height);
 
-    // Geometry calls issued since the counter was last reset (batching checks and benchmarks).
+    // Drawing calls issued to SDL (geometry batches and copies) since the counter was last reset
+    // (batching checks and benchmarks).
     int drawCalls() const { return drawCalls_; }
     void resetDrawCalls() { drawCalls_ = 0; }
 
@@ -88,6 +101,8 @@ public:
     void untrack(TextureSource* source) { sources_.erase(source); }
     // A texture about to be destroyed: triangles waiting for it are drawn first.
     void forgetTexture(SDL_Texture* texture);
+    // The scaled and mirrored pictures kept for copies; none but on the software renderer.
+    const ScaledSpriteCache* scaledSprites() const { return scaledSprites_.get(); }
 
 private:
     struct State {
@@ -101,7 +116,19 @@ private:
         State state;
     };
     void renderFiltered(DisplayObject& object);
+    bool drawAsQuads(const Vertex* vertices, int vertexCount, const int* indices, int indexCount, TextureSource* texture);
+    void addTriangles(const Vertex* vertices, int vertexCount, const int* indices, int indexCount, TextureSource* texture);
+    // None under an alpha below 1 blends as Normal.
+    BlendMode effectiveBlend(double alpha) const;
     bool blit(const Vertex (&corners)[4], TextureSource* texture);
+    bool blitPicture(const Vertex (&corners)[4], TextureSource& texture, const Rectangle& area, bool flipX, bool flipY);
+    bool blitColour(const Vertex (&corners)[4], const Rectangle& area, bool flipY);
+    // Copies the rectangle of the texture onto the area, scaled and mirrored through the kept
+    // pictures when it needs to be; opaque copies replace the pixels below.
+    void copy(SDL_Texture* texture, int x, int y, int width, int height, const Rectangle& area, bool flipX, bool flipY,
+              bool opaque);
+    // A column of height pixels going from the top colour to the bottom one (ARGB), made once.
+    SDL_Texture* gradientStrip(std::uint32_t top, std::uint32_t bottom, int height);
     void applyClip(const std::optional<Rectangle>& clip);
 
     SDL_Renderer* renderer_;
@@ -117,6 +144,8 @@ private:
     std::optional<Rectangle> appliedClip_;
     int drawCalls_ = 0;
     bool blitQuads_ = false;
+    std::unique_ptr<ScaledSpriteCache> scaledSprites_;
+    std::map<std::tuple<std::uint32_t, std::uint32_t, int>, SDL_Texture*> gradientStrips_;
 };
 
 }  // namespace platform

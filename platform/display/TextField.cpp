@@ -117,6 +117,11 @@ Rectangle TextField::textBounds() {
     return textBounds_;
 }
 
+Rectangle TextField::lastLineBounds() {
+    rebuild();
+    return lastLineBounds_;
+}
+
 Rectangle TextField::getBounds(const DisplayObject* targetSpace) const {
     return boundsOfLocalRect({0, 0, boxWidth(), boxHeight()}, targetSpace);
 }
@@ -127,6 +132,7 @@ void TextField::rebuild() {
     glyphs_.clear();
     rasterImage_.reset();
     textBounds_ = Rectangle();
+    lastLineBounds_ = Rectangle();
     if (auto font = bitmapFont(format_.font)) {
         rebuildWithBitmapFont(*font);
     } else {
@@ -141,6 +147,7 @@ void TextField::rebuildWithBitmapFont(const BitmapFont& font) {
     boxHeight_ = layout.boxHeight;
     if (layout.glyphs.empty()) return;
     textBounds_ = layout.bounds;
+    lastLineBounds_ = layout.bounds;
     for (const GlyphPlacement& glyph : layout.glyphs) {
         Image image(glyph.texture);
         image.setSize(glyph.width, glyph.height);
@@ -158,6 +165,10 @@ void TextField::rebuildWithRasterizer() {
         boxHeight_ = rendered.layout.height;
         const PixelRect& b = rendered.layout.bounds;
         textBounds_ = Rectangle(b.x, b.y, b.width, b.height);
+        if (!rendered.layout.lines.empty()) {
+            const PixelRect& last = rendered.layout.lines.back().bounds;
+            lastLineBounds_ = Rectangle(last.x, last.y, last.width, last.height);
+        }
         if (rendered.bitmap.isEmpty()) return;
         rasterImage_ = std::make_shared<Image>(Texture::fromBitmapData(std::move(rendered.bitmap)));
     } catch (const MediaError& error) {

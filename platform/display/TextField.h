@@ -42,6 +42,9 @@ public:
     void setHeight(double value) override;
     // Where the text lies inside the box, in the field's coordinates (empty text: an empty rectangle).
     Rectangle textBounds();
+    // Where the last line of the text lies, in the field's coordinates: a caret after the text goes at
+    // its right end. The whole text's bounds for a bitmap font; an empty rectangle for empty text.
+    Rectangle lastLineBounds();
 
     Rectangle getBounds(const DisplayObject* targetSpace) const override;
     void render(Renderer& renderer) override;
@@ -66,6 +69,7 @@ private:
     double boxWidth_, boxHeight_;
     bool dirty_ = true;
     Rectangle textBounds_;
+    Rectangle lastLineBounds_;
     MeshBatch glyphs_;
     std::shared_ptr<Image> rasterImage_;
 };

@@ -46,20 +46,38 @@ public:
     TextField& textField() { return *label_; }
     bool caretVisible() const;
 
+    // The box's colour (dark grey at first).
+    void setBackgroundColor(std::uint32_t rgb);
+    // The colour of the syllable still being composed (kCompositionColor at first, for a dark box).
+    void setCompositionColor(std::uint32_t rgb);
+    // A frame of that width and colour around the box; 0 takes it away.
+    void setBorder(double width, std::uint32_t rgb);
+    // On: the box is as high as its wrapped lines, never lower than it was made, and grows and shrinks
+    // about its middle, so that no line runs out of it and the text stays where the player looks.
+    void setGrowsAboutCentre(bool on);
+    double boxHeight() const;
+
     void dispose() override;
 
 private:
     void onTouch(Event& event);
     void refresh();
+    void fitHeightToText();
+    void placeCaret();
     void detachFromWindow();
 
     TextInput input_;
+    std::shared_ptr<Quad> border_;
     std::shared_ptr<Quad> background_;
     std::shared_ptr<TextField> label_;
     std::shared_ptr<Quad> caret_;
     DisplayWindow* window_ = nullptr;
     std::weak_ptr<const void> windowAlive_;
     std::uint64_t handlerId_ = 0;
+    double madeHeight_;
+    double borderWidth_ = 0;
+    std::uint32_t compositionColor_ = kCompositionColor;
+    bool growsAboutCentre_ = false;
 };
 
 }  // namespace platform

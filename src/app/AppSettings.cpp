@@ -101,6 +101,9 @@ void AppSettings::applyJson(const nlohmann::json& values) {
     if (auto url = textValue(values, "parseServer")) parseServer = *url;
     if (auto id = textValue(values, "parseAppId")) parseAppId = *id;
     if (auto key = textValue(values, "parseApiKey")) parseApiKey = *key;
+    if (auto id = textValue(values, "dummyId")) dummyId = *id;
+    if (auto id = textValue(values, "mayorBackupId")) mayorBackupId = *id;
+    if (auto id = textValue(values, "mayorId")) mayorId = *id;
     if (auto code = textValue(values, "language")) setLanguage(*code, "settings file");
     if (auto dir = textValue(values, "dataDir")) dataDir = *dir;
     if (auto dir = textValue(values, "assetsDir")) assetsDir = *dir;
@@ -213,6 +216,9 @@ nlohmann::json AppSettings::describe() const {
         {"parseServer", masked(parseServer)},
         {"parseAppId", masked(parseAppId)},
         {"parseApiKey", masked(parseApiKey)},
+        {"dummyId", dummyId},
+        {"mayorBackupId", mayorBackupId},
+        {"mayorId", mayorId},
         {"language", language},
         {"dataDir", dataDir.string()},
         {"assetsDir", assetsDir.string()},

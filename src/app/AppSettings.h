@@ -21,6 +21,11 @@ public:
     static constexpr const char* DISPLAY_DEMO = "display";
     static constexpr const char* WINDOWS_DEMO = "windows";
     static constexpr const char* MAP_DEMO = "map";
+    // Database keys of our own in the forms the database gives its records: two 20-character push
+    // keys and a 10-character player key.
+    static constexpr const char* DEFAULT_DUMMY_ID = "-Kdummy0farm0backups";
+    static constexpr const char* DEFAULT_MAYOR_BACKUP_ID = "-Kmayor0ranch0backup";
+    static constexpr const char* DEFAULT_MAYOR_ID = "mayorRanch";
     using EnvironmentLookup = std::function<const char*(const char* name)>;
 
     struct LoadResult;
@@ -34,6 +39,11 @@ public:
     std::string parseServer;
     std::string parseAppId;
     std::string parseApiKey;
+    // Records of the developer save-and-load tool on the realtime database: the dummy farm's
+    // backups, the backup slot of the mayor's ranch and the mayor's player record.
+    std::string dummyId = DEFAULT_DUMMY_ID;
+    std::string mayorBackupId = DEFAULT_MAYOR_BACKUP_ID;
+    std::string mayorId = DEFAULT_MAYOR_ID;
     std::string language;  // "ko", "en" or "ja"; empty: the device's language
     std::filesystem::path dataDir;    // empty: the user's data folder
     std::filesystem::path assetsDir;  // empty: the assets beside the binary

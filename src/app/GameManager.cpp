@@ -413,7 +413,7 @@ void GameManager::levelUp() {
     me_->setSaveLocalStore(true);
     saveLocal();
     me_->setSaveLocalStore(false);
-    netManager().save({}, {}, me_->objectId(), me_->toJSON());
+    if (!savingStopped_) netManager().save({}, {}, me_->objectId(), me_->toJSON());
     SuperManager::windowManager().closeAllAndThen(lifetime_.guard([this, newLevel] { openLevelUpWindow(newLevel); }));
 }
 
@@ -440,7 +440,7 @@ void GameManager::afterLevelUpWindow(const std::shared_ptr<Level>& level) {
 
 void GameManager::save(const std::function<void()>& resultFunc) {
     if (!preloadComplete_) return;
-    if (useSave_) saveLocal();
+    if (useSave_ && !savingStopped_) saveLocal();
     if (resultFunc) resultFunc();
 }
 
@@ -449,7 +449,13 @@ void GameManager::saveLocal() {
     localStore().save();
 }
 
+void GameManager::stopSaving() {
+    savingStopped_ = true;
+    useSave_ = false;
+}
+
 void GameManager::saveRemote(NetManager::Done successFunc, NetManager::Failure errorFunc) {
+    if (savingStopped_) return;
     const nlohmann::json param{{"user", me_->playerInfo().toJSON()}, {"data", me_->toJSON()}};
     netManager().updateMe(std::move(successFunc), std::move(errorFunc), me_->objectId(), param);
 }

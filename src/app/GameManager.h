@@ -105,7 +105,11 @@ public:
     // After start-up, and while saving is on: saveLocal; then resultFunc in any case after start-up.
     void save(const std::function<void()>& resultFunc = {});
     // The whole saved game into the local store's image, then flushed.
-    void saveLocal();
+    void saveLocal() override;
+    // A developer load has replaced the stored game: this run writes nothing more, locally or
+    // remotely, until the next start.
+    void stopSaving() override;
+    bool savingStopped() const { return savingStopped_; }
     // The player's profile and saved game to the database, under the single-writer check.
     void saveRemote(NetManager::Done successFunc, NetManager::Failure errorFunc = {});
     // The runtime exits.
@@ -115,8 +119,8 @@ public:
 
     // The connection alert; closing it lets the game go on.
     void showError();
-    void login(BridgeCallback successFunc, BridgeCallback errorFunc);
-    void logout(BridgeCallback successFunc, BridgeCallback errorFunc);
+    void login(BridgeCallback successFunc, BridgeCallback errorFunc) override;
+    void logout(BridgeCallback successFunc, BridgeCallback errorFunc) override;
     // The salesman goes and comes back no earlier than 601 s later.
     void leaveSalesman();
     // Shows another player's farm; no screen offers it.
@@ -139,7 +143,8 @@ public:
                       BlockSaleOption& blockSaleOption) {
         return buildFlow_.buyBlockView(blockView, blockSale, blockSaleOption);
     }
-    void openBuildBlockView(const std::shared_ptr<BuildLog>& buildLog, const std::shared_ptr<BlockView>& blockView) {
+    void openBuildBlockView(const std::shared_ptr<BuildLog>& buildLog,
+                            const std::shared_ptr<BlockView>& blockView) override {
         buildFlow_.openBuildBlockView(buildLog, blockView);
     }
     void removeMapPreset(const MapPreset& mapPreset);
@@ -236,6 +241,7 @@ private:
     bool readyToLevelUp_ = false;
     bool touched_ = false;
     bool preloadComplete_ = false;
+    bool savingStopped_ = false;
     // From levelUp until its window has closed: a second overflow then asks for nothing.
     bool levelingUp_ = false;
     platform::ScheduleId levelUpCall_ = 0;

@@ -39,7 +39,8 @@ void Main::showUncaughtError(std::exception_ptr error) {
     });
     GameManager& game = SuperManager::gameManager();
     Me* me = game.me();
-    if (me && !me->objectId().empty()) game.netManager().save({}, {}, me->objectId(), me->toJSON());
+    if (me && !me->objectId().empty() && !game.savingStopped())
+        game.netManager().save({}, {}, me->objectId(), me->toJSON());
 }
 
 }  // namespace orvo

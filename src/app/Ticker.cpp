@@ -69,8 +69,16 @@ void Ticker::add(const std::shared_ptr<ITickable>& tickable, bool tickImmediatel
     for (Slot& slot : tickables_) {
         if (slot.key == tickable.get()) slot = Slot{};
     }
+    dropEmptySlots();
     tickables_.push_back(Slot{tickable.get(), tickable});
     if (tickImmediately) tickable->tick();
+}
+
+void Ticker::dropEmptySlots() {
+    if (ticking_) return;
+    const auto isEmpty = [](const Slot& slot) { return slot.empty() || slot.tickable.expired(); };
+    const auto empty = std::size_t(std::count_if(tickables_.begin(), tickables_.end(), isEmpty));
+    if (empty * 2 > tickables_.size()) std::erase_if(tickables_, isEmpty);
 }
 
 void Ticker::remove(const ITickable* tickable) {
@@ -83,6 +91,13 @@ void Ticker::remove(const ITickable* tickable) {
 void Ticker::tick() {
     // The length is taken once: objects registered during the pass wait for the next one.
     const std::size_t count = tickables_.size();
+    // Restored however the pass ends, a tick that throws included.
+    struct Pass {
+        bool& ticking;
+        const bool outer = ticking;
+        ~Pass() { ticking = outer; }
+    } pass{ticking_};
+    ticking_ = true;
     for (std::size_t i = 0; i < count; ++i) {
         if (tickables_[i].empty()) continue;
         if (const std::shared_ptr<ITickable> tickable = tickables_[i].tickable.lock()) {

@@ -46,7 +46,9 @@ public:
 
     // Appends the object unless it is registered already; ticks it at once when asked.
     void add(const std::shared_ptr<ITickable>& tickable, bool tickImmediately = true);
-    // Empties the object's slot; the list keeps its length and order.
+    // Empties the object's slot; the list keeps its length and order, until an add outside a pass
+    // finds more empty slots than live ones and drops the empty ones (farms shown one after another
+    // would otherwise leave an ever longer list to walk).
     void remove(const ITickable* tickable);
     void remove(const std::shared_ptr<ITickable>& tickable) { remove(tickable.get()); }
     bool contains(const ITickable* tickable) const;
@@ -60,10 +62,14 @@ public:
     bool verbose = false;
 
 private:
+    void dropEmptySlots();
+
     std::shared_ptr<platform::AppRuntime> runtime_;
     std::int32_t originTime_ = 0;
     std::int32_t startTime_ = 0;
     std::vector<Slot> tickables_;
+    // Inside tick(): the pass walks the slots by index, so none may be dropped meanwhile.
+    bool ticking_ = false;
 };
 
 }  // namespace orvo

@@ -60,6 +60,19 @@ void DemoGnbContainer::count(int index, std::int64_t newValue, double tweenDurat
         gauge.shown, static_cast<double>(newValue), tweenDuration);
 }
 
+void DemoGnbContainer::addDetailPanel(const std::shared_ptr<platform::DisplayObject>& detailPanel) {
+    removeDetailPanel();
+    if (!detailPanel) return;
+    detailPanel_ = detailPanel;
+    detailPanel_->setPosition(MARGIN, TOP + double(gauges_.size()) * (GAUGE_HEIGHT + GAUGE_GAP));
+    addChild(detailPanel_);
+}
+
+void DemoGnbContainer::removeDetailPanel() {
+    if (detailPanel_) detailPanel_->removeFromParent(true);
+    detailPanel_.reset();
+}
+
 void DemoGnbContainer::show(int index) {
     Gauge& gauge = gauges_[index];
     gauge.text->setText(gauge.label + " " + std::to_string(std::llround(gauge.shown)));

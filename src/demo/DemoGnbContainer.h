@@ -33,6 +33,10 @@ public:
         count(SILO, newValue, tweenDuration);
     }
 
+    // The demo has no bottom buttons: the bar stands below the counters.
+    void addDetailPanel(const std::shared_ptr<platform::DisplayObject>& detailPanel) override;
+    void removeDetailPanel() override;
+
     // The value a counter shows now.
     std::int64_t shown(int gauge) const { return static_cast<std::int64_t>(gauges_.at(gauge).shown); }
 
@@ -56,6 +60,7 @@ private:
 
     platform::Scheduler& juggler_;
     std::array<Gauge, 4> gauges_;
+    std::shared_ptr<platform::DisplayObject> detailPanel_;
     // The counting tweens run on a scheduler that outlives the HUD.
     LifetimeToken lifetime_;
 };

@@ -7,10 +7,15 @@
 #include "data/DataManager.h"
 #include "demo/WindowsDemo.h"
 #include "manager/AssetHelperManager.h"
+#include "manager/WindowManager.h"
 #include "map/MapData.h"
 #include "map/MapView.h"
 #include "map/MapViewContainer.h"
+#include "map/blockView/FieldView.h"
+#include "map/manager/MapFinder.h"
+#include "ui/panel/MovingPanel.h"
 #include "platform/core/Log.h"
+#include "platform/display/Button.h"
 #include "toolkit/asset/AssetFolder.h"
 
 namespace orvo {
@@ -28,6 +33,7 @@ MapDemo::MapDemo(platform::DisplayWindow& display, platform::Scheduler& juggler,
     : display_(display), juggler_(juggler), http_(http), options_(std::move(options)) {}
 
 MapDemo::~MapDemo() {
+    if (WindowManager::current().frame() == this) WindowManager::current().stop();
     if (map_) map_->clear();
     if (SuperManager::hasGameFrame() && &SuperManager::gameFrame() == this) SuperManager::installGameFrame(nullptr);
 }
@@ -49,6 +55,8 @@ void MapDemo::build() {
     main_->addChild(windowLayer_);
     display_.stage().addChild(main_);
     SuperManager::installGameFrame(this);
+    // The tap actions' alerts and cost dialogs open on the demo's window layer.
+    WindowManager::current().start(*this);
     me_ = std::make_unique<Me>("demo");
     me_->setSaveLocalStore(false);
 
@@ -104,7 +112,30 @@ void MapDemo::showStartingFarm() {
     juggler_.delayCall(
         [this] {
             capture("start");
-            if (!options_.screenshotBase.empty()) showLevel30Farm();
+            if (!options_.screenshotBase.empty()) showMoveMode();
+        },
+        SHOW_SECONDS);
+}
+
+// A field of the starting farm lifted and dragged one cell on, under its moving panel; cancelled
+// once its picture is taken.
+void MapDemo::showMoveMode() {
+    const auto fields = map_->finder().getChildrenByClass<FieldView>();
+    if (fields.empty()) {
+        showLevel30Farm();
+        return;
+    }
+    const auto field = fields.front();
+    map_->startMoving(field);
+    map_->viewStack().addBlockViewGrid(field, field->gridX() + 1, field->gridY());
+    if (const auto panel = map_->movingPanel()) panel->stickAndResize();
+    juggler_.delayCall(
+        [this] {
+            capture("moving");
+            if (const auto panel = map_->movingPanel()) {
+                panel->stopBuyBlockBtn()->dispatchEventWith(platform::Button::kTriggered);
+            }
+            showLevel30Farm();
         },
         SHOW_SECONDS);
 }

@@ -21,9 +21,10 @@ class MapViewContainer;
 
 // The farm map on its own: the starting farm of a new player, then a level-30 farm, each on the
 // scene under its camera, with the definitions read from the game server. The camera pans and
-// zooms under the fingers. Asked for screenshots, it writes one picture of each farm
-// ("<base>-start.png", "<base>-level30.png") and reports finished. It stands in for the game
-// manager towards the map until the game's own start-up exists.
+// zooms under the fingers, and a long press on a placed object moves it. Asked for screenshots,
+// it writes one picture of each farm ("<base>-start.png", "<base>-level30.png") and one of a
+// field of the starting farm in move mode ("<base>-moving.png"), and reports finished. It stands
+// in for the game manager towards the map until the game's own start-up exists.
 class MapDemo : public IGameFrame {
 public:
     // Game time each farm is shown before its picture, so that the armatures have posed.
@@ -65,6 +66,7 @@ private:
     void loadDefinitions();
     void onPartLoaded();
     void showStartingFarm();
+    void showMoveMode();
     void showLevel30Farm();
     void showFarm(Player& player);
     void capture(const std::string& name);

@@ -84,6 +84,9 @@ const ScreenOpening kOpenings[] = {
     {.screen = Screen::AdverLog, .width = L::units(1120), .height = L::units(560)},
     {.screen = Screen::Invite, .width = L::gameWidth(), .height = L::units(640)},
     {.screen = Screen::CreateGuild, .width = kWhole, .height = kWhole},
+    // The HUD's settings button closes it by the backdrop too; its opener can turn that off.
+    {.screen = Screen::Setting, .width = L::units(800), .height = L::units(680), .transition = kZoom,
+     .useBlackClose = true},
     {.screen = Screen::Admin, .width = L::units(1120), .height = L::units(640), .developerOnly = true},
     {.screen = Screen::Alert, .width = L::units(kDialogWidth), .height = L::units(kDialogHeight),
      .transition = kZoom},
@@ -101,7 +104,7 @@ constexpr const char* kNames[] = {
     "GarageWindow", "GarageCarWindow", "GarageProgressWindow", "PetSelectWindow", "InvenWindow",
     "InvenWindow (selection)", "GameGoalWindow", "GachaWindow", "AttendanceWindow", "BlockSaleWindow",
     "WordWindow", "MySellingWindow", "AdverWindow", "CreateAdverWindow", "AdverLogWindow", "FacebookInviteWindow",
-    "CreateGuildWindow", "AdminWindow", "AlertWindow", "ConfirmWindow", "CostWindow", "UpgradeWindow",
+    "CreateGuildWindow", "SettingWindow", "AdminWindow", "AlertWindow", "ConfirmWindow", "CostWindow", "UpgradeWindow",
     "GainWindow",
 };
 

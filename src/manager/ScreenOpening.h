@@ -34,6 +34,7 @@ enum class Screen {
     AdverLog,
     Invite,
     CreateGuild,
+    Setting,
     Admin,
     // The shared dialogs.
     Alert,

@@ -1,15 +1,38 @@
 #include "manager/WindowManager.h"
 #include "app/SuperManager.h"
+#include "data/block/House.h"
 #include "manager/UIManager.h"
+#include "map/MapView.h"
+#include "map/manager/MapFinder.h"
 #include "platform/core/Log.h"
 #include "toolkit/IGameFrame.h"
 #include "toolkit/IMapCamera.h"
+#include "ui/adver/AdverWindow.h"
 #include "ui/celebration/WordWindow.h"
+#include "ui/coop/CoopProgressWindow.h"
+#include "ui/coop/CoopRewardWindow.h"
+#include "ui/coop/CoopWindow.h"
 #include "ui/dialog/AlertWindow.h"
 #include "ui/dialog/ConfirmWindow.h"
 #include "ui/dialog/CostWindow.h"
 #include "ui/dialog/GainWindow.h"
 #include "ui/dialog/UpgradeWindow.h"
+#include "ui/factory/FactoryWindow.h"
+#include "ui/gacha/GachaWindow.h"
+#include "ui/gameGoal/GameGoalWindow.h"
+#include "ui/garage/GarageCarWindow.h"
+#include "ui/garage/GarageProgressWindow.h"
+#include "ui/garage/GarageWindow.h"
+#include "ui/npc/NpcListWindow.h"
+#include "ui/npc/NpcWindow.h"
+#include "ui/pet/PetSelectWindow.h"
+#include "ui/selling/MySellingWindow.h"
+#include "ui/station/StationProgressWindow.h"
+#include "ui/station/StationWindow.h"
+#include "ui/window/AdminWindow.h"
+#include "ui/window/GinsengWindow.h"
+#include "ui/window/InvenWindow.h"
+#include "ui/window/SettingWindow.h"
 
 namespace orvo {
 
@@ -58,6 +81,8 @@ WindowManager::WindowPtr WindowManager::openScreenWindow(const ScreenOpening& op
         platform::logError(std::string(name) + " could not be made; nothing opens");
         return nullptr;
     }
+    // A screen still to come moves no camera either.
+    if (holdBackPending(window, afterCloseFunc)) return nullptr;
     if (opening.useBlackClose) window->setUseBlackClose(true);
     if (opening.afterClose == AfterCloseRule::SetBeforeOpening) window->setAfterCloseFunc(std::move(afterCloseFunc));
     moveCameraFor(opening, window, view, std::move(afterCloseFunc));
@@ -136,6 +161,92 @@ void WindowManager::openAttendanceWindow(std::shared_ptr<AttendanceLog> /*avaAtt
     platform::logInfo("the attendance window is not part of this build; the reward waits and start-up goes on");
     if (afterCloseFunc) afterCloseFunc();
 }
+
+void WindowManager::openSettingWindow(bool closeByBackdrop) {
+    ScreenOpening opening = ScreenOpening::of(Screen::Setting);
+    opening.useBlackClose = closeByBackdrop;
+    openScreen<SettingWindow>(opening, [](int pw, int ph) { return std::make_shared<SettingWindow>(pw, ph); });
+}
+
+bool WindowManager::openAdminWindow() {
+    return openAdminWindow([](int pw, int ph) { return std::make_shared<AdminWindow>(pw, ph); });
+}
+
+void WindowManager::openGinsengWindow(const std::shared_ptr<GinsengFieldView>& ginsengFieldView) {
+    openSized<GinsengWindow>(Screen::Ginseng, nullptr, ginsengFieldView);
+}
+
+void WindowManager::openNpcWindow(const std::shared_ptr<NpcLog>& npcLog) {
+    openSized<NpcWindow>(Screen::Npc, nullptr, npcLog);
+}
+
+void WindowManager::openNpcListWindow() { openSized<NpcListWindow>(Screen::NpcList, nullptr); }
+
+void WindowManager::openStationWindow(const std::shared_ptr<StationView>& stationView) {
+    openScreen<StationWindow>(Screen::Station, [&](int, int) { return std::make_shared<StationWindow>(stationView); });
+}
+
+void WindowManager::openStationProgressWindow(const std::shared_ptr<StationView>& stationView) {
+    openScreen<StationProgressWindow>(Screen::StationProgress,
+                                      [&](int, int) { return std::make_shared<StationProgressWindow>(stationView); });
+}
+
+void WindowManager::openFactoryWindow(const std::shared_ptr<FactoryView>& factoryView) {
+    openSized<FactoryWindow>(Screen::Factory, nullptr, factoryView);
+}
+
+void WindowManager::openCoopWindow(const std::shared_ptr<CoopView>& coopView) {
+    openSized<CoopWindow>(Screen::Coop, coopView, coopView);
+}
+
+void WindowManager::openCoopProgressWindow(const std::shared_ptr<CoopView>& coopView) {
+    openSized<CoopProgressWindow>(Screen::CoopProgress, coopView, coopView);
+}
+
+void WindowManager::openCoopRewardWindow(const std::shared_ptr<CoopView>& coopView) {
+    openSized<CoopRewardWindow>(Screen::CoopReward, coopView, coopView);
+}
+
+void WindowManager::openGarageWindow(const std::shared_ptr<GarageView>& garageView) {
+    openSized<GarageWindow>(Screen::Garage, garageView, garageView);
+}
+
+void WindowManager::openGarageCarWindow(const std::shared_ptr<GarageView>& garageView) {
+    openSized<GarageCarWindow>(Screen::GarageCar, garageView, garageView);
+}
+
+void WindowManager::openGarageProgressWindow(const std::shared_ptr<GarageView>& garageView) {
+    openSized<GarageProgressWindow>(Screen::GarageProgress, nullptr, garageView);
+}
+
+void WindowManager::openPetSelectWindow(const std::shared_ptr<PetHouseView>& petHouseView,
+                                        const std::shared_ptr<PetView>& petView) {
+    openScreen<PetSelectWindow>(Screen::PetSelect,
+                                [&](int, int) { return std::make_shared<PetSelectWindow>(petHouseView, petView); });
+}
+
+void WindowManager::openInvenWindow(std::shared_ptr<BlockView> blockView, AfterClose afterCloseFunc) {
+    if (!blockView) blockView = siloView();
+    openScreen<InvenWindow>(
+        Screen::Inven, [&](int pw, int ph) { return std::make_shared<InvenWindow>(pw, ph, blockView); }, blockView,
+        std::move(afterCloseFunc));
+}
+
+std::shared_ptr<BlockView> WindowManager::siloView() const {
+    auto* map = frame() ? dynamic_cast<MapView*>(frame()->mapView()) : nullptr;
+    if (!map || !map->started()) return nullptr;
+    return map->finder().getChildByBlockKey(House::SILO);
+}
+
+void WindowManager::openGameGoalWindow(const std::shared_ptr<BlockView>& /*blockView*/) {
+    openSized<GameGoalWindow>(Screen::GameGoal, nullptr);
+}
+
+void WindowManager::openGachaWindow() { openSized<GachaWindow>(Screen::Gacha, nullptr); }
+
+void WindowManager::openSellingWindow() { openSized<MySellingWindow>(Screen::Selling, nullptr); }
+
+void WindowManager::openAdverWindow() { openSized<AdverWindow>(Screen::Adver, nullptr); }
 
 bool WindowManager::openAdminWindow(const std::function<WindowPtr(int pw, int ph)>& makeAdminWindow) {
     return openScreen<Window>(Screen::Admin, makeAdminWindow) != nullptr;

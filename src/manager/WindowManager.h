@@ -10,8 +10,17 @@
 namespace orvo {
 
 class AttendanceLog;
+class BlockView;
+class CoopView;
+class FactoryView;
+class GarageView;
+class GinsengFieldView;
 class IHasWords;
 class IMapCamera;
+class NpcLog;
+class PetHouseView;
+class PetView;
+class StationView;
 
 // The game's window manager: the window stack with an opener for each screen and shared dialog.
 // An opener makes the window with the design size and the choices its row of the screen table
@@ -53,6 +62,35 @@ public:
     // afterCloseFunc runs once it has closed. Until the window is part of the game it shows nothing
     // and afterCloseFunc runs at once, so the start-up that waits on it goes on.
     void openAttendanceWindow(std::shared_ptr<AttendanceLog> avaAttendaneLog, AfterClose afterCloseFunc = {});
+    // The settings window, 800 x 680, zooming in over the backdrop; a tap on the backdrop closes it
+    // unless closeByBackdrop is false (the developer shortcut's opening).
+    void openSettingWindow(bool closeByBackdrop = true);
+    // The developer save-and-load window, 1120 x 640, opens only in a developer run; false otherwise.
+    bool openAdminWindow();
+    // The screens of map objects and of the farm's houses, each by its row of the opening table. The
+    // view is the screen's subject and, for the co-op, garage and inventory screens, where the
+    // camera goes.
+    void openGinsengWindow(const std::shared_ptr<GinsengFieldView>& ginsengFieldView);
+    void openNpcWindow(const std::shared_ptr<NpcLog>& npcLog);
+    void openNpcListWindow();
+    void openStationWindow(const std::shared_ptr<StationView>& stationView);
+    void openStationProgressWindow(const std::shared_ptr<StationView>& stationView);
+    void openFactoryWindow(const std::shared_ptr<FactoryView>& factoryView);
+    void openCoopWindow(const std::shared_ptr<CoopView>& coopView);
+    void openCoopProgressWindow(const std::shared_ptr<CoopView>& coopView);
+    void openCoopRewardWindow(const std::shared_ptr<CoopView>& coopView);
+    void openGarageWindow(const std::shared_ptr<GarageView>& garageView);
+    void openGarageCarWindow(const std::shared_ptr<GarageView>& garageView);
+    void openGarageProgressWindow(const std::shared_ptr<GarageView>& garageView);
+    void openPetSelectWindow(const std::shared_ptr<PetHouseView>& petHouseView, const std::shared_ptr<PetView>& petView);
+    // Nothing while an inventory window is open; without a view, the silo's inventory.
+    void openInvenWindow(std::shared_ptr<BlockView> blockView, AfterClose afterCloseFunc = {});
+    // The view is not used: the achievements are the signed-in player's.
+    void openGameGoalWindow(const std::shared_ptr<BlockView>& blockView = nullptr);
+    void openGachaWindow();
+    void openSellingWindow();
+    void openAdverWindow();
+
     // The developer save-and-load window opens only in a developer run; false otherwise.
     bool openAdminWindow(const std::function<WindowPtr(int pw, int ph)>& makeAdminWindow);
 
@@ -69,6 +107,13 @@ public:
                         AfterClose afterCloseFunc = {});
 
 private:
+    // Opens W(pw, ph, subject...) by the screen's row; the camera goes to view.
+    template <typename W, typename... Subject>
+    void openSized(Screen screen, const ViewPtr& view, const Subject&... subject) {
+        openScreen<W>(screen, [&](int pw, int ph) { return std::make_shared<W>(pw, ph, subject...); }, view);
+    }
+    // The silo's view on the farm scene; none when there is no scene or no silo.
+    std::shared_ptr<BlockView> siloView() const;
     WindowPtr openScreenWindow(const ScreenOpening& opening, const std::function<WindowPtr(int, int)>& make,
                                const ViewPtr& view, AfterClose afterCloseFunc);
     void openAsScreen(const ScreenOpening& opening, const WindowPtr& window, AfterClose afterCloseFunc);

@@ -1,10 +1,12 @@
 #include "manager/WindowStack.h"
 #include <algorithm>
 #include <cctype>
+#include <utility>
 #include "eventType/TransitionType.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transitions.h"
 #include "toolkit/helper/EasedTween.h"
+#include "ui/window/PendingWindow.h"
 
 namespace orvo {
 
@@ -103,7 +105,7 @@ void WindowStack::fadeBackdrop(platform::Quad& black, double from, double to) {
 void WindowStack::openWindow(const WindowPtr& window, bool useBlack, const std::string& position,
                              std::optional<platform::Point> offset, const std::string& transition,
                              AfterClose afterCloseFunc) {
-    if (!window) return;
+    if (!window || holdBackPending(window, afterCloseFunc)) return;
     if (!frame_) {
         platform::logError("a window was opened before the window manager was started; it is not shown");
         return;
@@ -126,6 +128,15 @@ void WindowStack::openWindow(const WindowPtr& window, bool useBlack, const std::
     window->setPosition(at.x, at.y);
     frame_->windowContainer().addChild(window);
     dispatchEventWith(WINDOW_ADDED, false, window);
+}
+
+bool WindowStack::holdBackPending(const WindowPtr& window, AfterClose& afterCloseFunc) {
+    const auto* pending = dynamic_cast<const PendingWindow*>(window.get());
+    if (!pending) return false;
+    platform::logInfo(pending->description() + " is not part of this build yet; nothing opens");
+    pendingWindow_ = window;
+    if (afterCloseFunc) std::exchange(afterCloseFunc, nullptr)();
+    return true;
 }
 
 void WindowStack::onReadyToShow(platform::Event& event) {

@@ -48,7 +48,8 @@ public:
     // The frame it runs on; null while stopped.
     IGameFrame* frame() const { return frame_; }
 
-    // A window that has been opened before is left where it is.
+    // A window that has been opened before is left where it is. A screen still to come (a
+    // PendingWindow) is held back: see takePendingWindow.
     void openWindow(const WindowPtr& window, bool useBlack = true, const std::string& position = "",
                     std::optional<platform::Point> offset = std::nullopt, const std::string& transition = "",
                     AfterClose afterCloseFunc = {});
@@ -68,7 +69,14 @@ public:
         return frame_ && ContainerHelper(frame_->juggler()).getChildByClass<W>(frame_->windowContainer());
     }
 
+    // The last screen asked for whose feature is still to come, taken once (null when none was asked
+    // for since). Such a screen is never shown: the stack logs it and runs its after-close function
+    // at once, so whoever waits on its closing goes on; it keeps only the last one.
+    WindowPtr takePendingWindow() { return std::move(pendingWindow_); }
+
 protected:
+    // True when the window is a screen still to come, which it then holds back as openWindow does.
+    bool holdBackPending(const WindowPtr& window, AfterClose& afterCloseFunc);
     // Wraps a callback that may outlive this start (a tween's end, a camera move's arrival) so that
     // it does nothing once the stack has stopped, moved to another frame or gone.
     std::function<void()> whileStarted(std::function<void()> call) const;
@@ -111,6 +119,7 @@ private:
     int closesFinishing_ = 0;
     // The waits of closeAllAndThen for an empty layer.
     std::vector<platform::ListenerId> emptyWaits_;
+    WindowPtr pendingWindow_;
 };
 
 }  // namespace orvo

@@ -1,6 +1,8 @@
 #include "map/MapBG.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "astar/AStarTree.h"
 #include "manager/AssetHelperManager.h"
@@ -18,6 +20,9 @@ struct Corner {
     const char* inner;
 };
 constexpr Corner INNER_CORNERS[] = {{MapBG::LT, "_lt_"}, {MapBG::TR, "_tr_"}, {MapBG::RB, "_rb_"}, {MapBG::BL, "_bl_"}};
+
+// A camera move closer than this to whole pixels counts as whole pixels.
+constexpr double WHOLE_PIXEL = 1e-6;
 
 constexpr std::array<std::pair<int, int>, 8> NEIGHBOUR_OFFSETS{
     {{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}}};
@@ -135,20 +140,75 @@ bool MapBG::cacheFits(const platform::Matrix& toTarget, int width, int height) c
            cachedMatrix_ == toTarget;
 }
 
+bool MapBG::cacheScrolls(const platform::Matrix& toTarget, int width, int height) const {
+    if (!cache_ || cachedVersion_ != version_ || int(cache_->width()) != width || int(cache_->height()) != height) {
+        return false;
+    }
+    const platform::Matrix& was = cachedMatrix_;
+    if (was.a != toTarget.a || was.b != toTarget.b || was.c != toTarget.c || was.d != toTarget.d) return false;
+    const double dx = toTarget.tx - was.tx, dy = toTarget.ty - was.ty;
+    return std::abs(dx - std::round(dx)) < WHOLE_PIXEL && std::abs(dy - std::round(dy)) < WHOLE_PIXEL &&
+           std::abs(dx) < width && std::abs(dy) < height;
+}
+
 void MapBG::redrawCache(platform::Renderer& renderer, const platform::Matrix& toTarget, int width, int height) {
     if (!cache_ || int(cache_->width()) != width || int(cache_->height()) != height) {
         cache_ = std::make_shared<platform::RenderTexture>(width, height, &renderer);
         cacheImage_ = std::make_shared<platform::Image>(cache_);
+        spare_.reset();
     }
     cache_->clear(0);
     cache_->draw(*batch_, batch_->transformationMatrix().concatenated(toTarget));
+    remember(toTarget);
+}
+
+void MapBG::scrollCache(platform::Renderer& renderer, const platform::Matrix& toTarget) {
+    const int width = int(cache_->width()), height = int(cache_->height());
+    const int dx = int(std::lround(toTarget.tx - cachedMatrix_.tx));
+    const int dy = int(std::lround(toTarget.ty - cachedMatrix_.ty));
+    if (!spare_) spare_ = std::make_shared<platform::RenderTexture>(width, height, &renderer);
+    platform::Image moved(cache_);
+    moved.setBlendMode(platform::BlendMode::None);
+    spare_->draw(moved, platform::Matrix::translation(dx, dy));
+    // Rows uncovered at the top or bottom across the whole width, then columns at the left or right
+    // beside them, so that no pixel is drawn twice.
+    std::vector<platform::Rectangle> strips;
+    if (dy != 0) strips.emplace_back(0, dy > 0 ? 0 : height + dy, width, std::abs(dy));
+    if (dx != 0) strips.emplace_back(dx > 0 ? 0 : width + dx, std::max(dy, 0), std::abs(dx), height - std::abs(dy));
+    const platform::Matrix batchToTarget = batch_->transformationMatrix().concatenated(toTarget);
+    for (const platform::Rectangle& strip : strips) {
+        spare_->eraseRect(strip);
+        spare_->draw(*batch_, batchToTarget, 1.0, strip);
+    }
+    std::swap(cache_, spare_);
+    cacheImage_ = std::make_shared<platform::Image>(cache_);
+    ++cacheScrolls_;
+    remember(toTarget);
+}
+
+void MapBG::remember(const platform::Matrix& toTarget) {
     cachedMatrix_ = toTarget;
     cachedVersion_ = version_;
     ++cacheDraws_;
+    measureOpacity();
+}
+
+void MapBG::measureOpacity() {
+    const platform::BitmapData pixels = cache_->readPixels();
+    const auto drawn = pixels.pixels();
+    cacheOpaque_ = !drawn.empty() && std::all_of(drawn.begin(), drawn.end(), [](std::uint32_t argb) {
+        return (argb >> 24) == 0xFF;
+    });
+    cacheImage_->setBlendMode(cacheOpaque_ ? platform::BlendMode::None : platform::BlendMode::Normal);
 }
 
 // The screen picture covers the output of the stage, at the same pixels: drawn with no transform of
 // its own it lands where the batch would have been drawn.
+platform::DisplayObject* MapBG::hitTest(const platform::Point& local) {
+    if (!hitAllowed(local) || batch_->numVertices() == 0) return nullptr;
+    return batch_->getBounds(this).contains(local.x, local.y) ? this : nullptr;
+}
+
 void MapBG::render(platform::Renderer& renderer) {
     const platform::Stage* onStage = stage();
     if (!onStage || batch_->numVertices() == 0) {
@@ -161,7 +221,11 @@ void MapBG::render(platform::Renderer& renderer) {
     const int height = int(std::ceil(output.bottom()));
     if (width <= 0 || height <= 0) return;
     const platform::Matrix toTarget = renderer.matrix();
-    if (!cacheFits(toTarget, width, height)) redrawCache(renderer, toTarget, width, height);
+    if (cacheScrolls(toTarget, width, height) && !cacheFits(toTarget, width, height)) {
+        scrollCache(renderer, toTarget);
+    } else if (!cacheFits(toTarget, width, height)) {
+        redrawCache(renderer, toTarget, width, height);
+    }
     renderer.renderWithMatrix(*cacheImage_, platform::Matrix(), renderer.alpha());
 }
 

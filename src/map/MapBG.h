@@ -25,7 +25,9 @@ class TextureAssetHelper;
 //
 // The ground never changes while a farm is shown, so it is drawn into a picture the size of the
 // screen and that picture is put on the screen frame after frame; it is drawn again only when the
-// camera or the ground changed since.
+// camera or the ground changed since. A camera that moved by whole pixels only moves the picture:
+// just the strips it uncovers are drawn. A picture without a transparent pixel (the screen all
+// ground) is copied over the sky behind it without blending.
 class MapBG : public platform::Sprite {
 public:
     static constexpr const char* BROW = "brow";
@@ -70,10 +72,17 @@ public:
     // A placeholder background the ground never makes: always none.
     const std::shared_ptr<platform::Image>& dummyBackImg() const { return dummyBackImg_; }
     const platform::MeshBatch& batch() const { return *batch_; }
-    // How often the ground was drawn into its screen picture (a measure for tests and benchmarks).
+    // How often the ground was drawn into its screen picture, and how many of those draws moved the
+    // picture and drew the uncovered strips only (measures for tests and benchmarks).
     int cacheDraws() const { return cacheDraws_; }
+    int cacheScrolls() const { return cacheScrolls_; }
+    // The screen picture has no transparent pixel: it is copied without blending.
+    bool cacheOpaque() const { return cacheOpaque_; }
 
     void render(platform::Renderer& renderer) override;
+    // The ground takes every touch within its stamps that no view above it takes, so that a tap or a
+    // pan on bare ground reaches the scene's touch tracking. Its stamps are never hit one by one.
+    platform::DisplayObject* hitTest(const platform::Point& local) override;
 
 private:
     std::shared_ptr<platform::Texture> texture(const std::string& name) const;
@@ -82,7 +91,13 @@ private:
     void changed() { ++version_; }
     // The screen picture is right for this frame: the same ground seen by the same camera.
     bool cacheFits(const platform::Matrix& toTarget, int width, int height) const;
+    // The same ground at the same scale, the camera moved by whole pixels less than the picture.
+    bool cacheScrolls(const platform::Matrix& toTarget, int width, int height) const;
     void redrawCache(platform::Renderer& renderer, const platform::Matrix& toTarget, int width, int height);
+    // Moves the picture by the camera's move and draws the ground into the strips it uncovers.
+    void scrollCache(platform::Renderer& renderer, const platform::Matrix& toTarget);
+    void remember(const platform::Matrix& toTarget);
+    void measureOpacity();
 
     MapData mapData_;
     TextureAssetHelper* textures_;
@@ -92,9 +107,13 @@ private:
 
     std::shared_ptr<platform::RenderTexture> cache_;
     std::shared_ptr<platform::Image> cacheImage_;
+    // The picture a scroll draws into, then swapped with the cache.
+    std::shared_ptr<platform::RenderTexture> spare_;
     platform::Matrix cachedMatrix_;
     std::uint64_t cachedVersion_ = 0;
     int cacheDraws_ = 0;
+    int cacheScrolls_ = 0;
+    bool cacheOpaque_ = false;
 };
 
 }  // namespace orvo

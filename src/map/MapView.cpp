@@ -36,6 +36,7 @@
 #include "map/MapData.h"
 #include "map/MapGrid.h"
 #include "map/MapViewHelper.h"
+#include "map/MoveMode.h"
 #include "map/OtherMapViewHelper.h"
 #include "map/blockView/AnimalView.h"
 #include "map/blockView/CoopView.h"
@@ -47,15 +48,21 @@
 #include "map/blockView/IHasCommander.h"
 #include "map/blockView/LockedAreaBlockView.h"
 #include "map/blockView/PetHouseView.h"
+#include "map/blockView/ShopGuestView.h"
 #include "map/blockView/StationView.h"
 #include "map/blockView/TrainView.h"
 #include "map/manager/BlockManager.h"
+#include "map/manager/MapArrivals.h"
 #include "map/manager/MapFinder.h"
 #include "map/manager/ShopGuestManager.h"
 #include "eventType/MapViewEventType.h"
+#include "eventType/TruckEventType.h"
 #include "platform/core/Log.h"
 #include "platform/display/Stage.h"
 #include "toolkit/IGameFrame.h"
+#include "toolkit/IGnbContainer.h"
+#include "toolkit/asset/HitTestHelper.h"
+#include "toolkit/display/LongPress.h"
 #include "toolkit/display/MultiTouchContainer.h"
 #include "toolkit/display/TouchManager.h"
 #include "ui/panel/BuildProgressPanel.h"
@@ -96,7 +103,8 @@ std::shared_ptr<Record> recordOf(KeyLogger& logger, const std::string& key) {
 
 }  // namespace
 
-MapView::MapView(bool verbose) : verbose_(verbose), salesman_(Salesman::make()) {}
+MapView::MapView(bool verbose)
+    : verbose_(verbose), arrivals_(std::make_unique<MapArrivals>(*this)), salesman_(Salesman::make()) {}
 
 MapView::~MapView() = default;
 
@@ -125,6 +133,7 @@ void MapView::start(const MapData& mapData) {
     otherMapViewHelper_ = std::make_unique<OtherMapViewHelper>(*this);
     startTouch();
     listenToOwnEvents();
+    startWalkers();
 }
 
 void MapView::buildLayers(const MapData& mapData) {
@@ -154,13 +163,21 @@ void MapView::drawRoads(const MapData& mapData) {
 }
 
 // The tracker lets every touch through to the camera container above the scene. It is owned by
-// the scene and drops its listener with it, so its callbacks never outlive the scene.
+// the scene and drops its listener with it, so its callbacks never outlive the scene; so does the
+// long-press timer, which it cancels when it goes. The move that passes the drag threshold counts
+// as a move: it cancels the long press and, in move mode, already drags.
 void MapView::startTouch() {
     touchManager_ = std::make_unique<TouchManager>(
         contentHolder_, -1, [this](platform::TouchEvent& event) { onTouchBegan(event); },
         [this](platform::TouchEvent& event) { onTouchMoved(event); },
-        [this](platform::TouchEvent& event) { onTouchEnded(event); });
+        [this](platform::TouchEvent& event) { onTouchEnded(event); },
+        [this](platform::TouchEvent& event) { onTouchMoved(event); });
     touchManager_->setUseStopImmediatePropagation(false);
+    moveMode_ = std::make_unique<MoveMode>(*this);
+    if (SuperManager::hasGameFrame()) {
+        IGameFrame& frame = SuperManager::gameFrame();
+        tapTimer_ = std::make_unique<LongPress>(frame.juggler(), frame.isDeveloperRun(), [this] { onLongPress(); });
+    }
 }
 
 // Listeners on the scene itself live and die with it.
@@ -276,7 +293,7 @@ void MapView::addBuildLogs() {
             continue;
         }
         addBlockView(view, buildLog->gridX(), buildLog->gridY(), true);
-        showBuildProgressPanel(view);
+        if (isOnMap(*view)) showBuildProgressPanel(view);
     }
 }
 
@@ -356,6 +373,13 @@ void MapView::addBlockView(const std::shared_ptr<BlockView>& blockView, int grid
         tileContainer_->addChild(blockView);
     } else {
         viewStack_->add(blockView, gridX, gridY);
+        // Beyond the last depth layer a view stands on no layer, so it is not on the map: it marks
+        // no cell and is not ticked (a mark would outlive it, as nothing removes a view nowhere).
+        if (!viewStack_->layerOf(*blockView)) {
+            diagnose("the view of " + blockView->hasBlockKey() + " at (" + std::to_string(gridX) + ", " +
+                     std::to_string(gridY) + ") lies beyond the map's depth layers; it is not shown");
+            return;
+        }
         if (!walks(blockView->block().get())) {
             mapGrid_->setAreaWalkable(footprint.x, footprint.y, footprint.width, footprint.height, false);
             blockedAreas_[blockView.get()] = footprint;
@@ -546,22 +570,164 @@ void MapView::showItemsOut(const DataQtyList& dataQtys, double px, double py, bo
 
 // ---- Touch, selection and move mode ----
 
-std::shared_ptr<BlockView> MapView::getTouchedBlockView(platform::DisplayObject*) { return nullptr; }
+namespace {
 
-void MapView::addMovingPanel(const std::shared_ptr<BlockView>&, std::function<void(const platform::Point&)>,
-                             std::function<void()>) {}
+BlockView* blockViewAncestorOf(const platform::DisplayObject& dispObj) {
+    for (platform::DisplayObject* node = dispObj.parent(); node; node = node->parent()) {
+        if (auto* view = dynamic_cast<BlockView*>(node)) return view;
+    }
+    return nullptr;
+}
 
-void MapView::startMoving(const std::shared_ptr<BlockView>&) {}
+bool isInside(const platform::DisplayObject* dispObj, const platform::DisplayObject* ancestor) {
+    for (const platform::DisplayObject* node = dispObj; node; node = node->parent()) {
+        if (node == ancestor) return true;
+    }
+    return false;
+}
 
-void MapView::dragBlockView() {}
+std::shared_ptr<BlockView> sharedView(BlockView* view) {
+    return view ? std::static_pointer_cast<BlockView>(view->shared_from_this()) : nullptr;
+}
 
-void MapView::onTouchBegan(platform::TouchEvent&) {}
+}  // namespace
 
-void MapView::onTouchMoved(platform::TouchEvent&) {}
+std::shared_ptr<BlockView> MapView::getTouchedBlockView(platform::DisplayObject* touchedDispObj) {
+    if (!touchedDispObj || !started()) return nullptr;
+    BlockView* candidate = blockViewAncestorOf(*touchedDispObj);
+    if (!candidate) return nullptr;
+    if (candidate == movingBlockView().get()) return sharedView(candidate);
+    if (auto* field = dynamic_cast<FieldView*>(candidate->parent())) return sharedView(field);
+    const bool coversLand = dynamic_cast<LockedAreaBlockView*>(candidate) != nullptr;
+    if (!coversLand &&
+        HitTestHelper::checkPixelHit(touchedDispObj, candidate, touchManager_->globalLocation())) {
+        return sharedView(candidate);
+    }
+    // A shop guest's order bubble is all the guest's, transparent pixels included.
+    if (dynamic_cast<ShopGuestView*>(candidate) && !isInside(touchedDispObj, candidate->body().get())) {
+        return sharedView(candidate);
+    }
+    return occupantUnderTouch();
+}
 
-void MapView::onTouchEnded(platform::TouchEvent&) {}
+std::shared_ptr<BlockView> MapView::occupantUnderTouch() const {
+    const platform::Point touch = touchManager_->getLocalTouchLocation(this);
+    const platform::Point grid = mapData_->viewToGridMatrix().transformPoint(touch);
+    // int() cuts toward zero, as every touch does that becomes a cell.
+    return mapGrid_->getOccupant(int(grid.x), int(grid.y));
+}
 
-void MapView::onEmptyTouch(platform::Event&) {}
+void MapView::addMovingPanel(const std::shared_ptr<BlockView>& blockView,
+                             std::function<void(const platform::Point&)> okFunc, std::function<void()> cancelFunc) {
+    if (!blockView || !moveMode_) return;
+    moveMode_->enter(blockView, std::move(okFunc), std::move(cancelFunc));
+}
+
+void MapView::startMoving(const std::shared_ptr<BlockView>& blockView) {
+    if (!moveMode_) return;
+    moveMode_->lift(blockView ? blockView : touchBeganBlockView_.lock());
+}
+
+void MapView::dragBlockView() {
+    if (moveMode_) moveMode_->drag(touchManager_->getLocalTouchLocation(this));
+}
+
+std::shared_ptr<BlockView> MapView::movingBlockView() const { return moveMode_ ? moveMode_->movingView() : nullptr; }
+
+std::shared_ptr<BlockView> MapView::draggedBlockView() const {
+    return moveMode_ ? moveMode_->draggedView() : nullptr;
+}
+
+void MapView::setPresetAdmin(std::weak_ptr<IMapPresetAdmin> presetAdmin) {
+    if (moveMode_) moveMode_->setPresetAdmin(std::move(presetAdmin));
+}
+
+void MapView::onTouchBegan(platform::TouchEvent&) {
+    moveMode_->setDraggedView(nullptr);
+    touchBeganBlockView_.reset();
+    const auto touched = getTouchedBlockView(touchManager_->touchTarget());
+    if (touched) {
+        moveMode_->setGrabOffset(touchManager_->getLocalTouchLocation(touched.get()));
+        touched->showTouchBegan();
+    }
+    if (moveMode_->active()) {
+        if (touched && touched == moveMode_->movingView()) moveMode_->setDraggedView(touched);
+        return;
+    }
+    if (!touched) return;
+    touchBeganBlockView_ = touched;
+    if (tapTimer_ && liftsOnLongPress(*touched)) tapTimer_->begin();
+}
+
+void MapView::onTouchMoved(platform::TouchEvent& event) {
+    if (tapTimer_) tapTimer_->cancel();
+    if (moveMode_->draggedView()) {
+        dragBlockView();
+        event.stopImmediatePropagation();
+        return;
+    }
+    // The touch pans the camera now: its end selects nothing.
+    if (const auto began = touchBeganBlockView_.lock()) began->showTouchEnded();
+    touchBeganBlockView_.reset();
+}
+
+void MapView::onTouchEnded(platform::TouchEvent& event) {
+    if (moveMode_->active()) return;
+    if (tapTimer_) tapTimer_->cancel();
+    moveMode_->setDraggedView(nullptr);
+    const bool moved = touchManager_->moved();
+    if (const auto began = touchBeganBlockView_.lock()) {
+        began->showTouchEnded();
+        // The camera hears no end of this touch, so it sends no empty touch.
+        event.stopImmediatePropagation();
+        const auto endedOn = getTouchedBlockView(touchManager_->touchTarget());
+        if (endedOn == began) {
+            hidePanels();
+            if (useSelectBlockView) mapViewHelper().selectView(began);
+        } else if (!moved) {
+            onEmptyTap();
+        }
+    } else if (!moved) {
+        onEmptyTap();
+    }
+    dispatchEventWith(TOUCH_ENDED, true);
+    touchBeganBlockView_.reset();
+}
+
+void MapView::onEmptyTap() {
+    if (SuperManager::hasGameFrame()) {
+        if (IGnbContainer* hud = SuperManager::gameFrame().gnbContainer()) hud->removeDetailPanelAndShowBottom();
+    }
+    if (useEmptyTouch) hidePanels();
+}
+
+void MapView::onEmptyTouch(platform::Event& event) {
+    if (!useEmptyTouch) {
+        event.stopImmediatePropagation();
+        return;
+    }
+    if (!touchManager_->moved()) hidePanels();
+    mapViewHelper().selectView(nullptr);
+}
+
+// The press has become a lift: its feedback ends here, since the touch ends in move mode, where
+// the scene leaves touch ends alone.
+void MapView::onLongPress() {
+    const auto began = touchBeganBlockView_.lock();
+    if (began) began->showTouchEnded();
+    startMoving(began);
+}
+
+bool MapView::liftsOnLongPress(const BlockView& blockView) const {
+    // Another player's records are never moved: their re-adding would land in the local player's
+    // own map records.
+    if (!showsOwnFarm()) return false;
+    const auto& record = blockView.hasBlock();
+    if (std::dynamic_pointer_cast<MapLog>(record)) return useMovingBlockView;
+    if (!std::dynamic_pointer_cast<MapPreset>(record) || !SuperManager::hasGameFrame()) return false;
+    IGameFrame& frame = SuperManager::gameFrame();
+    return frame.isDeveloperRun() && frame.me() && frame.me()->isAdmin();
+}
 
 void MapView::showOccupiedViewsUnder(const BlockView& blockView, bool dim) {
     viewStack_->setChildrenAlpha(1);
@@ -586,43 +752,87 @@ platform::Point MapView::getGlobalCenterToViewHolder() const {
 }
 
 IMapViewHelper& MapView::mapViewHelper() {
-    Me* me = SuperManager::hasGameFrame() ? SuperManager::gameFrame().me() : nullptr;
-    const bool ownFarm = !player_ || !me || player_->objectId() == me->objectId();
-    if (ownFarm) return *mapViewHelper_;
+    if (showsOwnFarm()) return *mapViewHelper_;
     return *otherMapViewHelper_;
+}
+
+bool MapView::showsOwnFarm() const {
+    const Me* me = SuperManager::hasGameFrame() ? SuperManager::gameFrame().me() : nullptr;
+    return !player_ || !me || player_->objectId() == me->objectId();
 }
 
 // ---- Walkers coming and going ----
 
-void MapView::moveBlockViewTo(const std::shared_ptr<BlockView>&, double, int, int, std::function<void()>) {}
+// Listeners on the scene itself live and die with it.
+void MapView::startWalkers() {
+    addEventListener(TruckEventType::FINISH, [this](platform::Event& event) { onTruckFinish(event); });
+    addEventListener(TrainView::LEAVE, [this](platform::Event&) { leaveTrainView(); });
+}
 
-std::vector<AStarNode*> MapView::findEnterNodes(int, int, int, int) { return {}; }
+void MapView::onTruckFinish(platform::Event& event) {
+    if (const auto* garageLog = event.dataAs<std::shared_ptr<GarageLog>>()) finishTruck(*garageLog);
+}
 
-void MapView::addTruckView() {}
+void MapView::moveBlockViewTo(const std::shared_ptr<BlockView>& blockView, double timeScale, int toGridX, int toGridY,
+                              std::function<void()> compFunc) {
+    auto* walker = dynamic_cast<IHasCommander*>(blockView.get());
+    if (!walker || !started() || !isOnMap(*blockView)) return;
+    const auto route = mapGrid_->findRouteAStarNodes(blockView->gridX(), blockView->gridY(), toGridX, toGridY);
+    if (route.empty()) {
+        if (compFunc) compFunc();
+        return;
+    }
+    walker->move(route, timeScale, std::move(compFunc));
+}
 
-void MapView::addPets() {}
+std::vector<AStarNode*> MapView::findEnterNodes(int fromGridX, int fromGridY, int toGridX, int toGridY) {
+    if (!started()) return {};
+    auto route = mapGrid_->findRouteAStarNodes(fromGridX, fromGridY, fromGridX, toGridY);
+    const auto along = mapGrid_->findRouteAStarNodes(fromGridX, toGridY, toGridX, toGridY);
+    if (route.empty()) return along;
+    if (!along.empty()) route.insert(route.end(), along.begin() + 1, along.end());
+    return route;
+}
 
-void MapView::addNpcs() {}
+void MapView::addTruckView() { arrivals_->addTruckViews(); }
 
-void MapView::addTrainView() {}
+void MapView::addPets() { arrivals_->addPets(); }
 
-void MapView::enterTrainView(std::function<void()>) {}
+void MapView::addNpcs() { arrivals_->addNpcs(); }
 
-void MapView::startTruck(const std::shared_ptr<GarageView>&, const std::shared_ptr<GarageLog>&) {}
+void MapView::addTrainView() { trainView_ = arrivals_->addTrainView(); }
 
-void MapView::finishTruck(const std::shared_ptr<GarageLog>&) {}
+void MapView::enterTrainView(std::function<void()> compFunc) {
+    arrivals_->enterTrainView(trainView(), std::move(compFunc));
+}
 
-void MapView::startPet(const std::shared_ptr<PetView>&, int) {}
+void MapView::leaveTrainView() { arrivals_->leaveTrainView(trainView()); }
 
-void MapView::finishPet(const std::shared_ptr<PetView>&) {}
+void MapView::startTruck(const std::shared_ptr<GarageView>& garageView, const std::shared_ptr<GarageLog>& garageLog) {
+    arrivals_->startTruck(garageView, garageLog);
+}
 
-void MapView::checkSalesman(int) {}
+void MapView::finishTruck(const std::shared_ptr<GarageLog>& garageLog) { arrivals_->finishTruck(garageLog); }
 
-void MapView::leaveSalesman() {}
+void MapView::startPet(const std::shared_ptr<PetView>& petView, int duration) { arrivals_->startPet(petView, duration); }
 
-void MapView::addSalesman(const std::shared_ptr<Salesman>&) {}
+void MapView::finishPet(const std::shared_ptr<PetView>& petView) { arrivals_->finishPet(petView); }
 
-void MapView::enterSalesman(const std::shared_ptr<Salesman>&) {}
+void MapView::checkSalesman(int ct) {
+    if (started()) arrivals_->checkSalesman(ct);
+}
+
+void MapView::leaveSalesman() {
+    if (started()) arrivals_->leaveSalesman();
+}
+
+void MapView::addSalesman(const std::shared_ptr<Salesman>& salesman) {
+    if (started()) arrivals_->addSalesman(salesman);
+}
+
+void MapView::enterSalesman(const std::shared_ptr<Salesman>& salesman) {
+    if (started()) arrivals_->enterSalesman(salesman);
+}
 
 void MapView::diagnose(const std::string& message) const {
     if (verbose_) platform::logInfo("map: " + message);

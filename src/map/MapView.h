@@ -27,12 +27,16 @@ class BuildProgressPanel;
 class GarageLog;
 class GarageView;
 class IHasBlock;
+class IMapPresetAdmin;
 class IMapViewHelper;
+class MapArrivals;
+class LongPress;
 class MapBG;
 class MapData;
 class MapFinder;
 class MapGrid;
 class MapViewHelper;
+class MoveMode;
 class MovingPanel;
 class OtherMapViewHelper;
 class Panel;
@@ -156,18 +160,23 @@ public:
     void showItemsOut(const DataQtyList& dataQtys, double px, double py, bool useSeperate = false);
 
     // ---- Touch, selection and move mode ----
-    // To be filled with touch and move mode: the touch tracker's callbacks (onTouchBegan, ...), the
-    // long-press timer and the move mode's lifting, dragging, ok, cancel and remove. The members
-    // below are the contract; those marked "filled with move mode" do nothing yet.
+    // One finger on the scene: a tap on a view hands it to the tap actions in charge, a tap on the
+    // ground closes the panels, a long press (1 s, 0.5 s in a developer run) on an object of the own
+    // farm lifts it into move mode, and a moved finger leaves the touch to the camera's pan. In
+    // move mode a touch that begins on the moving view drags it cell by cell (see MoveMode).
 
-    // The view a touch on the display object means; filled with move mode (none until then).
+    // The view a touch on the display object means: its block-view ancestor where an opaque pixel
+    // of it is touched (the moving view, a field's crops and a shop guest's order bubble always
+    // count), otherwise the occupant of the ground cell under the finger, or none.
     std::shared_ptr<BlockView> getTouchedBlockView(platform::DisplayObject* touchedDispObj);
-    // Move mode for the view under a moving panel; filled with move mode.
+    // Move mode for the view under a new moving panel with the caller's ok and cancel; the view is
+    // dragged by the touch under way.
     void addMovingPanel(const std::shared_ptr<BlockView>& blockView,
                         std::function<void(const platform::Point&)> okFunc, std::function<void()> cancelFunc);
-    // Lifts the view (the touched one when none is given) into move mode; filled with move mode.
+    // Lifts the view (the touched one when none is given) into move mode: ok saves its new cell and
+    // facing, cancel puts it back, remove takes it off for good. Nothing without a view.
     void startMoving(const std::shared_ptr<BlockView>& blockView = nullptr);
-    // Moves the dragged view to the cell under the finger; filled with move mode.
+    // Moves the dragged view to the cell under the finger.
     void dragBlockView();
     // Every view opaque, then the occupants of the view's footprint at alpha 0.5 (1 when dim is
     // false).
@@ -179,6 +188,13 @@ public:
     platform::Point getGlobalCenterToViewHolder() const;
     // The tap actions in charge: the own farm's while the shown player is the signed-in one.
     IMapViewHelper& mapViewHelper();
+    // The shown farm is the signed-in player's (or no player is signed in).
+    bool showsOwnFarm() const;
+    // Where a preset moved or removed in move mode goes in a developer run with the administrator
+    // switch on; the developer tools connect it. Held weakly.
+    void setPresetAdmin(std::weak_ptr<IMapPresetAdmin> presetAdmin);
+    std::shared_ptr<BlockView> movingBlockView() const;
+    std::shared_ptr<BlockView> draggedBlockView() const;
 
     bool useMovingBlockView = false;
     bool useSelectBlockView = false;
@@ -189,20 +205,38 @@ public:
     void setMovingPanel(std::shared_ptr<MovingPanel> panel) { movingPanel_ = std::move(panel); }
 
     // ---- Walkers coming and going ----
-    // To be filled with arrivals and departures: the walks, trucks, pets, villagers, the train and
-    // the salesman. The members below are the contract and do nothing yet, but for the train's
-    // view that addTrainView will set.
+    // The walks, trucks, pets, villagers, the train and the salesman; MapArrivals does the work.
+    // The scene also hears "TruckEventTypeFinish" (a garage record as data: its truck drives home)
+    // and "TraniViewLeave" (the train shrinks away over 4 s and hides).
 
+    // Walks a walker from its cell to the cell at the time scale, then compFunc; without a route
+    // (its own cell, or none) compFunc runs at once. A view that cannot walk, or is off the map,
+    // is left alone and compFunc is not called.
     void moveBlockViewTo(const std::shared_ptr<BlockView>& blockView, double timeScale, int toGridX, int toGridY,
                          std::function<void()> compFunc);
+    // Along y first, then along x, the corner once; only the leg that exists when the other has no
+    // route; none when neither has.
     std::vector<AStarNode*> findEnterNodes(int fromGridX, int fromGridY, int toGridX, int toGridY);
+    // Every garage's truck: beside its garage while no delivery runs, hidden down the road while
+    // one does.
     void addTruckView();
+    // The train grows from 0.2 to its size in 4 s; then the scene is touchable and compFunc runs
+    // (at once without a train).
     void enterTrainView(std::function<void()> compFunc = {});
+    // The train shrinks away over 4 s and hides; nothing while it leaves or is away.
+    void leaveTrainView();
+    // The truck drives down the main road from its garage's row and hides at its end.
     void startTruck(const std::shared_ptr<GarageView>& garageView, const std::shared_ptr<GarageLog>& garageLog);
+    // The truck shows and drives up the main road to its garage's row.
     void finishTruck(const std::shared_ptr<GarageLog>& garageLog);
+    // The pet's outing to (10, 10) and back, its record started now for the duration and journalled.
     void startPet(const std::shared_ptr<PetView>& petView, int duration = 5);
+    // The pet back from its outing earns the signed-in player 10 coins and 10 experience and rests
+    // for 600 s; reward and record are journalled together.
     void finishPet(const std::shared_ptr<PetView>& petView);
+    // On the own farm: the salesman appears (saved as on the farm) or walks in when his time came.
     void checkSalesman(int ct);
+    // He walks down the road, untouchable, and goes off the map.
     void leaveSalesman();
     void addSalesman(const std::shared_ptr<Salesman>& salesman);
     void enterSalesman(const std::shared_ptr<Salesman>& salesman);
@@ -260,6 +294,14 @@ private:
     void onTouchMoved(platform::TouchEvent& event);
     void onTouchEnded(platform::TouchEvent& event);
     void onEmptyTouch(platform::Event& event);
+    void onLongPress();
+    // A tap that meant no view: the HUD's detail bar goes and, with useEmptyTouch, the panels.
+    void onEmptyTap();
+    // Whether holding the finger on the view lifts it: a placed object of the own farm while
+    // useMovingBlockView is on, or a preset for the administrator in a developer run.
+    bool liftsOnLongPress(const BlockView& blockView) const;
+    // The occupant of the ground cell under the finger, each coordinate cut toward zero.
+    std::shared_ptr<BlockView> occupantUnderTouch() const;
 
     bool verbose_;
     Player* player_ = nullptr;
@@ -276,6 +318,10 @@ private:
     std::unique_ptr<OtherMapViewHelper> otherMapViewHelper_;
     std::unique_ptr<TouchManager> touchManager_;
     std::shared_ptr<MovingPanel> movingPanel_;
+    // The view the current touch began on; none once it became a pan.
+    std::weak_ptr<BlockView> touchBeganBlockView_;
+    std::unique_ptr<LongPress> tapTimer_;
+    std::unique_ptr<MoveMode> moveMode_;
 
     // The footprints placed views made unwalkable, by view (never dereferenced: identity only).
     std::unordered_map<const BlockView*, GridRect> blockedAreas_;
@@ -283,6 +329,11 @@ private:
     std::vector<GridPoint> sceneBlockedNodes_;
     bool walkableRowApplied_ = false;
 
+    // ---- Walkers coming and going ----
+    void startWalkers();
+    void onTruckFinish(platform::Event& event);
+
+    std::unique_ptr<MapArrivals> arrivals_;
     std::weak_ptr<TrainView> trainView_;
     std::shared_ptr<Salesman> salesman_;
 };

@@ -49,6 +49,7 @@ void LocalStoreManager::setMyID(const std::string& id) {
 }
 
 void LocalStoreManager::addLog(const std::string& section, const std::string& key, const nlohmann::json& value) {
+    if (savingGameStopped_) return;
     if (!image_ || !image_->is_object()) {
         platform::logWarning("journal write to \"" + section + "\" without a stored game; left to the next save");
         return;
@@ -68,6 +69,7 @@ void LocalStoreManager::addLog(const std::string& section, const std::string& ke
 }
 
 void LocalStoreManager::removeLog(const std::string& section, const std::string& key) {
+    if (savingGameStopped_) return;
     if (!image_ || !image_->is_object()) return;
     const auto entries = image_->find(section);
     if (entries == image_->end() || !entries->is_object()) return;
@@ -75,6 +77,10 @@ void LocalStoreManager::removeLog(const std::string& section, const std::string&
 }
 
 void LocalStoreManager::addAllLog(nlohmann::json savedGame) {
+    if (savingGameStopped_) {
+        platform::logInfo("saving is off for the rest of this run; the game is not written to the local store");
+        return;
+    }
     image_ = std::move(savedGame);
     imageChanged_ = true;
     syncImage();
@@ -82,6 +88,10 @@ void LocalStoreManager::addAllLog(nlohmann::json savedGame) {
 
 nlohmann::json LocalStoreManager::data(const std::string& key, const nlohmann::json& value) {
     if (!value.is_null()) {
+        if (savingGameStopped_ && isCurrentPlayer(key)) {
+            platform::logInfo("saving is off for the rest of this run; the game is not written to the local store");
+            return storedValue(key);
+        }
         storeValue(key, value);
         if (isCurrentPlayer(key)) {
             // The current player's game written whole is the image from now on.
@@ -112,6 +122,13 @@ void LocalStoreManager::dispose() {
     }
     image_.reset();
     imageChanged_ = false;
+}
+
+void LocalStoreManager::stopSavingGame() {
+    // What is stored under the player's key now is what the next start reads.
+    image_.reset();
+    imageChanged_ = false;
+    savingGameStopped_ = true;
 }
 
 void LocalStoreManager::save() {

@@ -65,6 +65,14 @@ public:
     // Clears every key of the store.
     void dispose();
 
+    // From now on the current player's game is no longer written: journal writes, whole-image
+    // saves, writes under the player's key and the hand-over of the image at flushes and at close
+    // are refused (the rest of the store still works). A developer load calls it once the loaded
+    // game is stored and flushed, so the game still running in memory cannot write its older state
+    // back over it before the next start.
+    void stopSavingGame();
+    bool isSavingGameStopped() const { return savingGameStopped_; }
+
     // Flushes the store to the device. Failures and a busy disk are only logged: the image in
     // memory stays, and the next flush writes it again.
     void save();
@@ -93,6 +101,7 @@ private:
     std::string myID_;
     std::optional<nlohmann::json> image_;
     bool imageChanged_ = false;
+    bool savingGameStopped_ = false;
 };
 
 }  // namespace orvo

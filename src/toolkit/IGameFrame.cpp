@@ -1,9 +1,33 @@
 #include "toolkit/IGameFrame.h"
 
+#include "app/SuperManager.h"
+#include "bridge/NativeBridge.h"
 #include "log/Me.h"
+#include "net/LocalStoreManager.h"
+#include "platform/core/AppRuntime.h"
+#include "platform/core/Log.h"
 
 namespace orvo {
 
 Player* IGameFrame::player() { return me(); }
+
+void IGameFrame::saveLocal() {
+    if (Me* player = me()) player->saveOnLocalStore();
+    SuperManager::localStoreManager().save();
+}
+
+void IGameFrame::quit() { platform::AppRuntime::current().quit(); }
+
+void IGameFrame::login(BridgeCallback successFunc, BridgeCallback errorFunc) {
+    SuperManager::nativeBridge().loginFacebook(std::move(successFunc), std::move(errorFunc));
+}
+
+void IGameFrame::logout(BridgeCallback successFunc, BridgeCallback errorFunc) {
+    SuperManager::nativeBridge().logout(std::move(successFunc), std::move(errorFunc));
+}
+
+void IGameFrame::openBuildBlockView(const std::shared_ptr<BuildLog>&, const std::shared_ptr<BlockView>&) {
+    platform::logWarning("no game manager finishes the construction; it stays a site");
+}
 
 }  // namespace orvo

@@ -1,10 +1,13 @@
 #pragma once
 #include <memory>
+#include "bridge/BridgeCallback.h"
 #include "platform/core/Scheduler.h"
 #include "platform/display/Sprite.h"
 
 namespace orvo {
 
+class BlockView;
+class BuildLog;
 class IGnbContainer;
 class IMapCamera;
 class Me;
@@ -43,6 +46,32 @@ public:
     // while visiting. The map draws that player's upgrades and compares it with me() to choose what
     // a tap does. Frames that never visit leave it at me().
     virtual Player* player();
+
+    // What the settings window and the developer save-and-load tool ask of the game. The game
+    // manager implements these with its own steps; the defaults do what a frame without them can.
+    // Rewrites the player's image in the local store from the whole saved game and flushes it
+    // (after an edit the player must not lose). By default: the player's whole-image save and the
+    // store's flush.
+    virtual void saveLocal();
+    // Asks the application to end after this frame, the way every quit ends it (the exit save
+    // included, unless saving was stopped). By default the runtime's quit.
+    virtual void quit();
+    // A developer load has replaced the stored game: nothing of the game still running may be
+    // written any more, locally or remotely, until the next start. The game manager switches off
+    // its own saves; the local store refuses the rest by itself (stopSavingGame), so by default
+    // there is nothing more to stop.
+    virtual void stopSaving() {}
+    // Facebook sign-in (the game manager also stores the player's social key) and sign-out. Each
+    // answers through one of its functions, or through neither when the player cancels or no
+    // Facebook bridge is installed. By default only the native bridge's own steps.
+    virtual void login(BridgeCallback successFunc, BridgeCallback errorFunc);
+    virtual void logout(BridgeCallback successFunc, BridgeCallback errorFunc);
+    // The game manager's part in finishing a construction: the construction panel's open button
+    // hands it the site's record and view, and the game manager puts the finished block in their
+    // place, grants the experience and saves. Frames without a game manager (demos, tests that do
+    // without) only log that nothing finishes the construction.
+    virtual void openBuildBlockView(const std::shared_ptr<BuildLog>& buildLog,
+                                    const std::shared_ptr<BlockView>& blockView);
 };
 
 }  // namespace orvo

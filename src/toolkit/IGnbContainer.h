@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include "platform/display/DisplayObject.h"
 
 namespace orvo {
@@ -17,12 +18,24 @@ public:
     virtual platform::DisplayObject& xpGage() = 0;
     virtual platform::DisplayObject& coinGageBody() = 0;
     virtual platform::DisplayObject& diaGageBody() = 0;
+    // The experience gauge's "+" button, shown only while the administrator switch is on; null
+    // while the HUD has none.
+    virtual platform::DisplayObject* plusXpBtn() { return nullptr; }
 
     // Each gauge tweens from its shown value to newValue in tweenDuration seconds.
     virtual void refreshXpGage(std::int64_t newValue, double tweenDuration = GAGE_TWEEN_SECONDS) = 0;
     virtual void refreshCoinGage(std::int64_t newValue, double tweenDuration = GAGE_TWEEN_SECONDS) = 0;
     virtual void refreshDiaGage(std::int64_t newValue, double tweenDuration = GAGE_TWEEN_SECONDS) = 0;
     virtual void refreshInvenGage(std::int64_t newValue, double tweenDuration = GAGE_TWEEN_SECONDS) = 0;
+
+    // A tap on empty ground: the object detail bar goes and the bottom bar of buttons shows again.
+    // A HUD without a detail bar has nothing to close.
+    virtual void removeDetailPanelAndShowBottom() {}
+    // The detail bar of the selected map object at the bottom: adding one hides the bottom buttons
+    // and replaces the bar shown; removing takes the shown bar away and disposes it (none shown:
+    // nothing happens).
+    virtual void addDetailPanel(const std::shared_ptr<platform::DisplayObject>& detailPanel) = 0;
+    virtual void removeDetailPanel() = 0;
 };
 
 }  // namespace orvo

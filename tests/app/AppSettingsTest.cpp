@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <map>
 #include <string>
 #include <vector>
@@ -182,6 +184,23 @@ TEST_F(AppSettingsTest, DeveloperToolSettingsAreReadButNeverShown) {
     for (const char* secret : {"env-credential-value", "parse.example", "app-id-value", "rest-key-value"}) {
         EXPECT_EQ(text.find(secret), std::string::npos) << secret;
     }
+}
+
+TEST_F(AppSettingsTest, TheSaveAndLoadToolsRecordsHaveDefaultsInTheDatabasesFormsAndComeFromTheFile) {
+    auto result = load();
+    ASSERT_TRUE(result.settings);
+    AppSettings& settings = *result.settings;
+    for (const std::string& pushKey : {settings.dummyId, settings.mayorBackupId}) {
+        EXPECT_EQ(pushKey.size(), 20u) << pushKey;
+        EXPECT_EQ(pushKey.front(), '-') << pushKey;
+    }
+    EXPECT_EQ(settings.mayorId.size(), 10u);
+    EXPECT_TRUE(std::all_of(settings.mayorId.begin(), settings.mayorId.end(), [](char c) { return std::isalnum(c); }));
+    settings.applyJson({{"dummyId", "-Kother0dummy0record"}, {"mayorBackupId", 7}, {"mayorId", "ranch00002"}});
+    EXPECT_EQ(settings.dummyId, "-Kother0dummy0record");
+    EXPECT_EQ(settings.mayorBackupId, AppSettings::DEFAULT_MAYOR_BACKUP_ID) << "a value that is no text is skipped";
+    EXPECT_EQ(settings.mayorId, "ranch00002");
+    EXPECT_NE(settings.describe().dump().find("ranch00002"), std::string::npos) << "record keys are no secrets";
 }
 
 }  // namespace

@@ -104,6 +104,42 @@ TEST_F(TickerTest, DestroyedObjectLeavesAnEmptySlot) {
     EXPECT_TRUE(ticker.tickables()[0].empty());
 }
 
+TEST_F(TickerTest, SlotsLeftByFarmsShownOneAfterAnotherAreDroppedOutsideAPass) {
+    auto keeper = probe("keeper");
+    ticker.add(keeper, false);
+    for (int farm = 0; farm < 20; ++farm) {
+        std::vector<std::shared_ptr<Probe>> views;
+        for (int i = 0; i < 50; ++i) {
+            views.push_back(probe("v"));
+            ticker.add(views.back(), false);
+        }
+        for (const auto& view : views) ticker.remove(view);
+    }
+    EXPECT_LE(ticker.tickables().size(), 102u) << "empty slots never outnumber the live ones for long";
+    beat();
+    EXPECT_EQ(log, (std::vector<std::string>{"|", "keeper"}));
+
+    // During a pass nothing is dropped: the pass walks the slots it started with by index.
+    ticker.remove(keeper);
+    std::vector<std::shared_ptr<Probe>> gone;
+    for (int i = 0; i < 3; ++i) {
+        gone.push_back(probe("gone"));
+        ticker.add(gone.back(), false);
+    }
+    auto adder = probe("adder"), after = probe("after");
+    ticker.add(adder, false);
+    ticker.add(after, false);
+    for (const auto& p : gone) ticker.remove(p);
+    std::vector<std::shared_ptr<Probe>> late;
+    adder->onTick = [&] {
+        late.push_back(probe("late"));
+        ticker.add(late.back(), false);
+    };
+    log.clear();
+    beat();
+    EXPECT_EQ(log, (std::vector<std::string>{"|", "adder", "after"}));
+}
+
 TEST_F(TickerTest, HeartbeatOnTheFrameLoopTicksOncePerSecondThroughLateFrames) {
     platform::MainLoop loop(*runtime);
     platform::Timer heartbeat(1000, 0, *runtime);

@@ -27,7 +27,7 @@ constexpr int FACTORY_SALE = 4;    // the feed factory: 30 s of construction, 5 
 constexpr int LAWN_PATH_SALE = 20; // a path tile sold without limit
 constexpr int NONE = std::numeric_limits<int>::min();
 
-// The build shop as the shop issue will open it: it shows itself, then hides while a block is placed.
+// The build shop as it opens: it shows itself, then hides while the bought block is placed.
 class ShownShop : public BlockSaleWindow {
 public:
     ShownShop() : BlockSaleWindow(800, 500) {}

@@ -151,6 +151,31 @@ TEST_F(LocalStoreTest, DisposeClearsTheImageToo) {
     EXPECT_FALSE(store().has("p1"));
 }
 
+// A developer load stores another game and stops the game still running from writing itself back:
+// neither the journal, nor a whole-image save, nor a write under its key, nor the close of the store.
+TEST_F(LocalStoreTest, AStoppedGameIsNoLongerWrittenButTheRestOfTheStoreIs) {
+    store().setMyID("p1");
+    store().addAllLog(json{{"itemLog", {{"18_2", 5}}}});
+    store().addLog("itemLog", "18_2", 6);  // a change of the running game, not yet stored
+    const json loaded{{"itemLog", {{"18_2", 900}}}};
+    store().data("p1", loaded);
+    store().save();
+    store().stopSavingGame();
+
+    store().addLog("itemLog", "18_2", 7);
+    store().removeLog("itemLog", "18_2");
+    store().addAllLog(json{{"itemLog", {{"18_2", 8}}}});
+    EXPECT_EQ(store().data("p1", json{{"itemLog", {{"18_2", 9}}}}), loaded);
+    store().data(LocalStoreManager::SETTING_KEY, json{{"lang", "en"}});
+    store().save();
+    EXPECT_TRUE(store().isSavingGameStopped());
+    startNewRun();
+
+    EXPECT_EQ(store().data("p1"), loaded);
+    EXPECT_EQ(store().data(LocalStoreManager::SETTING_KEY), (json{{"lang", "en"}})) << "other keys are still kept";
+    EXPECT_FALSE(store().isSavingGameStopped()) << "the next run saves again";
+}
+
 TEST(LocalStoreOpening, AFolderThatCannotBeUsedFallsBackToMemory) {
     const auto blocker = std::filesystem::temp_directory_path() / ("farm-player-core-file-" + std::to_string(::getpid()));
     { std::ofstream(blocker) << "not a folder"; }

@@ -16,6 +16,7 @@
 
 #include "net/NetManager.h"
 #include "platform/net/HttpClient.h"
+#include "tests/support/DatabaseNode.h"
 #include "tests/support/FarmServerProcess.h"
 #include "tests/support/TestHttp.h"
 
@@ -40,15 +41,8 @@ protected:
     }
     void drain() { ASSERT_TRUE(http->runUntilIdle(10000)) << "requests still pending"; }
     // The database node as the server holds it, read around the game's client.
-    nlohmann::json readNode(const std::string& path) {
-        const TestHttpResponse answer = testHttp("GET", server.authUrl(path));
-        EXPECT_EQ(answer.status, 200) << path << ": " << answer.body;
-        return nlohmann::json::parse(answer.body, nullptr, false);
-    }
-    void writeNode(const std::string& path, const nlohmann::json& value) {
-        const TestHttpResponse answer = testHttp("PUT", server.authUrl(path), value.dump());
-        ASSERT_EQ(answer.status, 200) << path << ": " << answer.body;
-    }
+    nlohmann::json readNode(const std::string& path) { return test::readNode(server, path); }
+    void writeNode(const std::string& path, const nlohmann::json& value) { test::writeNode(server, path, value); }
     // A player record whose id the database made, with this client's stamp taken.
     std::string startedPlayer(NetManager& client, const nlohmann::json& savedGame) {
         std::string id;

@@ -25,6 +25,7 @@
 #include "platform/display/TextField.h"
 #include "platform/net/HttpClient.h"
 #include "platform/skeleton/WorldClock.h"
+#include "tests/support/DatabaseNode.h"
 #include "tests/support/FarmServerProcess.h"
 #include "tests/support/TestHttp.h"
 #include "toolkit/asset/AssetFolder.h"
@@ -130,11 +131,7 @@ protected:
     }
 
     // The database node as the server holds it, read around the game's client.
-    nlohmann::json readNode(const std::string& path) {
-        const TestHttpResponse answer = testHttp("GET", server.authUrl(path));
-        EXPECT_EQ(answer.status, 200) << path << ": " << answer.body;
-        return nlohmann::json::parse(answer.body, nullptr, false);
-    }
+    nlohmann::json readNode(const std::string& path) { return test::readNode(server, path); }
 
     class Host : public IStartupHost {
     public:

@@ -8,6 +8,8 @@
 #include "ToolkitTestFrame.h"
 #include "app/SuperManager.h"
 #include "bridge/NativeBridge.h"
+#include "data/DataClassRegistry.h"
+#include "data/DataLoader.h"
 #include "data/DataManager.h"
 #include "log/Me.h"
 #include "manager/AssetHelperManager.h"
@@ -35,6 +37,8 @@ public:
     void refreshCoinGage(std::int64_t, double) override { ++coinRefreshes; }
     void refreshDiaGage(std::int64_t, double) override {}
     void refreshInvenGage(std::int64_t, double) override {}
+    void addDetailPanel(const std::shared_ptr<platform::DisplayObject>&) override {}
+    void removeDetailPanel() override {}
 
     std::shared_ptr<platform::Sprite> hud = std::make_shared<platform::Sprite>();
     std::shared_ptr<platform::Sprite> gauge = std::make_shared<platform::Sprite>();

@@ -38,6 +38,8 @@ public:
     void refreshCoinGage(std::int64_t v, double) override { refreshes.push_back({"coin", v}); }
     void refreshDiaGage(std::int64_t v, double) override { refreshes.push_back({"dia", v}); }
     void refreshInvenGage(std::int64_t v, double) override { refreshes.push_back({"silo", v}); }
+    void addDetailPanel(const std::shared_ptr<platform::DisplayObject>&) override {}
+    void removeDetailPanel() override {}
 
     std::shared_ptr<platform::Sprite> body = std::make_shared<platform::Sprite>();
     std::shared_ptr<platform::Sprite> xp = std::make_shared<platform::Sprite>();

@@ -118,5 +118,21 @@ TEST_F(GainDialogTest, ASecondPressSendsTheFlightsAgainAndClosesOnce) {
     EXPECT_EQ(afterClose, 1);
 }
 
+// A finger resting on a reward shrinks its icon; lifting it, on the cell or beside it, restores it.
+TEST_F(GainDialogTest, RewardIconShrinksWhileAFingerRestsOnItsCell) {
+    auto gain = openGain(costs({{"18_1", 10}, {"18_2", 50}}));
+    auto& first = dynamic_cast<NewGainSymbol&>(*gain->grid()->symbols()[0]);
+    auto& second = dynamic_cast<NewGainSymbol&>(*gain->grid()->symbols()[1]);
+    const platform::Point icon = first.localToGlobal({first.iconImg()->x(), first.iconImg()->y()});
+
+    frame.touches.injectTouch(1, platform::TouchPhase::Began, icon.x, icon.y);
+    EXPECT_DOUBLE_EQ(first.iconImg()->scale(), 0.9 * GainWindow::ICON_SCALE);
+    EXPECT_DOUBLE_EQ(second.iconImg()->scale(), GainWindow::ICON_SCALE);
+    frame.touches.injectTouch(1, platform::TouchPhase::Moved, icon.x, icon.y + 300);
+    frame.touches.injectTouch(1, platform::TouchPhase::Ended, icon.x, icon.y + 300);
+    EXPECT_DOUBLE_EQ(first.iconImg()->scale(), GainWindow::ICON_SCALE);
+    EXPECT_TRUE(flights().empty()) << "pressing a reward sends nothing flying";
+}
+
 }  // namespace
 }  // namespace orvo::test

@@ -62,6 +62,8 @@ public:
     void refreshInvenGage(std::int64_t value, double duration) override {
         refreshes.push_back({"inven", value, duration});
     }
+    void addDetailPanel(const std::shared_ptr<platform::DisplayObject>&) override {}
+    void removeDetailPanel() override {}
 
     // Where a gauge of the HUD stands on the stage: (10 + 2x, 5 + 2y).
     static platform::Point onStage(double x, double y) { return {10 + 2 * x, 5 + 2 * y}; }

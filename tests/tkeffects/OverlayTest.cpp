@@ -1,10 +1,9 @@
-#include <SDL_events.h>
-
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "EffectsTest.h"
+#include "tests/support/TextEntryEvents.h"
 #include "platform/display/TouchEvent.h"
 #include "toolkit/display/NativeInputText.h"
 #include "toolkit/effect/ProgressContainer.h"
@@ -88,21 +87,6 @@ TEST_F(OverlayTest, SecondBusyOverlayIsNotStackedOverTheFirst) {
     ui().hideProgress();
     advanceTo(0.5);
     EXPECT_TRUE(childrenOf<ProgressContainer>(*frame.root).empty()) << "one hide frees the screen";
-}
-
-SDL_Event typed(const char* text) {
-    SDL_Event event{};
-    event.type = SDL_TEXTINPUT;
-    SDL_strlcpy(event.text.text, text, sizeof event.text.text);
-    return event;
-}
-
-SDL_Event enterKey() {
-    SDL_Event event{};
-    event.type = SDL_KEYDOWN;
-    event.key.keysym.sym = SDLK_RETURN;
-    event.key.keysym.scancode = SDL_SCANCODE_RETURN;
-    return event;
 }
 
 TEST_F(OverlayTest, TextEntryCoversTheStageAndHandsBackTheTextOnce) {

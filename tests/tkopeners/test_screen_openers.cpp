@@ -9,6 +9,7 @@
 #include "platform/display/Sprite.h"
 #include "toolkit/IMapCamera.h"
 #include "toolkit/display/MultiTouchContainer.h"
+#include "ui/window/PendingWindow.h"
 
 namespace orvo::test {
 namespace {
@@ -346,6 +347,39 @@ TEST_F(ScreenOpenerTest, AScreenThatCannotBeMadeOpensNothing) {
     EXPECT_FALSE(none);
     EXPECT_EQ(frame.layer->numChildren(), 0);
     EXPECT_TRUE(frame.root->touchable());
+}
+
+// A screen of a feature still to come, with the map object it is about.
+class ComingScreen : public PendingWindow {
+public:
+    ComingScreen(int pw, int ph, const std::shared_ptr<platform::DisplayObject>& view)
+        : PendingWindow(pw, ph, "a coming screen", view) {}
+};
+
+TEST_F(ScreenOpenerTest, AScreenStillToComeIsHeldBackMovingNoCameraAndLettingItsWaiterGoOn) {
+    auto view = viewAt(300, 200);
+    int afterCloseRuns = 0;
+    auto opened = manager.openScreen<ComingScreen>(
+        Screen::Coop, [&view](int pw, int ph) { return std::make_shared<ComingScreen>(pw, ph, view); }, view,
+        [&afterCloseRuns] { ++afterCloseRuns; });
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(frame.layer->numChildren(), 0) << "no window and no backdrop";
+    EXPECT_TRUE(frame.root->touchable());
+    EXPECT_TRUE(camera.moves.empty());
+    EXPECT_EQ(afterCloseRuns, 1);
+
+    const auto asked = std::dynamic_pointer_cast<ComingScreen>(manager.takePendingWindow());
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(asked->pw(), -1) << "made with its row's design size";
+    EXPECT_EQ(asked->viewAs<platform::Sprite>(), view);
+    EXPECT_FALSE(manager.takePendingWindow()) << "taken once";
+
+    // Opened straight on the stack it is held back the same way; the stack keeps the last one.
+    manager.openWindow(std::make_shared<ComingScreen>(1, 1, nullptr));
+    manager.openWindow(std::make_shared<ComingScreen>(2, 2, nullptr), false);
+    EXPECT_EQ(frame.layer->numChildren(), 0);
+    EXPECT_TRUE(frame.root->touchable());
+    EXPECT_EQ(manager.takePendingWindow()->pw(), 2);
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ TEST(ScreenOpeningTest, DesignSizesFollowTheScreenWhereTheyAreTakenFromIt) {
         {Screen::BlockSale, 1280, 960, 1280, 686},  {Screen::Adver, 1280, 960, 1280, 960},
         {Screen::Invite, 1280, 853, 1280, 640},     {Screen::GarageCar, 1280, 720, 1236, 599},
         {Screen::Inven, 1280, 720, 714, 630},       {Screen::Alert, 1280, 720, 640, 360},
-        {Screen::Gain, 1280, 720, -1, -1},
+        {Screen::Gain, 1280, 720, -1, -1},          {Screen::Setting, 1280, 960, 800, 680},
+        {Screen::Admin, 1280, 960, 1120, 640},
     };
     for (const auto& c : cases) {
         const ScreenOpening& row = ScreenOpening::of(c.screen);

@@ -20,14 +20,6 @@
 namespace orvo::test {
 namespace {
 
-// Runs a loader's frames until its load is over; a load that never ends fails the test.
-void loadAtlas(TextureAssetHelper& helper, const std::string& fileName) {
-    bool done = false;
-    helper.loadByNames({fileName}, {}, [&done] { done = true; });
-    for (int step = 0; step < 100 && !done; ++step) helper.assetManager().advanceTime(0.016);
-    ASSERT_TRUE(done) << fileName;
-}
-
 using CellTest = SymbolTestBase;
 
 TEST_F(CellTest, IconSymbolTakesItsImageOnlyOnStageAtItsScaleWhereTheCallerPutIt) {

@@ -6,6 +6,7 @@
 
 #include "SymbolTestBase.h"
 #include "helper/RandomGenerator.h"
+#include "manager/UIManager.h"
 #include "platform/display/BitmapFont.h"
 #include "platform/media/BitmapData.h"
 #include "platform/media/BitmapFontDescription.h"
@@ -29,6 +30,7 @@ protected:
     }
     void TearDown() override {
         RandomGenerator::setSource({});
+        UIManager::resetForTests();
         SymbolTestBase::TearDown();
     }
 
@@ -95,6 +97,67 @@ TEST_F(GainSymbolTest, MapGainPopsRisesBouncesSwellsAndShrinksOnSchedule) {
         frame.advance(1.0);
         EXPECT_EQ(announced, 1);
     }
+}
+
+// Made together, each ends its own delay plus 1.2 s after it was made: 0.05 s apart. The game runs
+// in frames; a delayed start and the tweens it begins keep to the frame they fall in.
+TEST_F(GainSymbolTest, MapGainsMadeWithStaggeredDelaysEndAsStaggered) {
+    const double delays[] = {0, 0.05, 0.1};
+    std::vector<std::weak_ptr<MapGainSymbol>> symbols;
+    for (double delay : delays) {
+        auto symbol = MapGainSymbol::make(qtyOf("19_1", 1), delay);
+        frame.map->addChild(symbol);
+        symbols.push_back(symbol);
+    }
+    constexpr double kFrame = 0.01;
+    std::vector<double> ended(symbols.size(), -1);
+    for (int step = 1; step <= 200; ++step) {
+        frame.advance(kFrame);
+        for (std::size_t i = 0; i < symbols.size(); ++i) {
+            if (ended[i] < 0 && symbols[i].expired()) ended[i] = step * kFrame;
+        }
+    }
+    const double expectedEnds[] = {1.2, 1.25, 1.3};
+    for (std::size_t i = 0; i < symbols.size(); ++i) {
+        EXPECT_NEAR(ended[i], expectedEnds[i], kFrame + 1e-9) << i;
+    }
+    EXPECT_NEAR(ended[1] - ended[0], 0.05, kFrame + 1e-9);
+    EXPECT_NEAR(ended[2] - ended[1], 0.05, kFrame + 1e-9);
+    EXPECT_EQ(announced, 3) << "one inventory change per finished icon";
+}
+
+// Shown early by hand, the pop runs on undisturbed when its own delayed show comes round.
+TEST_F(GainSymbolTest, MapGainPopsOnceHoweverOftenItIsShown) {
+    RandomGenerator::setSource([] { return 0.5; });  // no sideways step
+    auto symbol = MapGainSymbol::make(qtyOf("19_1", 2), 0.3);
+    symbol->setScale(0.8);
+    symbol->setPosition(100, 200);
+    frame.map->addChild(symbol);
+    symbol->show();
+
+    frame.advance(0.3);  // the scheduled show
+    frame.advance(0.3);
+    EXPECT_NEAR(symbol->x(), 100, kTolerance);
+    EXPECT_NEAR(symbol->y(), 275, kTolerance) << "landed where the first pop drops it";
+    frame.advance(0.61);
+    EXPECT_EQ(announced, 1);
+    EXPECT_TRUE(symbol->isDisposed());
+    frame.advance(2.0);
+    EXPECT_EQ(announced, 1);
+}
+
+// Through the effects service, as the screens use them: one change per icon, after the last landed
+// or popped, and none before.
+TEST_F(GainSymbolTest, EffectsAnnounceOneChangePerIconOnceItIsGone) {
+    UIManager::current().showFlyingSymbols({qtyOf("18_1", 10), qtyOf("18_2", 5), qtyOf("19_1", 1)}, {640, 360});
+    UIManager::current().showItemsOut({qtyOf("19_1", 2), qtyOf("19_2", -1)}, 100, 100, true);
+    frame.advance(0.5);
+    EXPECT_EQ(announced, 0) << "nothing has landed or popped yet";
+    frame.advance(0.56);  // the first flight lands at 0.5 s and fades for 0.05 s
+    EXPECT_EQ(announced, 1);
+    frame.advance(2.0);
+    EXPECT_EQ(announced, 3 + 3) << "three flights and three single units popped";
+    EXPECT_EQ(frame.map->numChildren(), 0);
 }
 
 TEST_F(GainSymbolTest, MapGainLetGoOfBeforeItsDelayNeverRuns) {

@@ -1,5 +1,7 @@
 #pragma once
 #include <memory>
+#include <utility>
+#include <vector>
 #include "platform/core/ManualClock.h"
 #include "platform/core/Scheduler.h"
 #include "platform/display/Sprite.h"
@@ -33,6 +35,10 @@ public:
     IMapCamera* mapViewContainer() override { return camera; }
     platform::DisplayObjectContainer* mapView() override { return map.get(); }
     Me* me() override { return player; }
+    void openBuildBlockView(const std::shared_ptr<BuildLog>& buildLog,
+                            const std::shared_ptr<BlockView>& blockView) override {
+        openedBuilds.emplace_back(buildLog, blockView);
+    }
 
     // Moves time on by whole milliseconds and lets the scheduler catch up.
     void advance(double seconds) {
@@ -53,6 +59,8 @@ public:
     IMapCamera* camera = nullptr;
     std::shared_ptr<platform::Sprite> map;
     Me* player = nullptr;
+    // The constructions the frame was asked to finish, with their site views.
+    std::vector<std::pair<std::shared_ptr<BuildLog>, std::shared_ptr<BlockView>>> openedBuilds;
 };
 
 }  // namespace orvo::test

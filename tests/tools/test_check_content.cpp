@@ -119,11 +119,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CheckContentReal, TheGameContentMatchesTheBuiltArt) {
     farmtool::ContentReport report = farmtool::checkContent(kRealContent, kBuiltAssets);
     EXPECT_EQ(report.exitCode(), 0) << joined(report.problems);
-    // The truck order window and its customer atlas come later; until then the names wait as notes.
-    EXPECT_TRUE(std::any_of(report.undrawnArt.begin(), report.undrawnArt.end(), [](const std::string& line) {
-        return line.find("truck_guest") != std::string::npos;
-    })) << joined(report.undrawnArt);
-    EXPECT_EQ(report.exitCode(true), 1);
+    // The truck customers' pictures are drawn too, so nothing waits as a note.
+    EXPECT_TRUE(report.undrawnArt.empty()) << joined(report.undrawnArt);
+    EXPECT_EQ(report.exitCode(true), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -172,7 +170,7 @@ TEST(CheckContentCommandLine, AFolderWithoutTablesFailsAndWrongArgumentsAreUsage
         {{kRealContent.string(), "--assets", (kFixtures / "assets").string()}, 1},
         {{"--all-art"}, 2},
         {{kRealContent.string(), "--assets", kBuiltAssets.string()}, 0},
-        {{kRealContent.string(), "--assets", kBuiltAssets.string(), "--all-art"}, 1},
+        {{kRealContent.string(), "--assets", kBuiltAssets.string(), "--all-art"}, 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(farmtool::runCheckContent(c.args), c.exitCode) << joined(c.args);

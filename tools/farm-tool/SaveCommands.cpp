@@ -17,6 +17,7 @@
 #include "data/HttpTableFetcher.h"
 #include "data/TableFetcher.h"
 #include "log/Me.h"
+#include "log/SavedGameCheck.h"
 #include "net/LocalStoreManager.h"
 #include "platform/net/HttpClient.h"
 #include "FolderTableFetcher.h"
@@ -73,14 +74,19 @@ bool loadDefinitions(const CommandLine& line) {
     return loaded;
 }
 
-// A player with the clock at the origin and a store in memory of its own, so the tool never
-// touches the player's real local store.
-struct ToolPlayer {
-    ToolPlayer() {
+// The game clock at the origin, so that records reading the current time read the same one on
+// every run of the tool.
+struct ToolClock {
+    ToolClock() {
         orvo::Ticker::setInitialTime(0);
         orvo::SuperManager::ticker().start(0);
-        me.setLocalStore(&store);
     }
+};
+
+// A player with a store in memory of its own, so the tool never touches the player's real local store.
+struct ToolPlayer {
+    ToolPlayer() { me.setLocalStore(&store); }
+    ToolClock clock;
     orvo::LocalStoreManager store;
     orvo::Me me;
 };
@@ -97,24 +103,6 @@ std::optional<nlohmann::json> readSavedGame(const std::string& file) {
         return std::nullopt;
     }
     return saved;
-}
-
-// Paths of members in the original that the written-back form lacks or holds differently.
-void collectUnread(const nlohmann::json& original, const nlohmann::json& written, const std::string& path,
-                   std::vector<std::string>& unread) {
-    if (original.is_object() && written.is_object()) {
-        for (const auto& [key, value] : original.items()) {
-            const std::string member = path.empty() ? key : path + "/" + key;
-            const auto found = written.find(key);
-            if (found == written.end()) {
-                unread.push_back(member);
-            } else {
-                collectUnread(value, *found, member, unread);
-            }
-        }
-        return;
-    }
-    if (original != written) unread.push_back(path);
 }
 
 }  // namespace
@@ -147,15 +135,12 @@ int runCheckSave(const std::vector<std::string>& args) {
     const auto saved = readSavedGame(line.positional.front());
     if (!saved) return kBadInput;
     if (!loadDefinitions(line)) return kBadInput;
-    ToolPlayer player;
-    player.me.reset(*saved);
-    const nlohmann::json written = player.me.toJSON();
-    std::vector<std::string> unread;
-    collectUnread(*saved, written, "", unread);
-    std::cout << written.dump(2) << '\n';
-    for (const auto& member : unread) std::cerr << "not read back: " << member << '\n';
-    if (!unread.empty()) {
-        std::cerr << "farm-tool: " << unread.size() << " member(s) of the saved game could not be read\n";
+    ToolClock clock;
+    const orvo::SavedGameCheck::Result checked = orvo::SavedGameCheck::check(*saved);
+    std::cout << checked.written.dump(2) << '\n';
+    for (const auto& member : checked.unread) std::cerr << "not read back: " << member << '\n';
+    if (!checked.restoresWhole()) {
+        std::cerr << "farm-tool: " << checked.unread.size() << " member(s) of the saved game could not be read\n";
         return kBadInput;
     }
     return kDone;

@@ -90,6 +90,15 @@ void ArtBrush::ground(const std::function<double(double x)>& top, std::uint32_t 
          verticalGradient(highest, topArgb, picture_.height(), bottomArgb));
 }
 
+ArtBrush::Inside ArtBrush::roundRect(double x, double y, double w, double h, double radius) {
+    return [=](double px, double py) {
+        if (px < x || py < y || px > x + w || py > y + h) return false;
+        const double dx = std::max({x + radius - px, px - (x + w - radius), 0.0});
+        const double dy = std::max({y + radius - py, py - (y + h - radius), 0.0});
+        return dx * dx + dy * dy <= radius * radius;
+    };
+}
+
 ArtBrush::Colour ArtBrush::verticalGradient(double top, std::uint32_t topArgb, double bottom,
                                             std::uint32_t bottomArgb) {
     return [=](double, double y) { return mix(topArgb, bottomArgb, bottom > top ? (y - top) / (bottom - top) : 0); };
@@ -109,15 +118,6 @@ std::uint32_t ArtBrush::mix(std::uint32_t fromArgb, std::uint32_t toArgb, double
 std::uint32_t ArtBrush::withAlpha(std::uint32_t argb, double alpha) {
     const auto scaled = std::uint32_t(std::lround(((argb >> 24) & 0xFF) * std::clamp(alpha, 0.0, 1.0)));
     return scaled << 24 | (argb & 0xFFFFFF);
-}
-
-ArtBrush::Inside ArtBrush::roundRect(double x, double y, double w, double h, double radius) {
-    return [=](double px, double py) {
-        if (px < x || py < y || px > x + w || py > y + h) return false;
-        const double dx = std::max({x + radius - px, px - (x + w - radius), 0.0});
-        const double dy = std::max({y + radius - py, py - (y + h - radius), 0.0});
-        return dx * dx + dy * dy <= radius * radius;
-    };
 }
 
 }  // namespace orvo::assets

@@ -51,6 +51,8 @@ const WindowPicture WINDOW_PICTURES[] = {
     // The button back stretches through its nine-slice middle (21, 21, 80, 20): corners of 21 pixels
     // all round, with the rounding well inside them.
     {"main", {"btnBackSelected", 122, 62, Shape::Panel, "", 61, 31, BUTTON}},
+    // The plain look of a text button: the switch that is off, the language not chosen.
+    {"main", {"btnBack", 122, 62, Shape::Panel, "", 61, 31, 0xFF9C8B78}},
     {"main", {"yesBtn", 180, 70, Shape::Panel, "확인", 90, 35, 0xFF5DBB63}},
     {"main", {"skipWithDiaBtn", 64, 64, Shape::Diamond, "", 32, 32, 0xFF38C8E8}},
     {"main", {"blackCircle", 360, 360, Shape::Spotlight, "", 180, 180}},
@@ -60,6 +62,8 @@ const WindowPicture WINDOW_PICTURES[] = {
     {"alertWindow", {"alertBack.png", 560, 300, Shape::Panel, "", 280, 150, PAPER}},
     {"confirmWindow", {"confirmWindowBack.png", 640, 360, Shape::Panel, "", 320, 180, PAPER}},
     {"wordWindow", {"wordBalloon", 500, 150, Shape::Balloon, "", 250, 75, 0xFFFFFFFF}},
+    // A shop guest's order bubble; the guest's view draws it at 0.4 and mirrors it on one side.
+    {"main", {"guestOrderBalloon", 240, 160, Shape::Balloon, "", 120, 80, 0xFFFFFFFF}},
     // The monologue's line is centred on this picture's pivot, so the description gives the centre.
     {"wordWindow", {"monolog", 600, 130, Shape::Panel, "", 300, 65, 0xFFFDFBF4}},
     {"levelUp", {"levelUpBack", 748, 590, Shape::Panel, "", 374, 295, 0xFFFFF4D6}},
@@ -104,6 +108,7 @@ AssetCatalog AssetCatalog::fromTables(const std::filesystem::path& tableDir) {
     for (const auto& entry : std::filesystem::directory_iterator(tableDir))
         if (entry.path().extension() == ".json") tables[entry.path().filename().string()] = readTable(entry.path());
     AssetCatalog catalog;
+    catalog.collectCellArt(tables);
     catalog.collectImages(tables);
     MapArtCatalog::collect(catalog, tables);
     WalkerArtCatalog::collect(catalog, tables);
@@ -114,6 +119,7 @@ AssetCatalog AssetCatalog::fromTables(const std::filesystem::path& tableDir) {
     catalog.collectWindowArt();
     catalog.collectPointerArt();
     catalog.collectHudArt();
+    catalog.collectMoveModeArt();
     return catalog;
 }
 

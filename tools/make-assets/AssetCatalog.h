@@ -47,6 +47,8 @@ public:
 private:
     using Rows = std::vector<nlohmann::json>;
 
+    // Defined in CellArt.cpp: the backs of the grid cells and the truck customers' pictures.
+    void collectCellArt(const std::map<std::string, Rows>& tables);
     TextureSet& textureSet(const std::string& file);
     void addCreature(const std::string& set, const std::string& assetName, const std::vector<std::string>& suffixes,
                      double scale);
@@ -61,6 +63,7 @@ private:
     void collectPointerArt();
     // Defined in HudArt.cpp: the gauges, icons and buttons of the HUD.
     void collectHudArt();
+    void collectMoveModeArt();
 
     std::vector<TextureSet> textureSets_;
     std::vector<SkeletonSet> skeletonSets_;

@@ -9,6 +9,7 @@
 #include "AssetCatalog.h"
 #include "AtlasWriter.h"
 #include "BitmapFontWriter.h"
+#include "SettingArt.h"
 #include "SkeletonWriter.h"
 #include "StartupArt.h"
 #include "WaveWriter.h"
@@ -88,6 +89,7 @@ int main(int argc, char** argv) {
         const fs::path out = argv[2];
         writeArt(AssetCatalog::fromTables(argv[1]), out);
         StartupArt().write(out);
+        SettingArt().write(out);
         BitmapFontWriter fonts;
         for (const BitmapFontSpec& font : FONTS) fonts.write(font, out / "font");
         for (const SoundSpec& sound : SOUNDS) WaveWriter::write(sound.notes, sound.volume, out / "sound" / sound.file);

@@ -10,10 +10,9 @@ namespace orvo {
 class Animal;
 class AnimalLog;
 
-// A farm animal that stands on its pasture, gets hungry and holds products to collect.
-//
-// To be filled with the producing and walking views: the tick that follows the animal's record,
-// the hop after the last product. Until then the animal stands ("4").
+// A farm animal on its pasture. Its tick moves its record's production on and shows where the
+// animal stands: hungry, full, and, while the gather panel of its kind is open, whether it holds a
+// product.
 class AnimalView : public ArmatureWalkerView, public ITickable {
 public:
     static constexpr const char* HUNGRY = "3";
@@ -32,7 +31,11 @@ public:
     void stand();
     void hungry();
     void readyToGain() { showMovement(READY_TO_GAIN); }
-    void tick() override {}
+    void skip() { readyToGain(); }
+    void idle() override { stand(); }
+    // A hop of the body: up and a little larger, back down 0.7 s later.
+    void yoyo();
+    void tick() override;
 
 private:
     std::shared_ptr<AnimalLog> animalLog_;

@@ -7,7 +7,8 @@ ArmatureWalkerView::ArmatureWalkerView(std::shared_ptr<Block> block, double spee
     : AnimatableArmatureBodyBlockView(std::move(block)),
       speed_(speed),
       restMovementID_(std::move(restMovementID)),
-      bodyDrop_(bodyDrop) {}
+      bodyDrop_(bodyDrop),
+      commander_(*this, *this) {}
 
 void ArmatureWalkerView::addBody() {
     const bool building = !BlockView::body();
@@ -15,7 +16,14 @@ void ArmatureWalkerView::addBody() {
     if (building && BlockView::body()) BlockView::body()->setY(bodyDrop_);
 }
 
-void ArmatureWalkerView::move(const Route&, double, CompFunc) {}
+void ArmatureWalkerView::removed() {
+    commander_.stop();
+    AnimatableArmatureBodyBlockView::removed();
+}
+
+void ArmatureWalkerView::move(const Route& aStarNodes, double timeScale, CompFunc compFunc) {
+    commander_.move(aStarNodes, timeScale, std::move(compFunc));
+}
 
 void ArmatureWalkerView::walkFront(int dirX) {
     setDirX(dirX);

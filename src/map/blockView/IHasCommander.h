@@ -18,9 +18,8 @@ class Commander;
 // and body, its walk, its pace and facing. Villagers, pets, farm animals, trucks, the salesman and
 // shop guests implement it; the scene never culls them, since they move between passes.
 //
-// To be filled with walking: the walkers' commander, their walks and their movements per step.
-// Until then move() walks nothing and commander() is none. Whoever fills it makes removed() of each
-// walker stop its walk (the glide's tween removed, the steps dropped, no completion called).
+// Every walker owns its Commander; a walker taken off the map stops its walk in removed() (the
+// glide's tween removed, the steps dropped, no completion called).
 class IHasCommander {
 public:
     using Route = std::vector<AStarNode*>;
@@ -32,6 +31,7 @@ public:
     virtual const std::shared_ptr<platform::DisplayObject>& body() const = 0;
     // Walks the route (its first node the walker's cell) at the time scale; compFunc on arrival.
     virtual void move(const Route& aStarNodes, double timeScale = 1, CompFunc compFunc = {}) = 0;
+    // The walker's own commander, made with it.
     virtual Commander* commander() = 0;
     // Seconds one step takes at time scale 1.
     virtual double speed() const = 0;

@@ -1,7 +1,10 @@
 #include "map/blockView/ShopGuestView.h"
 
+#include <cmath>
+
 #include "data/block/ShopGuest.h"
 #include "log/object/ShopGuestLog.h"
+#include "ui/panel/ShopGuestOrderPanel.h"
 
 namespace orvo {
 namespace {
@@ -23,6 +26,44 @@ std::shared_ptr<ShopGuest> ShopGuestView::shopGuest() const { return std::dynami
 
 std::shared_ptr<ShopGuestLog> ShopGuestView::shopGuestLog() const {
     return std::dynamic_pointer_cast<ShopGuestLog>(hasBlock());
+}
+
+void ShopGuestView::walkFront(int dirX) {
+    ArmatureWalkerView::walkFront(dirX);
+    hideOrder();
+}
+
+void ShopGuestView::walkBack(int dirX) {
+    ArmatureWalkerView::walkBack(dirX);
+    hideOrder();
+}
+
+void ShopGuestView::showOrder(int pos) {
+    pos_ = pos;
+    if (!orderPanel_) {
+        orderPanel_ = std::make_shared<ShopGuestOrderPanel>(shopGuestLog());
+        addChild(orderPanel_);
+    }
+    orderPanel_->setVisible(true);
+    orderPanel_->refresh();
+    // A rebuilt body lands on top of the view's children; the bubble stays in front of it.
+    setChildIndex(orderPanel_.get(), numChildren() - 1);
+    const double bodyHeight = body() ? body()->height() : 0;
+    orderPanel_->setPosition(0, ORDER_ABOVE_BODY - bodyHeight);
+    if (const auto& balloon = orderPanel_->back()) {
+        const double width = std::abs(balloon->scaleX());
+        balloon->setScaleX(pos == -1 ? -width : width);
+    }
+    setTouchable(true);
+}
+
+void ShopGuestView::hideOrder() {
+    if (orderPanel_) orderPanel_->setVisible(false);
+}
+
+void ShopGuestView::removed() {
+    ArmatureWalkerView::removed();
+    orderPanel_.reset();
 }
 
 }  // namespace orvo

@@ -10,10 +10,9 @@ namespace orvo {
 class Station;
 class StationLog;
 
-// The train station: a picture carrying the station's train cycle.
-//
-// To be filled with the producing views: the tick that announces the train's coming and leaving
-// (bubbling "TraniViewEnter" / "TraniViewLeave").
+// The train station: a picture carrying the station's train cycle. Each tick announces, bubbling,
+// that the train is to be at the station ("TraniViewEnter") while an order period runs, or to be
+// gone ("TraniViewLeave") while the station waits for the next one.
 class StationView : public ImageBodyView, public ITickable {
 public:
     using ImageBodyView::ImageBodyView;
@@ -22,7 +21,7 @@ public:
     const std::shared_ptr<StationLog>& stationLog() const { return stationLog_; }
     void setStationLog(std::shared_ptr<StationLog> log) { stationLog_ = std::move(log); }
 
-    void tick() override {}
+    void tick() override;
 
 private:
     std::shared_ptr<StationLog> stationLog_;

@@ -1,5 +1,9 @@
 #include "map/blockView/TruckView.h"
 
+#include "constant/TruckMovement.h"
+#include "eventType/TruckEventType.h"
+#include "log/object/GarageLog.h"
+
 namespace orvo {
 namespace {
 
@@ -8,8 +12,15 @@ constexpr double SPEED = 0.2;
 
 }  // namespace
 
-TruckView::TruckView(std::shared_ptr<Block> block) : ArmatureWalkerView(std::move(block), SPEED, WALK_FRONT) {
-    setMovementID(WALK_FRONT);
+TruckView::TruckView(std::shared_ptr<Block> block)
+    : ArmatureWalkerView(std::move(block), SPEED, TruckMovement::WALK_FRONT) {
+    setMovementID(TruckMovement::WALK_FRONT);
+}
+
+void TruckView::tick() {
+    if (!garageLog_ || !garageLog_->isTruckIn() || visible()) return;
+    setVisible(true);
+    dispatchEventWith(TruckEventType::FINISH, true, garageLog_);
 }
 
 }  // namespace orvo

@@ -8,7 +8,14 @@ namespace orvo {
 namespace {
 
 constexpr std::uint32_t kTextColor = 0x000000;
-// The field is a little higher than its font so that the line and the caret fit inside.
+// Black on white inside a grey frame: the field stands out from the white backdrop around it.
+constexpr std::uint32_t kFieldColor = 0xFFFFFF;
+constexpr std::uint32_t kBorderColor = 0x808080;
+// The syllable still being composed shows in blue until it is committed.
+constexpr std::uint32_t kCompositionColor = 0x2A6FD6;
+constexpr double kBorderWidth = 2;
+// The field is a little higher than its font so that the line and the caret fit inside; it grows
+// from there with the lines of a long text.
 constexpr double kFieldHeightPerFontSize = 1.5;
 
 }  // namespace
@@ -41,9 +48,13 @@ void NativeInputText::build() {
     format.wordWrap = true;
     const double fieldHeight = static_cast<int>(format.size * kFieldHeightPerFontSize);
     field_ = std::make_shared<platform::TextInputField>(pw_, fieldHeight, format, window_);
+    field_->setBackgroundColor(kFieldColor);
+    field_->setBorder(kBorderWidth, kBorderColor);
+    field_->setCompositionColor(kCompositionColor);
+    field_->setGrowsAboutCentre(true);
     field_->setMaxLength(kMaxChars);
     field_->setText(currentValue_);
-    field_->setPosition(0, (ph_ - fieldHeight) / 2);
+    field_->setPosition(0, (ph_ - field_->boxHeight()) / 2);
     field_->addEventListener(platform::TextInputField::kDone, [this](platform::Event&) { close(); });
     addChild(field_);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "manager/AssetHelperManager.h"
+#include "platform/core/Log.h"
 #include "platform/display/Rectangle.h"
 #include "toolkit/asset/FontEmbed.h"
 #include "toolkit/asset/TextureAssetHelper.h"
@@ -58,6 +59,18 @@ std::shared_ptr<platform::Button> DisplayObjectHelper::createDummyButton(int w, 
     button->setScale9Grid(kButtonScale9Grid);
     button->setWidth(w);
     button->setHeight(h);
+    return button;
+}
+
+std::shared_ptr<platform::Button> DisplayObjectHelper::createPictureButton(const std::string& name, int w,
+                                                                          int h) const {
+    auto texture = AssetHelperManager::current().mainAsset().getTexture(name);
+    if (!texture) {
+        platform::logWarning("the main atlas has no " + name + "; a plain button stands in");
+        texture = platform::Texture::fromColor(w, h, DUMMY_BUTTON_FALLBACK_ARGB);
+    }
+    auto button = std::make_shared<platform::Button>(texture);
+    button->setPivot(button->width() / 2, button->height() / 2);
     return button;
 }
 

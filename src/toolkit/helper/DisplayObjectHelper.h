@@ -25,6 +25,9 @@ public:
     // The main atlas's button back stretched to w x h with a white "korHead" 36 label; before the
     // atlas is loaded (or without that picture) a solid w x h texture stands in, so it never fails.
     std::shared_ptr<platform::Button> createDummyButton(int w, int h, const std::string& text) const;
+    // The main atlas's picture of that name as a button, its pivot at its centre; without the picture
+    // a solid w x h stand-in takes its place, with a logged warning.
+    std::shared_ptr<platform::Button> createPictureButton(const std::string& name, int w, int h) const;
     // A w x h field in dark grey "korHead" 36, aligned right.
     std::shared_ptr<platform::TextField> createLabelText(const std::string& text, double w, double h) const;
 };

@@ -42,8 +42,9 @@ std::shared_ptr<platform::Texture> DialogParts::mainTextureOrStandIn(const std::
     return platform::Texture::fromColor(width, height, kStandInColor);
 }
 
-std::shared_ptr<platform::Button> DialogParts::makeWideButton(int width, int height, const std::string& text) {
-    auto button = std::make_shared<platform::Button>(mainTextureOrStandIn(BUTTON_BACK, width, height), text);
+std::shared_ptr<platform::Button> DialogParts::makeWideButton(int width, int height, const std::string& text,
+                                                            const std::string& back) {
+    auto button = std::make_shared<platform::Button>(mainTextureOrStandIn(back, width, height), text);
     button->setScale9Grid(kButtonBackGrid);
     button->setWidth(width);
     button->setHeight(height);

@@ -34,9 +34,10 @@ public:
     // The main atlas's picture, or a plain grey stand-in of the given size when it is missing, so
     // that a button can always be seen and pressed.
     static std::shared_ptr<platform::Texture> mainTextureOrStandIn(const std::string& name, int width, int height);
-    // A button on the nine-sliced button back, stretched to width x height, that keeps its size
-    // when pressed.
-    static std::shared_ptr<platform::Button> makeWideButton(int width, int height, const std::string& text);
+    // A button on the nine-sliced button back (or another back of the main atlas cut the same way),
+    // stretched to width x height, that keeps its size when pressed.
+    static std::shared_ptr<platform::Button> makeWideButton(int width, int height, const std::string& text,
+                                                            const std::string& back = BUTTON_BACK);
     // Adds the dialog's back picture with its centre at (x, y); nothing when the picture is missing.
     static void addCentredBack(platform::DisplayObjectContainer& dialog, const std::shared_ptr<platform::Texture>& back,
                                double x, double y);

@@ -4,6 +4,7 @@
 #include "data/DataQty.h"
 #include "manager/UIManager.h"
 #include "toolkit/IGameFrame.h"
+#include "toolkit/display/TouchManager.h"
 #include "toolkit/ui/GridContainer.h"
 #include "ui/dialog/DialogParts.h"
 #include "ui/symbol/NewGainSymbol.h"
@@ -51,11 +52,30 @@ void GainWindow::build() {
     }
     grid_->setPosition((pw() - grid_->bounds().width) * 0.5, kGridY);
     addChild(grid_);
+    trackCellPresses();
 
     yesBtn_ = std::make_shared<platform::Button>(
         DialogParts::mainTextureOrStandIn(YES_BTN, kStandInButtonWidth, kStandInButtonHeight));
     yesBtn_->setPosition((pw() - yesBtn_->width()) * 0.5, ph() - kButtonTopAboveBottom);
     addChild(yesBtn_);
+}
+
+void GainWindow::trackCellPresses() {
+    cellPresses_ = std::make_unique<TouchManager>(
+        grid_, -1, lifetime().guard([this](platform::TouchEvent&) { onCellPressed(); }), TouchManager::Callback{},
+        lifetime().guard([this](platform::TouchEvent&) { onCellReleased(); }));
+}
+
+void GainWindow::onCellPressed() {
+    auto* cell = cellPresses_->getAncesstorOfTouchTargetByClass<NewGainSymbol>();
+    if (!cell) return;
+    cell->showTouchBegan();
+    pressedCell_ = std::static_pointer_cast<NewGainSymbol>(cell->shared_from_this());
+}
+
+void GainWindow::onCellReleased() {
+    if (auto cell = pressedCell_.lock()) cell->showTouchEnded();
+    pressedCell_.reset();
 }
 
 void GainWindow::start() {
@@ -88,6 +108,8 @@ void GainWindow::onYes() {
 }
 
 void GainWindow::removedFromStage() {
+    if (cellPresses_) cellPresses_->purge();
+    cellPresses_.reset();
     if (grid_) grid_->clear(true);
     removeChildren(0, -1, true);
 }

@@ -9,6 +9,8 @@
 namespace orvo {
 
 class GridContainer;
+class NewGainSymbol;
+class TouchManager;
 
 // A whole-screen reward screen: one round cell per reward the caller has already granted; its
 // button sends copies flying to the HUD gauges and closes the screen once they have left.
@@ -43,6 +45,10 @@ protected:
 private:
     void build();
     void onYes();
+    // A finger on a reward cell shrinks its icon until the finger lifts.
+    void trackCellPresses();
+    void onCellPressed();
+    void onCellReleased();
 
     std::string title_;
     std::string content_;
@@ -51,6 +57,8 @@ private:
     std::shared_ptr<platform::TextField> titleField_;
     std::shared_ptr<platform::TextField> contentField_;
     std::shared_ptr<platform::Button> yesBtn_;
+    std::unique_ptr<TouchManager> cellPresses_;
+    std::weak_ptr<NewGainSymbol> pressedCell_;
 };
 
 }  // namespace orvo

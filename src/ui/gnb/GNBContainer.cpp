@@ -7,6 +7,8 @@
 #include "data/meta/BlockSaleOption.h"
 #include "log/Me.h"
 #include "manager/GameGoalManager.h"
+#include "platform/core/Transitions.h"
+#include "toolkit/IGameFrame.h"
 #include "toolkit/helper/DisplayObjectHelper.h"
 #include "toolkit/helper/Helper.h"
 #include "toolkit/helper/ShapeHelper.h"
@@ -223,6 +225,31 @@ void GNBContainer::showNetworkInfo(bool, bool) {}
 void GNBContainer::showBottomUI(bool show, const std::function<void()>& compFunc) {
     for (const auto& button : bottomButtons_) button->setVisible(show);
     if (compFunc) compFunc();
+}
+
+void GNBContainer::addDetailPanel(const std::shared_ptr<platform::DisplayObject>& detailPanel) {
+    showBottomUI(false);
+    removeDetailPanel();
+    if (!detailPanel) return;
+    detailPanel_ = detailPanel;
+    const double height = detailPanel->height();
+    detailPanel->setPosition((double(SuperManager::gameFrame().gameWidth()) - detailPanel->width()) / 2,
+                             double(gameHeight_) + DETAIL_START_BELOW);
+    addChild(detailPanel);
+    platform::TweenOptions slide;
+    slide.transition = std::string(platform::Transitions::EASE_OUT);
+    SuperManager::gameFrame().juggler().tween(detailPanel, DETAIL_SLIDE_SECONDS,
+                                               {{"y", double(gameHeight_) - height - DETAIL_MARGIN}}, slide);
+}
+
+void GNBContainer::removeDetailPanel() {
+    if (detailPanel_) detailPanel_->removeFromParent(true);
+    detailPanel_.reset();
+}
+
+void GNBContainer::removeDetailPanelAndShowBottom() {
+    showBottomUI(true);
+    removeDetailPanel();
 }
 
 void GNBContainer::setChildrenTouchable(bool touchable) {

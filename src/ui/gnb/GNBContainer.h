@@ -27,8 +27,7 @@ class Me;
 // logical units of the 1280-wide screen.
 //
 // To be filled with the screens they open: the buttons' windows (build shop, friends, villagers,
-// guilds, achievements, settings, item shop, silo) and the detail bar of a selected map object. Until
-// then a press plays the click sound.
+// guilds, achievements, settings, item shop, silo). Until then a press plays the click sound.
 class GNBContainer : public platform::Sprite, public IGnbContainer {
 public:
     static constexpr const char* SETTING_BTN = "settingBtn";
@@ -48,6 +47,10 @@ public:
     // Levels above which start() shows the achievements and the two guild buttons.
     static constexpr int TROPHY_LEVEL = 8;
     static constexpr int GUILD_LEVEL = 12;
+    // The detail bar comes from 100 below the screen to 10 above its bottom edge.
+    static constexpr double DETAIL_START_BELOW = 100;
+    static constexpr double DETAIL_MARGIN = 10;
+    static constexpr double DETAIL_SLIDE_SECONDS = 0.0666;
 
     // levelUpCheck is what the experience gauge asks when it has passed the level's span.
     GNBContainer(unsigned gameHeight, std::function<void()> levelUpCheck);
@@ -66,6 +69,7 @@ public:
     void refreshCoinGage(std::int64_t newValue, double tweenDuration = GAGE_TWEEN_SECONDS) override;
     void refreshDiaGage(std::int64_t newValue, double tweenDuration = GAGE_TWEEN_SECONDS) override;
     void refreshInvenGage(std::int64_t newValue, double tweenDuration = GAGE_TWEEN_SECONDS) override;
+    platform::DisplayObject* plusXpBtn() override { return xpGage_ ? xpGage_->plusXpBtn().get() : nullptr; }
 
     // The achievement manager recounts; the badge shows the total over every kind.
     void updateGameGoalBadgeCount();
@@ -78,8 +82,12 @@ public:
     void setVisible(bool show = true);
     // After a bought block is placed: the HUD comes back.
     void afterClose() { setVisible(true); }
-    // The detail bar slot holds nothing yet, so only the bottom buttons come back.
-    void removeDetailPanelAndShowBottom() { showBottomUI(true); }
+    // The detail bar of a selected map object, in the slot at the bottom: it hides the bottom buttons
+    // and slides up from below the screen, in place of the bar shown before.
+    void addDetailPanel(const std::shared_ptr<platform::DisplayObject>& detailPanel) override;
+    void removeDetailPanel() override;
+    void removeDetailPanelAndShowBottom() override;
+    const std::shared_ptr<platform::DisplayObject>& detailPanel() const { return detailPanel_; }
     // The new-shop tip over the build-shop button: shown while a build-shop offer opened since the
     // player last looked into the shop.
     void reset();
@@ -129,6 +137,7 @@ private:
     std::vector<std::shared_ptr<platform::Button>> bottomButtons_;
     std::shared_ptr<Badge> badge_;
     std::shared_ptr<platform::Image> newShopTip_;
+    std::shared_ptr<platform::DisplayObject> detailPanel_;
     // The capacity the silo gauge was last drawn against.
     std::int64_t drawnSiloMax_ = 0;
     LifetimeToken lifetime_;

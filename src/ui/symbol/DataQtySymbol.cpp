@@ -42,4 +42,15 @@ void DataQtySymbol::placeAtBottomLeft() {
     qtyTF_->setPosition(0, ph() - 10 - qtyTF_->boxHeight());
 }
 
+void DataQtySymbol::layTextInBox(double x, double y, double width, double height, platform::TextHAlign hAlign) {
+    auto format = qtyTF_->format();
+    format.autoSize = platform::TextAutoSize::None;
+    format.hAlign = hAlign;
+    format.vAlign = platform::TextVAlign::Center;
+    qtyTF_->setFormat(format);
+    qtyTF_->setWidth(width);
+    qtyTF_->setHeight(height);
+    qtyTF_->setPosition(x, y);
+}
+
 }  // namespace orvo

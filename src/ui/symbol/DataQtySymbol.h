@@ -35,6 +35,9 @@ public:
 protected:
     // Lays the text at the left edge, its bottom 10 units above the cell's bottom.
     void placeAtBottomLeft();
+    // Puts the text in a fixed box with its top left corner at (x, y), vertically centred in it.
+    void layTextInBox(double x, double y, double width, double height,
+                      platform::TextHAlign hAlign = platform::TextHAlign::Left);
 
 private:
     IDataQtyPtr dataQty_;

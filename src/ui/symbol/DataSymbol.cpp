@@ -15,9 +15,6 @@ std::shared_ptr<DataSymbol> DataSymbol::make(std::int32_t pw, std::int32_t ph, D
     return std::make_shared<DataSymbol>(pw, ph, std::move(data), iconScale);
 }
 
-DataPtr DataSymbol::data() const {
-    const auto* data = std::any_cast<DataPtr>(&referer());
-    return data ? *data : nullptr;
-}
+DataPtr DataSymbol::data() const { return SymbolHelper::refererAs<Data>(*this); }
 
 }  // namespace orvo

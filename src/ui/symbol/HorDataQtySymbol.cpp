@@ -6,16 +6,9 @@ HorDataQtySymbol::HorDataQtySymbol(std::int32_t pw, std::int32_t ph, IDataQtyPtr
                                    int fontSize)
     : DataQtySymbol(pw, ph, std::move(dataQty), iconScale, fontSize) {
     iconImg()->setPosition(50 * iconScale, ph / 2.0);
-    auto format = qtyTF()->format();
-    format.autoSize = platform::TextAutoSize::None;
-    format.hAlign = platform::TextHAlign::Left;
-    format.vAlign = platform::TextVAlign::Center;
-    qtyTF()->setFormat(format);
-    qtyTF()->setWidth(pw - iconWidth());
-    qtyTF()->setHeight(ph);
+    layTextInBox(iconWidth() + 10, ph / 2.0, pw - iconWidth(), ph);
     // Pivot at the left middle, so the line stays centred whatever the font's height.
     qtyTF()->setPivot(0, ph / 2.0);
-    qtyTF()->setPosition(iconWidth() + 10, ph / 2.0);
 }
 
 std::shared_ptr<HorDataQtySymbol> HorDataQtySymbol::make(std::int32_t pw, std::int32_t ph, IDataQtyPtr dataQty,

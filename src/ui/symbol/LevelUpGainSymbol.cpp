@@ -18,15 +18,8 @@ std::shared_ptr<LevelUpGainSymbol> LevelUpGainSymbol::make(IDataQtyPtr dataQty) 
 // Idempotent: the line may reach the stage more than once as its window is shown again.
 void LevelUpGainSymbol::addedToStage() {
     iconImg()->setPosition(kIconX, ph() / 2.0);
-    auto format = qtyTF()->format();
-    format.autoSize = platform::TextAutoSize::None;
-    format.hAlign = platform::TextHAlign::Left;
-    format.vAlign = platform::TextVAlign::Center;
-    format.color = kQtyColor;
-    qtyTF()->setFormat(format);
-    qtyTF()->setWidth(pw() - kTextX);
-    qtyTF()->setHeight(ph());
-    qtyTF()->setPosition(kTextX, 0);
+    layTextInBox(kTextX, 0, pw() - kTextX, ph());
+    qtyTF()->setColor(kQtyColor);
 }
 
 }  // namespace orvo

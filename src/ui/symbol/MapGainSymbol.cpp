@@ -57,8 +57,10 @@ std::shared_ptr<MapGainSymbol> MapGainSymbol::make(IDataQtyPtr dataQty, double d
     return symbol;
 }
 
+// Once only: a second pop would leave a second set of tweens running after the first ended it.
 void MapGainSymbol::show() {
-    if (!SuperManager::hasGameFrame() || isDisposed()) return;
+    if (shown_ || !SuperManager::hasGameFrame() || isDisposed()) return;
+    shown_ = true;
     auto& juggler = SuperManager::gameFrame().juggler();
     auto self = shared_from_this();
     setVisible(true);

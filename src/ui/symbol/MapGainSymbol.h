@@ -31,7 +31,8 @@ public:
 
     MapGainSymbol(IDataQtyPtr dataQty, double delay);
 
-    // Starts the pop from where the symbol stands now; the scheduled call runs it.
+    // Starts the pop from where the symbol stands now; the scheduled call runs it. Later calls do
+    // nothing.
     void show();
 
     const IDataQtyPtr& dataQty() const { return dataQty_; }
@@ -47,6 +48,7 @@ private:
     IDataQtyPtr dataQty_;
     double delay_;
     double offsetX_ = 0;
+    bool shown_ = false;
     std::shared_ptr<platform::Image> iconImg_;
     std::shared_ptr<platform::TextField> qtyTF_;
 };

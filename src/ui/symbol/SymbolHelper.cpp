@@ -2,13 +2,23 @@
 
 #include <cstdlib>
 
+#include "app/SuperManager.h"
 #include "data/IDataQty.h"
 #include "data/IHasIcon.h"
 #include "manager/AssetHelperManager.h"
+#include "log/Me.h"
 #include "platform/core/Log.h"
+#include "toolkit/IGameFrame.h"
+#include "toolkit/asset/FontEmbed.h"
 #include "toolkit/asset/TextureAssetHelper.h"
 
 namespace orvo {
+
+namespace {
+constexpr const char* kCheckName = "quest_check";
+constexpr int kStandInCheckSize = 40;
+constexpr std::uint32_t kStandInCheckColor = 0xFF33AA33u;
+}  // namespace
 
 std::shared_ptr<platform::Image> SymbolHelper::makeIcon(const Data* data) {
     const auto* hasIcon = dynamic_cast<const IHasIcon*>(data);
@@ -18,7 +28,10 @@ std::shared_ptr<platform::Image> SymbolHelper::makeIcon(const Data* data) {
 }
 
 std::string SymbolHelper::faceFor(const std::string& fontName) {
-    return platform::TextField::bitmapFont(fontName) ? fontName : std::string(kFallbackFace);
+    if (platform::TextField::bitmapFont(fontName)) return fontName;
+    const bool isDigitFont = fontName == FontEmbed::ENG_PLAIN || fontName == FontEmbed::ENG_STROKE ||
+                             fontName == FontEmbed::GNB_NUM_PLAIN || fontName == FontEmbed::GNB_NUM_STROKE;
+    return isDigitFont ? std::string(kFallbackFace) : fontName;
 }
 
 platform::TextFormat SymbolHelper::format(const std::string& fontName, int size, std::uint32_t color,
@@ -46,6 +59,16 @@ std::shared_ptr<platform::Image> SymbolHelper::makeImage(const TextureAssetHelpe
     }
     return std::make_shared<platform::Image>(std::move(texture));
 }
+
+std::shared_ptr<platform::Image> SymbolHelper::makeCheckMark() {
+    auto texture = AssetHelperManager::current().gnbTA().getTexture(kCheckName);
+    if (!texture) texture = platform::Texture::fromColor(kStandInCheckSize, kStandInCheckSize, kStandInCheckColor);
+    auto check = std::make_shared<platform::Image>(texture);
+    check->setPivot(texture->width() / 2, texture->height() / 2);
+    return check;
+}
+
+const Me* SymbolHelper::player() { return SuperManager::hasGameFrame() ? SuperManager::gameFrame().me() : nullptr; }
 
 int SymbolHelper::qtyOf(const IDataQty* dataQty) { return dataQty ? dataQty->qty() : 0; }
 

@@ -8,10 +8,12 @@
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
 #include "platform/media/TextFormat.h"
+#include "toolkit/ui/GridSymbol.h"
 
 namespace orvo {
 
 class IDataQty;
+class Me;
 class TextureAssetHelper;
 
 // What every cell and flying icon builds its parts from: record icons from the icon atlas, text
@@ -25,7 +27,8 @@ public:
 
     // The record's icon (the placeholder when the record or its icon is missing), pivot centred.
     static std::shared_ptr<platform::Image> makeIcon(const Data* data);
-    // The bitmap font of that name when it is loaded, else the fallback face.
+    // A digit bitmap font ("plain", "stroke", the HUD's) when it is loaded, else the fallback face;
+    // any other name is a face of the font registry and stays as it is.
     static std::string faceFor(const std::string& fontName);
     static platform::TextFormat format(const std::string& fontName, int size, std::uint32_t color,
                                        platform::TextHAlign hAlign = platform::TextHAlign::Left,
@@ -34,10 +37,21 @@ public:
                                                          const platform::TextFormat& format);
     // A picture of an atlas, or null with a logged warning when the atlas lacks it.
     static std::shared_ptr<platform::Image> makeImage(const TextureAssetHelper& assetHelper, const std::string& name);
+    // The mark of a need that is met: "quest_check" of the HUD atlas, pivot centred; a plain green
+    // mark while that atlas lacks it, so that "enough" always shows.
+    static std::shared_ptr<platform::Image> makeCheckMark();
+    // The signed-in player, or null (no game frame, or no player yet).
+    static const Me* player();
     // The signed quantity of a maybe-missing record; 0 without one.
     static int qtyOf(const IDataQty* dataQty);
     // "+5" for a gain, "-3" for a cost (never "+"), "0" for nothing.
     static std::string signedText(int qty);
+    // The record a cell stands for, or null when it stands for none (or for another kind).
+    template <class T>
+    static std::shared_ptr<T> refererAs(const GridSymbol& symbol) {
+        const auto* record = std::any_cast<std::shared_ptr<T>>(&symbol.referer());
+        return record ? *record : nullptr;
+    }
 };
 
 }  // namespace orvo

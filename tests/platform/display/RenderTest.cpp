@@ -292,12 +292,17 @@ TEST_F(RenderTest, MeshBatchCollectsTransformedQuadsOfOneTexture) {
     EXPECT_EQ(batch.vertices()[4].a, 128);
     auto shown = std::shared_ptr<MeshBatch>(&batch, [](MeshBatch*) {});
     stage().addChild(shown);
-    window.renderer().resetDrawCalls();
-    const BitmapData out = shot();
-    EXPECT_EQ(window.renderer().drawCalls(), 1);
-    EXPECT_EQ(out.getPixel32(3, 3), kRed);
-    const std::uint32_t halfGreen = out.getPixel32(23, 13);
-    EXPECT_NEAR(int((halfGreen >> 8) & 0xFF), 128, 2);
+    // As triangles the batch is one call; on the software renderer its upright quads are copies.
+    for (const bool copies : {false, true}) {
+        SCOPED_TRACE(copies ? "copies" : "triangles");
+        window.renderer().setBlitQuads(copies);
+        window.renderer().resetDrawCalls();
+        const BitmapData out = shot();
+        EXPECT_EQ(window.renderer().drawCalls(), copies ? 2 : 1);
+        EXPECT_EQ(out.getPixel32(3, 3), kRed);
+        const std::uint32_t halfGreen = out.getPixel32(23, 13);
+        EXPECT_NEAR(int((halfGreen >> 8) & 0xFF), 128, 2);
+    }
     EXPECT_EQ(batch.getBounds(&batch), Rectangle(0, 0, 28, 18));
     stage().removeChild(shown);
     batch.clear();
