@@ -225,5 +225,27 @@ TEST_F(LevelUpTest, SaveWritesOnlyAfterStartUpAndOutsideTutorials) {
     EXPECT_EQ(storedShopLv(), 5) << "the exit saves";
 }
 
+// After a developer load has replaced the stored game, the game still running writes nothing more:
+// neither its saves nor the level-up's remote save.
+TEST_F(LevelUpTest, StoppedSavingWritesNothingLocallyOrRemotely) {
+    GameSession& game = startInFreePlay();
+    GameManager& manager = game.game();
+    Me& me = manager.localPlayer();
+    const std::string recordPath = "/players/" + std::string(RETURNING_ID) + ".json";
+    const nlohmann::json record = readNode(recordPath);
+    const nlohmann::json stored = LocalStoreManager("orvo", dataDir).data(RETURNING_ID);
+    manager.stopSaving();
+    SuperManager::localStoreManager().stopSavingGame();
+    me.myInfo().setShopLv(7);
+    int calls = 0;
+    manager.save([&] { ++calls; });
+    EXPECT_EQ(calls, 1);
+    manager.levelUp();
+    game.runFor(0.5);
+    EXPECT_EQ(readNode(recordPath), record);
+    game.end();
+    EXPECT_EQ(LocalStoreManager("orvo", dataDir).data(RETURNING_ID), stored);
+}
+
 }  // namespace
 }  // namespace orvo::test
