@@ -110,7 +110,10 @@ Point DisplayObject::globalToLocal(const Point& global) const {
 
 bool DisplayObject::hitAllowed(const Point& local) const {
     if (!visible_ || !touchable_ || disposed_) return false;
-    if (mask_ && !mask_->getBounds(this).contains(local)) return false;
+    // The mask lies in this object's coordinates, as it is drawn; it is no part of the tree, so its
+    // bounds "in this space" would be taken from the root and miss for any object off the origin.
+    if (mask_ && !mask_->transformationMatrix().transformRect(mask_->getBounds(mask_.get())).contains(local))
+        return false;
     return true;
 }
 

@@ -139,9 +139,10 @@ public:
                                      std::optional<GridPoint> toGridPoint = {}) {
         return buildFlow_.build(blockSale, currentOption, toGridPoint);
     }
-    bool buyBlockView(const std::shared_ptr<BlockView>& blockView, BlockSale& blockSale,
-                      BlockSaleOption& blockSaleOption) {
-        return buildFlow_.buyBlockView(blockView, blockSale, blockSaleOption);
+    // The monument window buys onto its rented plot's view this way.
+    void buyBlockView(const std::shared_ptr<BlockView>& blockView, const std::shared_ptr<BlockSale>& blockSale,
+                      const std::shared_ptr<BlockSaleOption>& blockSaleOption) override {
+        if (blockSale && blockSaleOption) buildFlow_.buyBlockView(blockView, *blockSale, *blockSaleOption);
     }
     void openBuildBlockView(const std::shared_ptr<BuildLog>& buildLog,
                             const std::shared_ptr<BlockView>& blockView) override {

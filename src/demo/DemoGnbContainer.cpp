@@ -75,7 +75,9 @@ void DemoGnbContainer::removeDetailPanel() {
 
 void DemoGnbContainer::show(int index) {
     Gauge& gauge = gauges_[index];
-    gauge.text->setText(gauge.label + " " + std::to_string(std::llround(gauge.shown)));
+    std::string text = gauge.label + " " + std::to_string(std::llround(gauge.shown));
+    if (index == SILO && siloMax_ > 0) text.append("/").append(std::to_string(siloMax_));
+    gauge.text->setText(text);
 }
 
 }  // namespace orvo

@@ -32,6 +32,10 @@ public:
     void refreshInvenGage(std::int64_t newValue, double tweenDuration) override {
         count(SILO, newValue, tweenDuration);
     }
+    void setInvenGageMax(std::int64_t maxQty) override {
+        siloMax_ = maxQty;
+        show(SILO);
+    }
 
     // The demo has no bottom buttons: the bar stands below the counters.
     void addDetailPanel(const std::shared_ptr<platform::DisplayObject>& detailPanel) override;
@@ -60,6 +64,8 @@ private:
 
     platform::Scheduler& juggler_;
     std::array<Gauge, 4> gauges_;
+    // The silo's capacity once an upgrade has told it; the silo counter shows it after its count.
+    std::int64_t siloMax_ = 0;
     std::shared_ptr<platform::DisplayObject> detailPanel_;
     // The counting tweens run on a scheduler that outlives the HUD.
     LifetimeToken lifetime_;

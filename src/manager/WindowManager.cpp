@@ -1,12 +1,14 @@
 #include "manager/WindowManager.h"
 #include "app/SuperManager.h"
 #include "data/block/House.h"
+#include "data/meta/BlockSale.h"
 #include "manager/UIManager.h"
 #include "map/MapView.h"
 #include "map/manager/MapFinder.h"
 #include "platform/core/Log.h"
 #include "toolkit/IGameFrame.h"
 #include "toolkit/IMapCamera.h"
+#include "ui/attendance/AttendanceWindow.h"
 #include "ui/adver/AdverWindow.h"
 #include "ui/celebration/WordWindow.h"
 #include "ui/coop/CoopProgressWindow.h"
@@ -30,8 +32,11 @@
 #include "ui/station/StationProgressWindow.h"
 #include "ui/station/StationWindow.h"
 #include "ui/window/AdminWindow.h"
+#include "ui/window/AnimalWindow.h"
 #include "ui/window/GinsengWindow.h"
 #include "ui/window/InvenWindow.h"
+#include "ui/window/MonumentWindow.h"
+#include "ui/window/SalesmanWindow.h"
 #include "ui/window/SettingWindow.h"
 
 namespace orvo {
@@ -156,10 +161,16 @@ void WindowManager::openWordWindow(std::shared_ptr<IHasWords> hasWords, AfterClo
         std::move(afterCloseFunc));
 }
 
-void WindowManager::openAttendanceWindow(std::shared_ptr<AttendanceLog> /*avaAttendaneLog*/,
-                                         AfterClose afterCloseFunc) {
-    platform::logInfo("the attendance window is not part of this build; the reward waits and start-up goes on");
-    if (afterCloseFunc) afterCloseFunc();
+void WindowManager::openAttendanceWindow(std::shared_ptr<AttendanceLog> avaAttendaneLog, AfterClose afterCloseFunc) {
+    openScreen<AttendanceWindow>(
+        Screen::Attendance,
+        [&avaAttendaneLog](int pw, int ph) { return std::make_shared<AttendanceWindow>(pw, ph, avaAttendaneLog); },
+        nullptr, std::move(afterCloseFunc));
+}
+
+void WindowManager::openBlockSaleWindow(const std::shared_ptr<BlockSale>& blockSale) {
+    platform::logWarning("the build shop is not part of this build yet; it was asked to open on " +
+                         (blockSale ? blockSale->key() : std::string("no entry")));
 }
 
 void WindowManager::openSettingWindow(bool closeByBackdrop) {
@@ -170,10 +181,6 @@ void WindowManager::openSettingWindow(bool closeByBackdrop) {
 
 bool WindowManager::openAdminWindow() {
     return openAdminWindow([](int pw, int ph) { return std::make_shared<AdminWindow>(pw, ph); });
-}
-
-void WindowManager::openGinsengWindow(const std::shared_ptr<GinsengFieldView>& ginsengFieldView) {
-    openSized<GinsengWindow>(Screen::Ginseng, nullptr, ginsengFieldView);
 }
 
 void WindowManager::openNpcWindow(const std::shared_ptr<NpcLog>& npcLog) {
@@ -219,17 +226,18 @@ void WindowManager::openGarageProgressWindow(const std::shared_ptr<GarageView>& 
     openSized<GarageProgressWindow>(Screen::GarageProgress, nullptr, garageView);
 }
 
-void WindowManager::openPetSelectWindow(const std::shared_ptr<PetHouseView>& petHouseView,
-                                        const std::shared_ptr<PetView>& petView) {
-    openScreen<PetSelectWindow>(Screen::PetSelect,
-                                [&](int, int) { return std::make_shared<PetSelectWindow>(petHouseView, petView); });
-}
-
 void WindowManager::openInvenWindow(std::shared_ptr<BlockView> blockView, AfterClose afterCloseFunc) {
     if (!blockView) blockView = siloView();
     openScreen<InvenWindow>(
-        Screen::Inven, [&](int pw, int ph) { return std::make_shared<InvenWindow>(pw, ph, blockView); }, blockView,
-        std::move(afterCloseFunc));
+        Screen::Inven, [&blockView](int pw, int ph) { return std::make_shared<InvenWindow>(pw, ph, blockView); },
+        blockView, std::move(afterCloseFunc));
+}
+
+std::shared_ptr<InvenWindow> WindowManager::openInvenSelectWindow() {
+    auto window = openScreen<InvenWindow>(
+        Screen::InvenSelect, [](int pw, int ph) { return std::make_shared<InvenWindow>(pw, ph, nullptr); });
+    if (window) window->showSelector();
+    return window;
 }
 
 std::shared_ptr<BlockView> WindowManager::siloView() const {
@@ -238,11 +246,38 @@ std::shared_ptr<BlockView> WindowManager::siloView() const {
     return map->finder().getChildByBlockKey(House::SILO);
 }
 
+void WindowManager::openGachaWindow() {
+    openScreen<GachaWindow>(Screen::Gacha, [](int pw, int ph) { return std::make_shared<GachaWindow>(pw, ph); });
+}
+
+void WindowManager::openGinsengWindow(const std::shared_ptr<GinsengFieldView>& ginsengFieldView) {
+    openScreen<GinsengWindow>(Screen::Ginseng, [&ginsengFieldView](int pw, int ph) {
+        return std::make_shared<GinsengWindow>(pw, ph, ginsengFieldView);
+    });
+}
+
+void WindowManager::openPetSelectWindow(const std::shared_ptr<PetHouseView>& petHouseView,
+                                        const std::shared_ptr<PetView>& petView) {
+    openScreen<PetSelectWindow>(Screen::PetSelect, [&](int, int) {
+        return std::make_shared<PetSelectWindow>(petHouseView, petView);
+    });
+}
+
+void WindowManager::openAnimalWindow(const std::shared_ptr<AnimalView>& animalView) {
+    openWindow(std::make_shared<AnimalWindow>(animalView));
+}
+
+void WindowManager::openMonumentWindow(const std::shared_ptr<BlockView>& rentView) {
+    openWindow(std::make_shared<MonumentWindow>(rentView));
+}
+
+void WindowManager::openSalesmanWindow() {
+    openWindow(std::make_shared<SalesmanWindow>(DesignLength::WHOLE_SCREEN, DesignLength::WHOLE_SCREEN), false);
+}
+
 void WindowManager::openGameGoalWindow(const std::shared_ptr<BlockView>& /*blockView*/) {
     openSized<GameGoalWindow>(Screen::GameGoal, nullptr);
 }
-
-void WindowManager::openGachaWindow() { openSized<GachaWindow>(Screen::Gacha, nullptr); }
 
 void WindowManager::openSellingWindow() { openSized<MySellingWindow>(Screen::Selling, nullptr); }
 

@@ -9,7 +9,9 @@
 
 namespace orvo {
 
+class AnimalView;
 class AttendanceLog;
+class BlockSale;
 class BlockView;
 class CoopView;
 class FactoryView;
@@ -17,6 +19,7 @@ class GarageView;
 class GinsengFieldView;
 class IHasWords;
 class IMapCamera;
+class InvenWindow;
 class NpcLog;
 class PetHouseView;
 class PetView;
@@ -59,9 +62,11 @@ public:
     // The dialogue window slides up from below; afterCloseFunc runs after it has gone.
     void openWordWindow(std::shared_ptr<IHasWords> hasWords, AfterClose afterCloseFunc = {}, bool useBlack = true);
     // The attendance window, 1120 x 560 over the backdrop, for the player's due record;
-    // afterCloseFunc runs once it has closed. Until the window is part of the game it shows nothing
-    // and afterCloseFunc runs at once, so the start-up that waits on it goes on.
+    // afterCloseFunc runs once it has closed.
     void openAttendanceWindow(std::shared_ptr<AttendanceLog> avaAttendaneLog, AfterClose afterCloseFunc = {});
+    // The build shop on an entry, which the quest hints go to. Its screen is still to come: until
+    // then it logs what it was asked for and opens nothing.
+    void openBlockSaleWindow(const std::shared_ptr<BlockSale>& blockSale);
     // The settings window, 800 x 680, zooming in over the backdrop; a tap on the backdrop closes it
     // unless closeByBackdrop is false (the developer shortcut's opening).
     void openSettingWindow(bool closeByBackdrop = true);
@@ -70,7 +75,6 @@ public:
     // The screens of map objects and of the farm's houses, each by its row of the opening table. The
     // view is the screen's subject and, for the co-op, garage and inventory screens, where the
     // camera goes.
-    void openGinsengWindow(const std::shared_ptr<GinsengFieldView>& ginsengFieldView);
     void openNpcWindow(const std::shared_ptr<NpcLog>& npcLog);
     void openNpcListWindow();
     void openStationWindow(const std::shared_ptr<StationView>& stationView);
@@ -82,14 +86,28 @@ public:
     void openGarageWindow(const std::shared_ptr<GarageView>& garageView);
     void openGarageCarWindow(const std::shared_ptr<GarageView>& garageView);
     void openGarageProgressWindow(const std::shared_ptr<GarageView>& garageView);
-    void openPetSelectWindow(const std::shared_ptr<PetHouseView>& petHouseView, const std::shared_ptr<PetView>& petView);
-    // Nothing while an inventory window is open; without a view, the silo's inventory.
-    void openInvenWindow(std::shared_ptr<BlockView> blockView, AfterClose afterCloseFunc = {});
     // The view is not used: the achievements are the signed-in player's.
     void openGameGoalWindow(const std::shared_ptr<BlockView>& blockView = nullptr);
-    void openGachaWindow();
     void openSellingWindow();
     void openAdverWindow();
+    // The silo beside the silo building: nothing while an inventory window is open (and the camera
+    // stays); without a view, the silo building of the farm. The camera brings the building to a
+    // quarter of the screen's width once the window is opening.
+    void openInvenWindow(std::shared_ptr<BlockView> blockView = nullptr, AfterClose afterCloseFunc = {});
+    // The silo in selling mode for the stall, over a dimmed backdrop, also over another inventory;
+    // the stall listens on the window it returns for the selector's events.
+    std::shared_ptr<InvenWindow> openInvenSelectWindow();
+    void openGachaWindow();
+    // The ripe ginseng of a field, over the whole screen.
+    void openGinsengWindow(const std::shared_ptr<GinsengFieldView>& ginsengFieldView);
+    // The adoption question for the pet that has walked up to its house.
+    void openPetSelectWindow(const std::shared_ptr<PetHouseView>& petHouseView, const std::shared_ptr<PetView>& petView);
+    // An animal's name, from its panel's "보기", over the backdrop.
+    void openAnimalWindow(const std::shared_ptr<AnimalView>& animalView);
+    // The monuments that can stand on a rented plot, over the backdrop.
+    void openMonumentWindow(const std::shared_ptr<BlockView>& rentView);
+    // The travelling salesman's offer, over the farm without a backdrop.
+    void openSalesmanWindow();
 
     // The developer save-and-load window opens only in a developer run; false otherwise.
     bool openAdminWindow(const std::function<WindowPtr(int pw, int ph)>& makeAdminWindow);

@@ -19,7 +19,6 @@
 #include "toolkit/IGameFrame.h"
 #include "ui/panel/HouseRepairPanel.h"
 #include "ui/panel/ObstaclePanel.h"
-#include "ui/window/MonumentWindow.h"
 
 namespace orvo {
 namespace {
@@ -53,7 +52,7 @@ void ClosedPresetTap::apply(const std::shared_ptr<BlockView>& view, const std::s
     } else if (isRepairable(block)) {
         mapView_.addPanel(std::make_shared<HouseRepairPanel>(view));
     } else if (dynamic_cast<const Rent*>(block)) {
-        SuperManager::windowManager().openWindow(std::make_shared<MonumentWindow>(view));
+        SuperManager::windowManager().openMonumentWindow(view);
     } else if (dynamic_cast<const Coop*>(block)) {
         buyCoop(preset);
     } else if (dynamic_cast<const LockedArea*>(block) && mapView_.useSelectedLockedArea) {

@@ -59,7 +59,6 @@
 #include "ui/panel/SkipPanel.h"
 #include "ui/panel/SowPanel.h"
 #include "ui/shop/ShopGuestPanel.h"
-#include "ui/window/SalesmanWindow.h"
 
 namespace orvo {
 namespace {
@@ -158,10 +157,7 @@ bool MapViewHelper::applyFirstMatchRule(const std::shared_ptr<BlockView>& view, 
 
 // The offer opens once the camera has arrived, also when a later move replaced this one.
 void MapViewHelper::showSalesman(const std::shared_ptr<BlockView>& view) {
-    aimAt(*view, SALESMAN_AIM, [] {
-        windows().openWindow(std::make_shared<SalesmanWindow>(PendingWindow::WHOLE_SCREEN, PendingWindow::WHOLE_SCREEN),
-                             false);
-    });
+    aimAt(*view, SALESMAN_AIM, [] { windows().openSalesmanWindow(); });
 }
 
 void MapViewHelper::showShopGuest(const std::shared_ptr<BlockView>& view) {

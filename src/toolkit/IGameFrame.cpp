@@ -11,6 +11,11 @@ namespace orvo {
 
 Player* IGameFrame::player() { return me(); }
 
+void IGameFrame::buyBlockView(const std::shared_ptr<BlockView>&, const std::shared_ptr<BlockSale>&,
+                              const std::shared_ptr<BlockSaleOption>&) {
+    platform::logWarning("no game manager runs this frame: the bought block is not built");
+}
+
 void IGameFrame::saveLocal() {
     if (Me* player = me()) player->saveOnLocalStore();
     SuperManager::localStoreManager().save();

@@ -6,6 +6,8 @@
 
 namespace orvo {
 
+class BlockSale;
+class BlockSaleOption;
 class BlockView;
 class BuildLog;
 class IGnbContainer;
@@ -46,6 +48,13 @@ public:
     // while visiting. The map draws that player's upgrades and compares it with me() to choose what
     // a tap does. Frames that never visit leave it at me().
     virtual Player* player();
+
+    // Buys a build-shop entry onto the cell of a view standing there (a rented plot): the option's
+    // costs fly out of the view, the player pays them only when holding all of them, the view goes
+    // and the block takes its cell, as a construction when the entry has a build time; then a save.
+    // The game manager does it; a frame without one logs that nothing was built.
+    virtual void buyBlockView(const std::shared_ptr<BlockView>& blockView, const std::shared_ptr<BlockSale>& blockSale,
+                              const std::shared_ptr<BlockSaleOption>& blockSaleOption);
 
     // What the settings window and the developer save-and-load tool ask of the game. The game
     // manager implements these with its own steps; the defaults do what a frame without them can.

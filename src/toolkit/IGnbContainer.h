@@ -27,15 +27,17 @@ public:
     virtual void refreshCoinGage(std::int64_t newValue, double tweenDuration = GAGE_TWEEN_SECONDS) = 0;
     virtual void refreshDiaGage(std::int64_t newValue, double tweenDuration = GAGE_TWEEN_SECONDS) = 0;
     virtual void refreshInvenGage(std::int64_t newValue, double tweenDuration = GAGE_TWEEN_SECONDS) = 0;
+    // The silo's capacity after an upgrade: the silo gauge's maximum, drawn from its next refresh.
+    virtual void setInvenGageMax(std::int64_t /*maxQty*/) {}
 
     // A tap on empty ground: the object detail bar goes and the bottom bar of buttons shows again.
     // A HUD without a detail bar has nothing to close.
     virtual void removeDetailPanelAndShowBottom() {}
     // The detail bar of the selected map object at the bottom: adding one hides the bottom buttons
     // and replaces the bar shown; removing takes the shown bar away and disposes it (none shown:
-    // nothing happens).
-    virtual void addDetailPanel(const std::shared_ptr<platform::DisplayObject>& detailPanel) = 0;
-    virtual void removeDetailPanel() = 0;
+    // nothing happens). A HUD without a detail slot shows no bar.
+    virtual void addDetailPanel(const std::shared_ptr<platform::DisplayObject>& /*detailPanel*/) {}
+    virtual void removeDetailPanel() {}
 };
 
 }  // namespace orvo

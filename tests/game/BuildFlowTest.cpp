@@ -260,7 +260,7 @@ TEST_F(BuildFlowTest, BuyingWhatThePlayerCannotPayPlacesNothing) {
     manager.mapView()->addBlockView(plot, 2, 20, false);
     spendAllCoins(me);
     const nlohmann::json before = me.toJSON();
-    EXPECT_FALSE(manager.buyBlockView(plot, *field, *firstOption(*field)));
+    manager.buyBlockView(plot, field, firstOption(*field));
     EXPECT_EQ(floatingTexts(*manager.mapView()), std::vector<std::string>{BuildFlow::NO_COSTS});
     EXPECT_EQ(me.toJSON(), before);
     EXPECT_NE(plot->parent(), nullptr) << "the plot's view stays";

@@ -60,6 +60,7 @@ TEST_F(EndToEndTest, ANewPlayerTapsFromTheLogoToFreePlayOnTheStartingFarm) {
         EXPECT_EQ(view->gridX(), mapLog->gridX()) << mapLog->key();
         EXPECT_EQ(view->gridY(), mapLog->gridY()) << mapLog->key();
     }
+    game.runFor(1);
     game.screenshot("free-play");
 
     // A new player's first run keeps no journal: the quest given with free play reaches the store with

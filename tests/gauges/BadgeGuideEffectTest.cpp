@@ -1,7 +1,7 @@
 #include <memory>
 
 #include "GaugeTestFrame.h"
-#include "GeneratedArt.h"
+#include "tests/support/GeneratedArt.h"
 #include "platform/display/Image.h"
 #include "platform/display/Texture.h"
 #include "platform/skeleton/WorldClock.h"

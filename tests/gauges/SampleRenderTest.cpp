@@ -3,7 +3,7 @@
 #include <string>
 
 #include "GaugeTestFrame.h"
-#include "GeneratedArt.h"
+#include "tests/support/GeneratedArt.h"
 #include "conf/TextManager.h"
 #include "manager/UIManager.h"
 #include "platform/display/Button.h"

@@ -126,6 +126,15 @@ protected:
         }
         return found;
     }
+    // The screen the last tap asked for, taken away: a window held back until its screen exists,
+    // else the one the tap opened on top of the window layer.
+    std::shared_ptr<Window> takeAskedWindow() {
+        if (auto pending = windows().takePendingWindow()) return pending;
+        const auto shown = shownWindows();
+        if (shown.empty()) return nullptr;
+        windows().removeAllWindows();
+        return shown.back();
+    }
     static bool isA(const platform::DisplayObject* object, const std::type_info* type) {
         return object && type && typeid(*object) == *type;
     }

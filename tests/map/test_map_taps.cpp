@@ -150,7 +150,7 @@ TEST_F(Taps, EachKindAndStateAsksForItsPopOverScreenOrDetailBar) {
                 EXPECT_EQ(shown.front()->y(), view->y() + c.panelDy);
             }
         }
-        const auto asked = windows().takePendingWindow();
+        const auto asked = takeAskedWindow();
         EXPECT_EQ(bool(asked), bool(c.window));
         if (c.window) {
             EXPECT_TRUE(isA(asked.get(), c.window)) << (asked ? typeid(*asked).name() : "none");
@@ -159,7 +159,11 @@ TEST_F(Taps, EachKindAndStateAsksForItsPopOverScreenOrDetailBar) {
         if (c.detailBar) {
             EXPECT_TRUE(isA(hud.bar.get(), c.detailBar));
         }
-        ASSERT_EQ(camera.moves.size(), c.closeUp ? 1u : 0u);
+        // A screen that opens brings the camera where its row of the opening table says, which the
+        // openers' tests cover; the tap itself adds no close-up then.
+        if (!c.window) {
+            ASSERT_EQ(camera.moves.size(), c.closeUp ? 1u : 0u);
+        }
         if (c.closeUp) {
             const auto& move = camera.moves.front();
             EXPECT_EQ(move.mapX, view->x());
@@ -176,7 +180,7 @@ TEST_F(Taps, EachKindAndStateAsksForItsPopOverScreenOrDetailBar) {
 TEST_F(Taps, TheSiloInventoryIsAboutTheSiloAndAVillagerOpensItsOrdersWithThePanelsHidden) {
     const auto silo = viewOf("16_679");
     tap(silo);
-    const auto inventory = std::dynamic_pointer_cast<InvenWindow>(windows().takePendingWindow());
+    const auto inventory = std::dynamic_pointer_cast<InvenWindow>(takeAskedWindow());
     ASSERT_TRUE(inventory);
     EXPECT_EQ(inventory->blockView(), silo);
 
@@ -187,7 +191,7 @@ TEST_F(Taps, TheSiloInventoryIsAboutTheSiloAndAVillagerOpensItsOrdersWithThePane
     ASSERT_EQ(panels().size(), 1u);
     tap(villager);
     EXPECT_TRUE(panels().empty()) << "the field's panel went";
-    const auto orders = std::dynamic_pointer_cast<NpcWindow>(windows().takePendingWindow());
+    const auto orders = std::dynamic_pointer_cast<NpcWindow>(takeAskedWindow());
     ASSERT_TRUE(orders);
     EXPECT_EQ(orders->npcLog(), npcLog);
 }
@@ -281,7 +285,7 @@ TEST_F(Taps, TheStationDecidesByItsCycleAndDoesNothingOnItsBoundarySeconds) {
         record->setStartTime(1000);
         station->setStationLog(record);
         tap(station);
-        const auto asked = windows().takePendingWindow();
+        const auto asked = takeAskedWindow();
         EXPECT_EQ(bool(asked), bool(c.window));
         if (!c.window) continue;
         EXPECT_TRUE(isA(asked.get(), c.window));
@@ -311,7 +315,7 @@ TEST_F(Taps, ANextTrainKeepsItsOrdersAndAnOutdatedStationGetsNewOnesBothWrittenA
     EXPECT_EQ(record->orders().size(), std::size_t(StationLog::ORDER_NUM));
     EXPECT_EQ(ear.adds, 2);
     const bool waiting = record->isWaiting();
-    const auto asked = windows().takePendingWindow();
+    const auto asked = takeAskedWindow();
     EXPECT_TRUE(waiting ? isA(asked.get(), &typeid(StationProgressWindow)) : isA(asked.get(), &typeid(StationWindow)));
 }
 
@@ -347,7 +351,7 @@ TEST_F(Taps, AGarageOrItsTruckOpensTheGaragesScreenForItsDeliverysState) {
         for (const std::shared_ptr<BlockView>& tapped : {std::static_pointer_cast<BlockView>(garage),
                                                          std::static_pointer_cast<BlockView>(truck)}) {
             tap(tapped);
-            const auto asked = windows().takePendingWindow();
+            const auto asked = takeAskedWindow();
             ASSERT_TRUE(isA(asked.get(), c.window)) << (asked ? typeid(*asked).name() : "none");
             EXPECT_EQ(static_cast<PendingWindow*>(asked.get())->viewAs<GarageView>(), garage);
         }
@@ -384,7 +388,7 @@ TEST_F(Taps, ADeliveryBackCollectsThroughTheTruckWithoutASiloTest) {
     EXPECT_EQ(truck->x(), garage->x() + 100);
     EXPECT_EQ(truck->y(), garage->y() + 50);
     EXPECT_EQ(truck->scaleX(), -1);
-    EXPECT_FALSE(windows().takePendingWindow());
+    EXPECT_FALSE(takeAskedWindow());
 }
 
 TEST_F(Taps, AFactoryWithoutFinishedGoodsOrRoomOpensItsScreenAndCollectsNothing) {
@@ -395,7 +399,7 @@ TEST_F(Taps, AFactoryWithoutFinishedGoodsOrRoomOpensItsScreenAndCollectsNothing)
 
     me.gainItems({DataQty::make("19_2", 40)});
     tap(factory);
-    EXPECT_TRUE(isA(windows().takePendingWindow().get(), &typeid(FactoryWindow)));
+    EXPECT_TRUE(isA(takeAskedWindow().get(), &typeid(FactoryWindow)));
     EXPECT_EQ(camera.moves.size(), 1u) << "a close-up";
     EXPECT_EQ(record->recipeLogs().size(), jobs);
     ASSERT_EQ(map->children().size(), 3u) << "content, panels and the floating text";
@@ -403,10 +407,10 @@ TEST_F(Taps, AFactoryWithoutFinishedGoodsOrRoomOpensItsScreenAndCollectsNothing)
 
     factory->setFactoryLog(FactoryLog::make("m_10", 3));
     tap(factory);
-    EXPECT_TRUE(isA(windows().takePendingWindow().get(), &typeid(FactoryWindow)));
+    EXPECT_TRUE(isA(takeAskedWindow().get(), &typeid(FactoryWindow)));
     factory->setFactoryLog(nullptr);
     tap(factory);
-    const auto asked = std::dynamic_pointer_cast<FactoryWindow>(windows().takePendingWindow());
+    const auto asked = std::dynamic_pointer_cast<FactoryWindow>(takeAskedWindow());
     ASSERT_TRUE(asked);
     EXPECT_EQ(asked->factoryView(), factory);
 }
@@ -434,7 +438,7 @@ TEST_F(Taps, AFactoryTapCollectsOneJobItsLuckyGainsFillingTheSiloButNotTheGather
     EXPECT_EQ(me.gatherQty("19_1"), gatheredFeed + 1);
     EXPECT_EQ(ear.adds, 1);
     EXPECT_TRUE(camera.moves.empty()) << "no zoom";
-    EXPECT_FALSE(windows().takePendingWindow()) << "no window";
+    EXPECT_FALSE(takeAskedWindow()) << "no window";
 
     tap(factory);
     EXPECT_TRUE(record->recipeLogs().empty()) << "the second job on the second tap";
@@ -463,10 +467,10 @@ TEST_F(Taps, APetComesHomeFromAnOutingShowsItsBarAtHomeOrIsAskedToStay) {
 
     pet->setPetLog(nullptr);
     tap(pet);
-    EXPECT_FALSE(windows().takePendingWindow()) << "a pet of no house";
+    EXPECT_FALSE(takeAskedWindow()) << "a pet of no house";
     pet->setPetHouseView(house);
     tap(pet);
-    const auto asked = std::dynamic_pointer_cast<PetSelectWindow>(windows().takePendingWindow());
+    const auto asked = std::dynamic_pointer_cast<PetSelectWindow>(takeAskedWindow());
     ASSERT_TRUE(asked);
     EXPECT_EQ(asked->petHouseView(), house);
     EXPECT_EQ(asked->petView(), pet);
@@ -580,7 +584,7 @@ TEST_F(Taps, ACoopWithoutCostsOfItsOwnChargesTheBuildingsAndOpensForGoodOncePaid
     coop->setCosts(coopCosts);
 
     tap(coopView);
-    EXPECT_TRUE(isA(windows().takePendingWindow().get(), &typeid(CoopWindow)));
+    EXPECT_TRUE(isA(takeAskedWindow().get(), &typeid(CoopWindow)));
 }
 
 std::shared_ptr<NpcView> cleanerOn(MapView& map) {
@@ -703,7 +707,7 @@ TEST_F(Taps, AGinsengFieldGetsOneSowingOverlayItsScreenWhenRipeOrItsSkipWhileGro
 
     field->setGinsengLog(GinsengLog::make("m_13", 1, 3600, 1));
     tap(field);
-    const auto screen = std::dynamic_pointer_cast<GinsengWindow>(windows().takePendingWindow());
+    const auto screen = std::dynamic_pointer_cast<GinsengWindow>(takeAskedWindow());
     ASSERT_TRUE(screen);
     EXPECT_EQ(screen->ginsengFieldView(), field);
 }
@@ -718,9 +722,9 @@ TEST_F(Taps, TheSalesmansOfferOpensWhenTheCameraArrivesEvenIfAnotherMoveReplaced
     EXPECT_EQ(camera.moves[0].globalYRatio, 0.75);
     EXPECT_EQ(camera.moves[0].toScaleRatio, 2);
     EXPECT_EQ(camera.moves[0].maxDuration, 0.5);
-    EXPECT_FALSE(windows().takePendingWindow());
+    EXPECT_FALSE(takeAskedWindow());
     camera.endMove();
-    EXPECT_TRUE(isA(windows().takePendingWindow().get(), &typeid(SalesmanWindow)));
+    EXPECT_TRUE(isA(takeAskedWindow().get(), &typeid(SalesmanWindow)));
 
     auto container = std::make_shared<MapViewContainer>(frame.scheduler, 1280, 720, 1280);
     container->addContent(map);
@@ -729,7 +733,7 @@ TEST_F(Taps, TheSalesmansOfferOpensWhenTheCameraArrivesEvenIfAnotherMoveReplaced
     tap(salesman);
     frame.advance(0.1);
     tap("m_1");  // a close-up replaces the move
-    EXPECT_TRUE(isA(windows().takePendingWindow().get(), &typeid(SalesmanWindow)));
+    EXPECT_TRUE(isA(takeAskedWindow().get(), &typeid(SalesmanWindow)));
     frame.camera = &camera;
 }
 

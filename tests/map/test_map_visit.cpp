@@ -51,7 +51,10 @@ TEST_F(VisitedFarm, AChestGivesTheVisitorItsGainsAndLeavesBothPlayersRecordsAsTh
 
 TEST_F(VisitedFarm, TheHomeAndThePostBoxOpenTheVisitorsScreensAndNothingElseAnswers) {
     tap("16_764");
-    EXPECT_TRUE(std::dynamic_pointer_cast<GameGoalWindow>(windows().takePendingWindow()));
+    const auto shown = shownWindows();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(std::dynamic_pointer_cast<GameGoalWindow>(shown.front())) << "the home opens the achievements";
+    windows().removeAllWindows();
     tap("16_773");
     EXPECT_TRUE(std::dynamic_pointer_cast<MySellingWindow>(windows().takePendingWindow()));
 

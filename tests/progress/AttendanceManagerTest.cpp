@@ -8,6 +8,8 @@
 #include "ProgressTest.h"
 #include "data/Attendance.h"
 #include "manager/AttendanceManager.h"
+#include "manager/WindowManager.h"
+#include "ui/window/Window.h"
 
 namespace orvo::test {
 namespace {
@@ -152,17 +154,26 @@ TEST_F(AttendanceManagerTest, TheStartUpCheckGoesOnAtOnceWhenNothingIsToBeTaken)
 }
 
 TEST_F(AttendanceManagerTest, ADueRewardHoldsTheStartUpForTheWindowASecondLater) {
+    SuperManager::windowManager().start(frame);
     startSummer(DAY, -1, 1);
     int continued = 0;
     attendance().check([&continued] { ++continued; });
     EXPECT_EQ(continued, 0);
     frame.advance(0.9);
-    EXPECT_EQ(continued, 0);
-    // No attendance window is built yet: the opener lets the start-up go on at once.
+    EXPECT_TRUE(frame.layer->children().empty());
     frame.advance(0.1);
+    ASSERT_EQ(frame.layer->children().size(), 2u);  // the backdrop and the window
+    auto window = std::dynamic_pointer_cast<Window>(frame.layer->children().back());
+    ASSERT_NE(window, nullptr);
+    // The start-up goes on only once the window has closed.
+    for (int i = 0; i < 10; ++i) frame.advance(0.05);
+    EXPECT_EQ(continued, 0);
+    window->dispatchCloseEvent();
+    for (int i = 0; i < 10; ++i) frame.advance(0.05);
     EXPECT_EQ(continued, 1);
     // The check neither starts a cycle nor takes the reward.
     EXPECT_EQ(record().idx(), 1);
+    SuperManager::windowManager().stop();
 }
 
 }  // namespace

@@ -2,17 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
-
-#include <nlohmann/json.hpp>
 
 #include "ToolkitTestFrame.h"
 #include "app/SuperManager.h"
@@ -20,11 +14,11 @@
 #include "conf/GameConfig.h"
 #include "data/DataManager.h"
 #include "log/Me.h"
-#include "net/LocalStoreManager.h"
 #include "platform/core/AppRuntime.h"
-#include "platform/core/Log.h"
 #include "platform/core/ManualClock.h"
+#include "tests/support/StoredFarm.h"
 #include "tests/support/StoredTableFetcher.h"
+#include "tests/support/WarningLog.h"
 
 namespace orvo::test {
 
@@ -46,13 +40,6 @@ protected:
         Ticker::setInitialTime(SERVER_TIME);
         SuperManager::ticker().start(static_cast<std::int32_t>(GameConfig::D_20150301));
         ASSERT_EQ(StoredTableFetcher::loadInto(DataManager::current(), progressFixture("tables")), "");
-        previousSink = platform::setLogSink([this](platform::LogLevel level, std::string_view message) {
-            if (level >= platform::LogLevel::Warning) warnings.emplace_back(message);
-        });
-
-        static std::atomic<int> counter{0};
-        storeDir = std::filesystem::temp_directory_path() /
-                   ("farm-progress-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         SuperManager::installGameFrame(&frame);
         restoreFarm();
     }
@@ -61,7 +48,6 @@ protected:
         SuperManager::installGameFrame(nullptr);
         frame.scheduler.purge();
         dropFarm();
-        platform::setLogSink(previousSink);
         DataManager::current().clear();
         SuperManager::resetForTests();
         platform::AppRuntime::setCurrent(nullptr);
@@ -71,49 +57,34 @@ protected:
     // cases starts from.
     void restoreFarm() {
         dropFarm();
-        store = std::make_unique<LocalStoreManager>("progress", storeDir);
-        std::ifstream in(progressFixture("farm.json"));
-        const auto saved = nlohmann::json::parse(in);
-        store->setMyID(PLAYER_ID);
-        store->addAllLog(saved);
-        me = std::make_unique<Me>(PLAYER_ID);
-        me->setLocalStore(store.get());
-        me->reset(saved);
-        frame.player = me.get();
+        farm = std::make_unique<StoredFarm>(progressFixture("farm.json"), "progress", PLAYER_ID);
+        me = &farm->me();
+        frame.player = me;
     }
 
     void dropFarm() {
         frame.player = nullptr;
-        me.reset();
-        store.reset();
-        std::filesystem::remove_all(storeDir);
+        me = nullptr;
+        farm.reset();
     }
 
     std::int64_t now() const { return SuperManager::ticker().currentTime(); }
     void advanceGameTime(std::int64_t seconds) { gameClock->advance(seconds * 1000); }
 
     // The local store's image of the saved game, as the journal left it.
-    const nlohmann::json& image() const { return *store->myLog(); }
+    const nlohmann::json& image() const { return farm->image(); }
     // The image's entry of a section; null when absent.
     nlohmann::json imageEntry(const std::string& section, const std::string& key) const {
-        const auto& part = image().at(section);
-        return part.contains(key) ? part.at(key) : nlohmann::json();
+        return farm->imageEntry(section, key);
     }
 
-    bool warned(const std::string& part) const {
-        for (const auto& line : warnings) {
-            if (line.find(part) != std::string::npos) return true;
-        }
-        return false;
-    }
+    bool warned(const std::string& part) const { return warnings.contains(part); }
 
     std::shared_ptr<platform::ManualClock> gameClock = std::make_shared<platform::ManualClock>();
     ToolkitTestFrame frame;
-    std::filesystem::path storeDir;
-    std::unique_ptr<LocalStoreManager> store;
-    std::unique_ptr<Me> me;
-    std::vector<std::string> warnings;
-    platform::LogSink previousSink;
+    std::unique_ptr<StoredFarm> farm;
+    Me* me = nullptr;
+    WarningLog warnings;
 };
 
 }  // namespace orvo::test

@@ -37,6 +37,7 @@ public:
     void refreshCoinGage(std::int64_t, double) override { ++coinRefreshes; }
     void refreshDiaGage(std::int64_t, double) override {}
     void refreshInvenGage(std::int64_t, double) override {}
+    void setInvenGageMax(std::int64_t) override {}
     void addDetailPanel(const std::shared_ptr<platform::DisplayObject>&) override {}
     void removeDetailPanel() override {}
 

@@ -8,6 +8,7 @@
 #include <vector>
 #include <nlohmann/json.hpp>
 #include "ToolkitTestFrame.h"
+#include "WindowTestTools.h"
 #include "app/SuperManager.h"
 #include "conf/UIConfig.h"
 #include "data/DataQty.h"
@@ -38,6 +39,7 @@ public:
     void refreshCoinGage(std::int64_t v, double) override { refreshes.push_back({"coin", v}); }
     void refreshDiaGage(std::int64_t v, double) override { refreshes.push_back({"dia", v}); }
     void refreshInvenGage(std::int64_t v, double) override { refreshes.push_back({"silo", v}); }
+    void setInvenGageMax(std::int64_t v) override { refreshes.push_back({"siloMax", v}); }
     void addDetailPanel(const std::shared_ptr<platform::DisplayObject>&) override {}
     void removeDetailPanel() override {}
 
@@ -91,27 +93,14 @@ protected:
     void settle() { runFrames(20); }
 
     // A press and release at the middle of the object, as a finger would give it.
-    void tap(const platform::DisplayObject& target) {
-        const auto bounds = target.getBounds(frame.stage.get());
-        tapAt(bounds.x + bounds.width * 0.5, bounds.y + bounds.height * 0.5);
-    }
-    void tapAt(double x, double y) {
-        frame.touches.injectTouch(1, platform::TouchPhase::Began, x, y);
-        frame.touches.injectTouch(1, platform::TouchPhase::Ended, x, y);
-    }
+    void tap(const platform::DisplayObject& target) { WindowTestTools::tap(frame, target); }
+    void tapAt(double x, double y) { WindowTestTools::tapAt(frame, x, y); }
 
     // The windows on the layer, bottom first (the backdrops left out).
-    std::vector<std::shared_ptr<Window>> windows() const {
-        std::vector<std::shared_ptr<Window>> found;
-        for (const auto& child : frame.layer->children()) {
-            if (auto window = std::dynamic_pointer_cast<Window>(child)) found.push_back(window);
-        }
-        return found;
-    }
+    std::vector<std::shared_ptr<Window>> windows() const { return WindowTestTools::windowsOn(frame); }
     template <typename W>
     std::shared_ptr<W> topWindowAs() const {
-        auto open = windows();
-        return open.empty() ? nullptr : std::dynamic_pointer_cast<W>(open.back());
+        return WindowTestTools::topWindowAs<W>(frame);
     }
     bool isOnLayer(const std::shared_ptr<Window>& window) const { return frame.layer->contains(window.get()); }
 

@@ -62,6 +62,7 @@ public:
     void refreshInvenGage(std::int64_t value, double duration) override {
         refreshes.push_back({"inven", value, duration});
     }
+    void setInvenGageMax(std::int64_t) override {}
     void addDetailPanel(const std::shared_ptr<platform::DisplayObject>&) override {}
     void removeDetailPanel() override {}
 

@@ -33,7 +33,7 @@ public:
     // colour at the curve's highest point to the bottom colour at the picture's bottom.
     void ground(const std::function<double(double x)>& top, std::uint32_t topArgb, std::uint32_t bottomArgb);
 
-    // The inside of a rectangle with corners rounded by radius.
+    // The inside of a rectangle with round corners of the given radius.
     static Inside roundRect(double x, double y, double w, double h, double radius);
     // A colour that runs from topArgb at y = top to bottomArgb at y = bottom.
     static Colour verticalGradient(double top, std::uint32_t topArgb, double bottom, std::uint32_t bottomArgb);

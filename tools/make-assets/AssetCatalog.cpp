@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "MapArtCatalog.h"
+#include "PlaceholderPainter.h"
 #include "TableRow.h"
 #include "WalkerArtCatalog.h"
 
@@ -17,7 +18,6 @@ using Rows = std::vector<nlohmann::json>;
 const std::string IMAGES = "image_1";
 const std::string MAIN = "main";
 const std::string ICONS = "icon";
-const std::string GACHA = "armature_3";
 
 // A table whose rows each name a picture of an image-like set: one picture per suffix. The map's own
 // pictures are MapArtCatalog's; these are the truck window's customers.
@@ -119,6 +119,8 @@ AssetCatalog AssetCatalog::fromTables(const std::filesystem::path& tableDir) {
     catalog.collectWindowArt();
     catalog.collectPointerArt();
     catalog.collectHudArt();
+    catalog.collectProgressionArt();
+    catalog.collectProgressArt();
     catalog.collectMoveModeArt();
     return catalog;
 }
@@ -192,7 +194,7 @@ void AssetCatalog::collectImages(const std::map<std::string, Rows>& tables) {
 void AssetCatalog::collectGachaSymbols(const std::map<std::string, Rows>& tables) {
     if (const auto machines = tables.find("gachaMachines.json"); machines != tables.end())
         for (const auto& row : machines->second)
-            addCreature(GACHA, "gachaSymbol_" + text(row, "id"), {""}, 1.2);
+            addGachaMachine("gachaSymbol_" + text(row, "id"), PlaceholderPainter::colorOf(text(row, "id")));
 }
 
 void AssetCatalog::collectVillagers(const std::map<std::string, Rows>& tables) {

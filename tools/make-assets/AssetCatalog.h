@@ -63,6 +63,12 @@ private:
     void collectPointerArt();
     // Defined in HudArt.cpp: the gauges, icons and buttons of the HUD.
     void collectHudArt();
+    // Defined in ProgressionArt.cpp: the silo window, the bonus wheel's board, the monument card, the
+    // ginseng roots, and one capsule machine of the gacha house per call.
+    void collectProgressionArt();
+    void addGachaMachine(const std::string& armatureName, std::uint32_t tint);
+    // Defined in ProgressArt.cpp: the quest column, quest window, attendance and achievement art.
+    void collectProgressArt();
     void collectMoveModeArt();
 
     std::vector<TextureSet> textureSets_;

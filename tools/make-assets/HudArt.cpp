@@ -1,7 +1,7 @@
 // The pictures of the HUD over the farm: the gauges' backs and bars with their icons (a gold coin, a
-// cut diamond, a silo, a star for experience), the "+" of the counters and the round buttons (settings
-// gear, build shop, friends, achievements trophy, buy and sell), each drawn so that it tells what it is
-// without a word on it.
+// cut diamond, a star for experience), the "+" of the counters and the round buttons (settings gear,
+// build shop, friends, buy and sell), each drawn so that it tells what it is without a word on it. The
+// silo's icon and the achievements' trophy are the progression screens' art.
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -92,20 +92,6 @@ void diamond(BitmapData& picture) {
     brush.polygon({leftTop, {w * 0.5, h * 0.15}, {w * 0.38, h * 0.38}}, 0xFFB3F2FF);
 }
 
-// A farm silo: a grey round-topped tower with bands, and a red barn roof leaning on it.
-void silo(BitmapData& picture) {
-    ArtBrush brush(picture);
-    const double w = picture.width();
-    const double h = picture.height();
-    brush.fill(picture.rect(), ArtBrush::roundRect(w * 0.3, h * 0.18, w * 0.4, h * 0.78, 4), 0xFF8E9AA6);
-    brush.fill(picture.rect(), ArtBrush::roundRect(w * 0.33, h * 0.2, w * 0.34, h * 0.74, 3), 0xFFC9D1D8);
-    brush.ellipse(w * 0.5, h * 0.2, w * 0.2, h * 0.14, 0xFF78909C);
-    for (double y : {0.42, 0.62, 0.82}) brush.fill(picture.rect(), ArtBrush::roundRect(w * 0.33, h * y, w * 0.34, 3, 1), 0xFF9AA6B2);
-    brush.polygon({{w * 0.02, h * 0.6}, {w * 0.22, h * 0.4}, {w * 0.42, h * 0.6}}, 0xFFC62828);
-    brush.fill(picture.rect(), ArtBrush::roundRect(w * 0.06, h * 0.6, w * 0.32, h * 0.36, 2), 0xFFE53935);
-    brush.fill(picture.rect(), ArtBrush::roundRect(w * 0.16, h * 0.72, w * 0.12, h * 0.24, 1), WHITE);
-}
-
 void plus(BitmapData& picture) {
     ArtBrush brush(picture);
     const double c = picture.width() / 2.0;
@@ -150,22 +136,6 @@ void newMark(BitmapData& picture) {
     brush.circle(c, c * 1.42, c * 0.13, WHITE);
 }
 
-void trophy(BitmapData& picture) {
-    roundButton(picture, 0xFF9575CD, 0xFF5E35B1, 0xFF311B92);
-    ArtBrush brush(picture);
-    const double s = picture.width();
-    // The handles first, the cup over them.
-    brush.ellipse(s * 0.32, s * 0.38, s * 0.1, s * 0.1, GOLD_DARK);
-    brush.ellipse(s * 0.68, s * 0.38, s * 0.1, s * 0.1, GOLD_DARK);
-    brush.ellipse(s * 0.32, s * 0.38, s * 0.05, s * 0.05, 0xFF7E57C2);
-    brush.ellipse(s * 0.68, s * 0.38, s * 0.05, s * 0.05, 0xFF7E57C2);
-    brush.polygon({{s * 0.3, s * 0.26}, {s * 0.7, s * 0.26}, {s * 0.62, s * 0.52}, {s * 0.38, s * 0.52}}, GOLD);
-    brush.ellipse(s * 0.5, s * 0.52, s * 0.12, s * 0.06, GOLD);
-    brush.fill(picture.rect(), ArtBrush::roundRect(s * 0.46, s * 0.54, s * 0.08, s * 0.12, 1), GOLD_DARK);
-    brush.fill(picture.rect(), ArtBrush::roundRect(s * 0.35, s * 0.66, s * 0.3, s * 0.08, 2), GOLD_DARK);
-    brush.ellipse(s * 0.42, s * 0.34, s * 0.04, s * 0.07, GOLD_LIGHT);
-}
-
 void person(ArtBrush& brush, double cx, double top, double size, std::uint32_t argb) {
     brush.circle(cx, top + size * 0.22, size * 0.2, argb);
     brush.ellipse(cx, top + size * 0.78, size * 0.36, size * 0.3, argb);
@@ -208,11 +178,9 @@ void AssetCatalog::collectHudArt() {
     hudPictures_.push_back(hudPicture("topCoinIcon", 52, 52, coin));
     hudPictures_.push_back(hudPicture("topDiaIcon", 52, 52, diamond));
     hudPictures_.push_back(hudPicture("topPlusBtn", 44, 44, plus));
-    hudPictures_.push_back(hudPicture("invenIcon", 56, 56, silo));
     hudPictures_.push_back(hudPicture("settingBtn", 64, 64, settingsGear));
     hudPictures_.push_back(hudPicture("main_shop_btn", 130, 130, shopButton));
     hudPictures_.push_back(hudPicture("main_new_img", 48, 48, newMark));
-    hudPictures_.push_back(hudPicture("trophyMC", 96, 96, trophy));
     hudPictures_.push_back(hudPicture("friendBtn", 96, 96, friends));
     hudPictures_.push_back(hudPicture("bnsBtn", 72, 72, priceTag));
 }

@@ -20,7 +20,6 @@ constexpr std::uint32_t LEAF_DARK = 0xFF3C7F26;
 
 double radians(double degrees) { return degrees * std::numbers::pi / 180; }
 
-constexpr auto roundRect = ArtBrush::roundRect;
 
 ArtBrush::Inside tiltedEllipse(double cx, double cy, double rx, double ry, double degrees) {
     const double c = std::cos(radians(degrees));
@@ -46,9 +45,9 @@ void buttonFace(BitmapData& picture, std::uint32_t light, std::uint32_t dark, st
     const double w = picture.width();
     const double h = picture.height();
     const double radius = h / 2;
-    brush.fill(picture.rect(), roundRect(0, 0, w, h, radius), rim);
-    brush.fill(picture.rect(), roundRect(3, 3, w - 6, h - 6, radius - 3), ArtBrush::verticalGradient(3, light, h - 3, dark));
-    brush.fill(picture.rect(), roundRect(10, 6, w - 20, h * 0.4, h * 0.2), 0x40FFFFFF);
+    brush.fill(picture.rect(), ArtBrush::roundRect(0, 0, w, h, radius), rim);
+    brush.fill(picture.rect(), ArtBrush::roundRect(3, 3, w - 6, h - 6, radius - 3), ArtBrush::verticalGradient(3, light, h - 3, dark));
+    brush.fill(picture.rect(), ArtBrush::roundRect(10, 6, w - 20, h * 0.4, h * 0.2), 0x40FFFFFF);
 }
 
 }  // namespace
@@ -141,8 +140,8 @@ BitmapData StartupPictures::fence() {
     constexpr std::uint32_t rail = 0xFFE6C48E;
     constexpr std::uint32_t edge = 0xFF9C7442;
     for (double y : {18.0, 42.0}) {
-        brush.fill(picture.rect(), roundRect(0, y - 1, 460, 12, 5), edge);
-        brush.fill(picture.rect(), roundRect(1, y, 458, 9, 4), rail);
+        brush.fill(picture.rect(), ArtBrush::roundRect(0, y - 1, 460, 12, 5), edge);
+        brush.fill(picture.rect(), ArtBrush::roundRect(1, y, 458, 9, 4), rail);
     }
     for (int post = 0; post < 6; ++post) {
         const double x = 8 + post * 88;
@@ -167,19 +166,19 @@ BitmapData StartupPictures::barn() {
     BitmapData picture(340, 270, true, 0);
     ArtBrush brush(picture);
     // The silo stands behind the barn's right side.
-    brush.fill(picture.rect(), roundRect(270, 60, 62, 210, 4), 0xFF8E9AA6);
-    brush.fill(picture.rect(), roundRect(274, 64, 54, 206, 3), 0xFFC3CBD3);
+    brush.fill(picture.rect(), ArtBrush::roundRect(270, 60, 62, 210, 4), 0xFF8E9AA6);
+    brush.fill(picture.rect(), ArtBrush::roundRect(274, 64, 54, 206, 3), 0xFFC3CBD3);
     brush.ellipse(301, 64, 31, 24, 0xFF7A8794);
-    for (double y : {110.0, 160.0, 210.0}) brush.fill(picture.rect(), roundRect(274, y, 54, 5, 2), 0xFF9AA6B2);
+    for (double y : {110.0, 160.0, 210.0}) brush.fill(picture.rect(), ArtBrush::roundRect(274, y, 54, 5, 2), 0xFF9AA6B2);
     brush.polygon({{30, 118}, {150, 34}, {270, 118}, {270, 270}, {30, 270}}, 0xFF8E2B26);
     brush.polygon({{38, 120}, {150, 44}, {262, 120}, {262, 266}, {38, 266}}, 0xFFD0453D);
     brush.polygon({{20, 122}, {150, 26}, {280, 122}, {268, 128}, {150, 44}, {32, 128}}, 0xFF6E2521);
-    brush.fill(picture.rect(), roundRect(112, 168, 76, 98, 3), WHITE);
-    brush.fill(picture.rect(), roundRect(118, 174, 64, 92, 2), 0xFFA8352F);
+    brush.fill(picture.rect(), ArtBrush::roundRect(112, 168, 76, 98, 3), WHITE);
+    brush.fill(picture.rect(), ArtBrush::roundRect(118, 174, 64, 92, 2), 0xFFA8352F);
     brush.stroke({120, 176}, {180, 264}, 6, WHITE);
     brush.stroke({180, 176}, {120, 264}, 6, WHITE);
-    brush.fill(picture.rect(), roundRect(132, 86, 36, 30, 3), WHITE);
-    brush.fill(picture.rect(), roundRect(136, 90, 28, 22, 2), 0xFF5A2A22);
+    brush.fill(picture.rect(), ArtBrush::roundRect(132, 86, 36, 30, 3), WHITE);
+    brush.fill(picture.rect(), ArtBrush::roundRect(136, 90, 28, 22, 2), 0xFF5A2A22);
     return picture;
 }
 
@@ -188,8 +187,8 @@ BitmapData StartupPictures::windmillTower() {
     ArtBrush brush(picture);
     brush.polygon({{36, 18}, {74, 18}, {100, 240}, {10, 240}}, 0xFFB9AE9A);
     brush.polygon({{39, 22}, {71, 22}, {96, 240}, {14, 240}}, 0xFFF2ECDF);
-    brush.fill(picture.rect(), roundRect(43, 190, 24, 50, 10), 0xFF8A5A2B);
-    brush.fill(picture.rect(), roundRect(47, 110, 16, 20, 3), 0xFF6A7A8A);
+    brush.fill(picture.rect(), ArtBrush::roundRect(43, 190, 24, 50, 10), 0xFF8A5A2B);
+    brush.fill(picture.rect(), ArtBrush::roundRect(47, 110, 16, 20, 3), 0xFF6A7A8A);
     brush.polygon({{26, 26}, {55, 0}, {84, 26}}, 0xFF8E2B26);
     return picture;
 }
@@ -217,10 +216,10 @@ BitmapData StartupPictures::windmillSails() {
 BitmapData StartupPictures::titleSign(const std::string& title) {
     BitmapData picture(800, 260, true, 0);
     ArtBrush brush(picture);
-    brush.fill(picture.rect(), roundRect(14, 44, 772, 204, 42), 0x50000000);
-    brush.fill(picture.rect(), roundRect(8, 34, 772, 204, 42), WOOD_DARK);
-    brush.fill(picture.rect(), roundRect(16, 42, 756, 188, 36), ArtBrush::verticalGradient(42, 0xFFC48A50, 230, WOOD));
-    for (double y : {92.0, 140.0, 188.0}) brush.fill(picture.rect(), roundRect(30, y, 728, 3, 1), 0x30000000);
+    brush.fill(picture.rect(), ArtBrush::roundRect(14, 44, 772, 204, 42), 0x50000000);
+    brush.fill(picture.rect(), ArtBrush::roundRect(8, 34, 772, 204, 42), WOOD_DARK);
+    brush.fill(picture.rect(), ArtBrush::roundRect(16, 42, 756, 188, 36), ArtBrush::verticalGradient(42, 0xFFC48A50, 230, WOOD));
+    for (double y : {92.0, 140.0, 188.0}) brush.fill(picture.rect(), ArtBrush::roundRect(30, y, 728, 3, 1), 0x30000000);
     // A sprout grows out of the sign's top left corner.
     brush.stroke({96, 46}, {104, 12}, 7, LEAF_DARK);
     leaf(brush, picture, 103, 20, 52, -160, LEAF);
@@ -235,23 +234,23 @@ BitmapData StartupPictures::titleSign(const std::string& title) {
 BitmapData StartupPictures::loadingBar() {
     BitmapData picture(600, 32, true, 0);
     ArtBrush brush(picture);
-    const auto bar = roundRect(0, 0, 600, 32, 16);
+    const auto bar = ArtBrush::roundRect(0, 0, 600, 32, 16);
     brush.fill(picture.rect(), bar, ArtBrush::verticalGradient(0, 0xFFC9EC5A, 32, 0xFF5FAE24));
     brush.fill(picture.rect(), [&bar](double x, double y) { return bar(x, y) && std::fmod(x + y * 0.8, 28) < 11; },
                0x30FFFFFF);
-    brush.fill(picture.rect(), roundRect(8, 4, 584, 10, 5), 0x50FFFFFF);
+    brush.fill(picture.rect(), ArtBrush::roundRect(8, 4, 584, 10, 5), 0x50FFFFFF);
     return picture;
 }
 
 BitmapData StartupPictures::agreementBack() {
     BitmapData picture(1120, 640, true, 0);
     ArtBrush brush(picture);
-    brush.fill(picture.rect(), roundRect(0, 0, 1120, 640, 36), WOOD_DARK);
-    brush.fill(picture.rect(), roundRect(4, 4, 1112, 632, 33), ArtBrush::verticalGradient(4, 0xFFB07842, 636, WOOD));
-    brush.fill(picture.rect(), roundRect(16, 16, 1088, 608, 26),
+    brush.fill(picture.rect(), ArtBrush::roundRect(0, 0, 1120, 640, 36), WOOD_DARK);
+    brush.fill(picture.rect(), ArtBrush::roundRect(4, 4, 1112, 632, 33), ArtBrush::verticalGradient(4, 0xFFB07842, 636, WOOD));
+    brush.fill(picture.rect(), ArtBrush::roundRect(16, 16, 1088, 608, 26),
                ArtBrush::verticalGradient(16, 0xFFFFF8E8, 624, 0xFFF3E4C4));
     brush.fill(picture.rect(), [](double x, double y) {
-        return roundRect(26, 26, 1068, 588, 20)(x, y) && !roundRect(29, 29, 1062, 582, 18)(x, y);
+        return ArtBrush::roundRect(26, 26, 1068, 588, 20)(x, y) && !ArtBrush::roundRect(29, 29, 1062, 582, 18)(x, y);
     }, 0x40A07840);
     return picture;
 }
@@ -262,8 +261,8 @@ BitmapData StartupPictures::agreementTitle() {
     // The ribbon's folded ends show behind its middle.
     brush.polygon({{0, 24}, {70, 24}, {70, 88}, {0, 88}, {22, 56}}, LEAF_DARK);
     brush.polygon({{460, 24}, {390, 24}, {390, 88}, {460, 88}, {438, 56}}, LEAF_DARK);
-    brush.fill(picture.rect(), roundRect(40, 6, 380, 78, 20), 0xFF2F6B1E);
-    brush.fill(picture.rect(), roundRect(43, 9, 374, 72, 18), ArtBrush::verticalGradient(9, 0xFF7CC653, 81, LEAF));
+    brush.fill(picture.rect(), ArtBrush::roundRect(40, 6, 380, 78, 20), 0xFF2F6B1E);
+    brush.fill(picture.rect(), ArtBrush::roundRect(43, 9, 374, 72, 18), ArtBrush::verticalGradient(9, 0xFF7CC653, 81, LEAF));
     text_.writeOutlined(picture, "약관 동의", TextStamp::bold(44, 0xFFFFFF), {40, 6, 380, 78}, 0x2F6B1E, 4);
     return picture;
 }
@@ -271,10 +270,10 @@ BitmapData StartupPictures::agreementTitle() {
 BitmapData StartupPictures::agreementPanel() {
     BitmapData picture(500, 330, true, 0);
     ArtBrush brush(picture);
-    brush.fill(picture.rect(), roundRect(0, 0, 500, 330, 18), 0xFFD2BE94);
-    brush.fill(picture.rect(), roundRect(3, 3, 494, 324, 16), WHITE);
-    brush.fill(picture.rect(), roundRect(3, 3, 494, 50, 16), 0xFFF4E6C6);
-    brush.fill(picture.rect(), roundRect(3, 52, 494, 2, 1), 0xFFD2BE94);
+    brush.fill(picture.rect(), ArtBrush::roundRect(0, 0, 500, 330, 18), 0xFFD2BE94);
+    brush.fill(picture.rect(), ArtBrush::roundRect(3, 3, 494, 324, 16), WHITE);
+    brush.fill(picture.rect(), ArtBrush::roundRect(3, 3, 494, 50, 16), 0xFFF4E6C6);
+    brush.fill(picture.rect(), ArtBrush::roundRect(3, 52, 494, 2, 1), 0xFFD2BE94);
     return picture;
 }
 

@@ -28,6 +28,8 @@ public:
 
     // Null, with a warning naming the picture, when the atlas has no such picture.
     std::shared_ptr<platform::Texture> texture(const std::string& name) const;
+    // The loader itself, for the cards that draw from the window's atlas; null before load().
+    const TextureAssetHelper* assetHelper() const { return helper_.get(); }
 
 private:
     std::string fileName_;

@@ -53,6 +53,7 @@ void GNBContainer::start(Me& me) {
     coinGageBody_ = addTopGage(COIN_ICON, COIN_WIDTH, COIN_Y, me.coin(), coinGage_);
     diaGageBody_ = addTopGage(DIA_ICON, DIA_WIDTH, DIA_Y, me.dia(), diaGage_);
     addSiloGage(me);
+    gnbQuestPanel_ = std::make_shared<GNBQuestPanel>(QUEST_COLUMN_WIDTH, QUEST_COLUMN_HEIGHT);
     gnbQuestPanel_->setPosition(QUEST_X, QUEST_Y);
     addChild(gnbQuestPanel_);
     addBottomButtons(me);

@@ -23,8 +23,9 @@ class Me;
 
 // The HUD over the farm, under every window: the player's coins, diamonds, silo fill and experience as
 // gauges that tween to new values, the settings button, the quest column and the bottom buttons. Made
-// empty with the game's layers; start() builds it from the player once start-up has ended. Layout is in
-// logical units of the 1280-wide screen.
+// empty with the game's layers; start() builds it from the player once start-up has ended (the quest
+// column among it, which runs on the game frame's scheduler). Layout is in logical units of the
+// 1280-wide screen.
 //
 // To be filled with the screens they open: the buttons' windows (build shop, friends, villagers,
 // guilds, achievements, settings, item shop, silo). Until then a press plays the click sound.
@@ -44,6 +45,8 @@ public:
     static constexpr const char* BNS_BTN = "bnsBtn";
     static constexpr std::uint32_t SILO_BAR_COLOR = 0xCFE400;
     static constexpr double SCALE_WHEN_DOWN = 0.95;
+    static constexpr std::int32_t QUEST_COLUMN_WIDTH = 120;
+    static constexpr std::int32_t QUEST_COLUMN_HEIGHT = 480;
     // Levels above which start() shows the achievements and the two guild buttons.
     static constexpr int TROPHY_LEVEL = 8;
     static constexpr int GUILD_LEVEL = 12;
@@ -69,6 +72,10 @@ public:
     void refreshCoinGage(std::int64_t newValue, double tweenDuration = GAGE_TWEEN_SECONDS) override;
     void refreshDiaGage(std::int64_t newValue, double tweenDuration = GAGE_TWEEN_SECONDS) override;
     void refreshInvenGage(std::int64_t newValue, double tweenDuration = GAGE_TWEEN_SECONDS) override;
+    // An upgraded silo's capacity, drawn by the next refresh.
+    void setInvenGageMax(std::int64_t maxQty) override {
+        if (invenGage_) invenGage_->setMax(maxQty);
+    }
     platform::DisplayObject* plusXpBtn() override { return xpGage_ ? xpGage_->plusXpBtn().get() : nullptr; }
 
     // The achievement manager recounts; the badge shows the total over every kind.
@@ -126,7 +133,7 @@ private:
     std::shared_ptr<TopGageBody> coinGageBody_;
     std::shared_ptr<TopGageBody> diaGageBody_;
     std::shared_ptr<BarGageBody> invenGageBody_;
-    std::shared_ptr<GNBQuestPanel> gnbQuestPanel_ = std::make_shared<GNBQuestPanel>();
+    std::shared_ptr<GNBQuestPanel> gnbQuestPanel_;
     std::shared_ptr<platform::Button> settingBtn_;
     std::shared_ptr<platform::Button> buildBtn_;
     std::shared_ptr<platform::Button> friendBtn_;

@@ -55,6 +55,26 @@ TEST(HitTestTest, TouchableRules) {
         {"mask clips hits",
          [](Scene& s) { s.panel->setMask(std::make_shared<Quad>(15, 15)); }, 20, 20, "stage"},
         {"inside mask hits", [](Scene& s) { s.panel->setMask(std::make_shared<Quad>(15, 15)); }, 12, 12, "button"},
+        {"the mask of a moved panel lies in the panel's space",
+         [](Scene& s) {
+             s.panel->setPosition(30, 20);
+             s.panel->setMask(std::make_shared<Quad>(15, 15));
+         },
+         42, 32, "button"},
+        {"a mask placed in the panel clips there",
+         [](Scene& s) {
+             auto mask = std::make_shared<Quad>(30, 30);
+             mask->setPosition(20, 20);
+             s.panel->setMask(mask);
+         },
+         12, 12, "stage"},
+        {"inside a placed mask hits",
+         [](Scene& s) {
+             auto mask = std::make_shared<Quad>(30, 30);
+             mask->setPosition(20, 20);
+             s.panel->setMask(mask);
+         },
+         25, 25, "button"},
         {"rotated object hits in its own space",
          [](Scene& s) {
              s.button->setPosition(60, 60);

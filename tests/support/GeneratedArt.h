@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
 #include <string>
 
 #include "manager/AssetHelperManager.h"
 #include "platform/display/BitmapFont.h"
+#include "platform/display/Image.h"
 #include "platform/display/TextField.h"
 #include "platform/display/Texture.h"
 #include "platform/media/BitmapData.h"
@@ -29,6 +32,20 @@ public:
     }
 
     static void loadMainAtlas() { load(AssetHelperManager::current().mainAsset(), "main.png"); }
+    static void loadIconAtlas() {
+        auto& icons = AssetHelperManager::current().iconAsset();
+        load(icons, "icon.png");
+        icons.resetTextureNames();
+    }
+    // Every picture of the HUD folder into the HUD's run-time atlas, under its file's stem, as the
+    // start-up's HUD step puts them there.
+    static void loadHudPictures() {
+        auto& atlas = AssetHelperManager::current().gnbTA();
+        for (const auto& entry : std::filesystem::directory_iterator(AssetFolder::resolve("/gnb"))) {
+            auto picture = std::make_shared<platform::Image>(hudPicture(entry.path().stem().string()));
+            atlas.addImage(entry.path().stem().string(), *picture);
+        }
+    }
     static void loadSharedArmatures() { load(AssetHelperManager::current().armatureAsset_0(), "armature_0.png"); }
 
     // The bitmap fonts of the labels, read straight from their files.
