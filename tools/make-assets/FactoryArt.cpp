@@ -6,7 +6,6 @@
 
 #include "ArtBrush.h"
 #include "AssetCatalog.h"
-#include "TextStamp.h"
 
 namespace orvo::assets {
 namespace {
@@ -70,15 +69,14 @@ Paint lock() {
     };
 }
 
-Paint makeButton(const std::shared_ptr<TextStamp>& stamp) {
-    return [stamp](BitmapData& picture) {
+// A green pill; the button writes its word over it.
+Paint makeButton() {
+    return [](BitmapData& picture) {
         ArtBrush brush(picture);
         const double w = picture.width(), h = picture.height();
         brush.fill(picture.rect(), roundRect(0, 0, w, h, h / 2), GREEN_DARK);
         brush.fill(picture.rect(), roundRect(3, 3, w - 6, h - 6, h / 2 - 3),
                    ArtBrush::verticalGradient(3, 0xFF9BE06A, h - 3, 0xFF4E9A2A));
-        stamp->writeOutlined(picture, "생산", TextStamp::bold(30, 0xFFFFFF), {0, 0, picture.width(), picture.height()},
-                             0x2E6B1E, 2);
     };
 }
 
@@ -99,12 +97,11 @@ Paint addSlot() {
 }  // namespace
 
 void AssetCatalog::collectFactoryArt() {
-    auto stamp = std::make_shared<TextStamp>();
     addPicture(MAIN, cornerPlaced("factory_recipe_default.png", 426, 106, card(WOOD_DARK, 0xFFFFF8E6, 0xFFEBD9B4)));
     addPicture(MAIN, cornerPlaced("factory_recipe_selected.png", 507, 227, selectedCard()));
     addPicture(MAIN, cornerPlaced("factory_locked_slot_back.png", 426, 106, card(0xFF6D6D6D, 0xFFCFCFCF, 0xFFA9A9A9)));
     addPicture(MAIN, centred("lock_icon.png", 44, 52, lock()));
-    addPicture(MAIN, centred("factory_recipe_start_btn.png", 120, 64, makeButton(stamp)));
+    addPicture(MAIN, centred("factory_recipe_start_btn.png", 120, 64, makeButton()));
     addPicture(MAIN, cornerPlaced("factory_add_slot.png", 116, 117, addSlot()));
 }
 

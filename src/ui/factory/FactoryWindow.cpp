@@ -41,6 +41,7 @@ constexpr double kGaugeBarInset = 3;
 constexpr int kGaugeLabelSize = 20;
 constexpr double kSkipRightOfGauge = 20;
 constexpr int kSkipLabelSize = 48;
+constexpr double kSkipLabelTop = 0.4;
 constexpr int kStandInIconSize = 80;
 constexpr std::uint32_t kStandInColor = 0xC0808080;
 // The add-slot button: the price at its foot, the diamond mark before it.
@@ -162,13 +163,16 @@ void FactoryWindow::addTimeGage() {
     addChild(timeGage_);
 }
 
-// The coupon's picture at half its size; its label, the price, stands beside the picture.
+// The coupon's picture at half its size, its price written over it.
 void FactoryWindow::addSkipButton() {
     auto texture = AssetHelperManager::current().iconAsset().getTextureByIcon(Icon::find(SKIP_ICON_ID).get());
     if (!texture) texture = platform::Texture::fromColor(kStandInIconSize, kStandInIconSize, kStandInColor);
     skipBtn_ = std::make_shared<platform::Button>(texture, "1");
-    skipBtn_->setTextFormat(DialogParts::korFormat(kSkipLabelSize, kWhite));
-    skipBtn_->setTextBounds(platform::Rectangle(texture->width(), 0, texture->width(), texture->height()));
+    skipBtn_->setTextFormat(SymbolHelper::format(SymbolHelper::faceFor(FontEmbed::GNB_NUM_STROKE), kSkipLabelSize,
+                                                 kWhite, platform::TextHAlign::Right));
+    // The price stands on the coupon's lower right, so that a tap on it is a tap on the button.
+    skipBtn_->setTextBounds(platform::Rectangle(0, texture->height() * kSkipLabelTop, texture->width(),
+                                                texture->height() * (1 - kSkipLabelTop)));
     skipBtn_->setScale(SKIP_ICON_SCALE);
     skipBtn_->setPosition(timeGage_->x() + GAUGE_WIDTH + kSkipRightOfGauge,
                           timeGage_->y() + (GAUGE_HEIGHT - texture->height() * SKIP_ICON_SCALE) / 2);

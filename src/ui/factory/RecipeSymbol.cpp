@@ -42,7 +42,7 @@ constexpr double kDurationX = 336, kDurationWidth = 80;
 // The small inputs of the unselected card, icons only, below the name.
 constexpr std::int32_t kInputCell = 40;
 constexpr double kInputScale = 0.6;
-constexpr double kInputX = 125, kInputY = 58, kInputStep = 64;
+constexpr double kInputX = 150, kInputY = 58, kInputStep = 60;
 // The lock of a locked card, in the middle of the room beside the product.
 constexpr double kLockX = 278, kLockY = 76;
 // The selected card's inputs with their counts, and its make button in the lower right corner.
@@ -51,6 +51,7 @@ constexpr int kCostFontSize = 36;
 constexpr double kCostX = 15, kCostY = 100, kCostStep = 88;
 constexpr double kMakeX = 440, kMakeY = 182;
 constexpr int kMakeStandInWidth = 120, kMakeStandInHeight = 64;
+constexpr int kMakeTextSize = 30;
 
 std::shared_ptr<platform::TextField> makeText(double width, double height, const std::string& text, int size,
                                               std::uint32_t color, platform::TextHAlign hAlign) {
@@ -80,6 +81,12 @@ std::shared_ptr<platform::Image> centredImage(const std::shared_ptr<platform::Te
     image->setPivot(texture->width() / 2, texture->height() / 2);
     image->setTouchable(false);
     return image;
+}
+
+// The small row names the inputs only; their counts and marks are the selected card's.
+void showIconOnly(HorDataQtyLogSymbol& input) {
+    input.qtyTF()->setVisible(false);
+    input.enoughImg()->setVisible(false);
 }
 
 }  // namespace
@@ -163,7 +170,7 @@ void RecipeSymbol::addInputRows() {
     double at = 0;
     for (const auto& cost : recipe_->costs()) {
         auto input = HorDataQtyLogSymbol::make(kInputCell, kInputCell, cost, kInputScale);
-        input->qtyTF()->setVisible(false);
+        showIconOnly(*input);
         input->setPosition(kInputX + at * kInputStep, kInputY);
         inputRow_->addChild(input);
         inputSymbols_.push_back(input);
@@ -190,7 +197,8 @@ void RecipeSymbol::addSelectedParts() {
     largeNameTF_->setPosition(kNameX, kNameY - 2);
     addChild(largeNameTF_);
     makeBtn_ = std::make_shared<platform::Button>(
-        DialogParts::mainTextureOrStandIn(MAKE_BUTTON, kMakeStandInWidth, kMakeStandInHeight));
+        DialogParts::mainTextureOrStandIn(MAKE_BUTTON, kMakeStandInWidth, kMakeStandInHeight), MAKE_TEXT);
+    makeBtn_->setTextFormat(DialogParts::korFormat(kMakeTextSize, kWhite));
     makeBtn_->setPivot(makeBtn_->width() / 2, makeBtn_->height() / 2);
     makeBtn_->setPosition(kMakeX, kMakeY);
     makeBtn_->setScaleWhenDown(UIConfig::SCALE_WHEN_DOWN);
@@ -244,7 +252,10 @@ void RecipeSymbol::followBack() {
 }
 
 void RecipeSymbol::refresh() {
-    for (const auto& input : inputSymbols_) input->showText();
+    for (const auto& input : inputSymbols_) {
+        input->showText();
+        showIconOnly(*input);
+    }
     for (const auto& cost : costSymbols_) cost->refresh();
 }
 

@@ -36,6 +36,7 @@ public:
     static constexpr const char* LOCKED_BACK = "factory_locked_slot_back.png";
     static constexpr const char* LOCK_ICON = "lock_icon.png";
     static constexpr const char* MAKE_BUTTON = "factory_recipe_start_btn.png";
+    static constexpr const char* MAKE_TEXT = "생산";
 
     // The recipe is the cell's referer. Locked or not is decided here, by the player's level now.
     RecipeSymbol(std::int32_t pw, std::int32_t ph, std::shared_ptr<Recipe> recipe);
