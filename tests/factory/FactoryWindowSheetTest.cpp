@@ -1,0 +1,80 @@
+// The factory window drawn headless with the generated art over the bakery farm, written under the
+// build's screenshots folder ("factory-window.png") to be looked at; the pixels that show the
+// window whole are probed.
+#include "FactoryTest.h"
+#include "data/meta/Recipe.h"
+#include "demo/FactoryScreenshot.h"
+#include "platform/display/DisplayWindow.h"
+#include "platform/display/Quad.h"
+#include "platform/media/BitmapData.h"
+#include "tests/support/GeneratedArt.h"
+#include "tests/support/ScreenProbe.h"
+#include "toolkit/ui/FactoryGridContainer.h"
+#include "ui/factory/FactoryQueue.h"
+#include "ui/factory/FactoryWindow.h"
+#include "ui/factory/RecipeSymbol.h"
+#include "ui/gage/BarGageBody.h"
+#include "ui/symbol/RecipeLogSymbol.h"
+
+namespace orvo::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::uint32_t kFarmGreen = 0x6FA24A;
+
+class FactoryWindowSheetTest : public FactoryTest {
+protected:
+    void loadArt() override {
+        art = std::make_unique<GeneratedArt>();
+        GeneratedArt::loadMainAtlas();
+        GeneratedArt::loadIconAtlas();
+        GeneratedArt::loadSharedArmatures();
+        GeneratedArt::loadHudPictures();
+        GeneratedArt::registerFonts();
+    }
+    void SetUp() override {
+        FactoryTest::SetUp();
+        ASSERT_TRUE(display.isOpen());
+        display.stage().addChild(frame.root);
+        frame.root->addChildAt(std::make_shared<platform::Quad>(1280, 720, kFarmGreen), 0);
+        // The bakery stands to the right, where the window leaves the farm in view.
+        map->setPosition(1080 - bakery->x(), 260 - bakery->y());
+    }
+    void TearDown() override {
+        SuperManager::windowManager().removeAllWindows();
+        FactoryTest::TearDown();
+        art.reset();
+    }
+
+    std::unique_ptr<GeneratedArt> art;
+    platform::DisplayWindow display{
+        platform::DisplayOptions{platform::DisplayMode::Headless, "factory window", 1280, 720, 0, 0, 0x000000}};
+};
+
+TEST_F(FactoryWindowSheetTest, TheBakeryWithABreadRunningAndOneWaiting) {
+    me().costItem("19_33", 1);  // the butter for the cookie card's counts
+    ASSERT_TRUE(FactoryQueue(bakeryLog(), me()).queue(*DataManager::current().getDataByKeyAs<Recipe>("23_6")).done());
+    const fs::path file = fs::path(FARM_BINARY_DIR) / "screenshots" / "factory-window.png";
+    fs::create_directories(file.parent_path());
+    ASSERT_TRUE(FactoryScreenshot::take(display, frame.scheduler, bakery, file));
+
+    const auto window = WindowTestTools::topWindowAs<FactoryWindow>(frame);
+    ASSERT_TRUE(window);
+    const auto shot = platform::BitmapData::load(file.string());
+    const auto busy = [this, &shot](const platform::DisplayObject& object) {
+        const auto box = object.getBounds(&display.stage());
+        return busyPixels(shot, {int(box.x), int(box.y), int(box.width), int(box.height)}, 1270, 710);
+    };
+    const auto* bread = window->findSymbolByIdx(0);
+    ASSERT_TRUE(bread && bread->makeBtn()->visible()) << "the first card is selected";
+    EXPECT_GT(busy(*bread->makeBtn()), 500);
+    EXPECT_GT(busy(*window->currentSlot()), 500);
+    EXPECT_GT(busy(*window->queuedSlots().front()), 500);
+    EXPECT_GT(busy(*window->skipBtn()), 200);
+    EXPECT_GT(busy(*window->addSlotBtn()), 500);
+    EXPECT_GT(busy(*window->timeGage()), 200);
+}
+
+}  // namespace
+}  // namespace orvo::test
