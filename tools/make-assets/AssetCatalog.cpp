@@ -114,6 +114,8 @@ AssetCatalog AssetCatalog::fromTables(const std::filesystem::path& tableDir) {
     WalkerArtCatalog::collect(catalog, tables);
     catalog.collectGachaSymbols(tables);
     catalog.collectVillagers(tables);
+    // Drawn icons first: the first picture of a name is the one kept, the rest get placeholders.
+    catalog.collectFactoryIcons();
     catalog.collectIcons(tables);
     catalog.collectFixedNames();
     catalog.collectWindowArt();

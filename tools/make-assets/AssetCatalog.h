@@ -72,6 +72,8 @@ private:
     void collectMoveModeArt();
     // Defined in FactoryArt.cpp: the factory window's recipe cards, lock, make and add-slot buttons.
     void collectFactoryArt();
+    // Defined in BakeryIconArt.cpp: the bakery's product icons and the speed-up coupon's.
+    void collectFactoryIcons();
 
     std::vector<TextureSet> textureSets_;
     std::vector<SkeletonSet> skeletonSets_;
