@@ -269,11 +269,12 @@ TEST_F(FactoryWindowTest, TheMapsTapCollectsAFinishedJobOnlyWithSiloRoom) {
     EXPECT_EQ(restored->findQty("19_20"), 2);
 }
 
-// After it closes, the window hears nothing more of the bakery and leaves no backdrop behind.
-TEST_F(FactoryWindowTest, AClosedWindowStopsListeningToTheFactory) {
+// A tap beside the window's parts closes it; it then hears nothing more of the bakery and leaves no
+// backdrop behind.
+TEST_F(FactoryWindowTest, ATapBesideItsPartsClosesTheWindowWhichThenStopsListeningToTheFactory) {
     std::weak_ptr<FactoryWindow> window = open();
     ASSERT_TRUE(window.lock());
-    SuperManager::windowManager().removeAllWindows();
+    WindowTestTools::tapAt(frame, 1250, 30);
     settle(1);
     EXPECT_TRUE(frame.layer->children().empty());
     EXPECT_TRUE(window.expired());
