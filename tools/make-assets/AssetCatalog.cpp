@@ -120,6 +120,7 @@ AssetCatalog AssetCatalog::fromTables(const std::filesystem::path& tableDir) {
     catalog.collectPointerArt();
     catalog.collectHudArt();
     catalog.collectProgressionArt();
+    catalog.collectBlockSaleArt();
     catalog.collectProgressArt();
     catalog.collectMoveModeArt();
     return catalog;

@@ -66,6 +66,8 @@ private:
     // Defined in ProgressionArt.cpp: the silo window, the bonus wheel's board, the monument card, the
     // ginseng roots, and one capsule machine of the gacha house per call.
     void collectProgressionArt();
+    // The build shop's awning, shelf, tabs and marks.
+    void collectBlockSaleArt();
     void addGachaMachine(const std::string& armatureName, std::uint32_t tint);
     // Defined in ProgressArt.cpp: the quest column, quest window, attendance and achievement art.
     void collectProgressArt();
