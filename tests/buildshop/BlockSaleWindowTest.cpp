@@ -42,7 +42,7 @@ TEST_F(BuildShopTest, OpensOnTheFirstTabWithTheEntriesThatHaveABlockAndATier) {
     EXPECT_EQ(hud.coin->parent(), shop.get());
     EXPECT_EQ(hud.coin->x(), 240);
     EXPECT_EQ(hud.dia->x(), 820);
-    EXPECT_EQ(hud.dia->y(), -60);
+    EXPECT_EQ(hud.dia->y(), -34) << "on a screen 720 high the gauges come down to its top edge";
 
     closeShop(shop);
     EXPECT_TRUE(WindowTestTools::windowsOn(frame).empty());

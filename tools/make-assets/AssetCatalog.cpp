@@ -120,7 +120,7 @@ AssetCatalog AssetCatalog::fromTables(const std::filesystem::path& tableDir) {
     catalog.collectPointerArt();
     catalog.collectHudArt();
     catalog.collectProgressionArt();
-    catalog.collectBlockSaleArt();
+    catalog.collectBlockSaleArt(tables);
     catalog.collectProgressArt();
     catalog.collectMoveModeArt();
     return catalog;

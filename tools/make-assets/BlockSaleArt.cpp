@@ -1,7 +1,9 @@
 // The build shop's pictures in its own atlas: the striped awning over the shop, the plank shelf at
 // its foot, the title ribbon, the tab seats with their highlight and "new" marks, the card badge, and
 // each tab's button picture of what it sells with its caption.
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -9,6 +11,7 @@
 
 #include "ArtBrush.h"
 #include "AssetCatalog.h"
+#include "TableRow.h"
 #include "TextStamp.h"
 
 namespace orvo::assets {
@@ -143,9 +146,10 @@ void chicken(ArtBrush& brush, const BitmapData&) {
 
 void tile(ArtBrush& brush, const BitmapData& canvas) {
     for (int i = 0; i < 4; ++i) {
+        // Two rows of slabs meeting at the picture's middle.
         const double x = 10 + (i % 2) * 22;
-        const double y = 12 + (i / 2) * 22;
-        brush.fill(canvas.rect(), roundRect(x, y, 20, 20, 4), i % 3 == 0 ? STONE : 0xFF9E9588);
+        const double y = 10 + (i / 2) * 22;
+        brush.fill(canvas.rect(), roundRect(x, y, 21, 23, 4), i % 3 == 0 ? STONE : 0xFF9E9588);
     }
 }
 
@@ -217,9 +221,91 @@ Paint caption(const Stamp& stamp, const std::string& text) {
     };
 }
 
+// The whole of a larger picture shrunk into the icon, its proportions kept, each icon pixel the
+// average of the pixels it covers.
+void shrinkInto(const BitmapData& source, BitmapData& icon) {
+    const double scale = std::max(double(source.width()) / icon.width(), double(source.height()) / icon.height());
+    const double offsetX = (icon.width() - source.width() / scale) / 2;
+    const double offsetY = (icon.height() - source.height() / scale) / 2;
+    for (int y = 0; y < icon.height(); ++y)
+        for (int x = 0; x < icon.width(); ++x) {
+            const int fromX = int((x - offsetX) * scale);
+            const int fromY = int((y - offsetY) * scale);
+            const int step = std::max(1, int(scale));
+            double a = 0, r = 0, g = 0, b = 0;
+            int count = 0;
+            for (int sy = fromY; sy < fromY + step; ++sy)
+                for (int sx = fromX; sx < fromX + step; ++sx) {
+                    ++count;
+                    if (sx < 0 || sy < 0 || sx >= source.width() || sy >= source.height()) continue;
+                    const std::uint32_t argb = source.getPixel32(sx, sy);
+                    const double alpha = (argb >> 24) / 255.0;
+                    a += alpha;
+                    r += alpha * ((argb >> 16) & 0xFF);
+                    g += alpha * ((argb >> 8) & 0xFF);
+                    b += alpha * (argb & 0xFF);
+                }
+            if (a <= 0) continue;
+            const auto channel = [a](double sum) { return std::uint32_t(std::lround(sum / a)) & 0xFF; };
+            const std::uint32_t alpha = std::uint32_t(std::lround(a / count * 255)) & 0xFF;
+            icon.setPixel32(x, y, alpha << 24 | channel(r) << 16 | channel(g) << 8 | channel(b));
+        }
+}
+
+// The id's row of a table; null when there is none.
+const nlohmann::json* rowWithId(const TableRow::Table& rows, const std::string& id) {
+    for (const auto& row : rows)
+        if (TableRow::text(row, "id") == id) return &row;
+    return nullptr;
+}
+
 }  // namespace
 
-void AssetCatalog::collectBlockSaleArt() {
+// An entry's icon shows its block as it stands on the farm: the block's map picture (a tree in
+// fruit, the first of several) shrunk into the icon. Entries whose block has no such picture keep
+// the icon they have.
+void AssetCatalog::drawBlockSaleIcons(const std::map<std::string, Rows>& tables) {
+    std::map<std::string, std::string> tableOfClass;
+    for (const auto& def : TableRow::rowsOf(tables, "dataDefs.json"))
+        tableOfClass[TableRow::text(def, "id")] = TableRow::text(def, "tableName") + ".json";
+    const auto& icons = TableRow::rowsOf(tables, "icons.json");
+    for (const auto& sale : TableRow::rowsOf(tables, "blockSales.json")) {
+        const auto* icon = rowWithId(icons, TableRow::text(sale, "iconID"));
+        const auto table = tableOfClass.find(TableRow::text(sale, "cID"));
+        if (!icon || table == tableOfClass.end()) continue;
+        const auto* block = rowWithId(TableRow::rowsOf(tables, table->second), TableRow::text(sale, "mID"));
+        if (!block) continue;
+        const PictureDraft* standing = findPicture(TableRow::text(*block, "assetName"));
+        PictureDraft* shown = findPicture(TableRow::text(*icon, "assetName"));
+        if (!standing || !shown || !standing->drawing || shown->drawing) continue;
+        shown->drawing = [from = *standing](BitmapData& iconPicture) {
+            BitmapData whole(from.width, from.height);
+            from.drawing(whole);
+            shrinkInto(whole, iconPicture);
+        };
+    }
+}
+
+PictureDraft* AssetCatalog::findPicture(const std::string& name) {
+    if (name.empty()) return nullptr;
+    PictureDraft* startingWith = nullptr;
+    for (auto* pictures : allPictureLists())
+        for (auto& draft : *pictures) {
+            if (draft.name == name) return &draft;
+            if (!startingWith && draft.name.rfind(name + "_", 0) == 0) startingWith = &draft;
+        }
+    return startingWith;
+}
+
+std::vector<std::vector<PictureDraft>*> AssetCatalog::allPictureLists() {
+    std::vector<std::vector<PictureDraft>*> lists;
+    for (auto& set : textureSets_) lists.push_back(&set.pictures);
+    for (auto& set : skeletonSets_) lists.push_back(&set.pictures);
+    return lists;
+}
+
+void AssetCatalog::collectBlockSaleArt(const std::map<std::string, Rows>& tables) {
+    drawBlockSaleIcons(tables);
     auto stamp = std::make_shared<TextStamp>();
     addPicture(SHOP, picture("blockSaleTopBackLeft.png", 640, 210, awning(0)));
     addPicture(SHOP, picture("blockSaleTopBackRight.png", 640, 210, awning(0)));
