@@ -67,13 +67,14 @@ TEST(BlockSaleTiers, ByQtyTakesTheFirstBoundAboveTheCountElseTheLast) {
 TEST(BlockSaleTiers, ByLvTakesTheLastTierOpenAtTheLevel) {
     const auto three = entryOf({{1, 8}, {4, 16}, {8, 28}});
     const auto late = entryOf({{6, 2}});
+    const auto none = entryOf({});
     struct Case {
         const BlockSale& sale;
         int lv;
         int tier;
     };
     const Case cases[] = {{*three, 0, 0}, {*three, 1, 1}, {*three, 3, 1}, {*three, 4, 2},
-                          {*three, 20, 3}, {*late, 5, 0}, {*late, 6, 1}, {*entryOf({}), 9, 0}};
+                          {*three, 20, 3}, {*late, 5, 0}, {*late, 6, 1}, {*none, 9, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.lv));
         EXPECT_EQ(tierNumber(c.sale.getOptionByLv(c.lv)), c.tier);
