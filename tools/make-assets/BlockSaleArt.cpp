@@ -252,6 +252,32 @@ void shrinkInto(const BitmapData& source, BitmapData& icon) {
         }
 }
 
+BitmapData drawnOf(const PictureDraft& draft) {
+    BitmapData picture(draft.width, draft.height);
+    draft.drawing(picture);
+    return picture;
+}
+
+// An animal as it walks on the farm: its head over the front of its body.
+BitmapData creature(const PictureDraft& bodyDraft, const PictureDraft& headDraft) {
+    const BitmapData body = drawnOf(bodyDraft);
+    const BitmapData head = drawnOf(headDraft);
+    const int headX = 0;
+    const int bodyX = head.width() / 2;
+    const int bodyY = head.height() * 2 / 3;
+    BitmapData whole(std::max(bodyX + body.width(), head.width()), bodyY + body.height());
+    const auto paste = [&whole](const BitmapData& part, int left, int top) {
+        for (int y = 0; y < part.height(); ++y)
+            for (int x = 0; x < part.width(); ++x) {
+                const std::uint32_t argb = part.getPixel32(x, y);
+                if (argb >> 24) whole.setPixel32(left + x, top + y, argb);
+            }
+    };
+    paste(body, bodyX, bodyY);
+    paste(head, headX, 0);
+    return whole;
+}
+
 // The id's row of a table; null when there is none.
 const nlohmann::json* rowWithId(const TableRow::Table& rows, const std::string& id) {
     for (const auto& row : rows)
@@ -275,14 +301,18 @@ void AssetCatalog::drawBlockSaleIcons(const std::map<std::string, Rows>& tables)
         if (!icon || table == tableOfClass.end()) continue;
         const auto* block = rowWithId(TableRow::rowsOf(tables, table->second), TableRow::text(sale, "mID"));
         if (!block) continue;
-        const PictureDraft* standing = findPicture(TableRow::text(*block, "assetName"));
+        const std::string blockName = TableRow::text(*block, "assetName");
+        const PictureDraft* standing = findPicture(blockName);
         PictureDraft* shown = findPicture(TableRow::text(*icon, "assetName"));
         if (!standing || !shown || !standing->drawing || shown->drawing) continue;
-        shown->drawing = [from = *standing](BitmapData& iconPicture) {
-            BitmapData whole(from.width, from.height);
-            from.drawing(whole);
-            shrinkInto(whole, iconPicture);
-        };
+        const PictureDraft* head = findPicture(blockName + "_head");
+        if (standing->name == blockName + "_body" && head && head->drawing) {
+            shown->drawing = [body = *standing, face = *head](BitmapData& iconPicture) {
+                shrinkInto(creature(body, face), iconPicture);
+            };
+            continue;
+        }
+        shown->drawing = [from = *standing](BitmapData& iconPicture) { shrinkInto(drawnOf(from), iconPicture); };
     }
 }
 
