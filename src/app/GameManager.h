@@ -134,9 +134,10 @@ public:
 
     // ---- The build flow ----
 
+    // The build shop's build button hands its entry over this way.
     std::shared_ptr<BlockView> build(const std::shared_ptr<BlockSale>& blockSale,
                                      const std::shared_ptr<BlockSaleOption>& currentOption,
-                                     std::optional<GridPoint> toGridPoint = {}) {
+                                     std::optional<GridPoint> toGridPoint = {}) override {
         return buildFlow_.build(blockSale, currentOption, toGridPoint);
     }
     // The monument window buys onto its rented plot's view this way.

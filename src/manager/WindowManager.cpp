@@ -10,6 +10,7 @@
 #include "toolkit/IMapCamera.h"
 #include "ui/attendance/AttendanceWindow.h"
 #include "ui/adver/AdverWindow.h"
+#include "ui/blockSale/BlockSaleWindow.h"
 #include "ui/celebration/WordWindow.h"
 #include "ui/coop/CoopProgressWindow.h"
 #include "ui/coop/CoopRewardWindow.h"
@@ -169,8 +170,7 @@ void WindowManager::openAttendanceWindow(std::shared_ptr<AttendanceLog> avaAtten
 }
 
 void WindowManager::openBlockSaleWindow(const std::shared_ptr<BlockSale>& blockSale) {
-    platform::logWarning("the build shop is not part of this build yet; it was asked to open on " +
-                         (blockSale ? blockSale->key() : std::string("no entry")));
+    openSized<BlockSaleWindow>(Screen::BlockSale, nullptr, 0, blockSale);
 }
 
 void WindowManager::openSettingWindow(bool closeByBackdrop) {

@@ -64,8 +64,8 @@ public:
     // The attendance window, 1120 x 560 over the backdrop, for the player's due record;
     // afterCloseFunc runs once it has closed.
     void openAttendanceWindow(std::shared_ptr<AttendanceLog> avaAttendaneLog, AfterClose afterCloseFunc = {});
-    // The build shop on an entry, which the quest hints go to. Its screen is still to come: until
-    // then it logs what it was asked for and opens nothing.
+    // The build shop, the full width of the screen and 686 high at its bottom, on the entry's tab
+    // (the quest hints go to an entry) or, without one, on its first tab.
     void openBlockSaleWindow(const std::shared_ptr<BlockSale>& blockSale);
     // The settings window, 800 x 680, zooming in over the backdrop; a tap on the backdrop closes it
     // unless closeByBackdrop is false (the developer shortcut's opening).

@@ -16,6 +16,12 @@ void IGameFrame::buyBlockView(const std::shared_ptr<BlockView>&, const std::shar
     platform::logWarning("no game manager runs this frame: the bought block is not built");
 }
 
+std::shared_ptr<BlockView> IGameFrame::build(const std::shared_ptr<BlockSale>&, const std::shared_ptr<BlockSaleOption>&,
+                                             std::optional<GridPoint>) {
+    platform::logWarning("no game manager runs this frame: nothing is placed from the build shop");
+    return nullptr;
+}
+
 void IGameFrame::saveLocal() {
     if (Me* player = me()) player->saveOnLocalStore();
     SuperManager::localStoreManager().save();

@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include "bridge/BridgeCallback.h"
+#include "map/GridPoint.h"
 #include "platform/core/Scheduler.h"
 #include "platform/display/Sprite.h"
 
@@ -55,6 +57,13 @@ public:
     // The game manager does it; a frame without one logs that nothing was built.
     virtual void buyBlockView(const std::shared_ptr<BlockView>& blockView, const std::shared_ptr<BlockSale>& blockSale,
                               const std::shared_ptr<BlockSaleOption>& blockSaleOption);
+
+    // Starts the map's placement of a build-shop entry priced by currentOption, at toGridPoint or,
+    // without one, at the cell under the screen's centre; gives the placed view, null when nothing
+    // could be placed. The game manager does it; a frame without one logs that nothing is placed.
+    virtual std::shared_ptr<BlockView> build(const std::shared_ptr<BlockSale>& blockSale,
+                                             const std::shared_ptr<BlockSaleOption>& currentOption,
+                                             std::optional<GridPoint> toGridPoint = {});
 
     // What the settings window and the developer save-and-load tool ask of the game. The game
     // manager implements these with its own steps; the defaults do what a frame without them can.

@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ToolkitTestFrame.h"
+#include "WindowTestRun.h"
 #include "WindowTestTools.h"
 #include "app/SuperManager.h"
 #include "app/Ticker.h"
@@ -115,37 +116,21 @@ protected:
     static constexpr std::int64_t kStartSecond = 1000;
 
     void SetUp() override {
-        platform::AppRuntime::setCurrent(std::make_shared<platform::AppRuntime>(gameClock));
-        SuperManager::resetForTests();
-        Ticker::setInitialTime(0);
-        SuperManager::ticker().start(0);
-        gameClock->advance(kStartSecond * 1000);
+        run.start(gameClock, kStartSecond);
         ASSERT_EQ(StoredTableFetcher::loadInto(DataManager::current(), kFarmWindowFixtures + "/tables/"), "");
         // The screens' own atlases are not found here: the windows build with their stand-ins.
         AssetFolder::setPath(kFarmWindowFixtures);
-        previousSink = platform::setLogSink([this](platform::LogLevel level, std::string_view message) {
-            if (level >= platform::LogLevel::Warning) logged.emplace_back(message);
-        });
         me.setSaveLocalStore(false);
         me.reset(savedGame());
         frame.player = &me;
         frame.gnb = &hud;
         frame.root->addChildAt(hud.body, 0);
-        SuperManager::installGameFrame(&frame);
-        SuperManager::windowManager().start(frame);
+        WindowTestRun::install(frame);
     }
 
     void TearDown() override {
-        SuperManager::windowManager().stop();
-        frame.scheduler.purge();
         SuperManager::nativeBridge().adManager(nullptr);
-        platform::WorldClock::shared()->clear();
-        UIManager::resetForTests();
-        AssetHelperManager::resetForTests();
-        SuperManager::resetForTests();
-        DataManager::current().clear();
-        platform::setLogSink(previousSink);
-        platform::AppRuntime::setCurrent(nullptr);
+        run.stop(frame);
     }
 
     static nlohmann::json savedGame() {
@@ -202,8 +187,7 @@ protected:
     FarmWindowFrame frame;
     RecordingHud hud;
     Me me{"farm-windows"};
-    std::vector<std::string> logged;
-    platform::LogSink previousSink;
+    WindowTestRun run;
 };
 
 }  // namespace orvo::test

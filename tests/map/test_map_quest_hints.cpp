@@ -22,9 +22,9 @@
 #include "map/blockView/FactoryView.h"
 #include "map/blockView/FieldView.h"
 #include "map/manager/MapFinder.h"
-#include "tests/support/WarningLog.h"
 #include "toolkit/IMapCamera.h"
 #include "toolkit/ui/GridContainer.h"
+#include "ui/blockSale/BlockSaleWindow.h"
 #include "ui/factory/FactoryWindow.h"
 #include "ui/quest/QuestGoalHintPanel.h"
 #include "ui/quest/QuestGoalLogSymbol.h"
@@ -202,7 +202,6 @@ protected:
     }
 
     RecordingCamera camera;
-    WarningLog warnings;
 };
 
 TEST_F(QuestHintWindow, GoClosesTheWindowsAndTheCameraMeetsTheLastChicken) {
@@ -223,8 +222,12 @@ TEST_F(QuestHintWindow, WithoutAChickenGoOpensTheBuildShopOnIt) {
     const auto window = followHint("76_2");
     EXPECT_EQ(window->parent(), nullptr);
     EXPECT_TRUE(camera.moves.empty());
-    EXPECT_TRUE(warnings.contains("build shop")) << "the build shop is asked for";
-    EXPECT_TRUE(warnings.contains("38_14"));
+    advance(1);
+    std::shared_ptr<BlockSaleWindow> shop;
+    for (const auto& child : frame.layer->children())
+        if (auto opened = std::dynamic_pointer_cast<BlockSaleWindow>(child)) shop = opened;
+    ASSERT_TRUE(shop) << "the build shop opens";
+    EXPECT_EQ(shop->type(), BlockSale::ANIMAL) << "on the tab of the chicken's entry 38_14";
 }
 
 TEST_F(QuestHintWindow, AProductsGoZoomsToItsFactoryAndOpensTheFactoryWindowThere) {

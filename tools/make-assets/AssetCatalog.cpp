@@ -122,6 +122,7 @@ AssetCatalog AssetCatalog::fromTables(const std::filesystem::path& tableDir) {
     catalog.collectPointerArt();
     catalog.collectHudArt();
     catalog.collectProgressionArt();
+    catalog.collectBlockSaleArt(tables);
     catalog.collectProgressArt();
     catalog.collectMoveModeArt();
     catalog.collectFactoryArt();

@@ -66,6 +66,12 @@ private:
     // Defined in ProgressionArt.cpp: the silo window, the bonus wheel's board, the monument card, the
     // ginseng roots, and one capsule machine of the gacha house per call.
     void collectProgressionArt();
+    // The build shop's awning, shelf, tabs and marks, and its entries' icons drawn from their blocks.
+    void collectBlockSaleArt(const std::map<std::string, Rows>& tables);
+    void drawBlockSaleIcons(const std::map<std::string, Rows>& tables);
+    // The picture of that name in any set, else the first whose name continues it after "_".
+    PictureDraft* findPicture(const std::string& name);
+    std::vector<std::vector<PictureDraft>*> allPictureLists();
     void addGachaMachine(const std::string& armatureName, std::uint32_t tint);
     // Defined in ProgressArt.cpp: the quest column, quest window, attendance and achievement art.
     void collectProgressArt();

@@ -73,6 +73,11 @@ bool BlockSale::hasOptionAt(int level) const {
     return std::any_of(options_.begin(), options_.end(), [level](const auto& option) { return option->lv() == level; });
 }
 
+bool BlockSale::isNewOpenedAt(std::int64_t shopLv, std::int64_t playerLv) const {
+    const auto option = getOptionByLv(int(shopLv));
+    return option && option->lv() >= shopLv && option->lv() <= playerLv;
+}
+
 nlohmann::json BlockSale::toJSON() const {
     nlohmann::json json = Data::toJSON();
     json["iconID"] = iconID_;

@@ -5,6 +5,7 @@
 #include "data/IHasIcon.h"
 #include "data/meta/BlockSaleOption.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -69,6 +70,9 @@ public:
     BlockSaleOptionPtr getOptionByLv(int level) const;
     // Whether a tier opens exactly at this level (the level-up window lists such entries).
     bool hasOptionAt(int level) const;
+    // Whether the entry is new to a player of playerLv who last closed the shop at shopLv: its tier at
+    // shopLv starts exactly at shopLv (the look-up is by the stored level, so the marks lag a level).
+    bool isNewOpenedAt(std::int64_t shopLv, std::int64_t playerLv) const;
 
     nlohmann::json toJSON() const override;
 

@@ -1,5 +1,7 @@
 #include "ui/gnb/GNBContainer.h"
 
+#include <algorithm>
+
 #include "app/SuperManager.h"
 #include "conf/TextManager.h"
 #include "data/DataManager.h"
@@ -7,6 +9,7 @@
 #include "data/meta/BlockSaleOption.h"
 #include "log/Me.h"
 #include "manager/GameGoalManager.h"
+#include "manager/WindowManager.h"
 #include "platform/core/Transitions.h"
 #include "toolkit/IGameFrame.h"
 #include "toolkit/helper/DisplayObjectHelper.h"
@@ -158,6 +161,8 @@ void GNBContainer::addBottomButtons(Me& me) {
     const double bottomRow = double(gameHeight_) - BOTTOM_ROW_FROM_BOTTOM;
     buildBtn_ = addPictureButton(SHOP_BTN, 0.8);
     buildBtn_->setPosition(310, double(gameHeight_) - 15 - buildBtn_->height() / 2);
+    buildBtn_->addEventListener(platform::Button::kTriggered,
+                                [](platform::Event&) { SuperManager::windowManager().openBlockSaleWindow(nullptr); });
     newShopTip_ = GnbPictures::image(NEW_IMG);
     newShopTip_->setPosition(140, -40);
     newShopTip_->setTouchable(false);
@@ -274,11 +279,9 @@ void GNBContainer::reset() {
 bool GNBContainer::hasNewShopOffer(Me& me) const {
     const std::int64_t shopLv = me.myInfo().shopLv();
     if (!me.myInfo().isNewShop(me.lv())) return false;
-    for (const auto& sale : DataManager::current().getAllDataAs<BlockSale>()) {
-        const auto option = sale->getOptionByLv(int(shopLv));
-        if (option && option->lv() >= shopLv && option->lv() <= me.lv()) return true;
-    }
-    return false;
+    const auto sales = DataManager::current().getAllDataAs<BlockSale>();
+    return std::any_of(sales.begin(), sales.end(),
+                       [&](const auto& sale) { return sale->isNewOpenedAt(shopLv, me.lv()); });
 }
 
 }  // namespace orvo

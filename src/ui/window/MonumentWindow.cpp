@@ -1,7 +1,5 @@
 #include "ui/window/MonumentWindow.h"
 
-#include <algorithm>
-
 #include "app/SuperManager.h"
 #include "conf/UIConfig.h"
 #include "data/DataManager.h"
@@ -17,6 +15,7 @@
 #include "toolkit/manager/EventManager.h"
 #include "toolkit/ui/GridContainer.h"
 #include "toolkit/ui/GridScroller.h"
+#include "ui/blockSale/BlockSaleCatalog.h"
 #include "ui/blockSale/MonumentSymbol.h"
 #include "ui/dialog/DialogAtlas.h"
 #include "ui/dialog/DialogParts.h"
@@ -31,18 +30,6 @@ constexpr int kGridGap = 267;
 constexpr double kListY = 100;
 // The close button's centre, in from the top right corner.
 constexpr double kCloseInset = 40;
-
-// The monument entries to list: those with a block and a price, by level, then seq.
-std::vector<std::shared_ptr<BlockSale>> monumentSales() {
-    std::vector<std::shared_ptr<BlockSale>> sales;
-    for (const auto& sale : DataManager::current().getAllDataAs<BlockSale>()) {
-        if (sale->type() == BlockSale::MONUMENT && sale->block() && !sale->options().empty()) sales.push_back(sale);
-    }
-    std::stable_sort(sales.begin(), sales.end(), [](const auto& a, const auto& b) {
-        return a->lv() != b->lv() ? a->lv() < b->lv() : a->seq() < b->seq();
-    });
-    return sales;
-}
 }  // namespace
 
 MonumentWindow::MonumentWindow(const std::shared_ptr<BlockView>& rentView)
@@ -88,7 +75,7 @@ void MonumentWindow::fillCards() {
     scroller_->clear();
     const TextureAssetHelper* helper = atlas_->assetHelper();
     if (!helper) return;
-    for (const auto& sale : monumentSales()) grid_->add(MonumentSymbol::make(*helper, sale, true));
+    for (const auto& sale : BlockSaleCatalog::salesOfType(BlockSale::MONUMENT)) grid_->add(MonumentSymbol::make(*helper, sale, true));
     closeBtn_->setEnabled(true);
     dispatchEventWith(COMPLETE, false);
     scroller_->updateContentBounds();
