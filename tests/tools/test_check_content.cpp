@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include <nlohmann/json.hpp>
 
 #include "CheckContent.h"
@@ -35,7 +37,8 @@ bool mentions(const farmtool::ContentReport& report, const std::string& text) {
 class PlantedContent {
 public:
     explicit PlantedContent(const std::string& fault)
-        : dir_(fs::path(testing::TempDir()) / ("check-content-" + fault)) {
+        // The process id keeps two test runs on one machine (two builds, two clones) out of each other's copy.
+        : dir_(fs::path(testing::TempDir()) / ("check-content-" + fault + "-" + std::to_string(::getpid()))) {
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         fs::copy(kRealContent / "tables", dir_, fs::copy_options::recursive);
