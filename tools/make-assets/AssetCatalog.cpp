@@ -123,6 +123,7 @@ AssetCatalog AssetCatalog::fromTables(const std::filesystem::path& tableDir) {
     catalog.collectProgressionArt();
     catalog.collectProgressArt();
     catalog.collectMoveModeArt();
+    catalog.collectDragPanelArt();
     return catalog;
 }
 

@@ -68,6 +68,9 @@ private:
     // Defined in ProgressArt.cpp: the quest column, quest window, attendance and achievement art.
     void collectProgressArt();
     void collectMoveModeArt();
+    // Defined in DragPanelArt.cpp: the sowing fan and its paging buttons, the tools' white back and
+    // the detail bars' rounded back.
+    void collectDragPanelArt();
 
     std::vector<TextureSet> textureSets_;
     std::vector<SkeletonSet> skeletonSets_;
