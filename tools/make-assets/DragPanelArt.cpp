@@ -1,6 +1,5 @@
-// The pictures of the drag pop-overs and the detail bars: the half-transparent wooden fan behind
-// the sowing pop-over's seeds with its two paging buttons, the white back under every tool, and the
-// rounded black back of the detail bars, drawn in nine slices with 30-pixel corners.
+// The pictures of the drag pop-overs: the half-transparent wooden fan behind the sowing pop-over's
+// seeds with its two paging buttons, and the white back under every tool.
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -16,7 +15,6 @@ using platform::BitmapData;
 const std::string MAIN = "main";
 
 constexpr std::uint32_t WHITE = 0xFFFFFFFF;
-constexpr std::uint32_t BLACK = 0xFF000000;
 constexpr std::uint32_t FAN_RIM = 0xD05E3B1A;
 constexpr std::uint32_t FAN_INSIDE = 0xA08A5A2B;
 constexpr std::uint32_t BUTTON_RIM = 0xFF3C7F26;
@@ -83,9 +81,6 @@ void AssetCatalog::collectDragPanelArt() {
     addPicture(MAIN, drawnCentred("sowPanelPrevBtn", 80, 80, [](BitmapData& p) { paintPagingButton(p, false); }));
     addPicture(MAIN, drawnCentred("whiteBack", 100, 100, [](BitmapData& p) {
                    ArtBrush(p).fill(p.rect(), ArtBrush::roundRect(2, 2, 96, 96, 24), WHITE);
-               }));
-    addPicture(MAIN, drawnCentred("black_round_30", 90, 90, [](BitmapData& p) {
-                   ArtBrush(p).fill(p.rect(), ArtBrush::roundRect(0, 0, 90, 90, 30), BLACK);
                }));
 }
 
