@@ -7,6 +7,7 @@
 #include "map/blockView/AnimalView.h"
 #include "map/manager/MapFinder.h"
 #include "platform/display/Button.h"
+#include "platform/display/TextField.h"
 #include "platform/display/TouchEvent.h"
 #include "toolkit/helper/DisplayObjectHelper.h"
 #include "toolkit/manager/EventManager.h"
@@ -62,6 +63,10 @@ void AnimalPanel::addTapCatcher() {
 // The handler is held by a button the pop-over owns: it goes with it.
 void AnimalPanel::addDetailButton() {
     detailBtn_ = DisplayObjectHelper().createDummyButton(DETAIL_SIZE, DETAIL_SIZE, DETAIL_TEXT);
+    // The dummy button's own size of letters breaks the word over two lines and cuts it off.
+    platform::TextFormat format = detailBtn_->label().format();
+    format.size = DETAIL_FONT_SIZE;
+    detailBtn_->setTextFormat(format);
     detailBtn_->setPosition(DETAIL_X, DETAIL_Y);
     addChild(detailBtn_);
     EventManager::current().addButtonTriggerEvent(*detailBtn_, [this](platform::Event&) { onDetail(); });

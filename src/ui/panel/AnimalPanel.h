@@ -25,6 +25,7 @@ public:
     static constexpr int PANEL_SIZE = 100;
     static constexpr const char* DETAIL_TEXT = "보기";
     static constexpr int DETAIL_SIZE = 60;
+    static constexpr int DETAIL_FONT_SIZE = 22;
     static constexpr double DETAIL_X = 150;
     static constexpr double DETAIL_Y = 0;
     static constexpr int CATCHER_SIZE = 90;

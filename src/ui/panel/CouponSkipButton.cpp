@@ -23,7 +23,12 @@ std::shared_ptr<platform::Button> CouponSkipButton::make(const std::string& labe
     auto button = std::make_shared<platform::Button>(texture, label);
     button->setTextFormat(SymbolHelper::format(SymbolHelper::faceFor(FontEmbed::GNB_NUM_STROKE), LABEL_SIZE, 0xFFFFFF,
                                                platform::TextHAlign::Right, platform::TextVAlign::Bottom));
-    button->setPivot(button->width() / 2, button->height() / 2);
+    // The price's box reaches left of the icon, so that a price of two or three digits is not cut
+    // off: it stays aligned to the icon's lower right corner.
+    const double width = button->width();
+    const double height = button->height();
+    button->setTextBounds(platform::Rectangle{width - width * LABEL_BOX_WIDTHS, 0, width * LABEL_BOX_WIDTHS, height});
+    button->setPivot(width / 2, height / 2);
     button->setScale(ICON_SCALE);
     return button;
 }

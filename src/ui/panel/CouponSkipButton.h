@@ -19,6 +19,8 @@ public:
     static constexpr int COUPON_ICON_ID = 292;
     static constexpr double ICON_SCALE = 0.5;
     static constexpr int LABEL_SIZE = 72;
+    // The price's box, in widths of the icon.
+    static constexpr double LABEL_BOX_WIDTHS = 3;
     static constexpr const char* SHORT_TEXT = "아이템이 부족합니다.";
 
     CouponSkipButton() = delete;
