@@ -114,6 +114,7 @@ AssetCatalog AssetCatalog::fromTables(const std::filesystem::path& tableDir) {
     WalkerArtCatalog::collect(catalog, tables);
     catalog.collectGachaSymbols(tables);
     catalog.collectVillagers(tables);
+    catalog.collectDragPanelArt();
     catalog.collectIcons(tables);
     catalog.collectFixedNames();
     catalog.collectWindowArt();
@@ -122,7 +123,6 @@ AssetCatalog AssetCatalog::fromTables(const std::filesystem::path& tableDir) {
     catalog.collectProgressionArt();
     catalog.collectProgressArt();
     catalog.collectMoveModeArt();
-    catalog.collectDragPanelArt();
     return catalog;
 }
 

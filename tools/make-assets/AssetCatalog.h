@@ -70,7 +70,8 @@ private:
     // Defined in ProgressArt.cpp: the quest column, quest window, attendance and achievement art.
     void collectProgressArt();
     void collectMoveModeArt();
-    // Defined in DragPanelArt.cpp: the sowing fan and its paging buttons, the tools' white back.
+    // Defined in DragPanelArt.cpp: the sowing fan and its paging buttons, the tools' white back and
+    // the dragged tools' icons (before the icon table's stand-ins).
     void collectDragPanelArt();
 
     std::vector<TextureSet> textureSets_;
