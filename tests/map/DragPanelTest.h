@@ -14,6 +14,7 @@
 #include "map/blockView/AnimalView.h"
 #include "map/blockView/FieldView.h"
 #include "map/blockView/FruitTreeView.h"
+#include "platform/display/Button.h"
 #include "platform/display/Image.h"
 #include "ui/dialog/AlertWindow.h"
 #include "ui/panel/DragHitTest.h"
@@ -133,6 +134,12 @@ protected:
         for (const auto& at : points) dragTo(at);
     }
     void lift() { release(finger); }
+
+    // A tap on the button, as its trigger.
+    static void trigger(platform::Button& button) {
+        platform::Event triggered(platform::Button::kTriggered);
+        button.dispatchEvent(triggered);
+    }
 
     bool onScene(const platform::DisplayObject& panel) const { return panel.stage() != nullptr; }
 

@@ -22,10 +22,6 @@ protected:
         return open(std::make_shared<AnimalGatherPanel>(viewAs<AnimalView>(key)), key);
     }
     const std::shared_ptr<AnimalLog>& animalLog(const std::string& key) { return viewAs<AnimalView>(key)->animalLog(); }
-    void trigger(platform::Button& button) {
-        platform::Event triggered(platform::Button::kTriggered);
-        button.dispatchEvent(triggered);
-    }
     bool animalWindowOpen() const { return holds<AnimalWindow>(*frame.root); }
 
 private:

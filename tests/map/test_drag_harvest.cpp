@@ -41,10 +41,6 @@ protected:
         for (const auto& key : keys) dragTo(key.empty() ? nowhere() : boxFinger(key));
         lift();
     }
-    void tapSkip(const platform::Button& button) {
-        platform::Event triggered(platform::Button::kTriggered);
-        const_cast<platform::Button&>(button).dispatchEvent(triggered);
-    }
 };
 
 TEST_F(Harvest, TheSickleHarvestsTheRipeFieldsItCrossesAndPassesTheGrowingOne) {
@@ -208,7 +204,7 @@ TEST_F(Harvest, TheGrowthPopOverCountsDownAndItsSpeedUpIsJournalledWithItsPrice)
     SuperManager::ticker().tick();
     EXPECT_EQ(panel->skipBtn()->text(), "1") << "65 s left";
     EXPECT_EQ(panel->gage()->labelTF()->text(), "01:05");
-    tapSkip(*panel->skipBtn());
+    trigger(*panel->skipBtn());
     EXPECT_FALSE(onScene(*panel));
     EXPECT_TRUE(fieldLog("m_7")->hasGatherFruit());
     EXPECT_EQ(owned("17_20"), 4);
@@ -231,7 +227,7 @@ TEST_F(Harvest, ASpeedUpUnderTenSecondsIsFreeAndOneWithoutCouponsIsRefused) {
     setGameTime(NOW + 585);
     const auto panel = openGrowth();
     EXPECT_EQ(panel->skipBtn()->text(), "0");
-    tapSkip(*panel->skipBtn());
+    trigger(*panel->skipBtn());
     EXPECT_TRUE(fieldLog("m_7")->hasGatherFruit());
     EXPECT_EQ(owned("17_20"), 5);
 
@@ -240,7 +236,7 @@ TEST_F(Harvest, ASpeedUpUnderTenSecondsIsFreeAndOneWithoutCouponsIsRefused) {
     setGameTime(NOW);
     showFarm(farm);
     const auto poor = openGrowth();
-    tapSkip(*poor->skipBtn());
+    trigger(*poor->skipBtn());
     EXPECT_TRUE(onScene(*poor));
     EXPECT_FALSE(fieldLog("m_7")->isComplete());
     EXPECT_EQ(owned("17_20"), 1);
