@@ -243,5 +243,17 @@ TEST_F(Harvest, ASpeedUpUnderTenSecondsIsFreeAndOneWithoutCouponsIsRefused) {
     EXPECT_EQ(alerts(), std::vector<std::string>{"아이템이 부족합니다."});
 }
 
+TEST_F(Harvest, ASpeedUpButtonKeptPastItsPopOverDoesNothing) {
+    std::shared_ptr<platform::Button> kept;
+    {
+        const auto panel = openGrowth();
+        kept = panel->skipBtn();
+        map->hidePanels();
+    }
+    trigger(*kept);
+    EXPECT_FALSE(fieldLog("m_7")->isComplete());
+    EXPECT_EQ(owned("17_20"), 5);
+}
+
 }  // namespace
 }  // namespace orvo::test

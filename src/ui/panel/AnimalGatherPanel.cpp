@@ -34,7 +34,7 @@ void AnimalGatherPanel::addedToStage() {
     skipBtn_ = CouponSkipButton::make(std::to_string(CouponSkipPrice::ANIMAL_COUPONS));
     skipBtn_->setPosition(SKIP_X, SKIP_Y);
     addChild(skipBtn_);
-    EventManager::current().addButtonTriggerEvent(*skipBtn_, [this](platform::Event&) { onSkip(); });
+    EventManager::current().addButtonTriggerEvent(*skipBtn_, whileAlive(&AnimalGatherPanel::onSkip));
     joinTicker();
 }
 
@@ -104,7 +104,6 @@ void AnimalGatherPanel::onSkip() {
     const auto log = animalLog();
     const std::int64_t coupons = CouponSkipPrice::ANIMAL_COUPONS;
     if (!me || !view || !log || !CouponSkipButton::affordOrAlert(*me, coupons)) return;
-    const auto self = shared_from_this();
     log->skip(SuperManager::ticker().currentTime());
     view->skip();
     me->costItem(Coupon::WATCH_KEY, -coupons);

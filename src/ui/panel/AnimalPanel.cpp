@@ -60,7 +60,6 @@ void AnimalPanel::addTapCatcher() {
     addChild(tapCatcher_);
 }
 
-// The handler is held by a button the pop-over owns: it goes with it.
 void AnimalPanel::addDetailButton() {
     detailBtn_ = DisplayObjectHelper().createDummyButton(DETAIL_SIZE, DETAIL_SIZE, DETAIL_TEXT);
     // The dummy button's own size of letters breaks the word over two lines and cuts it off.
@@ -69,11 +68,10 @@ void AnimalPanel::addDetailButton() {
     detailBtn_->setTextFormat(format);
     detailBtn_->setPosition(DETAIL_X, DETAIL_Y);
     addChild(detailBtn_);
-    EventManager::current().addButtonTriggerEvent(*detailBtn_, [this](platform::Event&) { onDetail(); });
+    EventManager::current().addButtonTriggerEvent(*detailBtn_, whileAlive(&AnimalPanel::onDetail));
 }
 
 void AnimalPanel::onDetail() {
-    const auto self = shared_from_this();
     if (const auto view = animalView()) WindowManager::current().openAnimalWindow(view);
     close();
 }

@@ -58,12 +58,11 @@ void FieldProgressPanel::addGage() {
     addChild(gage_);
 }
 
-// The handler is held by a button the pop-over owns: it goes with it.
 void FieldProgressPanel::addSkipButton() {
     skipBtn_ = CouponSkipButton::make(std::to_string(skipPrice_));
     skipBtn_->setPosition(SKIP_X, SKIP_Y);
     addChild(skipBtn_);
-    EventManager::current().addButtonTriggerEvent(*skipBtn_, [this](platform::Event&) { onSkip(); });
+    EventManager::current().addButtonTriggerEvent(*skipBtn_, whileAlive(&FieldProgressPanel::onSkip));
 }
 
 void FieldProgressPanel::tick() {
@@ -95,7 +94,6 @@ void FieldProgressPanel::onSkip() {
     const auto& log = view ? view->fieldLog() : nullptr;
     const std::int64_t coupons = skipPrice_;
     if (!me || !log || !CouponSkipButton::affordOrAlert(*me, coupons)) return;
-    const auto self = shared_from_this();
     view->skip();
     me->costItem(Coupon::WATCH_KEY, -coupons);
     me->fieldLogger().add(log);

@@ -89,12 +89,11 @@ void SowPanel::addPagingButtons() {
     addChild(prevBtn_);
 }
 
-// The buttons' handlers are held by buttons the pop-over owns: they go with it.
 void SowPanel::onOpened() {
     pageDots_->setVisible(true);
     show();
-    EventManager::current().addButtonTriggerEvent(*nextBtn_, [this](platform::Event&) { showNextPage(); });
-    EventManager::current().addButtonTriggerEvent(*prevBtn_, [this](platform::Event&) { showPrevPage(); });
+    EventManager::current().addButtonTriggerEvent(*nextBtn_, whileAlive(&SowPanel::showNextPage));
+    EventManager::current().addButtonTriggerEvent(*prevBtn_, whileAlive(&SowPanel::showPrevPage));
     ready();
 }
 
