@@ -74,7 +74,7 @@ protected:
     }
 
     // The farm again with the journal writing into a local store of this test, fresh each time.
-    void journalIntoStore() {
+    void journalIntoStore(const nlohmann::json& farm = touchFarm()) {
         stopJournal();
         storeDir = std::filesystem::temp_directory_path() / ("farm-map-touch-" + std::to_string(::getpid()));
         std::filesystem::remove_all(storeDir);
@@ -83,7 +83,7 @@ protected:
         me.setLocalStore(store.get());
         me.setSaveLocalStore(true);
         map->clear();
-        me.reset(touchFarm());
+        me.reset(farm);
         store->addAllLog(me.toJSON());
         map->show(&me);
     }

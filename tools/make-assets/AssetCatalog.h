@@ -80,6 +80,9 @@ private:
     void collectFactoryArt();
     // Defined in BakeryIconArt.cpp: the bakery's product icons and the speed-up coupon's.
     void collectFactoryIcons();
+    // Defined in DragPanelArt.cpp: the sowing fan and its paging buttons, the tools' white back and
+    // the dragged tools' icons (before the icon table's stand-ins).
+    void collectDragPanelArt();
 
     std::vector<TextureSet> textureSets_;
     std::vector<SkeletonSet> skeletonSets_;

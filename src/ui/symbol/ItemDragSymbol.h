@@ -24,6 +24,9 @@ public:
     explicit ItemDragSymbol(IDataQtyPtr dataQty);
 
     const IDataQtyPtr& dataQty() const { return dataQty_; }
+    // Stored only: the overlay that shows the symbol keeps what it stands for here.
+    const DataPtr& data() const { return data_; }
+    void setData(DataPtr data) { data_ = std::move(data); }
     // The player's quantity of the item.
     std::int64_t logQty() const;
     const std::shared_ptr<platform::TextField>& label() const { return label_; }
@@ -32,6 +35,7 @@ public:
 
 private:
     IDataQtyPtr dataQty_;
+    DataPtr data_;
     std::shared_ptr<platform::TextField> label_;
 };
 
