@@ -116,6 +116,7 @@ AssetCatalog AssetCatalog::fromTables(const std::filesystem::path& tableDir) {
     WalkerArtCatalog::collect(catalog, tables);
     catalog.collectGachaSymbols(tables);
     catalog.collectVillagers(tables);
+    catalog.collectMapPanelArt();
     catalog.collectIcons(tables);
     catalog.collectFixedNames();
     catalog.collectWindowArt();

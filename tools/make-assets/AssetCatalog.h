@@ -68,6 +68,9 @@ private:
     // Defined in ProgressArt.cpp: the quest column, quest window, attendance and achievement art.
     void collectProgressArt();
     void collectMoveModeArt();
+    // Defined in MapPanelArt.cpp: the detail bars' and object panels' pictures and tool icons. It
+    // runs before the icon table's placeholders, so its tool icons take their regions.
+    void collectMapPanelArt();
 
     std::vector<TextureSet> textureSets_;
     std::vector<SkeletonSet> skeletonSets_;
