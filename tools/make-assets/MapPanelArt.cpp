@@ -1,6 +1,7 @@
 // The pictures of the map's object panels and detail bars: the detail bar's dark back and its move
 // button, the repair button, the pet's play star, and the tool icons the panels show (the field
-// sickle, the speed-up watch and the collecting basket).
+// sickle, the speed-up watch, the collecting basket, the obstacle's shovel, and the egg and the
+// apple the animal and tree bars show).
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -80,13 +81,14 @@ void paintSickle(platform::BitmapData& picture) {
 // A round watch face with its hands at ten past ten and the winding crown on top.
 void paintWatch(platform::BitmapData& picture) {
     const int w = picture.width();
+    const int rim = w / 20;
     fillPolygon(picture, {{w * 0.42, 0}, {w * 0.58, 0}, {w * 0.58, w * 0.14}, {w * 0.42, w * 0.14}}, OUTLINE);
-    fillEllipse(picture, {4, 8, w - 8, w - 8}, 0xFF1565C0);
-    fillEllipse(picture, {12, 16, w - 24, w - 24}, WHITE);
+    fillEllipse(picture, {rim, 2 * rim, w - 2 * rim, w - 2 * rim}, 0xFF1565C0);
+    fillEllipse(picture, {3 * rim, 4 * rim, w - 6 * rim, w - 6 * rim}, WHITE);
     const double cx = w / 2.0;
-    const double cy = 8 + (w - 8) / 2.0;
-    fillStroke(picture, {cx, cy}, {cx - w * 0.16, cy - w * 0.12}, 4, OUTLINE);
-    fillStroke(picture, {cx, cy}, {cx + w * 0.2, cy - w * 0.16}, 3, OUTLINE);
+    const double cy = 2 * rim + (w - 2 * rim) / 2.0;
+    fillStroke(picture, {cx, cy}, {cx - w * 0.16, cy - w * 0.12}, w / 20.0, OUTLINE);
+    fillStroke(picture, {cx, cy}, {cx + w * 0.2, cy - w * 0.16}, w / 27.0, OUTLINE);
 }
 
 // A woven basket with its handle.
@@ -106,6 +108,35 @@ void paintBasket(platform::BitmapData& picture) {
         fillStroke(picture, {w * 0.14, w * y}, {w * 0.86, w * y}, 3, 0xFFC8944F);
 }
 
+// A spade blade on a long wooden shaft with a grip, lying from the top right down to the left.
+void paintShovel(platform::BitmapData& picture) {
+    const double w = picture.width();
+    fillStroke(picture, {w * 0.78, w * 0.2}, {w * 0.4, w * 0.6}, 7, WOOD);
+    fillStroke(picture, {w * 0.7, w * 0.12}, {w * 0.88, w * 0.3}, 7, WOOD);
+    fillPolygon(picture, {{w * 0.42, w * 0.5}, {w * 0.52, w * 0.6}, {w * 0.3, w * 0.92}, {w * 0.08, w * 0.94}, {w * 0.1, w * 0.72}},
+                OUTLINE);
+    fillPolygon(picture, {{w * 0.42, w * 0.55}, {w * 0.48, w * 0.61}, {w * 0.29, w * 0.88}, {w * 0.13, w * 0.89}, {w * 0.14, w * 0.73}},
+                STEEL);
+}
+
+// A cream egg, taller than wide, with a soft highlight.
+void paintEgg(platform::BitmapData& picture) {
+    const int w = picture.width();
+    fillEllipse(picture, {w / 5, w / 10, w * 3 / 5, w * 8 / 10}, OUTLINE);
+    fillEllipse(picture, {w / 5 + 3, w / 10 + 3, w * 3 / 5 - 6, w * 8 / 10 - 6}, 0xFFFFF3DC);
+    fillEllipse(picture, {w * 2 / 5 - 4, w / 4, w / 8, w / 5}, WHITE);
+}
+
+// A red apple with its stalk and a leaf.
+void paintApple(platform::BitmapData& picture) {
+    const int w = picture.width();
+    fillEllipse(picture, {w / 8, w / 4, w * 3 / 4, w * 2 / 3}, OUTLINE);
+    fillEllipse(picture, {w / 8 + 3, w / 4 + 3, w * 3 / 4 - 6, w * 2 / 3 - 6}, 0xFFD62828);
+    fillEllipse(picture, {w / 4, w * 3 / 8, w / 8, w / 6}, 0xFFF08080);
+    fillStroke(picture, {w * 0.5, w * 0.3}, {w * 0.56, w * 0.1}, 4, WOOD);
+    fillPolygon(picture, {{w * 0.56, w * 0.16}, {w * 0.8, w * 0.06}, {w * 0.7, w * 0.24}}, 0xFF2E9E3E);
+}
+
 PictureDraft drawn(const std::string& name, int width, int height, double pivotX, double pivotY,
                    std::function<void(platform::BitmapData&)> drawing) {
     PictureDraft draft{name, width, height, Shape::Icon, "", pivotX, pivotY};
@@ -121,8 +152,12 @@ void AssetCatalog::collectMapPanelArt() {
     addPicture(MAIN, drawn("repairBtn.png", 100, 100, 50, 50, paintRepairButton));
     addPicture(MAIN, PictureDraft{"npcList_exp_star.png", 70, 70, Shape::Star, "", 35, 35, 0xFFFFC107});
     addPicture(ICONS, drawn("83_sickle", 80, 80, 40, 40, paintSickle));
-    addPicture(ICONS, drawn("292_watch", 80, 80, 40, 40, paintWatch));
+    // Shown at half size on the speed-up button, under its price.
+    addPicture(ICONS, drawn("292_watch", 160, 160, 80, 80, paintWatch));
     addPicture(ICONS, drawn("534_basket", 80, 80, 40, 40, paintBasket));
+    addPicture(ICONS, drawn("278_shovel", 80, 80, 40, 40, paintShovel));
+    addPicture(ICONS, drawn("207_egg", 80, 80, 40, 40, paintEgg));
+    addPicture(ICONS, drawn("124_apple", 80, 80, 40, 40, paintApple));
 }
 
 }  // namespace orvo::assets
