@@ -294,14 +294,15 @@ TEST_F(ObjectPanels, AHungryAnimalShowsNothingHeldAndAFullTreeAFullBarWithoutTim
     ASSERT_TRUE(animal && animal->isHungry());
     EXPECT_EQ(animalBar->gage()->gageBody()->labelTF()->text(), "0/" + std::to_string(animalBar->gage()->gageBody()->max()));
     EXPECT_EQ(animalBar->gage()->timeLabel()->text(), "");
-    EXPECT_DOUBLE_EQ(animalBar->gage()->gageBody()->showingRatio(), 0);
+    const auto& animalFill = animalBar->gage()->gageBody()->bar();
+    EXPECT_DOUBLE_EQ(animalFill->x(), -animalFill->width()) << "an empty bar";
     EXPECT_EQ(animalBar->nameTF()->text(), animal->name()) << "the player's own name, as plain text";
 
     const auto treeBar = barOn<FruitTreeViewDetailPanel>(viewAs<FruitTreeView>("m_5"));
     const std::int64_t capacity = treeBar->gage()->gageBody()->max();
     EXPECT_EQ(treeBar->gage()->gageBody()->labelTF()->text(), std::to_string(capacity) + "/" + std::to_string(capacity));
     EXPECT_EQ(treeBar->gage()->timeLabel()->text(), "");
-    EXPECT_DOUBLE_EQ(treeBar->gage()->gageBody()->showingRatio(), 1);
+    EXPECT_DOUBLE_EQ(treeBar->gage()->gageBody()->bar()->x(), 0) << "a full bar";
 }
 
 TEST_F(ObjectPanels, APetRestingAfterAWalkShowsAnEmptyBarAndItsPlayButtonStartsAWalk) {

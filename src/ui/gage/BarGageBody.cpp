@@ -59,7 +59,6 @@ void BarGageBody::updateValue(std::int64_t showingValue, const std::string& labe
 }
 
 void BarGageBody::updateByRatio(double showingRatio, const std::string& labelStr) {
-    showingRatio_ = showingRatio;
     placeBar(showingRatio);
     showLabel(labelStr);
 }
