@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/SuperManager.h"
+#include "bench/support/HeadlessScreen.h"
 #include "app/Ticker.h"
 #include "data/DataClassRegistry.h"
 #include "data/DataLoader.h"
@@ -61,31 +62,17 @@ void loadAtlas(Helper& helper, const std::string& folder, const std::string& fil
 }
 
 // The farm on a headless window, standing in for the game manager.
-class FarmScreen : public IGameFrame {
+class FarmScreen : public bench::HeadlessScreen {
 public:
-    FarmScreen()
-        : window(platform::DisplayOptions{platform::DisplayMode::Headless, "bench", 1280, 720, 0, 0, 0x000000}) {
-        if (!window.isOpen()) throw std::runtime_error("no headless window");
-        window.stage().addChild(root);
-        root->addChild(windows);
-        SuperManager::installGameFrame(this);
-        loadContent();
+    FarmScreen() {
         loadArt();
-        player.setSaveLocalStore(false);
         std::ifstream saved(std::string(FARM_SOURCE_DIR) + "/tests/fixtures/player/core/level30-farm.json");
         player.reset(nlohmann::json::parse(saved));
-        camera = std::make_shared<MapViewContainer>(scheduler, 1280, 720, 1280);
-        map = std::make_shared<MapView>(false);
-        camera->addContent(map);
-        root->addChildAt(camera, 0);
-        map->start(MapData(100, 50, -10, -20, 48, 48));
-        camera->start(true, false, 1.0);
+        startMap();
         Ticker::setInitialTime(GAME_TIME);
         showFarm();
         scheduler.repeatCall([this] { turnShopLine(); }, GUEST_TURN_SECONDS);
     }
-
-    ~FarmScreen() override { SuperManager::installGameFrame(nullptr); }
 
     // The farm as it looks a heartbeat after it is shown: the producing views show their records.
     void showFarm() {
@@ -125,36 +112,7 @@ public:
         platform::WorldClock::shared()->advanceTime(FRAME_SECONDS);
     }
 
-    platform::DisplayObjectContainer& main() override { return *root; }
-    platform::DisplayObjectContainer& windowContainer() override { return *windows; }
-    unsigned gameWidth() const override { return 1280; }
-    unsigned gameHeight() const override { return 720; }
-    platform::Scheduler& juggler() override { return scheduler; }
-    bool isDeveloperRun() const override { return false; }
-    double ratio() const override { return 1.0; }
-    IGnbContainer* gnbContainer() override { return nullptr; }
-    IMapCamera* mapViewContainer() override { return camera.get(); }
-    platform::DisplayObjectContainer* mapView() override { return map.get(); }
-    Me* me() override { return &player; }
-
-    platform::DisplayWindow window;
-    platform::Scheduler scheduler;
-    Me player{"p1"};
-    std::shared_ptr<platform::Sprite> root = std::make_shared<platform::Sprite>();
-    std::shared_ptr<platform::Sprite> windows = std::make_shared<platform::Sprite>();
-    std::shared_ptr<MapViewContainer> camera;
-    std::shared_ptr<MapView> map;
-
 private:
-    static void loadContent() {
-        StoredTableFetcher tables(std::string(FARM_SOURCE_DIR) + "/content/tables/");
-        DataLoader loader(tables, "http://game.test/0.1/json/", DataManager::current(), DataClassRegistry::standard());
-        bool completed = false;
-        loader.start({}, [&] { completed = true; }, [](const std::string& message) { throw std::runtime_error(message); });
-        tables.deliverAll();
-        if (!completed) throw std::runtime_error("content did not load");
-    }
-
     // The build's art, and the ground fixture while the build's map atlas has no ground.
     static void loadArt() {
         AssetHelperManager& assets = AssetHelperManager::current();

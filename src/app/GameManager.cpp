@@ -530,8 +530,6 @@ void GameManager::goHome() {
     startRoutine();
 }
 
-void GameManager::removeMapPreset(const MapPreset& mapPreset) { me_->removeMapPreset(mapPreset, 0); }
-
 void GameManager::setBlockSaleWindowVisible(bool visible) {
     auto* shop = getChildByClass<BlockSaleWindow>(*windowContainer_);
     if (!shop) return;

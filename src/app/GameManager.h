@@ -31,7 +31,6 @@ class BuildLog;
 class HttpTableFetcher;
 class Level;
 class Main;
-class MapPreset;
 class Me;
 class MyGameRoutine;
 class Player;
@@ -149,7 +148,6 @@ public:
                             const std::shared_ptr<BlockView>& blockView) override {
         buildFlow_.openBuildBlockView(buildLog, blockView);
     }
-    void removeMapPreset(const MapPreset& mapPreset);
     // The build shop that hides while a bought block is placed, with its backdrop.
     void setBlockSaleWindowVisible(bool visible);
     BuildFlow& buildFlow() { return buildFlow_; }

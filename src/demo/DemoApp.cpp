@@ -4,6 +4,7 @@
 #include "app/SuperManager.h"
 #include "demo/DisplayDemo.h"
 #include "demo/MapDemo.h"
+#include "demo/PanelsDemo.h"
 #include "demo/WindowsDemo.h"
 #include "net/NetManager.h"
 #include "platform/display/Stage.h"
@@ -12,18 +13,23 @@
 namespace orvo {
 
 DemoApp::DemoApp(const AppSettings& settings, std::shared_ptr<platform::AppRuntime> runtime,
-                 std::filesystem::path level30Farm)
+                 std::filesystem::path level30Farm, std::filesystem::path panelsFarm)
     : Orvo(settings, std::move(runtime),
            Viewport{DisplayDemo::STAGE_WIDTH, DisplayDemo::STAGE_HEIGHT, DisplayDemo::STAGE_COLOR}),
-      level30Farm_(std::move(level30Farm)) {}
+      level30Farm_(std::move(level30Farm)),
+      panelsFarm_(std::move(panelsFarm)) {}
 
 DemoApp::~DemoApp() {
     windowsDemo_.reset();
+    panelsDemo_.reset();
     mapDemo_.reset();
     displayDemo_.reset();
 }
 
-bool DemoApp::picturesItself() const { return settings().demo == AppSettings::WINDOWS_DEMO || settings().demo == AppSettings::MAP_DEMO; }
+bool DemoApp::picturesItself() const {
+    const std::string& demo = settings().demo;
+    return demo == AppSettings::WINDOWS_DEMO || demo == AppSettings::MAP_DEMO || demo == AppSettings::PANELS_DEMO;
+}
 
 void DemoApp::startStep() {
     if (!display().isOpen()) return;
@@ -41,6 +47,12 @@ void DemoApp::startStep() {
             MapDemo::Options{assets, run.gameServer, level30Farm_, run.screenshotFile, run.developer});
         mapDemo_->build();
         endWhenFinished(*mapDemo_);
+    } else if (run.demo == AppSettings::PANELS_DEMO) {
+        panelsDemo_ = std::make_unique<PanelsDemo>(
+            display(), *juggler(), http,
+            MapDemo::Options{assets, run.gameServer, {}, run.screenshotFile, run.developer}, panelsFarm_);
+        panelsDemo_->build();
+        endWhenFinished(*panelsDemo_);
     } else {
         displayDemo_ = std::make_unique<DisplayDemo>(display().stage(), *juggler(), assets);
         displayDemo_->build();

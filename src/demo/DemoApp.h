@@ -9,16 +9,17 @@ namespace orvo {
 
 class DisplayDemo;
 class MapDemo;
+class PanelsDemo;
 class WindowsDemo;
 
 // The demo scenes of --demo on the game's own stage and loop, in place of the game: the display demo,
-// the windows demo or the map demo. The windows and map demos, asked for screenshots, take one of each
+// the windows demo, the map demo or the panels demo. The windows, map and panels demos, asked for screenshots, take one of each
 // thing they show and end the run by themselves.
 class DemoApp : public Orvo {
 public:
-    // The map demo's level-30 farm is read from that saved game.
+    // The map demo's level-30 farm and the panels demo's farm are read from those saved games.
     DemoApp(const AppSettings& settings, std::shared_ptr<platform::AppRuntime> runtime,
-            std::filesystem::path level30Farm);
+            std::filesystem::path level30Farm, std::filesystem::path panelsFarm);
     ~DemoApp() override;
 
 protected:
@@ -31,9 +32,11 @@ private:
     void endWhenFinished(const Tour& tour);
 
     std::filesystem::path level30Farm_;
+    std::filesystem::path panelsFarm_;
     std::unique_ptr<DisplayDemo> displayDemo_;
     std::unique_ptr<WindowsDemo> windowsDemo_;
     std::unique_ptr<MapDemo> mapDemo_;
+    std::unique_ptr<PanelsDemo> panelsDemo_;
 };
 
 }  // namespace orvo

@@ -92,8 +92,10 @@ void MapDemo::onPartLoaded() {
         finished_ = true;
         return;
     }
-    showStartingFarm();
+    tour();
 }
+
+void MapDemo::tour() { showStartingFarm(); }
 
 void MapDemo::showFarm(Player& player) {
     shown_ = &player;

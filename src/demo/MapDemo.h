@@ -24,7 +24,8 @@ class MapViewContainer;
 // zooms under the fingers, and a long press on a placed object moves it. Asked for screenshots,
 // it writes one picture of each farm ("<base>-start.png", "<base>-level30.png") and one of a
 // field of the starting farm in move mode ("<base>-moving.png"), and reports finished. It stands
-// in for the game manager towards the map until the game's own start-up exists.
+// in for the game manager towards the map; another demo over a farm (the panels demo) takes its
+// scene and art and shows its own tour.
 class MapDemo : public IGameFrame {
 public:
     // Game time each farm is shown before its picture, so that the armatures have posed.
@@ -62,14 +63,28 @@ public:
     Me* me() override { return me_.get(); }
     Player* player() override { return shown_; }
 
+protected:
+    // What is shown once the art and the definitions are in: by default the starting farm, its
+    // move mode and the level-30 farm.
+    virtual void tour();
+    // The player's farm on the scene, the camera over the yard.
+    void showFarm(Player& player);
+    // The screenshot "<base>-<name>.png"; a picture that cannot be written fails the run.
+    void capture(const std::string& name);
+    void finish() { finished_ = true; }
+    const Options& options() const { return options_; }
+    platform::DisplayWindow& display() { return display_; }
+    platform::Sprite& mainLayer() { return *main_; }
+    MapView& map() { return *map_; }
+    MapViewContainer& camera() { return *camera_; }
+    Me& signedIn() { return *me_; }
+
 private:
     void loadDefinitions();
     void onPartLoaded();
     void showStartingFarm();
     void showMoveMode();
     void showLevel30Farm();
-    void showFarm(Player& player);
-    void capture(const std::string& name);
 
     platform::DisplayWindow& display_;
     platform::Scheduler& juggler_;

@@ -214,8 +214,10 @@ DataLogPtr Me::findDataLog(const std::string& key) const { return itemLogger_->f
 
 std::vector<DataLogPtr> Me::allItems() const { return itemLogger_->allAs<DataLog>(); }
 
-bool Me::hasCost(const std::string& key, std::int64_t qty) const {
-    return skipCostCheck || LogJson::saturatingAdd(findAvaQty(key), qty) >= 0;
+bool Me::hasCost(const std::string& key, std::int64_t qty) const { return skipCostCheck || holdsCost(key, qty); }
+
+bool Me::holdsCost(const std::string& key, std::int64_t qty) const {
+    return LogJson::saturatingAdd(findAvaQty(key), qty) >= 0;
 }
 
 bool Me::hasCosts(const DataQtyList& costs) const {

@@ -129,6 +129,9 @@ public:
     DataLogPtr findDataLog(const std::string& key) const;
     std::vector<DataLogPtr> allItems() const;
     bool hasCost(const std::string& key, std::int64_t qty) const;
+    // Whether the player really holds the cost (reservations counted), whatever the administrator
+    // switch says.
+    bool holdsCost(const std::string& key, std::int64_t qty) const;
     bool hasCosts(const DataQtyList& costs) const;
     // A field crop must stay producible: inventory plus what grows on the fields minus the cost
     // must leave at least one.

@@ -47,6 +47,16 @@ Player::Player(std::string playerId) : ParseLog(std::move(playerId)) {
 
 Player::~Player() = default;
 
+bool Player::addAgain(const std::shared_ptr<Log>& record) {
+    if (!record) return false;
+    for (const auto& [section, logger] : loggerByKey_) {
+        if (logger->find(record->key()) != record) continue;
+        logger->add(record);
+        return true;
+    }
+    return false;
+}
+
 LogClass Player::recordClassFor(const std::string& section) {
     static const std::map<std::string, LogClass> classes = {
         {LogKey::ANIMAL_LOG, LogClass::of<AnimalLog>("AnimalLog")},

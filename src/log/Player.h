@@ -64,6 +64,9 @@ public:
     // Every saved logger by section name (key sets separately: they hold keys, not records).
     const LoggerMap& loggerByKey() const { return loggerByKey_; }
     const KeySetMap& keySetByKey() const { return keySetByKey_; }
+    // Announces a record changed in place again through the logger that holds this very record, so
+    // that the change is journalled; false (nothing announced) when no logger holds it.
+    bool addAgain(const std::shared_ptr<Log>& record);
 
     // The record class of a farm or player section ("fieldLog" ...).
     static LogClass recordClassFor(const std::string& section);

@@ -48,7 +48,8 @@ void ClosedPresetTap::apply(const std::shared_ptr<BlockView>& view, const std::s
     }
     const Block* block = view->block().get();
     if (dynamic_cast<const Obstacle*>(block)) {
-        mapView_.addPanel(std::make_shared<ObstaclePanel>(OBSTACLE_PANEL_SIZE, OBSTACLE_PANEL_SIZE, view));
+        // An obstacle without cost rows gets no panel (the maker logs it) and play goes on.
+        if (auto panel = ObstaclePanel::make(OBSTACLE_PANEL_SIZE, OBSTACLE_PANEL_SIZE, view)) mapView_.addPanel(panel);
     } else if (isRepairable(block)) {
         mapView_.addPanel(std::make_shared<HouseRepairPanel>(view));
     } else if (dynamic_cast<const Rent*>(block)) {

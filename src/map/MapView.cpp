@@ -302,33 +302,37 @@ void MapView::resetLogs() {
     Player& shown = *player_;
     for (const Ticker::Slot& slot : SuperManager::ticker().tickables()) {
         const auto tickable = slot.tickable.lock();
-        auto* view = dynamic_cast<BlockView*>(tickable.get());
-        if (!view || !view->hasBlock()) continue;
-        const std::string key = view->hasBlockKey();
-        if (auto* animal = dynamic_cast<AnimalView*>(view)) {
-            animal->setAnimalLog(recordOf<AnimalLog>(shown.animalLogger(), key));
-        } else if (auto* factory = dynamic_cast<FactoryView*>(view)) {
-            factory->setFactoryLog(recordOf<FactoryLog>(shown.factoryLogger(), key));
-        } else if (auto* field = dynamic_cast<FieldView*>(view)) {
-            field->setFieldLog(recordOf<FieldLog>(shown.fieldLogger(), key));
-        } else if (auto* tree = dynamic_cast<FruitTreeView*>(view)) {
-            tree->setFruitTreeLog(recordOf<FruitTreeLog>(shown.fruitTreeLogger(), key));
-        } else if (auto* garage = dynamic_cast<GarageView*>(view)) {
-            garage->setGarageLog(recordOf<GarageLog>(shown.garageLogger(), key));
-        } else if (auto* station = dynamic_cast<StationView*>(view)) {
-            station->setStationLog(recordOf<StationLog>(shown.stationLogger(), key));
-        } else if (auto* petHouse = dynamic_cast<PetHouseView*>(view)) {
-            petHouse->setPetLog(recordOf<PetLog>(shown.petLogger(), key));
-        } else if (auto* coop = dynamic_cast<CoopView*>(view)) {
-            // One co-op record per kind of co-op building, under the definition's key.
-            coop->setCoopLog(recordOf<CoopLog>(shown.coopLogger(), view->blockKey()));
-        }
+        if (auto* view = dynamic_cast<BlockView*>(tickable.get())) resetLog(*view);
     }
     // Ginseng fields are not ticked by the clock; they get their record and show its stage here.
     for (const auto& field : finder_->getChildrenByClass<GinsengFieldView>()) {
         if (!field->hasBlock()) continue;
         field->setGinsengLog(recordOf<GinsengLog>(shown.ginsengLogger(), field->hasBlockKey()));
         field->tick();
+    }
+}
+
+void MapView::resetLog(BlockView& view) {
+    if (!player_ || !view.hasBlock()) return;
+    Player& shown = *player_;
+    const std::string key = view.hasBlockKey();
+    if (auto* animal = dynamic_cast<AnimalView*>(&view)) {
+        animal->setAnimalLog(recordOf<AnimalLog>(shown.animalLogger(), key));
+    } else if (auto* factory = dynamic_cast<FactoryView*>(&view)) {
+        factory->setFactoryLog(recordOf<FactoryLog>(shown.factoryLogger(), key));
+    } else if (auto* field = dynamic_cast<FieldView*>(&view)) {
+        field->setFieldLog(recordOf<FieldLog>(shown.fieldLogger(), key));
+    } else if (auto* tree = dynamic_cast<FruitTreeView*>(&view)) {
+        tree->setFruitTreeLog(recordOf<FruitTreeLog>(shown.fruitTreeLogger(), key));
+    } else if (auto* garage = dynamic_cast<GarageView*>(&view)) {
+        garage->setGarageLog(recordOf<GarageLog>(shown.garageLogger(), key));
+    } else if (auto* station = dynamic_cast<StationView*>(&view)) {
+        station->setStationLog(recordOf<StationLog>(shown.stationLogger(), key));
+    } else if (auto* petHouse = dynamic_cast<PetHouseView*>(&view)) {
+        petHouse->setPetLog(recordOf<PetLog>(shown.petLogger(), key));
+    } else if (auto* coop = dynamic_cast<CoopView*>(&view)) {
+        // One co-op record per kind of co-op building, under the definition's key.
+        coop->setCoopLog(recordOf<CoopLog>(shown.coopLogger(), view.blockKey()));
     }
 }
 
@@ -449,14 +453,7 @@ void MapView::updateHasBlockGridPosition(const std::shared_ptr<IHasBlock>& hasBl
     position->setDirX(dirX);
     // The logger that holds this very record announces it again, which writes it into the local
     // store's image (another player's farm has no journal, so nothing is written for it).
-    const auto record = std::dynamic_pointer_cast<Log>(hasBlock);
-    if (!record || !player_) return;
-    for (const auto& [section, logger] : player_->loggerByKey()) {
-        if (logger->find(record->key()) == record) {
-            logger->add(record);
-            return;
-        }
-    }
+    if (player_) player_->addAgain(std::dynamic_pointer_cast<Log>(hasBlock));
 }
 
 void MapView::onBlockViewMove(platform::Event& event) {

@@ -99,6 +99,8 @@ public:
     void addMapPresets();
     // Binds the shown player's records to the ticked views (and every ginseng field) by their keys.
     void resetLogs();
+    // Binds the shown player's record of the view's kind to the view by its key (none: unbound).
+    void resetLog(BlockView& blockView);
 
     // ---- Placement ----
 

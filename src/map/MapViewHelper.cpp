@@ -227,11 +227,12 @@ void MapViewHelper::selectPet(const std::shared_ptr<PetView>& view) {
     showDetailBar(PetViewDetailPanel::make(view));
 }
 
-// A house without a pet calls one; a pet at home can be fed; a pet that is out does nothing.
+// A house without a pet calls one (unless one is on its way); a pet at home can be fed; a pet that
+// is out does nothing.
 void MapViewHelper::selectPetHouse(const std::shared_ptr<PetHouseView>& view, Me& me) {
     const auto petLog = me.petLogger().findAs<PetLog>(view->hasBlockKey());
     if (!petLog) {
-        mapView_.addPanel(std::make_shared<PetFeedPanel>(view));
+        if (!view->petView()) mapView_.addPanel(std::make_shared<PetFeedPanel>(view));
     } else if (petLog->pet() && !petLog->isComplete()) {
         mapView_.addPanel(std::make_shared<PetHousePanel>(PET_HOUSE_PANEL_WIDTH, PET_HOUSE_PANEL_HEIGHT, view));
     }

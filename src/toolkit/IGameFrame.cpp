@@ -2,6 +2,7 @@
 
 #include "app/SuperManager.h"
 #include "bridge/NativeBridge.h"
+#include "data/meta/MapPreset.h"
 #include "log/Me.h"
 #include "net/LocalStoreManager.h"
 #include "platform/core/AppRuntime.h"
@@ -39,6 +40,12 @@ void IGameFrame::logout(BridgeCallback successFunc, BridgeCallback errorFunc) {
 
 void IGameFrame::openBuildBlockView(const std::shared_ptr<BuildLog>&, const std::shared_ptr<BlockView>&) {
     platform::logWarning("no game manager finishes the construction; it stays a site");
+}
+
+void IGameFrame::removeMapPreset(const std::shared_ptr<MapPreset>& preset) {
+    Me* player = me();
+    if (!player || !preset) return;
+    player->removeMapPreset(*preset, 0);
 }
 
 }  // namespace orvo

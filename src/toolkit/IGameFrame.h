@@ -14,6 +14,7 @@ class BlockView;
 class BuildLog;
 class IGnbContainer;
 class IMapCamera;
+class MapPreset;
 class Me;
 class Player;
 
@@ -90,6 +91,10 @@ public:
     // without) only log that nothing finishes the construction.
     virtual void openBuildBlockView(const std::shared_ptr<BuildLog>& buildLog,
                                     const std::shared_ptr<BlockView>& blockView);
+    // A fixed map object the player cleared away (an obstacle): its preset record gets
+    // availability 0 and is journalled, so the farm is built without it from now on. By default the
+    // signed-in player's own step; the game manager may add its own.
+    virtual void removeMapPreset(const std::shared_ptr<MapPreset>& preset);
 };
 
 }  // namespace orvo

@@ -310,14 +310,19 @@ TEST_F(MapMoveMode, PresetsChangeOnTheGameServerOnlyForTheAdministratorInADevelo
 }
 
 // The game manager places a bought block with its own ok and cancel; the panel is closed and move
-// mode over when they run.
+// mode over when they run. Placing sets no remove function: delete (offered in a developer run)
+// then cancels, so no unbought block is left standing on the farm.
 TEST_F(MapMoveMode, APlacedPreviewCallsTheCallersOkWithTheCellBelowItOrItsCancel) {
     const auto station = DataManager::current().getDataByKeyAs<Block>("30_1");
+    enum class Press { Ok, Cancel, Remove };
     struct Case {
-        bool ok;
+        const char* name;
+        Press press;
     };
-    for (const Case c : {Case{true}, Case{false}}) {
-        SCOPED_TRACE(c.ok ? "ok" : "cancel");
+    for (const Case c : {Case{"ok", Press::Ok}, Case{"cancel", Press::Cancel}, Case{"delete", Press::Remove}}) {
+        SCOPED_TRACE(c.name);
+        const bool ok = c.press == Press::Ok;
+        frame.developer = c.press == Press::Remove;
         const auto preview = map->makeAndAdd(station, 20, 3, false, false);
         std::optional<platform::Point> okPoint;
         bool cancelled = false;
@@ -335,9 +340,10 @@ TEST_F(MapMoveMode, APlacedPreviewCallsTheCallersOkWithTheCellBelowItOrItsCancel
         EXPECT_EQ(map->draggedBlockView(), preview) << "the touch under way drags the preview";
         const auto panel = map->movingPanel();
         ASSERT_TRUE(panel->okBtn()->enabled());
-        tapOn(c.ok ? *panel->okBtn() : *panel->stopBuyBlockBtn());
+        ASSERT_EQ(panel->removeBtn()->visible(), c.press == Press::Remove);
+        tapOn(ok ? *panel->okBtn() : c.press == Press::Cancel ? *panel->stopBuyBlockBtn() : *panel->removeBtn());
         EXPECT_TRUE(endedFirst);
-        if (c.ok) {
+        if (ok) {
             ASSERT_TRUE(okPoint.has_value());
             EXPECT_EQ(*okPoint, platform::Point(20, 6)) << "the cell below the footprint";
             EXPECT_EQ(preview->bottom(), nullptr) << "ok takes the footprint off";

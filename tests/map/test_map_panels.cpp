@@ -1,9 +1,7 @@
 // The least map panels: the construction panel's countdown, open button and event, its busy button
 // and the skip panel, and the floating text.
-#include "MapTouchTest.h"
-#include "app/Ticker.h"
+#include "MapObjectPanelTest.h"
 #include "eventType/MapViewEventType.h"
-#include "log/object/BuildLog.h"
 #include "platform/display/Button.h"
 #include "platform/display/Image.h"
 #include "ui/panel/BuildProgressPanel.h"
@@ -13,41 +11,16 @@
 namespace orvo::test {
 namespace {
 
-class MapPanels : public MapTouchTest {
+class MapPanels : public MapObjectPanelTest {
 protected:
-    void SetUp() override {
-        MapTouchTest::SetUp();
-        serverTime = Ticker::initialTime();
-        // A start time of 0 means "not begun": the clock must stand well past it.
-        Ticker::setInitialTime(1'700'000'000);
-    }
-
-    void TearDown() override {
-        Ticker::setInitialTime(serverTime);
-        MapTouchTest::TearDown();
-    }
-
     // A construction of ten seconds at (20, 3), begun now, shown with its panel.
     std::shared_ptr<BuildProgressPanel> startConstruction() {
-        buildLog = BuildLog::make(SuperManager::ticker().currentTime(), 10, "6_1", 20, 3, 50);
-        me.buildLogger().add(buildLog);
-        map->clear();
-        map->show(&me);
-        site = viewOf(buildLog->key());
+        site = MapObjectPanelTest::startConstruction(10);
         return progressPanel();
     }
 
-    std::shared_ptr<BuildProgressPanel> progressPanel() {
-        for (const auto& child : map->panelContainer().children()) {
-            if (auto panel = std::dynamic_pointer_cast<BuildProgressPanel>(child)) return panel;
-        }
-        return nullptr;
-    }
+    std::shared_ptr<BuildProgressPanel> progressPanel() { return panelOf<BuildProgressPanel>(); }
 
-    void passGameSeconds(int seconds) { Ticker::setInitialTime(Ticker::initialTime() + seconds); }
-
-    std::int32_t serverTime = 0;
-    std::shared_ptr<BuildLog> buildLog;
     std::shared_ptr<BlockView> site;
 };
 
@@ -92,7 +65,7 @@ TEST_F(MapPanels, TheConstructionPanelCountsDownThenOffersToOpenAndTellsTheMapOn
 }
 
 TEST_F(MapPanels, AConstructionThatEndedMeanwhileShowsItsOpenButtonAtOnce) {
-    buildLog = BuildLog::make(SuperManager::ticker().currentTime() - 100, 10, "6_1", 20, 3, 50);
+    buildLog = BuildLog::make(now() - 100, 10, "6_1", 20, 3, 50);
     me.buildLogger().add(buildLog);
     map->clear();
     map->show(&me);

@@ -83,6 +83,9 @@ private:
     // Defined in DragPanelArt.cpp: the sowing fan and its paging buttons, the tools' white back and
     // the dragged tools' icons (before the icon table's stand-ins).
     void collectDragPanelArt();
+    // Defined in MapPanelArt.cpp: the detail bars' and object panels' pictures and tool icons. It
+    // runs before the icon table's placeholders, so its tool icons take their regions.
+    void collectMapPanelArt();
 
     std::vector<TextureSet> textureSets_;
     std::vector<SkeletonSet> skeletonSets_;

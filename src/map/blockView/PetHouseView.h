@@ -18,8 +18,8 @@ public:
 
     const std::shared_ptr<PetLog>& petLog() const { return petLog_; }
     void setPetLog(std::shared_ptr<PetLog> log) { petLog_ = std::move(log); }
-    // The pet that came to the house; only the pet-adoption window writes it. Held weakly: the pet
-    // view belongs to the map.
+    // The pet called to the house, from its call until the adoption question is answered "no"
+    // (while it is set the house calls no other). Held weakly: the pet view belongs to the map.
     std::shared_ptr<PetView> petView() const { return petView_.lock(); }
     void setPetView(const std::shared_ptr<PetView>& view) { petView_ = view; }
 

@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/display/Rectangle.h"
 #include "toolkit/asset/FontEmbed.h"
+#include "toolkit/asset/IconTextureAssetHelper.h"
 #include "toolkit/asset/TextureAssetHelper.h"
 
 namespace orvo {
@@ -68,6 +69,18 @@ std::shared_ptr<platform::Button> DisplayObjectHelper::createPictureButton(const
     if (!texture) {
         platform::logWarning("the main atlas has no " + name + "; a plain button stands in");
         texture = platform::Texture::fromColor(w, h, DUMMY_BUTTON_FALLBACK_ARGB);
+    }
+    auto button = std::make_shared<platform::Button>(texture);
+    button->setPivot(button->width() / 2, button->height() / 2);
+    return button;
+}
+
+std::shared_ptr<platform::Button> DisplayObjectHelper::createIconButton(const Icon* icon) const {
+    auto texture = AssetHelperManager::current().iconAsset().getTextureByIcon(icon);
+    if (!texture) {
+        texture = platform::Texture::fromColor(IconTextureAssetHelper::kPlaceholderSize,
+                                               IconTextureAssetHelper::kPlaceholderSize,
+                                               0xFF000000u | IconTextureAssetHelper::kPlaceholderColor);
     }
     auto button = std::make_shared<platform::Button>(texture);
     button->setPivot(button->width() / 2, button->height() / 2);

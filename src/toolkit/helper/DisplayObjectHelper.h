@@ -9,6 +9,8 @@
 
 namespace orvo {
 
+class Icon;
+
 // The standard label fields and the default text button that screens put together their pieces
 // from. Everything made here belongs to the caller.
 class DisplayObjectHelper {
@@ -28,6 +30,9 @@ public:
     // The main atlas's picture of that name as a button, its pivot at its centre; without the picture
     // a solid w x h stand-in takes its place, with a logged warning.
     std::shared_ptr<platform::Button> createPictureButton(const std::string& name, int w, int h) const;
+    // The icon's picture of the icon atlas as a button, its pivot at its centre; without the picture
+    // (or the icon) the icon atlas's placeholder stands in.
+    std::shared_ptr<platform::Button> createIconButton(const Icon* icon) const;
     // A w x h field in dark grey "korHead" 36, aligned right.
     std::shared_ptr<platform::TextField> createLabelText(const std::string& text, double w, double h) const;
 };

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <limits>
 
+#include "conf/TextManager.h"
 #include "platform/display/Quad.h"
+#include "toolkit/helper/ShapeHelper.h"
 
 namespace orvo {
 namespace {
@@ -36,6 +38,17 @@ BarGageBody::BarGageBody(std::int32_t pw, std::int32_t ph, std::shared_ptr<platf
     // The label lies over the bar.
     addChildAt(barHolder_, getChildIndex(labelTF().get()));
     updateValue(initialValue);
+}
+
+std::shared_ptr<BarGageBody> BarGageBody::makePill(std::int32_t pw, std::int32_t ph, std::int64_t initialValue,
+                                                   std::int64_t min, std::int64_t max) {
+    constexpr std::uint32_t BLACK = 0x000000;
+    constexpr std::uint32_t BLUE = 0x0066CC;
+    constexpr double BACK_ALPHA = 0.7;
+    auto back = ShapeHelper::makeRoundRect_2(nullptr, pw, ph, ph / 2.0, BLACK, BACK_ALPHA);
+    auto bar = ShapeHelper::makeRoundRect_2(nullptr, pw, ph, ph / 2.0, BLUE);
+    return std::make_shared<BarGageBody>(pw, ph, std::move(back), TextManager::FORMAT_BITMAP_FONT_NATIVE_WHITE(),
+                                         std::move(bar), initialValue, min, max);
 }
 
 void BarGageBody::updateValue(std::int64_t showingValue, const std::string& labelStr) {

@@ -20,6 +20,11 @@ public:
                 const platform::TextFormat& labelFmt, std::shared_ptr<platform::DisplayObject> bar,
                 std::int64_t initialValue, std::int64_t min, std::int64_t max);
 
+    // The time bar of the map's panels and detail bars: a black pill at 70 % opacity under a blue
+    // (0x0066CC) pill of the same shape, the label in the shared white bitmap-number format.
+    static std::shared_ptr<BarGageBody> makePill(std::int32_t pw, std::int32_t ph, std::int64_t initialValue,
+                                                 std::int64_t min, std::int64_t max);
+
     // Stores the value and shows it: the bar at (value - min) / (max - min), the label as labelStr,
     // or "value - min/max - min" when labelStr is empty.
     void updateValue(std::int64_t showingValue, const std::string& labelStr = "");

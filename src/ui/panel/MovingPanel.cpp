@@ -38,8 +38,6 @@ constexpr double POINT_WIDTH = 200;
 constexpr double POINT_HEIGHT = 40;
 constexpr double POINT_Y = 120;
 
-bool developerRun() { return SuperManager::hasGameFrame() && SuperManager::gameFrame().isDeveloperRun(); }
-
 }  // namespace
 
 MovingPanel::MovingPanel(const std::shared_ptr<BlockView>& blockView, OkFunc okFunc, CancelFunc cancelFunc,
@@ -163,7 +161,13 @@ void MovingPanel::onCancel() {
     if (cancelFunc) cancelFunc();
 }
 
+// Placing a bought block sets no remove function: delete then does what cancel does (the unbought
+// view goes and the build shop returns), so no unbought object is left standing on the farm.
 void MovingPanel::onRemove() {
+    if (!removeFunc_) {
+        onCancel();
+        return;
+    }
     const auto self = shared_from_this();
     const CancelFunc removeFunc = removeFunc_;
     close();

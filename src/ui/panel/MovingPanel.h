@@ -20,6 +20,9 @@ namespace orvo {
 // buildable. The panel lends its view an invisible touch area, so that a finger grabs the object
 // anywhere near it.
 //
+// Without a remove function (placing a bought block) delete acts as cancel. The panel itself writes
+// nothing to any server: what ok, cancel and remove change is the functions' business.
+//
 // Every button closes the panel before it calls its function: the scene ends move mode when the
 // panel leaves the stage, so the functions find every view touchable again.
 class MovingPanel : public BlockViewPanel {
