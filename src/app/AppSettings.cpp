@@ -163,8 +163,9 @@ std::string AppSettings::applyArguments(const std::vector<std::string>& args, bo
             } else if (flag == "--data-dir") {
                 dataDir = *given;
             } else if (flag == "--demo") {
-                if (*given != DISPLAY_DEMO && *given != WINDOWS_DEMO && *given != MAP_DEMO) {
-                    error = std::string("--demo must be ") + DISPLAY_DEMO + ", " + WINDOWS_DEMO + " or " + MAP_DEMO;
+                if (*given != DISPLAY_DEMO && *given != WINDOWS_DEMO && *given != MAP_DEMO && *given != HUD_DEMO) {
+                    error = std::string("--demo must be ") + DISPLAY_DEMO + ", " + WINDOWS_DEMO + ", " + MAP_DEMO +
+                            " or " + HUD_DEMO;
                 } else {
                     demo = *given;
                 }

@@ -3,6 +3,7 @@
 #include "app/AppSettings.h"
 #include "app/SuperManager.h"
 #include "demo/DisplayDemo.h"
+#include "demo/HudDemo.h"
 #include "demo/MapDemo.h"
 #include "demo/WindowsDemo.h"
 #include "net/NetManager.h"
@@ -18,12 +19,16 @@ DemoApp::DemoApp(const AppSettings& settings, std::shared_ptr<platform::AppRunti
       level30Farm_(std::move(level30Farm)) {}
 
 DemoApp::~DemoApp() {
+    hudDemo_.reset();
     windowsDemo_.reset();
     mapDemo_.reset();
     displayDemo_.reset();
 }
 
-bool DemoApp::picturesItself() const { return settings().demo == AppSettings::WINDOWS_DEMO || settings().demo == AppSettings::MAP_DEMO; }
+bool DemoApp::picturesItself() const {
+    const std::string& demo = settings().demo;
+    return demo == AppSettings::WINDOWS_DEMO || demo == AppSettings::MAP_DEMO || demo == AppSettings::HUD_DEMO;
+}
 
 void DemoApp::startStep() {
     if (!display().isOpen()) return;
@@ -41,6 +46,12 @@ void DemoApp::startStep() {
             MapDemo::Options{assets, run.gameServer, level30Farm_, run.screenshotFile, run.developer});
         mapDemo_->build();
         endWhenFinished(*mapDemo_);
+    } else if (run.demo == AppSettings::HUD_DEMO) {
+        hudDemo_ = std::make_unique<HudDemo>(display(), loop(), HudDemo::Options{level30Farm_, run.screenshotFile});
+        if (!hudDemo_->prepare()) return quitWith(1);
+        Orvo::startStep();
+        hudDemo_->start();
+        endWhenFinished(*hudDemo_);
     } else {
         displayDemo_ = std::make_unique<DisplayDemo>(display().stage(), *juggler(), assets);
         displayDemo_->build();

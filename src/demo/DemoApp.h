@@ -8,12 +8,14 @@
 namespace orvo {
 
 class DisplayDemo;
+class HudDemo;
 class MapDemo;
 class WindowsDemo;
 
 // The demo scenes of --demo on the game's own stage and loop, in place of the game: the display demo,
-// the windows demo or the map demo. The windows and map demos, asked for screenshots, take one of each
-// thing they show and end the run by themselves.
+// the windows demo or the map demo; or the game itself on the demo farm, toured by the HUD demo. The
+// windows, map and HUD demos, asked for screenshots, take one of each thing they show and end the run
+// by themselves.
 class DemoApp : public Orvo {
 public:
     // The map demo's level-30 farm is read from that saved game.
@@ -34,6 +36,7 @@ private:
     std::unique_ptr<DisplayDemo> displayDemo_;
     std::unique_ptr<WindowsDemo> windowsDemo_;
     std::unique_ptr<MapDemo> mapDemo_;
+    std::unique_ptr<HudDemo> hudDemo_;
 };
 
 }  // namespace orvo
