@@ -70,6 +70,8 @@ private:
     // Defined in ProgressArt.cpp: the quest column, quest window, attendance and achievement art.
     void collectProgressArt();
     void collectMoveModeArt();
+    // Defined in VillagerFaceArt.cpp: the villager's face "<villager>_face" of the HUD atlas.
+    void addVillagerFace(const std::string& villager);
 
     std::vector<TextureSet> textureSets_;
     std::vector<SkeletonSet> skeletonSets_;
