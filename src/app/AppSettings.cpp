@@ -246,7 +246,7 @@ std::string AppSettings::usage() {
            "  --database URL        address of the realtime database\n"
            "  --assets DIR          folder of the game's pictures, fonts and sounds\n"
            "  --data-dir DIR        folder of the local store\n"
-           "  --demo NAME           start a demo scene instead of the game: display, windows or map\n"
+           "  --demo NAME           start a demo scene instead of the game: display, windows, map or hud\n"
            "  --help                show this text\n"
            "Settings also come from $XDG_CONFIG_HOME/farm/settings.json (or ~/.config/farm/settings.json)\n"
            "and the environment variables FARM_GAME_SERVER, FARM_DATABASE, FARM_DB_SECRET and\n"

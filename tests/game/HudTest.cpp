@@ -5,6 +5,7 @@
 #include "log/Me.h"
 #include "manager/GameGoalManager.h"
 #include "platform/display/Quad.h"
+#include "platform/display/Sprite.h"
 #include "ui/celebration/LevelUpWindow.h"
 #include "ui/friend/FriendListWindow.h"
 #include "ui/gameGoal/GameGoalWindow.h"
@@ -213,6 +214,32 @@ TEST_F(HudTest, TheMyGuildLevelWindowPaysNothing) {
     ASSERT_TRUE(game.runUntil([&] { return !game.top<LevelUpWindow>(); }, 5));
     EXPECT_EQ(me.toJSON()["itemLog"], before);
     EXPECT_EQ(me.lv(), 3);
+}
+
+// A shop's header borrows the coin and diamond gauges; their controllers keep driving them there,
+// and returnCoinDiaGage puts them back on top of the HUD at their places.
+TEST_F(HudTest, LentCoinAndDiamondGaugesFollowTheirControllersAndComeBackOnTop) {
+    GameSession& game = startInFreePlay("game/level3-farm.json");
+    GNBContainer& hud = *game.game().gnbContainer();
+    auto header = std::make_shared<platform::Sprite>();
+    game.game().windowContainer().addChild(header);
+    header->addChild(hud.coinGageBody().shared_from_this());
+    hud.coinGageBody().setPosition(240, -60);
+    header->addChild(hud.diaGageBody().shared_from_this());
+    hud.diaGageBody().setPosition(820, -60);
+    hud.refreshCoinGage(4321);
+    game.runFor(0.3);
+    EXPECT_EQ(hud.coinGageBody().labelTF()->text(), "4,321");
+
+    hud.returnCoinDiaGage();
+    for (TopGageBody* body : {&hud.coinGageBody(), &hud.diaGageBody()}) EXPECT_EQ(body->parent(), &hud);
+    EXPECT_EQ(hud.getChildIndex(&hud.diaGageBody()), hud.numChildren() - 1);
+    EXPECT_EQ(hud.getChildIndex(&hud.coinGageBody()), hud.numChildren() - 2);
+    EXPECT_DOUBLE_EQ(hud.coinGageBody().x(), 40);
+    EXPECT_DOUBLE_EQ(hud.coinGageBody().y(), 20);
+    EXPECT_DOUBLE_EQ(hud.diaGageBody().x(), 40);
+    EXPECT_DOUBLE_EQ(hud.diaGageBody().y(), 85);
+    EXPECT_EQ(header->numChildren(), 0);
 }
 
 // The achievements badge keeps the count of the start for the rest of the run, a level-up included.

@@ -277,6 +277,14 @@ void GNBContainer::refreshInvenGage(std::int64_t newValue, double tweenDuration)
     if (capacityChanged && invenGage_->showingValue == double(newValue)) drawSilo(newValue);
 }
 
+void GNBContainer::returnCoinDiaGage() {
+    for (const auto& [body, y] : {std::pair{coinGageBody_, COIN_Y}, std::pair{diaGageBody_, DIA_Y}}) {
+        if (!body) continue;
+        addChild(body);
+        body->setPosition(LEFT, y);
+    }
+}
+
 void GNBContainer::updateGameGoalBadgeCount() {
     GameGoalManager& goals = SuperManager::gameGoalManager();
     goals.updateBadgeCount();

@@ -78,6 +78,9 @@ public:
     }
     platform::DisplayObject* plusXpBtn() override { return xpGage_ ? xpGage_->plusXpBtn().get() : nullptr; }
 
+    // Puts the coin and diamond gauge bodies back on top of the HUD at their places, wherever a shop
+    // had lent them; their controllers drive them all along.
+    void returnCoinDiaGage() override;
     // The achievement manager recounts; the badge shows the total over every kind.
     void updateGameGoalBadgeCount();
     // The network information of the heartbeat; the HUD shows nothing of it.
