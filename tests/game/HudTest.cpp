@@ -157,7 +157,7 @@ TEST_F(HudTest, EachButtonOpensItsScreen) {
         {"guilds", [](GNBContainer& g) -> platform::DisplayObject& { return *g.guildBtn(); }, typeid(GuildListWindow),
          w, h, true},
         {"achievements", [](GNBContainer& g) -> platform::DisplayObject& { return *g.trophyBtn(); },
-         typeid(GameGoalWindow), w, h, false},
+         typeid(GameGoalWindow), w, h, true},
         {"coin offers", [](GNBContainer& g) -> platform::DisplayObject& { return *g.coinGageBody().plusBtn(); },
          typeid(ItemSaleWindow), w, h, false},
         {"diamond offers", [](GNBContainer& g) -> platform::DisplayObject& { return *g.diaGageBody().plusBtn(); },

@@ -17,6 +17,7 @@
 #include "manager/WindowManager.h"
 #include "ui/celebration/LevelUpWindow.h"
 #include "ui/friend/FriendListWindow.h"
+#include "ui/gameGoal/GameGoalWindow.h"
 #include "ui/gnb/GnbPictures.h"
 #include "ui/guild/GuildListWindow.h"
 #include "ui/shop/ItemSaleWindow.h"
@@ -61,6 +62,13 @@ void openFullScreen(const std::shared_ptr<Window>& window, bool closeByBackdrop)
 
 void openItemShop() {
     windows().openWindow(std::make_shared<ItemSaleWindow>(gameWidth(), gameHeight(), ItemSaleWindow::COIN_OFFERS));
+}
+
+// The achievements as their opener shows them, but a tap on the backdrop closes them too.
+void openAchievements() {
+    ScreenOpening opening = ScreenOpening::of(Screen::GameGoal);
+    opening.useBlackClose = true;
+    windows().openScreen<GameGoalWindow>(opening, [](int pw, int ph) { return std::make_shared<GameGoalWindow>(pw, ph); });
 }
 
 // The level's window for a look at its rewards: nothing is credited, whatever is pressed.
@@ -224,7 +232,7 @@ void GNBContainer::addBottomButtons(Me& me) {
     npcBtn_->setPosition(220, double(gameHeight_) + 1);
     npcBtn_->setVisible(false);
 
-    trophyBtn_ = addPictureButton(TROPHY_BTN, 1, [] { windows().openGameGoalWindow(); });
+    trophyBtn_ = addPictureButton(TROPHY_BTN, 1, openAchievements);
     trophyBtn_->setPosition(680, bottomRow);
     trophyBtn_->setVisible(me.lv() > TROPHY_LEVEL);
     badge_ = std::make_shared<Badge>(40, 40, GnbPictures::image(BADGE_BACK), 0);
