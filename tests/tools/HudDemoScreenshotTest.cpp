@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -70,7 +71,7 @@ protected:
 // One picture of the HUD over the farm and one of each screen over it, each showing something of its
 // own: no two pictures alike.
 TEST_F(HudDemoScreenshotTest, WritesTheHudAndOnePictureOfEachScreenOverIt) {
-    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(exitCode, 0) << (std::ostringstream() << std::ifstream(folder / "log.txt").rdbuf()).str();
     ASSERT_EQ(hud.width(), kStageWidth) << "the HUD's picture was not written";
     EXPECT_EQ(hud.height(), kStageHeight);
     EXPECT_TRUE(anyGoldIn(hud, 16, 18, 66, 66)) << "the coin counter's icon";
