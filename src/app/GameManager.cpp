@@ -397,6 +397,13 @@ void GameManager::levelUp() {
         main_->setTouchable(true);
         return;
     }
+    // One level per span gathered: a level-up already under way, or a request that comes when the
+    // experience no longer fills the span (it was spent on the level before), levels nothing.
+    if (levelingUp_) return;
+    if (me_->xp() < std::int64_t(oldLevel->xpGap())) {
+        main_->setTouchable(true);
+        return;
+    }
     levelingUp_ = true;
     SuperManager::ticker().remove(gameRoutine_);
     me_->setLv(me_->lv() + 1);

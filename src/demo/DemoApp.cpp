@@ -3,6 +3,7 @@
 #include "app/AppSettings.h"
 #include "app/SuperManager.h"
 #include "demo/DisplayDemo.h"
+#include "demo/HudDemo.h"
 #include "demo/MapDemo.h"
 #include "demo/PanelsDemo.h"
 #include "demo/WindowsDemo.h"
@@ -20,6 +21,7 @@ DemoApp::DemoApp(const AppSettings& settings, std::shared_ptr<platform::AppRunti
       panelsFarm_(std::move(panelsFarm)) {}
 
 DemoApp::~DemoApp() {
+    hudDemo_.reset();
     windowsDemo_.reset();
     panelsDemo_.reset();
     mapDemo_.reset();
@@ -28,7 +30,8 @@ DemoApp::~DemoApp() {
 
 bool DemoApp::picturesItself() const {
     const std::string& demo = settings().demo;
-    return demo == AppSettings::WINDOWS_DEMO || demo == AppSettings::MAP_DEMO || demo == AppSettings::PANELS_DEMO;
+    return demo == AppSettings::WINDOWS_DEMO || demo == AppSettings::MAP_DEMO || demo == AppSettings::PANELS_DEMO ||
+           demo == AppSettings::HUD_DEMO;
 }
 
 void DemoApp::startStep() {
@@ -53,6 +56,12 @@ void DemoApp::startStep() {
             MapDemo::Options{assets, run.gameServer, {}, run.screenshotFile, run.developer}, panelsFarm_);
         panelsDemo_->build();
         endWhenFinished(*panelsDemo_);
+    } else if (run.demo == AppSettings::HUD_DEMO) {
+        hudDemo_ = std::make_unique<HudDemo>(display(), loop(), HudDemo::Options{level30Farm_, run.screenshotFile});
+        if (!hudDemo_->prepare()) return quitWith(1);
+        Orvo::startStep();
+        hudDemo_->start();
+        endWhenFinished(*hudDemo_);
     } else {
         displayDemo_ = std::make_unique<DisplayDemo>(display().stage(), *juggler(), assets);
         displayDemo_->build();

@@ -8,13 +8,15 @@
 namespace orvo {
 
 class DisplayDemo;
+class HudDemo;
 class MapDemo;
 class PanelsDemo;
 class WindowsDemo;
 
 // The demo scenes of --demo on the game's own stage and loop, in place of the game: the display demo,
-// the windows demo, the map demo or the panels demo. The windows, map and panels demos, asked for screenshots, take one of each
-// thing they show and end the run by themselves.
+// the windows demo, the map demo or the panels demo; or the game itself on the demo farm, toured by the
+// HUD demo. The windows, map, panels and HUD demos, asked for screenshots, take one of each thing they
+// show and end the run by themselves.
 class DemoApp : public Orvo {
 public:
     // The map demo's level-30 farm and the panels demo's farm are read from those saved games.
@@ -37,6 +39,7 @@ private:
     std::unique_ptr<WindowsDemo> windowsDemo_;
     std::unique_ptr<MapDemo> mapDemo_;
     std::unique_ptr<PanelsDemo> panelsDemo_;
+    std::unique_ptr<HudDemo> hudDemo_;
 };
 
 }  // namespace orvo

@@ -30,6 +30,10 @@ public:
     // The silo's capacity after an upgrade: the silo gauge's maximum, drawn from its next refresh.
     virtual void setInvenGageMax(std::int64_t /*maxQty*/) {}
 
+    // The coin and diamond gauge bodies, lent to a shop's header while it is open, come back to the
+    // HUD on top of its other children at their own places. A HUD without them has nothing to take.
+    virtual void returnCoinDiaGage() {}
+
     // A tap on empty ground: the object detail bar goes and the bottom bar of buttons shows again.
     // A HUD without a detail bar has nothing to close.
     virtual void removeDetailPanelAndShowBottom() {}

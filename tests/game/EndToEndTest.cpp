@@ -1,6 +1,12 @@
 #include "GameSession.h"
 
+#include "data/DataQty.h"
 #include "log/Me.h"
+#include "manager/AttendanceManager.h"
+#include "manager/QuestManager.h"
+#include "ui/attendance/AttendanceGainSymbol.h"
+#include "ui/attendance/AttendanceWindow.h"
+#include "ui/celebration/LevelUpWindow.h"
 #include "log/object/MapLog.h"
 #include "map/manager/MapFinder.h"
 #include "object/GameSetting.h"
@@ -141,6 +147,78 @@ TEST_F(EndToEndTest, TheClientThatNoLongerHoldsTheStampIsRefusedAndWritesNothing
     ASSERT_TRUE(otherHttp->runUntilIdle(20000));
     EXPECT_TRUE(otherSaved);
     EXPECT_EQ(readNode(recordPath)["json"]["playerInfo"]["lv"], 2);
+}
+
+// A harvest that carries the experience past the span of level 3: one level-up, its rewards credited
+// once (the window's flight pays nothing more), the new level's quests in the column; the next start
+// from the local store finds all of it, with the day's attendance reward paid before the farm.
+TEST_F(EndToEndTest, AHarvestRollsOverIntoOneCreditedLevelUpThatTheNextStartKeeps) {
+    nlohmann::json saved = readFixture("game/level3-farm.json");
+    saved["itemLog"][Param::XP_KEY] = 40;
+    storeSavedGame(RETURNING_ID, saved);
+    GameSession& game = startSession({true});
+    ASSERT_TRUE(game.runUntil([&] { return game.inFreePlay(); }, 30));
+    GameManager& manager = game.game();
+    Me& me = manager.localPlayer();
+    const std::int64_t coins = me.coin();
+    std::int64_t levelCoins = 0;
+    for (const auto& gain : DataManager::current().getLevel(4)->gains())
+        if (gain->key() == Param::COIN_KEY) levelCoins += gain->qty();
+
+    me.gatherItems({DataQty::make("70_1", 2), DataQty::make(Param::XP_KEY, 15)});
+    ASSERT_TRUE(game.runUntil([&] {
+        LevelUpWindow* window = game.top<LevelUpWindow>();
+        return window && window->phase() == Window::Phase::Started && window->hasContent();
+    }, 10));
+    EXPECT_EQ(me.lv(), 4);
+    EXPECT_EQ(me.xp(), 5);
+    EXPECT_EQ(me.coin(), coins + levelCoins);
+    game.tap(*game.top<LevelUpWindow>()->okButton());
+    ASSERT_TRUE(game.runUntil([&] { return !game.top<LevelUpWindow>(); }, 10));
+    game.closeDialoguesUntilFreePlay();
+    game.runFor(1);
+    EXPECT_EQ(me.lv(), 4);
+    EXPECT_EQ(me.coin(), coins + levelCoins) << "the flight to the HUD pays nothing more";
+    EXPECT_EQ(manager.gnbContainer()->coinGage().showingValue, double(coins + levelCoins));
+    std::vector<std::string> column;
+    for (const auto& quest : SuperManager::questManager().findQuestLogsInColumnOrder()) column.push_back(quest->key());
+    for (const char* levelFour : {"76_7", "76_8"})
+        EXPECT_NE(std::find(column.begin(), column.end(), levelFour), column.end()) << levelFour << " in the column";
+    const nlohmann::json played = me.toJSON();
+    session.reset();
+
+    // The next start finds the day's attendance reward due: its window comes before the farm, the
+    // day's cell pays and sets the next time.
+    {
+        auto store = storeOfTheRun();
+        nlohmann::json stored = store->data(RETURNING_ID);
+        stored["attendanceLog"] = {{"k", "46_1"}, {"s", 0}, {"e", 2000000000}, {"n", -1}, {"i", 1}};
+        store->data(RETURNING_ID, stored);
+        store->save();
+    }
+    GameSession& next = startSession({true});
+    ASSERT_TRUE(next.runUntil([&] { return next.isStarted<AttendanceWindow>(); }, 30));
+    EXPECT_FALSE(next.inFreePlay()) << "the farm waits for the attendance";
+    Me& restored = next.game().localPlayer();
+    AttendanceWindow& attendance = *next.top<AttendanceWindow>();
+    ASSERT_NE(attendance.dayCell(), nullptr);
+    const auto dayGain = SuperManager::attendanceManager().findNextGain(*restored.attendanceLog());
+    ASSERT_NE(dayGain, nullptr);
+    const std::int64_t before = restored.findQty(dayGain->key());
+    next.tap(*attendance.dayCell());
+    EXPECT_EQ(restored.attendanceLog()->idx(), 2);
+    EXPECT_GT(restored.attendanceLog()->nextTime(), SuperManager::ticker().currentTime());
+    EXPECT_EQ(restored.findQty(dayGain->key()), before + dayGain->qty());
+    const std::int64_t attended = dayGain->key() == Param::COIN_KEY ? dayGain->qty() : 0;
+    ASSERT_TRUE(attendance.closeBtn()->visible());
+    next.tap(*attendance.closeBtn());
+    ASSERT_TRUE(next.runUntil([&] { return next.inFreePlay(); }, 30));
+    EXPECT_EQ(restored.lv(), 4);
+    EXPECT_EQ(restored.xp(), 5);
+    EXPECT_EQ(restored.coin(), coins + levelCoins + attended);
+    EXPECT_EQ(restored.toJSON()["questLog"], played["questLog"]);
+    EXPECT_EQ(next.game().gnbContainer()->xpGage().lv(), 4);
+    EXPECT_EQ(next.game().gnbContainer()->xpGage().body()->labelTF()->text(), "5/80");
 }
 
 }  // namespace

@@ -19,6 +19,9 @@
 #include "app/SuperManager.h"
 #include "app/Ticker.h"
 #include "data/DataManager.h"
+#include "data/item/Param.h"
+#include "data/meta/Level.h"
+#include "log/Me.h"
 #include "manager/AssetHelperManager.h"
 #include "manager/UIManager.h"
 #include "manager/WindowManager.h"
@@ -199,6 +202,14 @@ inline nlohmann::json readFixture(const std::string& name) {
     nlohmann::json saved = nlohmann::json::parse(in, nullptr, false);
     EXPECT_TRUE(saved.is_object()) << name;
     return saved;
+}
+
+// The player's experience set to the whole span of the level (as a harvest that fills the bar
+// leaves it): a level-up then has the span to spend.
+inline void gatherLevelSpan(Me& me) {
+    const auto level = DataManager::current().getLevel(int(me.lv()));
+    ASSERT_TRUE(level) << "level " << me.lv();
+    me.itemLogger().addDataQty(Param::XP_KEY, std::int64_t(level->xpGap()) - me.xp());
 }
 
 // A fresh farm-server and data folder for each test; sessions come and go on them.

@@ -119,6 +119,7 @@ TEST_F(LevelUpTest, LevelUpSavesLocallyAndSendsTheGameToTheDatabase) {
     GameSession& game = startInFreePlay();
     GameManager& manager = game.game();
     Me& me = manager.localPlayer();
+    gatherLevelSpan(me);
     manager.levelUp();
     EXPECT_FALSE(me.saveLocalStore()) << "the level-up phase journals nothing";
     EXPECT_EQ(LocalStoreManager("orvo", dataDir).data(RETURNING_ID)["playerInfo"]["lv"], 2);
@@ -161,6 +162,7 @@ TEST_F(LevelUpTest, OpenWindowsCloseBeforeTheLevelUpWindowOpens) {
     SuperManager::windowManager().openAlert("하나", [&] { ++closed; });
     SuperManager::windowManager().openAlert("둘", [&] { ++closed; });
     ASSERT_TRUE(game.runUntil([&] { return game.isStarted<AlertWindow>(); }, 2));
+    gatherLevelSpan(manager.localPlayer());
     manager.levelUp();
     EXPECT_EQ(game.top<LevelUpWindow>(), nullptr);
     ASSERT_TRUE(game.runUntil([&] { return game.top<LevelUpWindow>() != nullptr; }, 3));
@@ -240,7 +242,9 @@ TEST_F(LevelUpTest, StoppedSavingWritesNothingLocallyOrRemotely) {
     int calls = 0;
     manager.save([&] { ++calls; });
     EXPECT_EQ(calls, 1);
+    gatherLevelSpan(me);
     manager.levelUp();
+    ASSERT_EQ(me.lv(), 2);
     game.runFor(0.5);
     EXPECT_EQ(readNode(recordPath), record);
     game.end();

@@ -121,6 +121,7 @@ TEST_F(TutorialTriggerTest, OpeningAConstructionStartsTheTutorialOfItsBlock) {
 
 TEST_F(TutorialTriggerTest, ReachingALevelStartsItsTutorialOnceTheLevelUpWindowHasClosed) {
     GameSession& game = startInFreePlay();
+    gatherLevelSpan(game.game().localPlayer());
     game.game().levelUp();
     ASSERT_TRUE(game.runUntil([&] {
         LevelUpWindow* window = game.top<LevelUpWindow>();

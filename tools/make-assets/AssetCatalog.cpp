@@ -210,7 +210,7 @@ void AssetCatalog::collectVillagers(const std::map<std::string, Rows>& tables) {
             if (!text(row, "assetName").empty()) villagers.push_back(text(row, "assetName"));
 
     for (const std::string& villager : villagers) {
-        hudPictures_.push_back(PictureDraft{villager + "_face", 64, 64, Shape::Icon, villager.substr(4)});
+        addVillagerFace(villager);
         addCreature("large_" + villager, "s_" + villager, {""}, 2.0);
     }
     // Dialogue speakers: "npc_<N>_word" holds the armature "npc_<N>_<assetID>" of each line's speaker.

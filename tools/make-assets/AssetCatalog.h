@@ -86,6 +86,8 @@ private:
     // Defined in MapPanelArt.cpp: the detail bars' and object panels' pictures and tool icons. It
     // runs before the icon table's placeholders, so its tool icons take their regions.
     void collectMapPanelArt();
+    // Defined in VillagerFaceArt.cpp: the villager's face "<villager>_face" of the HUD atlas.
+    void addVillagerFace(const std::string& villager);
 
     std::vector<TextureSet> textureSets_;
     std::vector<SkeletonSet> skeletonSets_;

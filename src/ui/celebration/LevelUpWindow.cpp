@@ -81,9 +81,10 @@ platform::BitmapData stageSnapshot() {
 
 }  // namespace
 
-LevelUpWindow::LevelUpWindow(int pw, int ph, std::shared_ptr<Level> level)
+LevelUpWindow::LevelUpWindow(int pw, int ph, std::shared_ptr<Level> level, Rewards rewards)
     : Window(pw, ph),
       level_(std::move(level)),
+      rewards_(rewards),
       starHolder_(std::make_shared<platform::Sprite>()),
       contentHolder_(std::make_shared<platform::Sprite>()) {
     starHolder_->setPosition(pw / 2, ph / 2);
@@ -223,6 +224,9 @@ void LevelUpWindow::addButtons() {
     events.addButtonTriggerEvent(
         *twitterButton_, lifetime().guard([this](platform::Event&) { share(NativeBridge::SOCIAL_SHARE_TWITTER); }));
     events.addButtonTriggerEvent(*okButton_, lifetime().guard([this](platform::Event&) { confirm(); }));
+    const bool shares = rewards_ == Rewards::Credited;
+    facebookButton_->setVisible(shares);
+    twitterButton_->setVisible(shares);
     addChild(facebookButton_);
     addChild(twitterButton_);
     addChild(okButton_);
@@ -235,7 +239,7 @@ platform::Button* LevelUpWindow::shareButton(const std::string& type) const {
 }
 
 void LevelUpWindow::share(const std::string& type) {
-    if (!acceptsPresses()) return;
+    if (!acceptsPresses() || rewards_ != Rewards::Credited) return;
     shareType_ = type;
     auto self = weakSelf();
     SuperManager::nativeBridge().shareWith(
@@ -268,8 +272,9 @@ void LevelUpWindow::confirm() {
     facebookButton_->setVisible(false);
     twitterButton_->setVisible(false);
     okButton_->setVisible(false);
-    flyRewards();
-    const double closeDelay = 0.2 * (static_cast<double>(rewardGrid_->symbols().size()) + 1) + 0.25;
+    if (rewards_ == Rewards::Credited) flyRewards();
+    const std::size_t flights = rewards_ == Rewards::Credited ? rewardGrid_->symbols().size() : 0;
+    const double closeDelay = 0.2 * (static_cast<double>(flights) + 1) + 0.25;
     auto self = weakSelf();
     juggler().delayCall(
         [self] {

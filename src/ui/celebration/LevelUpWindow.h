@@ -23,8 +23,14 @@ class TextureAssetHelper;
 // The level-up celebration: the star with the new level's number, the buildings the level opens,
 // the level's rewards (already credited by the level-up), two share buttons that credit them once
 // more, and "확인", which flies the rewards to the HUD and closes.
+//
+// Shown for a level the player did not just reach (the HUD's guild button shows a level's window),
+// the rewards are only pictured: the share buttons stay hidden and "확인" closes without flights, so
+// only a real level-up pays.
 class LevelUpWindow : public Window {
 public:
+    enum class Rewards { Credited, OnlyShown };
+
     static constexpr const char* TITLE_ATLAS = "levelUpTitle.png";
     static constexpr const char* CONTENT_ATLAS = "levelUp.png";
     static constexpr const char* TITLE_ARMATURE = "levelUp";
@@ -38,11 +44,12 @@ public:
     static constexpr int BUTTONS_Y = 570;
     static constexpr double TITLE_SECONDS = 1.5;
 
-    LevelUpWindow(int pw, int ph, std::shared_ptr<Level> level);
+    LevelUpWindow(int pw, int ph, std::shared_ptr<Level> level, Rewards rewards = Rewards::Credited);
     ~LevelUpWindow() override;
 
     const std::shared_ptr<Level>& level() const { return level_; }
     int rewardRatio() const { return rewardRatio_; }
+    Rewards rewards() const { return rewards_; }
     const std::string& shareType() const { return shareType_; }
 
     // The level number's size: 84 for one digit, 64 otherwise.
@@ -80,6 +87,7 @@ private:
     std::weak_ptr<LevelUpWindow> weakSelf();
 
     std::shared_ptr<Level> level_;
+    Rewards rewards_;
     int rewardRatio_ = 1;
     bool confirmed_ = false;
     bool contentBuilt_ = false;

@@ -10,13 +10,19 @@
 #include "log/Me.h"
 #include "manager/GameGoalManager.h"
 #include "manager/WindowManager.h"
+#include "platform/core/Log.h"
 #include "platform/core/Transitions.h"
 #include "toolkit/IGameFrame.h"
 #include "toolkit/helper/DisplayObjectHelper.h"
 #include "toolkit/helper/Helper.h"
 #include "toolkit/helper/ShapeHelper.h"
 #include "toolkit/manager/EventManager.h"
+#include "ui/celebration/LevelUpWindow.h"
+#include "ui/friend/FriendListWindow.h"
+#include "ui/gameGoal/GameGoalWindow.h"
 #include "ui/gnb/GnbPictures.h"
+#include "ui/guild/GuildListWindow.h"
+#include "ui/shop/ItemSaleWindow.h"
 
 namespace orvo {
 namespace {
@@ -29,6 +35,9 @@ constexpr std::int32_t COIN_WIDTH = 200;
 constexpr std::int32_t DIA_WIDTH = 170;
 constexpr std::int32_t TOP_GAGE_HEIGHT = 44;
 constexpr std::int32_t SILO_WIDTH = 150;
+constexpr int SILO_HIT_HEIGHT = 36;
+constexpr double SILO_HIT_X = -80;
+constexpr double SILO_HIT_Y = 14;
 constexpr double XP_X = 540;
 constexpr double XP_Y = 20;
 constexpr int XP_WIDTH = 240;
@@ -39,6 +48,41 @@ constexpr int TEXT_BUTTON_SIZE = 60;
 // Small enough for "MYGUILD" to stand on one line.
 constexpr int TEXT_BUTTON_FONT_SIZE = 13;
 constexpr double BOTTOM_ROW_FROM_BOTTOM = 50;
+// The friend list leaves a margin of 40 round it.
+constexpr int FRIEND_LIST_MARGIN = 80;
+// The level whose window the my-guild button shows.
+constexpr int MY_GUILD_LEVEL = 10;
+
+WindowManager& windows() { return SuperManager::windowManager(); }
+int gameWidth() { return int(SuperManager::gameFrame().gameWidth()); }
+int gameHeight() { return int(SuperManager::gameFrame().gameHeight()); }
+
+void openFullScreen(const std::shared_ptr<Window>& window, bool closeByBackdrop) {
+    window->setUseBlackClose(closeByBackdrop);
+    windows().openWindow(window);
+}
+
+void openItemShop() {
+    windows().openWindow(std::make_shared<ItemSaleWindow>(gameWidth(), gameHeight(), ItemSaleWindow::COIN_OFFERS));
+}
+
+// The achievements as their opener shows them, but a tap on the backdrop closes them too.
+void openAchievements() {
+    ScreenOpening opening = ScreenOpening::of(Screen::GameGoal);
+    opening.useBlackClose = true;
+    windows().openScreen<GameGoalWindow>(opening, [](int pw, int ph) { return std::make_shared<GameGoalWindow>(pw, ph); });
+}
+
+// The level's window for a look at its rewards: nothing is credited, whatever is pressed.
+void openMyGuild() {
+    const auto level = DataManager::current().getLevel(MY_GUILD_LEVEL);
+    if (!level) {
+        platform::logWarning("the level table has no level " + std::to_string(MY_GUILD_LEVEL) + " to show");
+        return;
+    }
+    windows().openWindow(std::make_shared<LevelUpWindow>(gameWidth(), gameHeight(), level,
+                                                         LevelUpWindow::Rewards::OnlyShown));
+}
 
 }  // namespace
 
@@ -75,6 +119,8 @@ void GNBContainer::addSettingButton() {
     GnbPictures::centrePivot(*settingBtn_);
     settingBtn_->setScaleWhenDown(SCALE_WHEN_DOWN);
     settingBtn_->setPosition(XP_X + XP_WIDTH + 30, XP_Y + XP_HEIGHT / 2.0);
+    settingBtn_->addEventListener(platform::Button::kTriggered,
+                                  [](platform::Event&) { windows().openSettingWindow(); });
     addChild(settingBtn_);
 }
 
@@ -87,7 +133,7 @@ std::shared_ptr<TopGageBody> GNBContainer::addTopGage(const char* icon, std::int
     numbers.size = -1;
     numbers.color = 0xFFFFFF;
     auto plus = GnbPictures::button(PLUS_BTN);
-    EventManager::current().addButtonTriggerEvent(*plus, [](platform::Event&) {});
+    EventManager::current().addButtonTriggerEvent(*plus, [](platform::Event&) { openItemShop(); });
     auto body = std::make_shared<TopGageBody>(width, TOP_GAGE_HEIGHT, back, numbers, value, GnbPictures::image(icon),
                                               plus);
     body->setPosition(LEFT, y);
@@ -117,6 +163,7 @@ void GNBContainer::addSiloGage(Me& me) {
     icon->setScale(0.9);
     icon->setPosition(0, TOP_GAGE_HEIGHT / 2.0);
     invenGageBody_->addChild(icon);
+    addSiloHitArea(*icon);
     invenGageBody_->setPosition(LEFT, SILO_Y);
     addChild(invenGageBody_);
     drawSilo(me.siloQty());
@@ -130,6 +177,18 @@ void GNBContainer::addSiloGage(Me& me) {
     }));
 }
 
+// An invisible button over the bar and the icon: a tap anywhere there opens the silo standing on the
+// map, full or not.
+void GNBContainer::addSiloHitArea(platform::Image& icon) {
+    const int width = SILO_WIDTH - 8 + int(icon.width());
+    siloHitArea_ = std::make_shared<platform::Button>(platform::Texture::fromColor(width, SILO_HIT_HEIGHT, 0xFF000000));
+    siloHitArea_->setAlpha(0);
+    siloHitArea_->setUseScaleWhenDown(false);
+    siloHitArea_->setPosition(SILO_HIT_X, SILO_HIT_Y);
+    EventManager::current().addButtonTriggerEvent(*siloHitArea_, [](platform::Event&) { windows().openInvenWindow(); });
+    invenGageBody_->addChild(siloHitArea_);
+}
+
 // Bar and label (quantity, a slash, the capacity) against the capacity the controller holds now.
 void GNBContainer::drawSilo(std::int64_t value) {
     drawnSiloMax_ = invenGage_->max();
@@ -137,43 +196,45 @@ void GNBContainer::drawSilo(std::int64_t value) {
     invenGageBody_->complete(value, std::to_string(value) + "/" + std::to_string(drawnSiloMax_));
 }
 
-std::shared_ptr<platform::Button> GNBContainer::addPictureButton(const char* picture, double scale) {
+std::shared_ptr<platform::Button> GNBContainer::addPictureButton(const char* picture, double scale,
+                                                                 std::function<void()> action) {
     auto button = GnbPictures::button(picture);
     GnbPictures::centrePivot(*button);
     button->setScale(scale);
     button->setScaleWhenDown(SCALE_WHEN_DOWN);
-    EventManager::current().addButtonTriggerEvent(*button, [](platform::Event&) {});
+    EventManager::current().addButtonTriggerEvent(*button, [action](platform::Event&) { action(); });
     addChild(button);
     return button;
 }
 
-std::shared_ptr<platform::Button> GNBContainer::addTextButton(const char* label) {
+std::shared_ptr<platform::Button> GNBContainer::addTextButton(const char* label, std::function<void()> action) {
     auto button = Helper::displayObjectHelper().createDummyButton(TEXT_BUTTON_SIZE, TEXT_BUTTON_SIZE, label);
     platform::TextFormat small = button->textFormat();
     small.size = TEXT_BUTTON_FONT_SIZE;
     button->setTextFormat(small);
-    EventManager::current().addButtonTriggerEvent(*button, [](platform::Event&) {});
+    EventManager::current().addButtonTriggerEvent(*button, [action](platform::Event&) { action(); });
     addChild(button);
     return button;
 }
 
 void GNBContainer::addBottomButtons(Me& me) {
     const double bottomRow = double(gameHeight_) - BOTTOM_ROW_FROM_BOTTOM;
-    buildBtn_ = addPictureButton(SHOP_BTN, 0.8);
+    buildBtn_ = addPictureButton(SHOP_BTN, 0.8, lifetime_.guard([this] {
+                                     showNewShopTip(false);
+                                     windows().openBlockSaleWindow(nullptr);
+                                 }));
     buildBtn_->setPosition(310, double(gameHeight_) - 15 - buildBtn_->height() / 2);
-    buildBtn_->addEventListener(platform::Button::kTriggered,
-                                [](platform::Event&) { SuperManager::windowManager().openBlockSaleWindow(nullptr); });
     newShopTip_ = GnbPictures::image(NEW_IMG);
     newShopTip_->setPosition(140, -40);
     newShopTip_->setTouchable(false);
     buildBtn_->content().addChild(newShopTip_);
 
-    npcBtn_ = addTextButton("NPC");
+    npcBtn_ = addTextButton("NPC", [] { windows().openNpcListWindow(); });
     npcBtn_->setPivot(TEXT_BUTTON_SIZE / 2.0, TEXT_BUTTON_SIZE);
     npcBtn_->setPosition(220, double(gameHeight_) + 1);
     npcBtn_->setVisible(false);
 
-    trophyBtn_ = addPictureButton(TROPHY_BTN, 1);
+    trophyBtn_ = addPictureButton(TROPHY_BTN, 1, openAchievements);
     trophyBtn_->setPosition(680, bottomRow);
     trophyBtn_->setVisible(me.lv() > TROPHY_LEVEL);
     badge_ = std::make_shared<Badge>(40, 40, GnbPictures::image(BADGE_BACK), 0);
@@ -181,21 +242,27 @@ void GNBContainer::addBottomButtons(Me& me) {
     badge_->showNum(0);
     trophyBtn_->content().addChild(badge_);
 
-    myGuildBtn_ = addTextButton("MYGUILD");
-    guildBtn_ = addTextButton("GUILD");
+    myGuildBtn_ = addTextButton("MYGUILD", openMyGuild);
+    guildBtn_ = addTextButton("GUILD", [] {
+        openFullScreen(std::make_shared<GuildListWindow>(gameWidth(), gameHeight()), true);
+    });
     for (const auto& [button, x] : {std::pair{myGuildBtn_, 880.0}, std::pair{guildBtn_, 1010.0}}) {
         GnbPictures::centrePivot(*button);
         button->setPosition(x, bottomRow);
         button->setVisible(me.lv() > GUILD_LEVEL);
     }
 
-    friendBtn_ = addPictureButton(FRIEND_BTN, 1);
+    friendBtn_ = addPictureButton(FRIEND_BTN, 1, [] {
+        windows().openWindow(std::make_shared<FriendListWindow>(gameWidth() - FRIEND_LIST_MARGIN,
+                                                                gameHeight() - FRIEND_LIST_MARGIN));
+    });
     friendBtn_->setPosition(1100, bottomRow);
 
     auto bns = GnbPictures::button(BNS_BTN);
     EventManager::current().addButtonTriggerEvent(*bns, [](platform::Event&) {});
     bns->setPosition(1200, double(gameHeight_) - 90);
     addChild(bns);
+    bnsBtn_ = bns;
 
     bottomButtons_ = {buildBtn_, friendBtn_, myGuildBtn_, npcBtn_, guildBtn_, trophyBtn_};
 }
@@ -218,6 +285,14 @@ void GNBContainer::refreshInvenGage(std::int64_t newValue, double tweenDuration)
     const bool capacityChanged = invenGage_->max() != drawnSiloMax_;
     invenGage_->reset(double(newValue), tweenDuration);
     if (capacityChanged && invenGage_->showingValue == double(newValue)) drawSilo(newValue);
+}
+
+void GNBContainer::returnCoinDiaGage() {
+    for (const auto& [body, y] : {std::pair{coinGageBody_, COIN_Y}, std::pair{diaGageBody_, DIA_Y}}) {
+        if (!body) continue;
+        addChild(body);
+        body->setPosition(LEFT, y);
+    }
 }
 
 void GNBContainer::updateGameGoalBadgeCount() {
@@ -271,9 +346,12 @@ void GNBContainer::setVisible(bool show) {
 }
 
 void GNBContainer::reset() {
-    if (!newShopTip_) return;
     Me* me = SuperManager::me();
-    newShopTip_->setVisible(me && hasNewShopOffer(*me));
+    showNewShopTip(me && hasNewShopOffer(*me));
+}
+
+void GNBContainer::showNewShopTip(bool show) {
+    if (newShopTip_) newShopTip_->setVisible(show);
 }
 
 bool GNBContainer::hasNewShopOffer(Me& me) const {

@@ -27,8 +27,8 @@ class Me;
 // column among it, which runs on the game frame's scheduler). Layout is in logical units of the
 // 1280-wide screen.
 //
-// To be filled with the screens they open: the buttons' windows (build shop, friends, villagers,
-// guilds, achievements, settings, item shop, silo). Until then a press plays the click sound.
+// The buttons open the main screens; those still to come (friends, guilds, the item shop, the build
+// shop) are asked for with their sizes and options and open once they are built.
 class GNBContainer : public platform::Sprite, public IGnbContainer {
 public:
     static constexpr const char* SETTING_BTN = "settingBtn";
@@ -78,6 +78,9 @@ public:
     }
     platform::DisplayObject* plusXpBtn() override { return xpGage_ ? xpGage_->plusXpBtn().get() : nullptr; }
 
+    // Puts the coin and diamond gauge bodies back on top of the HUD at their places, wherever a shop
+    // had lent them; their controllers drive them all along.
+    void returnCoinDiaGage() override;
     // The achievement manager recounts; the badge shows the total over every kind.
     void updateGameGoalBadgeCount();
     // The network information of the heartbeat; the HUD shows nothing of it.
@@ -98,6 +101,7 @@ public:
     // The new-shop tip over the build-shop button: shown while a build-shop offer opened since the
     // player last looked into the shop.
     void reset();
+    void showNewShopTip(bool show);
 
     GageController& coinGage() { return *coinGage_; }
     GageController& diaGage() { return *diaGage_; }
@@ -107,6 +111,12 @@ public:
     const std::shared_ptr<platform::Button>& buildBtn() const { return buildBtn_; }
     const std::shared_ptr<platform::Button>& friendBtn() const { return friendBtn_; }
     const std::shared_ptr<platform::Button>& settingBtn() const { return settingBtn_; }
+    const std::shared_ptr<platform::Button>& bnsBtn() const { return bnsBtn_; }
+    const std::shared_ptr<platform::Button>& npcBtn() const { return npcBtn_; }
+    const std::shared_ptr<platform::Button>& trophyBtn() const { return trophyBtn_; }
+    const std::shared_ptr<platform::Button>& myGuildBtn() const { return myGuildBtn_; }
+    const std::shared_ptr<platform::Button>& guildBtn() const { return guildBtn_; }
+    const std::shared_ptr<platform::Button>& siloHitArea() const { return siloHitArea_; }
     const std::vector<std::shared_ptr<platform::Button>>& bottomButtons() const { return bottomButtons_; }
     const std::shared_ptr<Badge>& badge() const { return badge_; }
     const std::shared_ptr<platform::Image>& newShopTip() const { return newShopTip_; }
@@ -118,8 +128,9 @@ private:
                                             std::unique_ptr<GageController>& controller);
     void addSiloGage(Me& me);
     void addBottomButtons(Me& me);
-    std::shared_ptr<platform::Button> addPictureButton(const char* picture, double scale);
-    std::shared_ptr<platform::Button> addTextButton(const char* label);
+    std::shared_ptr<platform::Button> addPictureButton(const char* picture, double scale, std::function<void()> action);
+    std::shared_ptr<platform::Button> addTextButton(const char* label, std::function<void()> action);
+    void addSiloHitArea(platform::Image& icon);
     bool hasNewShopOffer(Me& me) const;
     void drawSilo(std::int64_t value);
 
@@ -141,6 +152,8 @@ private:
     std::shared_ptr<platform::Button> npcBtn_;
     std::shared_ptr<platform::Button> myGuildBtn_;
     std::shared_ptr<platform::Button> guildBtn_;
+    std::shared_ptr<platform::Button> bnsBtn_;
+    std::shared_ptr<platform::Button> siloHitArea_;
     std::vector<std::shared_ptr<platform::Button>> bottomButtons_;
     std::shared_ptr<Badge> badge_;
     std::shared_ptr<platform::Image> newShopTip_;

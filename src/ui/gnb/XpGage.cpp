@@ -3,7 +3,11 @@
 #include "app/SuperManager.h"
 #include "conf/TextManager.h"
 #include "data/DataManager.h"
+#include "data/item/Param.h"
 #include "data/meta/Level.h"
+#include "log/Me.h"
+#include "toolkit/IGnbContainer.h"
+#include "toolkit/manager/EventManager.h"
 #include "toolkit/IGameFrame.h"
 #include "ui/gnb/GnbPictures.h"
 
@@ -58,11 +62,30 @@ void XpGage::build() {
     levelLabel_->setTouchable(false);
     addChild(levelLabel_);
 
+    if (SuperManager::hasGameFrame() && SuperManager::gameFrame().isDeveloperRun()) addPlusButton();
+}
+
+void XpGage::addPlusButton() {
     plusXpBtn_ = GnbPictures::button(PLUS);
     GnbPictures::centrePivot(*plusXpBtn_);
     plusXpBtn_->setPosition(PLUS_X, body_->y());
     plusXpBtn_->setVisible(false);
+    EventManager::current().addButtonTriggerEvent(*plusXpBtn_, lifetime_.guard([this](platform::Event&) {
+        fillToSpan();
+    }));
     addChild(plusXpBtn_);
+}
+
+// The experience is raised to the span as any gain raises it (journalled with the inventory), and the
+// gauge tweens there; its overflow asks for the level-up as a harvest's would. A bar already at or
+// past the span is left as it is.
+void XpGage::fillToSpan() {
+    Me* me = SuperManager::gameFrame().me();
+    if (!me) return;
+    const std::int64_t missing = controller_->max() - me->xp();
+    if (missing <= 0) return;
+    me->gainItem(Param::XP_KEY, missing, false);
+    if (IGnbContainer* hud = SuperManager::gameFrame().gnbContainer()) hud->refreshXpGage(me->xp());
 }
 
 void XpGage::setLv(int lv) {

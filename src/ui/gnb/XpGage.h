@@ -48,7 +48,8 @@ public:
     const std::shared_ptr<BarGageBody>& body() const { return body_; }
     const std::shared_ptr<platform::TextField>& levelLabel() const { return levelLabel_; }
     const std::shared_ptr<platform::Image>& icon() const { return icon_; }
-    // The administrator's "+", hidden; the settings window shows it.
+    // The administrator's "+", hidden; the settings window shows it. Only a developer run has one
+    // (null otherwise): a tap fills the bar to the span through the player's journalled inventory.
     const std::shared_ptr<platform::Button>& plusXpBtn() const { return plusXpBtn_; }
 
 protected:
@@ -59,6 +60,8 @@ private:
     void onUpdate();
     void onMaxExceed();
     void onComplete();
+    void addPlusButton();
+    void fillToSpan();
     void pulseIcon();
     static std::int64_t spanOf(int lv);
 

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include <unistd.h>
+
+#include "demo/HudDemo.h"
+#include "demo/WindowsDemo.h"
+#include "net/LocalStoreManager.h"
+#include "platform/media/BitmapData.h"
+#include "tests/support/FarmServerProcess.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using orvo::HudDemo;
+
+constexpr int kStageWidth = 1280;
+constexpr int kStageHeight = 720;
+
+// The coin icon's gold, which only the HUD's coin counter shows in its corner.
+bool isGold(std::uint32_t rgb) {
+    return ((rgb >> 16) & 0xFF) > 0xC0 && ((rgb >> 8) & 0xFF) > 0x90 && (rgb & 0xFF) < 0x80;
+}
+
+bool anyGoldIn(const platform::BitmapData& shot, int left, int top, int right, int bottom) {
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            if (isGold(shot.getPixel(x, y))) return true;
+    return false;
+}
+
+// The real binary's HUD demo, headless against a farm-server on loopback, in a data folder of its own.
+int runHudDemo(const fs::path& folder, const fs::path& base) {
+    FarmServerProcess server;
+    std::ostringstream command;
+    command << "FARM_DB_SECRET=" << server.secret() << " \"" << FARM_BINARY_DIR << "/bin/farm\" --demo hud --headless"
+            << " --screenshot " << base << " --game-server " << server.baseUrl() << " --database "
+            << server.baseUrl() << " --data-dir " << (folder / "data") << " --assets "
+            << (fs::path(FARM_BINARY_DIR) / "assets") << " > " << (folder / "log.txt") << " 2>&1";
+    return std::system(command.str().c_str());
+}
+
+class HudDemoScreenshotTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        folder = fs::temp_directory_path() / ("farm-hud-shot-" + std::to_string(::getpid()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        const fs::path base = folder / "hud.png";
+        exitCode = runHudDemo(folder, base);
+        if (fs::exists(base)) hud = platform::BitmapData::load(base.string());
+        for (const std::string& screen : HudDemo::screenNames()) {
+            const fs::path file = orvo::WindowsDemo::screenshotFile(base, screen);
+            if (fs::exists(file)) shots[screen] = platform::BitmapData::load(file.string());
+        }
+    }
+    static void TearDownTestSuite() { fs::remove_all(folder); }
+
+    static inline fs::path folder;
+    static inline int exitCode = -1;
+    static inline platform::BitmapData hud;
+    static inline std::map<std::string, platform::BitmapData> shots;
+};
+
+// One picture of the HUD over the farm and one of each screen over it, each showing something of its
+// own: no two pictures alike.
+TEST_F(HudDemoScreenshotTest, WritesTheHudAndOnePictureOfEachScreenOverIt) {
+    EXPECT_EQ(exitCode, 0) << (std::ostringstream() << std::ifstream(folder / "log.txt").rdbuf()).str();
+    ASSERT_EQ(hud.width(), kStageWidth) << "the HUD's picture was not written";
+    EXPECT_EQ(hud.height(), kStageHeight);
+    EXPECT_TRUE(anyGoldIn(hud, 16, 18, 66, 66)) << "the coin counter's icon";
+    std::map<std::string, const platform::BitmapData*> all{{"hud", &hud}};
+    for (const std::string& screen : HudDemo::screenNames()) {
+        ASSERT_TRUE(shots.count(screen)) << screen << " was not written";
+        EXPECT_EQ(shots[screen].width(), kStageWidth) << screen;
+        EXPECT_EQ(shots[screen].height(), kStageHeight) << screen;
+        all[screen] = &shots[screen];
+    }
+    for (auto first = all.begin(); first != all.end(); ++first)
+        for (auto second = std::next(first); second != all.end(); ++second) {
+            int differing = 0;
+            for (int y = 0; y < kStageHeight; y += 8)
+                for (int x = 0; x < kStageWidth; x += 8)
+                    if (first->second->getPixel(x, y) != second->second->getPixel(x, y)) ++differing;
+            EXPECT_GT(differing, 100) << first->first << " and " << second->first << " look alike";
+        }
+}
+
+// A data folder holding a player's game is left alone: the demo would put its farm in the player's
+// place, so it refuses and writes nothing.
+TEST(HudDemoDataFolderTest, AFolderWithAPlayersGameIsRefusedAndKept) {
+    const fs::path folder = fs::temp_directory_path() / ("farm-hud-refused-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    const nlohmann::json game = {{"playerInfo", {{"lv", 7}}}};
+    {
+        orvo::LocalStoreManager store("orvo", folder / "data");
+        store.data(orvo::LocalStoreManager::ID_KEY, "-NsomePlayer000000000");
+        store.data("-NsomePlayer000000000", game);
+        store.save();
+    }
+    const fs::path base = folder / "hud.png";
+    EXPECT_NE(runHudDemo(folder, base), 0);
+    EXPECT_FALSE(fs::exists(base));
+    orvo::LocalStoreManager store("orvo", folder / "data");
+    EXPECT_EQ(store.data(orvo::LocalStoreManager::ID_KEY), "-NsomePlayer000000000");
+    EXPECT_EQ(store.data("-NsomePlayer000000000"), game);
+    fs::remove_all(folder);
+}
+
+}  // namespace
