@@ -30,6 +30,11 @@ public:
     // The silo's capacity after an upgrade: the silo gauge's maximum, drawn from its next refresh.
     virtual void setInvenGageMax(std::int64_t /*maxQty*/) {}
 
+    // A screen that showed the coin and diamond gauges inside itself (the truck shop) has put them
+    // back in their places in the HUD; the HUD shows the player's values on them again. A HUD that
+    // keeps nothing about them has nothing to do.
+    virtual void returnCoinDiaGage() {}
+
     // A tap on empty ground: the object detail bar goes and the bottom bar of buttons shows again.
     // A HUD without a detail bar has nothing to close.
     virtual void removeDetailPanelAndShowBottom() {}

@@ -330,6 +330,14 @@ std::shared_ptr<TruckView> addTruck(MapView& map, const std::shared_ptr<GarageVi
     return truck;
 }
 
+// The garage a garage screen belongs to.
+std::shared_ptr<GarageView> garageOf(const Window* window) {
+    if (const auto* orders = dynamic_cast<const GarageWindow*>(window)) return orders->garageView();
+    if (const auto* shop = dynamic_cast<const GarageCarWindow*>(window)) return shop->garageView();
+    if (const auto* trip = dynamic_cast<const GarageProgressWindow*>(window)) return trip->garageView();
+    return nullptr;
+}
+
 TEST_F(Taps, AGarageOrItsTruckOpensTheGaragesScreenForItsDeliverysState) {
     struct GarageCase {
         const char* name;
@@ -353,7 +361,7 @@ TEST_F(Taps, AGarageOrItsTruckOpensTheGaragesScreenForItsDeliverysState) {
             tap(tapped);
             const auto asked = takeAskedWindow();
             ASSERT_TRUE(isA(asked.get(), c.window)) << (asked ? typeid(*asked).name() : "none");
-            EXPECT_EQ(static_cast<PendingWindow*>(asked.get())->viewAs<GarageView>(), garage);
+            EXPECT_EQ(garageOf(asked.get()), garage);
         }
         map->removeBlockView(truck);
     }
