@@ -120,7 +120,7 @@ protected:
         Ticker::setInitialTime(0);
         SuperManager::ticker().start(0);
         gameClock->advance(kStartSecond * 1000);
-        ASSERT_EQ(StoredTableFetcher::loadInto(DataManager::current(), kFarmWindowFixtures + "/tables/"), "");
+        ASSERT_EQ(StoredTableFetcher::loadInto(DataManager::current(), tablesFolder()), "");
         // The screens' own atlases are not found here: the windows build with their stand-ins.
         AssetFolder::setPath(kFarmWindowFixtures);
         previousSink = platform::setLogSink([this](platform::LogLevel level, std::string_view message) {
@@ -148,7 +148,9 @@ protected:
         platform::AppRuntime::setCurrent(nullptr);
     }
 
-    static nlohmann::json savedGame() {
+    // The definitions and the saved game the screens start from; other screens' tests give their own.
+    virtual std::string tablesFolder() const { return kFarmWindowFixtures + "/tables/"; }
+    virtual nlohmann::json savedGame() const {
         std::ifstream in(kFarmWindowFixtures + "/player.json");
         return nlohmann::json::parse(in);
     }

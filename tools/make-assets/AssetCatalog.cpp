@@ -114,6 +114,7 @@ AssetCatalog AssetCatalog::fromTables(const std::filesystem::path& tableDir) {
     WalkerArtCatalog::collect(catalog, tables);
     catalog.collectGachaSymbols(tables);
     catalog.collectVillagers(tables);
+    catalog.collectDeliveryArt(tables);
     catalog.collectIcons(tables);
     catalog.collectFixedNames();
     catalog.collectWindowArt();

@@ -70,6 +70,9 @@ private:
     // Defined in ProgressArt.cpp: the quest column, quest window, attendance and achievement art.
     void collectProgressArt();
     void collectMoveModeArt();
+    // Defined in DeliveryArt.cpp: the garage order window, the station windows, the truck shop and the
+    // trucks' icons.
+    void collectDeliveryArt(const std::map<std::string, Rows>& tables);
 
     std::vector<TextureSet> textureSets_;
     std::vector<SkeletonSet> skeletonSets_;

@@ -35,6 +35,7 @@ constexpr int kSkipWidth = 480;
 constexpr int kSkipHeight = 80;
 constexpr double kSkipFromBottom = 160;
 constexpr double kCloseInset = 40;
+constexpr int kButtonTextSize = 34;
 
 std::int64_t now() { return SuperManager::ticker().currentTime(); }
 }  // namespace
@@ -61,7 +62,9 @@ void GarageProgressWindow::addGains() {
                                                 kGainGap);
     if (garageLog_) {
         for (const auto& gain : garageLog_->gains()) {
-            gainGrid_->add(DataQtySymbol::make(DataQtySymbol::WIDTH, DataQtySymbol::HEIGHT, gain));
+            auto cell = DataQtySymbol::make(DataQtySymbol::WIDTH, DataQtySymbol::HEIGHT, gain);
+            cell->qtyTF()->setColor(DialogParts::WHITE);
+            gainGrid_->add(cell);
         }
     }
     gainGrid_->setPosition((pw() - gainGrid_->bounds().width) / 2, kGainsY);
@@ -86,6 +89,7 @@ void GarageProgressWindow::addButtons() {
     auto& events = SuperManager::eventManager();
     const std::int64_t left = garageLog_ ? garageLog_->calcLeftTime(now()) : 0;
     skipBtn_ = DialogParts::makeWideButton(kSkipWidth, kSkipHeight, CostWindow::diaButtonText(GarageTrip::skipPrice(left)));
+    skipBtn_->setTextFormat(DialogParts::korFormat(kButtonTextSize, DialogParts::WHITE));
     skipBtn_->setPosition((pw() - kSkipWidth) / 2.0, ph() - kSkipFromBottom);
     skipBtn_->setEnabled(false);
     addChild(skipBtn_);

@@ -29,6 +29,7 @@ constexpr double kCoinAmountY = 135;
 constexpr int kAmountSize = 24;
 constexpr int kAmountHeight = 30;
 constexpr std::uint32_t kAmountColor = 0x000000;
+constexpr std::uint32_t kStandInBack = 0xC0F0E6D2;
 
 std::shared_ptr<platform::Image> goodIcon(const StationOrderPtr& order) {
     const auto& cost = order ? order->cost() : nullptr;
@@ -128,7 +129,8 @@ void StationOrderSymbol::showOrderParts(bool visible) {
 void StationOrderSymbol::showBack(bool complete) {
     if (back_) back_->removeFromParent(true);
     back_ = SymbolHelper::makeImage(assetHelper_, complete ? COMPLETE_BOX : INCOMPLETE_BOX);
-    if (!back_) return;
+    // Without its picture the card keeps a pale back, so that it can still be tapped.
+    if (!back_) back_ = std::make_shared<platform::Image>(platform::Texture::fromColor(WIDTH, HEIGHT, kStandInBack));
     back_->setTouchable(true);
     addChildAt(back_, 0);
 }

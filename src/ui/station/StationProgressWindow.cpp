@@ -29,9 +29,11 @@ namespace {
 constexpr double kTitleY = 40;
 constexpr int kTitleHeight = 70;
 constexpr int kTitleSize = 48;
-constexpr double kRegionY = 130;
-constexpr double kCountdownY = 150;
-constexpr double kCaptionY = 230;
+constexpr double kCountdownY = 122;
+constexpr double kRegionY = 190;
+// The board's picture, smaller here, so that the buttons stay clear of it.
+constexpr double kRegionScale = 0.85;
+constexpr double kCaptionY = 215;
 constexpr int kCaptionHeight = 60;
 constexpr int kCaptionSize = 40;
 constexpr double kExpectedY = 300;
@@ -45,6 +47,7 @@ constexpr int kButtonHeight = 90;
 constexpr double kButtonsFromBottom = 110;
 constexpr double kDiaSkipShare = 0.3;
 constexpr double kVideoShare = 0.7;
+constexpr int kButtonTextSize = 34;
 
 std::int64_t now() { return SuperManager::ticker().currentTime(); }
 
@@ -92,7 +95,8 @@ void StationProgressWindow::build() {
 
 void StationProgressWindow::addPictures() {
     if (auto region = atlas_->image(StationWindow::REGION_PICTURE)) {
-        region->setPosition((pw() - region->width()) / 2, kRegionY);
+        region->setScale(kRegionScale);
+        region->setPosition((pw() - region->width() * kRegionScale) / 2, kRegionY);
         region->setTouchable(false);
         addChild(region);
     }
@@ -140,6 +144,7 @@ void StationProgressWindow::addButtons() {
     auto& events = SuperManager::eventManager();
     diaSkipBtn_ = std::make_shared<SkipIconButton>(DialogParts::mainTextureOrStandIn(SKIP_BACK, kButtonWidth, kButtonHeight),
                                                    skipText(price()));
+    diaSkipBtn_->setTextFormat(DialogParts::korFormat(kButtonTextSize, DialogParts::WHITE));
     diaSkipBtn_->setPivot(diaSkipBtn_->width() / 2, diaSkipBtn_->height() / 2);
     diaSkipBtn_->setPosition(pw() * kDiaSkipShare, ph() - kButtonsFromBottom);
     diaSkipBtn_->setEnabled(false);
@@ -147,6 +152,7 @@ void StationProgressWindow::addButtons() {
     events.addButtonTriggerEvent(*diaSkipBtn_, lifetime().guard([this](platform::Event&) { onDiaSkip(); }));
 
     videoBtn_ = DialogParts::makeWideButton(kButtonWidth, kButtonHeight, VIDEO_TEXT);
+    videoBtn_->setTextFormat(DialogParts::korFormat(kButtonTextSize, DialogParts::WHITE));
     videoBtn_->setPivot(kButtonWidth / 2.0, kButtonHeight / 2.0);
     videoBtn_->setPosition(pw() * kVideoShare, ph() - kButtonsFromBottom);
     videoBtn_->setEnabled(false);
