@@ -44,6 +44,8 @@ public:
 class DeliveryTest : public FarmWindowTest {
 protected:
     void SetUp() override {
+        tablesFolder = std::string(FARM_SOURCE_DIR) + "/content/tables/";
+        savedGameFile = kDeliveryFixtures + "/farm.json";
         FarmWindowTest::SetUp();
         AssetFolder::setPath(std::string(FARM_BINARY_DIR) + "/assets");
         store = std::make_unique<LocalStoreManager>(GameConfig::SO_KEY, folder.path());
@@ -62,12 +64,6 @@ protected:
         store.reset();
         SuperManager::nativeBridge().notificationManager(nullptr);
         FarmWindowTest::TearDown();
-    }
-
-    std::string tablesFolder() const override { return std::string(FARM_SOURCE_DIR) + "/content/tables/"; }
-    nlohmann::json savedGame() const override {
-        std::ifstream in(kDeliveryFixtures + "/farm.json");
-        return nlohmann::json::parse(in);
     }
 
     template <typename View>

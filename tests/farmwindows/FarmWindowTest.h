@@ -120,7 +120,7 @@ protected:
         Ticker::setInitialTime(0);
         SuperManager::ticker().start(0);
         gameClock->advance(kStartSecond * 1000);
-        ASSERT_EQ(StoredTableFetcher::loadInto(DataManager::current(), tablesFolder()), "");
+        ASSERT_EQ(StoredTableFetcher::loadInto(DataManager::current(), tablesFolder), "");
         // The screens' own atlases are not found here: the windows build with their stand-ins.
         AssetFolder::setPath(kFarmWindowFixtures);
         previousSink = platform::setLogSink([this](platform::LogLevel level, std::string_view message) {
@@ -148,10 +148,8 @@ protected:
         platform::AppRuntime::setCurrent(nullptr);
     }
 
-    // The definitions and the saved game the screens start from; other screens' tests give their own.
-    virtual std::string tablesFolder() const { return kFarmWindowFixtures + "/tables/"; }
-    virtual nlohmann::json savedGame() const {
-        std::ifstream in(kFarmWindowFixtures + "/player.json");
+    nlohmann::json savedGame() const {
+        std::ifstream in(savedGameFile);
         return nlohmann::json::parse(in);
     }
 
@@ -199,6 +197,11 @@ protected:
     }
 
     static constexpr double kFrame = 0.02;
+
+    // The definitions and the saved game the screens start from; other screens' tests set their own
+    // before SetUp.
+    std::string tablesFolder = kFarmWindowFixtures + "/tables/";
+    std::string savedGameFile = kFarmWindowFixtures + "/player.json";
 
     std::shared_ptr<platform::ManualClock> gameClock = std::make_shared<platform::ManualClock>();
     FarmWindowFrame frame;
