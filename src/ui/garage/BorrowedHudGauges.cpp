@@ -13,7 +13,6 @@ BorrowedHudGauges::~BorrowedHudGauges() { giveBack(); }
 void BorrowedHudGauges::lend(IGnbContainer* hud, platform::DisplayObjectContainer& screen, platform::Point coinAt,
                              platform::Point diaAt) {
     if (!hud || isLent()) return;
-    hud_ = hud;
     take(hud->coinGageBody(), screen, coinAt);
     take(hud->diaGageBody(), screen, diaAt);
 }
@@ -46,8 +45,9 @@ void BorrowedHudGauges::giveBack() {
         }
     }
     lent_.clear();
-    if (hud_) hud_->returnCoinDiaGage();
-    hud_ = nullptr;
+    // The HUD of this moment is told: the one that lent the gauges may have been replaced since.
+    IGnbContainer* hud = SuperManager::hasGameFrame() ? SuperManager::gameFrame().gnbContainer() : nullptr;
+    if (hud) hud->returnCoinDiaGage();
 }
 
 }  // namespace orvo

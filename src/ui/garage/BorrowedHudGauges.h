@@ -39,7 +39,6 @@ private:
     };
     void take(platform::DisplayObject& gauge, platform::DisplayObjectContainer& screen, platform::Point at);
 
-    IGnbContainer* hud_ = nullptr;
     std::vector<Lent> lent_;
 };
 

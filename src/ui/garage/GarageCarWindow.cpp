@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/SuperManager.h"
-#include "conf/UIConfig.h"
 #include "data/DataManager.h"
 #include "data/block/Truck.h"
 #include "log/Me.h"
@@ -113,14 +112,8 @@ void GarageCarWindow::addList() {
 }
 
 void GarageCarWindow::addCloseButton() {
-    closeBtn_ = DialogParts::makeCloseButton();
-    closeBtn_->setPivot(closeBtn_->width() / 2, closeBtn_->height() / 2);
-    closeBtn_->setPosition(kCloseX, kCloseY);
-    closeBtn_->setScaleWhenDown(UIConfig::SCALE_WHEN_DOWN);
+    closeBtn_ = DialogParts::addCloseButton(*this, kCloseX, kCloseY);
     closeBtn_->setEnabled(false);
-    addChild(closeBtn_);
-    SuperManager::eventManager().addButtonTriggerEvent(
-        *closeBtn_, lifetime().guard([this](platform::Event&) { dispatchCloseEvent(); }));
 }
 
 void GarageCarWindow::start() {

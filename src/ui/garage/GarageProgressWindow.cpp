@@ -4,7 +4,6 @@
 
 #include "app/SuperManager.h"
 #include "app/Ticker.h"
-#include "conf/UIConfig.h"
 #include "helper/TimeStringHelper.h"
 #include "log/Me.h"
 #include "log/object/GarageLog.h"
@@ -95,12 +94,7 @@ void GarageProgressWindow::addButtons() {
     addChild(skipBtn_);
     events.addButtonTriggerEvent(*skipBtn_, lifetime().guard([this](platform::Event&) { onSkip(); }));
 
-    closeBtn_ = DialogParts::makeCloseButton();
-    closeBtn_->setPivot(closeBtn_->width() / 2, closeBtn_->height() / 2);
-    closeBtn_->setPosition(pw() - kCloseInset, kCloseInset);
-    closeBtn_->setScaleWhenDown(UIConfig::SCALE_WHEN_DOWN);
-    addChild(closeBtn_);
-    events.addButtonTriggerEvent(*closeBtn_, lifetime().guard([this](platform::Event&) { dispatchCloseEvent(); }));
+    closeBtn_ = DialogParts::addCloseButton(*this, pw() - kCloseInset, kCloseInset);
 }
 
 void GarageProgressWindow::start() {

@@ -165,12 +165,7 @@ void GarageWindow::addButtons() {
     addChild(truckShopBtn_);
     events.addButtonTriggerEvent(*truckShopBtn_, lifetime().guard([this](platform::Event&) { openTruckShop(); }));
 
-    closeBtn_ = DialogParts::makeCloseButton();
-    closeBtn_->setPivot(closeBtn_->width() / 2, closeBtn_->height() / 2);
-    closeBtn_->setPosition(pw() - kCloseInset, kCloseInset);
-    closeBtn_->setScaleWhenDown(UIConfig::SCALE_WHEN_DOWN);
-    addChild(closeBtn_);
-    events.addButtonTriggerEvent(*closeBtn_, lifetime().guard([this](platform::Event&) { dispatchCloseEvent(); }));
+    closeBtn_ = DialogParts::addCloseButton(*this, pw() - kCloseInset, kCloseInset);
 }
 
 void GarageWindow::start() {
