@@ -399,6 +399,7 @@ TEST_F(Taps, ATruckBoughtInTheShopStandsBesideItsGarageInPlaceOfTheOldOne) {
         ASSERT_TRUE(shop && shop->gridContainer());
         auto& truckCard = dynamic_cast<GarageTruckSymbol&>(*shop->gridContainer()->symbols().at(card));
         const auto price = truckCard.costs().front()->qty();
+        const std::string bought = truckCard.truck()->key();
         WindowTestTools::tap(frame, *truckCard.buyBtn());
         for (int step = 0; step < 50; ++step) frame.advance(0.02);
         EXPECT_TRUE(shownWindows().empty()) << "the purchase closes the shop";
@@ -409,7 +410,7 @@ TEST_F(Taps, ATruckBoughtInTheShopStandsBesideItsGarageInPlaceOfTheOldOne) {
         EXPECT_EQ(trucks[0]->gridY(), garage->gridY());
         EXPECT_EQ(trucks[0]->dirX(), -1) << "facing the road";
         EXPECT_EQ(record->truckView(), trucks[0]);
-        EXPECT_EQ(record->truckKey(), truckCard.truck()->key());
+        EXPECT_EQ(record->truckKey(), bought);
     }
 }
 
