@@ -103,6 +103,10 @@ std::shared_ptr<Record> recordOf(KeyLogger& logger, const std::string& key) {
 
 }  // namespace
 
+MapView* MapView::ofGameFrame() {
+    return SuperManager::hasGameFrame() ? dynamic_cast<MapView*>(SuperManager::gameFrame().mapView()) : nullptr;
+}
+
 MapView::MapView(bool verbose)
     : verbose_(verbose), arrivals_(std::make_unique<MapArrivals>(*this)), salesman_(Salesman::make()) {}
 

@@ -80,6 +80,9 @@ public:
     MapView(const MapView&) = delete;
     MapView& operator=(const MapView&) = delete;
 
+    // The farm scene of the game frame; null without a frame or while it shows no scene.
+    static MapView* ofGameFrame();
+
     // ---- Building a farm ----
 
     // Builds the scene once for the geometry: grid, ground with its roads, layers, helpers, touch.

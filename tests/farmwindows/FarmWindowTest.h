@@ -117,7 +117,7 @@ protected:
 
     void SetUp() override {
         run.start(gameClock, kStartSecond);
-        ASSERT_EQ(StoredTableFetcher::loadInto(DataManager::current(), kFarmWindowFixtures + "/tables/"), "");
+        ASSERT_EQ(StoredTableFetcher::loadInto(DataManager::current(), tablesFolder), "");
         // The screens' own atlases are not found here: the windows build with their stand-ins.
         AssetFolder::setPath(kFarmWindowFixtures);
         me.setSaveLocalStore(false);
@@ -133,8 +133,8 @@ protected:
         run.stop(frame);
     }
 
-    static nlohmann::json savedGame() {
-        std::ifstream in(kFarmWindowFixtures + "/player.json");
+    nlohmann::json savedGame() const {
+        std::ifstream in(savedGameFile);
         return nlohmann::json::parse(in);
     }
 
@@ -182,6 +182,11 @@ protected:
     }
 
     static constexpr double kFrame = 0.02;
+
+    // The definitions and the saved game the screens start from; other screens' tests set their own
+    // before SetUp.
+    std::string tablesFolder = kFarmWindowFixtures + "/tables/";
+    std::string savedGameFile = kFarmWindowFixtures + "/player.json";
 
     std::shared_ptr<platform::ManualClock> gameClock = std::make_shared<platform::ManualClock>();
     FarmWindowFrame frame;

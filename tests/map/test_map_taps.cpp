@@ -44,6 +44,10 @@
 #include "ui/factory/FactoryWindow.h"
 #include "ui/gacha/GachaWindow.h"
 #include "ui/garage/GarageCarWindow.h"
+#include "ui/garage/GarageTruckSymbol.h"
+#include "WindowTestTools.h"
+#include "data/block/Truck.h"
+#include "toolkit/ui/GridContainer.h"
 #include "ui/garage/GarageProgressWindow.h"
 #include "ui/garage/GarageWindow.h"
 #include "ui/npc/NpcListWindow.h"
@@ -330,6 +334,14 @@ std::shared_ptr<TruckView> addTruck(MapView& map, const std::shared_ptr<GarageVi
     return truck;
 }
 
+// The garage a garage screen belongs to.
+std::shared_ptr<GarageView> garageOf(const Window* window) {
+    if (const auto* orders = dynamic_cast<const GarageWindow*>(window)) return orders->garageView();
+    if (const auto* shop = dynamic_cast<const GarageCarWindow*>(window)) return shop->garageView();
+    if (const auto* trip = dynamic_cast<const GarageProgressWindow*>(window)) return trip->garageView();
+    return nullptr;
+}
+
 TEST_F(Taps, AGarageOrItsTruckOpensTheGaragesScreenForItsDeliverysState) {
     struct GarageCase {
         const char* name;
@@ -353,9 +365,52 @@ TEST_F(Taps, AGarageOrItsTruckOpensTheGaragesScreenForItsDeliverysState) {
             tap(tapped);
             const auto asked = takeAskedWindow();
             ASSERT_TRUE(isA(asked.get(), c.window)) << (asked ? typeid(*asked).name() : "none");
-            EXPECT_EQ(static_cast<PendingWindow*>(asked.get())->viewAs<GarageView>(), garage);
+            EXPECT_EQ(garageOf(asked.get()), garage);
         }
         map->removeBlockView(truck);
+    }
+}
+
+// The shop of a garage without a truck sells it one: the truck's view stands two cells right of
+// the garage, facing the road, bound to the record both ways; a later purchase replaces it.
+TEST_F(Taps, ATruckBoughtInTheShopStandsBesideItsGarageInPlaceOfTheOldOne) {
+    const auto garage = viewAs<GarageView>(MapPreset::FIRST_GARAGE_KEY);
+    ASSERT_TRUE(garage);
+    garage->setGarageLog(GarageLog::create(MapPreset::FIRST_GARAGE_KEY, {{"t", ""}}));
+    const auto record = garage->garageLog();
+    me.gainItems({DataQty::make("18_2", 30000)});
+    const auto trucksOf = [this, &record] {
+        std::vector<std::shared_ptr<TruckView>> found;
+        for (const auto& truck : map->finder().getChildrenByClass<TruckView>())
+            if (truck->garageLog() == record) found.push_back(truck);
+        return found;
+    };
+    for (const std::size_t card : {std::size_t{0}, std::size_t{1}}) {
+        SCOPED_TRACE(card);
+        const auto coins = me.coin();
+        // The first truck is sold on a tap on the bare garage; the next from the order window's button.
+        if (card == 0) {
+            tap(garage);
+        } else {
+            windows().openGarageCarWindow(garage);
+        }
+        for (int step = 0; step < 50; ++step) frame.advance(0.02);
+        const auto shop = std::dynamic_pointer_cast<GarageCarWindow>(shownWindows().back());
+        ASSERT_TRUE(shop && shop->gridContainer());
+        auto& truckCard = dynamic_cast<GarageTruckSymbol&>(*shop->gridContainer()->symbols().at(card));
+        const auto price = truckCard.costs().front()->qty();
+        const std::string bought = truckCard.truck()->key();
+        WindowTestTools::tap(frame, *truckCard.buyBtn());
+        for (int step = 0; step < 50; ++step) frame.advance(0.02);
+        EXPECT_TRUE(shownWindows().empty()) << "the purchase closes the shop";
+        EXPECT_EQ(me.coin(), coins + price);
+        const auto trucks = trucksOf();
+        ASSERT_EQ(trucks.size(), 1u) << "the old truck's view is gone";
+        EXPECT_EQ(trucks[0]->gridX(), garage->gridX() + 2);
+        EXPECT_EQ(trucks[0]->gridY(), garage->gridY());
+        EXPECT_EQ(trucks[0]->dirX(), -1) << "facing the road";
+        EXPECT_EQ(record->truckView(), trucks[0]);
+        EXPECT_EQ(record->truckKey(), bought);
     }
 }
 

@@ -118,6 +118,7 @@ AssetCatalog AssetCatalog::fromTables(const std::filesystem::path& tableDir) {
     catalog.collectFactoryIcons();
     catalog.collectDragPanelArt();
     catalog.collectMapPanelArt();
+    catalog.collectDeliveryArt(tables);
     catalog.collectIcons(tables);
     catalog.collectFixedNames();
     catalog.collectWindowArt();

@@ -88,6 +88,9 @@ private:
     void collectMapPanelArt();
     // Defined in VillagerFaceArt.cpp: the villager's face "<villager>_face" of the HUD atlas.
     void addVillagerFace(const std::string& villager);
+    // Defined in DeliveryArt.cpp: the garage order window, the station windows, the truck shop and the
+    // trucks' icons.
+    void collectDeliveryArt(const std::map<std::string, Rows>& tables);
 
     std::vector<TextureSet> textureSets_;
     std::vector<SkeletonSet> skeletonSets_;

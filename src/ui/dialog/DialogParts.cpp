@@ -1,4 +1,8 @@
 #include "ui/dialog/DialogParts.h"
+#include "app/SuperManager.h"
+#include "conf/UIConfig.h"
+#include "toolkit/manager/EventManager.h"
+#include "ui/window/Window.h"
 #include "manager/AssetHelperManager.h"
 #include "platform/core/Log.h"
 #include "platform/display/Image.h"
@@ -55,6 +59,19 @@ std::shared_ptr<platform::Button> DialogParts::makeWideButton(int width, int hei
 std::shared_ptr<platform::Button> DialogParts::makeCloseButton() {
     return std::make_shared<platform::Button>(
         mainTextureOrStandIn(CLOSE_BUTTON, kCloseButtonSize, kCloseButtonSize));
+}
+
+std::shared_ptr<platform::Button> DialogParts::addCloseButton(Window& window, double x, double y) {
+    auto button = makeCloseButton();
+    button->setPivot(button->width() / 2, button->height() / 2);
+    button->setPosition(x, y);
+    button->setScaleWhenDown(UIConfig::SCALE_WHEN_DOWN);
+    window.addChild(button);
+    std::weak_ptr<Window> weakWindow = std::static_pointer_cast<Window>(window.shared_from_this());
+    SuperManager::eventManager().addButtonTriggerEvent(*button, [weakWindow](platform::Event&) {
+        if (auto owner = weakWindow.lock()) owner->dispatchCloseEvent();
+    });
+    return button;
 }
 
 void DialogParts::addCentredBack(platform::DisplayObjectContainer& dialog,

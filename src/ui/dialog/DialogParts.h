@@ -9,6 +9,8 @@
 
 namespace orvo {
 
+class Window;
+
 // The texts, pictures and buttons the shared dialogs draw, in the Korean interface face.
 class DialogParts {
 public:
@@ -48,6 +50,9 @@ public:
                                                              const std::string& title);
     // The round close button of the main atlas.
     static std::shared_ptr<platform::Button> makeCloseButton();
+    // The close button added to the window with its centre at (x, y), shrinking while pressed; its
+    // press asks the window to close (the window is held weakly).
+    static std::shared_ptr<platform::Button> addCloseButton(Window& window, double x, double y);
 };
 
 }  // namespace orvo

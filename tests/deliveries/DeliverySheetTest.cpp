@@ -1,0 +1,195 @@
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "DeliveryTest.h"
+#include "tests/support/GeneratedArt.h"
+#include "platform/display/BitmapFont.h"
+#include "platform/display/DisplayWindow.h"
+#include "platform/display/Quad.h"
+#include "platform/media/BitmapData.h"
+#include "platform/media/BitmapFontDescription.h"
+#include "toolkit/asset/TextureAssetHelper.h"
+#include "toolkit/ui/GridContainer.h"
+#include "ui/garage/GarageCarWindow.h"
+#include "ui/garage/GarageProgressWindow.h"
+#include "ui/garage/GarageTrip.h"
+#include "ui/garage/GarageWindow.h"
+#include "ui/garage/TruckOrderChoice.h"
+#include "ui/station/StationBoard.h"
+#include "ui/station/StationProgressWindow.h"
+#include "ui/station/StationWindow.h"
+#include "toolkit/widget/SkipIconButton.h"
+#include "ui/gage/BarGageBody.h"
+#include "ui/symbol/TruckGuestLogSymbol.h"
+
+namespace orvo::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kBuiltAssets = fs::path(FARM_BINARY_DIR) / "assets";
+const fs::path kShots = fs::path(FARM_BINARY_DIR) / "screenshots";
+constexpr std::uint32_t kFarmGreen = 0x6FA24A;
+
+// The garage's, the station's and the truck shop's windows drawn headless with the generated art over
+// a green farm, one picture each under the build's screenshots folder ("deliveries-<screen>.png"), so
+// they can be looked at. Each screen has its own small function that opens it over the stored farm
+// and writes its picture; the pixels that show a screen is whole are probed.
+class DeliverySheetTest : public DeliveryTest {
+protected:
+    void SetUp() override {
+        DeliveryTest::SetUp();
+        ASSERT_TRUE(display.isOpen());
+        display.stage().addChild(frame.root);
+        frame.root->addChildAt(std::make_shared<platform::Quad>(1280, 720, kFarmGreen), 0);
+        GeneratedArt::loadMainAtlas();
+        GeneratedArt::loadIconAtlas();
+        GeneratedArt::loadHudPictures();
+        GeneratedArt::registerFonts();
+        registerCountdownFont();
+        fs::create_directories(kShots);
+    }
+
+    void TearDown() override {
+        windows().removeAllWindows();
+        platform::TextField::unregisterBitmapFont(kCountdownFont);
+        DeliveryTest::TearDown();
+    }
+
+    // The countdowns' digits, which the shared art helper leaves out.
+    static void registerCountdownFont() {
+        const std::string stem = (kBuiltAssets / "font" / kCountdownFont).string();
+        auto texture = platform::Texture::fromBitmapData(platform::BitmapData::load(stem + ".png"));
+        platform::TextField::registerBitmapFont(
+            std::make_shared<platform::BitmapFont>(texture, platform::BitmapFontDescription::loadFile(stem + ".fnt")),
+            kCountdownFont);
+    }
+
+    void press(const platform::DisplayObject& target) {
+        const auto bounds = target.getBounds(&display.stage());
+        const double x = bounds.x + bounds.width * 0.5, y = bounds.y + bounds.height * 0.5;
+        display.touchProcessor().injectTouch(1, platform::TouchPhase::Began, x, y);
+        display.touchProcessor().injectTouch(1, platform::TouchPhase::Ended, x, y);
+    }
+
+    platform::BitmapData shoot(const std::string& screen) {
+        settle(1);
+        platform::WorldClock::shared()->advanceTime(0.2);
+        const auto shot = display.snapshot();
+        shot.savePng((kShots / ("deliveries-" + screen + ".png")).string());
+        return shot;
+    }
+
+    // Whether something is drawn there: a pixel that is not the farm's green or the backdrop's dimmed green.
+    bool drawnAt(const platform::BitmapData& shot, const platform::DisplayObject& object) {
+        const auto box = object.getBounds(&display.stage());
+        const std::uint32_t background = shot.getPixel32(2, 718) & 0xFFFFFF;
+        for (int y = int(box.y); y < int(box.y + box.height); ++y)
+            for (int x = int(box.x); x < int(box.x + box.width); ++x)
+                if ((shot.getPixel32(x, y) & 0xFFFFFF) != background) return true;
+        return false;
+    }
+
+    // ---- One function per screen ----
+
+    // The order window with the first order chosen.
+    std::shared_ptr<GarageWindow> shootGarageOrders() {
+        windows().openGarageWindow(garage);
+        settle();
+        auto window = topWindowAs<GarageWindow>();
+        if (!window || !window->gridContainer() || window->gridContainer()->symbols().empty()) return nullptr;
+        press(*window->gridContainer()->symbols().front());
+        lastShot = shoot("garage");
+        return window;
+    }
+
+    // The trip of two orders, 100 s under way.
+    std::shared_ptr<GarageProgressWindow> shootGarageTrip() {
+        TruckOrderChoice choice(me, garage->garageLog());
+        choice.choose(customer("22_1"));
+        choice.choose(customer("22_4"));
+        GarageTrip::start(me, garage->garageLog(), choice, now(), SuperManager::localNotificationManager());
+        passSeconds(100);
+        windows().openGarageProgressWindow(garage);
+        settle();
+        auto window = topWindowAs<GarageProgressWindow>();
+        lastShot = shoot("garage-progress");
+        return window;
+    }
+
+    // The board with its first order filled.
+    std::shared_ptr<StationWindow> shootStationBoard() {
+        windows().openStationWindow(station);
+        settle();
+        auto window = topWindowAs<StationWindow>();
+        if (!window || !window->gridContainer()) return nullptr;
+        press(*window->gridContainer()->symbols().front());
+        lastShot = shoot("station");
+        return window;
+    }
+
+    // The wait after the stored cycle has run out.
+    std::shared_ptr<StationProgressWindow> shootStationWait() {
+        passSeconds(14400 - 99);
+        windows().openStationProgressWindow(station);
+        settle();
+        auto window = topWindowAs<StationProgressWindow>();
+        lastShot = shoot("station-wait");
+        return window;
+    }
+
+    std::shared_ptr<GarageCarWindow> shootTruckShop() {
+        windows().openGarageCarWindow(garage);
+        settle(1);
+        auto window = topWindowAs<GarageCarWindow>();
+        lastShot = shoot("truck-shop");
+        return window;
+    }
+
+    static constexpr const char* kCountdownFont = "gnb_num_plain";
+    GeneratedArt art;
+    platform::DisplayWindow display{
+        platform::DisplayOptions{platform::DisplayMode::Headless, "deliveries", 1280, 720, 0, 0, 0x000000}};
+    platform::BitmapData lastShot{1, 1};
+};
+
+TEST_F(DeliverySheetTest, GarageOrders) {
+    const auto window = shootGarageOrders();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(drawnAt(lastShot, *window->startBtn()));
+    EXPECT_TRUE(drawnAt(lastShot, *window->gridContainer()->symbols().front()));
+    EXPECT_TRUE(drawnAt(lastShot, *window->counterTF()));
+}
+
+TEST_F(DeliverySheetTest, GarageTrip) {
+    const auto window = shootGarageTrip();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(drawnAt(lastShot, *window->skipBtn()));
+    EXPECT_TRUE(drawnAt(lastShot, *window->gage()));
+}
+
+TEST_F(DeliverySheetTest, StationBoard) {
+    const auto window = shootStationBoard();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(drawnAt(lastShot, *window->gridContainer()->symbols().back()));
+    EXPECT_TRUE(drawnAt(lastShot, *window->completeGainGrid()));
+}
+
+TEST_F(DeliverySheetTest, StationWait) {
+    const auto window = shootStationWait();
+    ASSERT_TRUE(window && window->diaSkipBtn());
+    EXPECT_TRUE(drawnAt(lastShot, *window->diaSkipBtn()));
+    EXPECT_TRUE(drawnAt(lastShot, *window->expectedGrid()));
+}
+
+TEST_F(DeliverySheetTest, TruckShop) {
+    const auto window = shootTruckShop();
+    ASSERT_TRUE(window && window->gridContainer());
+    EXPECT_TRUE(drawnAt(lastShot, *window->gridContainer()->symbols().front()));
+    EXPECT_TRUE(drawnAt(lastShot, *window->closeBtn()));
+}
+
+}  // namespace
+}  // namespace orvo::test
