@@ -199,9 +199,10 @@ void PresetWindow::offerCopy(const std::shared_ptr<Block>& block) {
             confirm(block, preset, weakView, {int(next.x), int(next.y)});
         }),
         lifetime().guard([this, weakView] { withdraw(weakView); }));
-    if (const auto& panel = map->movingPanel()) panel->setRemoveFunc(lifetime().guard([this, weakView] {
-        withdraw(weakView);
-    }));
+    // The panel's delete, offered in developer runs, withdraws the copy as cancel does.
+    if (const auto& panel = map->movingPanel()) {
+        panel->setRemoveFunc(lifetime().guard([this, weakView] { withdraw(weakView); }));
+    }
     offeredView_ = view;
     setEditorShown(false);
 }
