@@ -26,10 +26,10 @@
 #include "manager/SoundManager.h"
 #include "manager/TutorialManager.h"
 #include "manager/UIManager.h"
+#include "manager/KeyboardManager.h"
 #include "manager/WindowManager.h"
 #include "map/MapData.h"
 #include "map/manager/ShopGuestManager.h"
-#include "manager/KeyboardManager.h"
 #include "net/AdminManager.h"
 #include "net/IOEventType.h"
 #include "net/LocalStoreManager.h"
@@ -554,6 +554,7 @@ void GameManager::setBlockSaleWindowVisible(bool visible) {
 // The administrator commands go through the database client's connection, which the main loop polls.
 void GameManager::installDeveloperTools() {
     AdminManager::Config config = AdminManager::configFrom(SuperManager::appSettings());
+    // The run's own developer flag decides, as it does for every other developer tool.
     config.developer = true;
     AdminManager::install(std::make_unique<AdminManager>(netManager().sharedHttp(), std::move(config)));
     presetAdmin_ = std::make_shared<MapPresetAdmin>();
