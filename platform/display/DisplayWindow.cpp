@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/core/Log.h"
+#include "platform/display/KeyCodes.h"
 #include "platform/display/Renderer.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextureSource.h"
@@ -154,6 +155,7 @@ void DisplayWindow::handleEvent(const SDL_Event& event) {
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
+            static_assert(KeyCodes::kHome == SDLK_HOME);
             KeyboardEvent key(event.type == SDL_KEYDOWN ? KeyboardEvent::kKeyDown : KeyboardEvent::kKeyUp,
                               event.key.keysym.sym, ctrl, shift);
             stage_->dispatchEvent(key);

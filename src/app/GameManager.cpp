@@ -26,14 +26,18 @@
 #include "manager/SoundManager.h"
 #include "manager/TutorialManager.h"
 #include "manager/UIManager.h"
+#include "manager/KeyboardManager.h"
 #include "manager/WindowManager.h"
 #include "map/MapData.h"
 #include "map/manager/ShopGuestManager.h"
+#include "net/AdminManager.h"
 #include "net/IOEventType.h"
 #include "net/LocalStoreManager.h"
+#include "net/MapPresetAdmin.h"
 #include "net/StoreRestoreHost.h"
 #include "platform/core/AppRuntime.h"
 #include "platform/core/Log.h"
+#include "platform/display/KeyboardEvent.h"
 #include "platform/display/Stage.h"
 #include "toolkit/sound/SoundObject.h"
 #include "toolkit/ui/ContainerHelper.h"
@@ -61,6 +65,11 @@ GameManager::~GameManager() {
     if (firstScreenListener_) SuperManager::windowManager().removeEventListener(WindowManager::WINDOW_START, firstScreenListener_);
     if (SuperManager::hasGameFrame() && &SuperManager::gameFrame() == this) SuperManager::installGameFrame(nullptr);
     if (restoreHost_) SuperManager::installLogManager(nullptr);
+    stopListeningToKeys();
+    if (presetAdmin_) {
+        KeyboardManager::current().setRemoteSave(nullptr);
+        AdminManager::install(nullptr);
+    }
 }
 
 // ---- Start sequence ----
@@ -86,6 +95,7 @@ void GameManager::start(const std::shared_ptr<Main>& main) {
     readSetting();
     createMe();
     installServices();
+    if (isDeveloperRun()) installDeveloperTools();
     reportFirstScreen();
     preloadManager_ = std::make_unique<PreloadManager>(*this);
     preloadManager_->start(lifetime_.guard([this] { finishPreload(); }));
@@ -229,6 +239,8 @@ void GameManager::prepareMap() {
     const bool limits = !isDeveloperRun();
     mapViewContainer_->start(limits, limits, ratio_);
     mapView_->start(mapData);
+    // Move mode comes with the started scene.
+    if (presetAdmin_) mapView_->setPresetAdmin(presetAdmin_);
     showMap(*me_);
 }
 
@@ -542,6 +554,30 @@ void GameManager::setBlockSaleWindowVisible(bool visible) {
     if (!shop) return;
     shop->setVisible(visible);
     if (shop->black()) shop->black()->setVisible(visible);
+}
+
+// The administrator commands go through the database client's connection, which the main loop polls.
+void GameManager::installDeveloperTools() {
+    AdminManager::Config config = AdminManager::configFrom(SuperManager::appSettings());
+    // The run's own developer flag decides, as it does for every other developer tool.
+    config.developer = true;
+    AdminManager::install(std::make_unique<AdminManager>(netManager().sharedHttp(), std::move(config)));
+    presetAdmin_ = std::make_shared<MapPresetAdmin>();
+    KeyboardManager::current().setRemoteSave(lifetime_.guard([this] { saveRemote({}, {}); }));
+    platform::Stage* stage = main_->stage();
+    if (!stage) return;
+    keyStage_ = stage->shared_from_this();
+    keyUpListener_ = stage->addEventListener(
+        platform::KeyboardEvent::kKeyUp, lifetime_.guard([](platform::Event& event) {
+            if (auto* key = dynamic_cast<platform::KeyboardEvent*>(&event))
+                KeyboardManager::current().applykeyUp(KeyboardManager::gameKeyCode(key->keyCode()));
+        }));
+}
+
+void GameManager::stopListeningToKeys() {
+    if (const auto stage = keyStage_.lock(); stage && keyUpListener_)
+        stage->removeEventListener(platform::KeyboardEvent::kKeyUp, keyUpListener_);
+    keyUpListener_ = 0;
 }
 
 // ---- Frame and host ----

@@ -31,6 +31,7 @@ class BuildLog;
 class HttpTableFetcher;
 class Level;
 class Main;
+class MapPresetAdmin;
 class Me;
 class MyGameRoutine;
 class Player;
@@ -202,6 +203,9 @@ private:
     void readSetting();
     void createMe();
     void installServices();
+    // Developer runs: the administrator commands, the presets moved in move mode and the shortcuts.
+    void installDeveloperTools();
+    void stopListeningToKeys();
     void reportFirstScreen();
     void onBeat();
     void onTouchBegan(platform::Event& event);
@@ -246,6 +250,10 @@ private:
     bool levelingUp_ = false;
     platform::ScheduleId levelUpCall_ = 0;
     platform::ListenerId firstScreenListener_ = 0;
+    std::shared_ptr<MapPresetAdmin> presetAdmin_;
+    // The stage the key releases come from in a developer run.
+    std::weak_ptr<platform::DisplayObject> keyStage_;
+    platform::ListenerId keyUpListener_ = 0;
     // Delayed calls, answers and handlers given to longer-lived services hold this.
     LifetimeToken lifetime_;
 };

@@ -88,6 +88,7 @@ const ScreenOpening kOpenings[] = {
     {.screen = Screen::Setting, .width = L::units(800), .height = L::units(680), .transition = kZoom,
      .useBlackClose = true},
     {.screen = Screen::Admin, .width = L::units(1120), .height = L::units(640), .developerOnly = true},
+    {.screen = Screen::Preset, .width = kWhole, .height = kWhole, .developerOnly = true},
     {.screen = Screen::Alert, .width = L::units(kDialogWidth), .height = L::units(kDialogHeight),
      .transition = kZoom},
     {.screen = Screen::Confirm, .width = L::units(kDialogWidth), .height = L::units(kDialogHeight),
@@ -104,7 +105,7 @@ constexpr const char* kNames[] = {
     "GarageWindow", "GarageCarWindow", "GarageProgressWindow", "PetSelectWindow", "InvenWindow",
     "InvenWindow (selection)", "GameGoalWindow", "GachaWindow", "AttendanceWindow", "BlockSaleWindow",
     "WordWindow", "MySellingWindow", "AdverWindow", "CreateAdverWindow", "AdverLogWindow", "FacebookInviteWindow",
-    "CreateGuildWindow", "SettingWindow", "AdminWindow", "AlertWindow", "ConfirmWindow", "CostWindow", "UpgradeWindow",
+    "CreateGuildWindow", "SettingWindow", "AdminWindow", "PresetWindow", "AlertWindow", "ConfirmWindow", "CostWindow", "UpgradeWindow",
     "GainWindow",
 };
 

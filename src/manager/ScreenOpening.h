@@ -36,6 +36,7 @@ enum class Screen {
     CreateGuild,
     Setting,
     Admin,
+    Preset,
     // The shared dialogs.
     Alert,
     Confirm,

@@ -33,6 +33,7 @@
 #include "ui/station/StationProgressWindow.h"
 #include "ui/station/StationWindow.h"
 #include "ui/window/AdminWindow.h"
+#include "ui/window/PresetWindow.h"
 #include "ui/window/AnimalWindow.h"
 #include "ui/window/GinsengWindow.h"
 #include "ui/window/InvenWindow.h"
@@ -181,6 +182,12 @@ void WindowManager::openSettingWindow(bool closeByBackdrop) {
 
 bool WindowManager::openAdminWindow() {
     return openAdminWindow([](int pw, int ph) { return std::make_shared<AdminWindow>(pw, ph); });
+}
+
+bool WindowManager::openPresetWindow(const std::string& mode, AfterClose afterCloseFunc) {
+    return openScreen<PresetWindow>(
+               Screen::Preset, [&mode](int pw, int ph) { return std::make_shared<PresetWindow>(pw, ph, mode); },
+               nullptr, std::move(afterCloseFunc)) != nullptr;
 }
 
 void WindowManager::openNpcWindow(const std::shared_ptr<NpcLog>& npcLog) {

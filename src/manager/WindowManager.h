@@ -72,6 +72,9 @@ public:
     void openSettingWindow(bool closeByBackdrop = true);
     // The developer save-and-load window, 1120 x 640, opens only in a developer run; false otherwise.
     bool openAdminWindow();
+    // The map-preset editor over the whole screen in that mode ("preset" or "tile"), developer runs
+    // only; afterCloseFunc runs once it has closed. False when it did not open.
+    bool openPresetWindow(const std::string& mode, AfterClose afterCloseFunc = {});
     // The screens of map objects and of the farm's houses, each by its row of the opening table. The
     // view is the screen's subject and, for the co-op, garage and inventory screens, where the
     // camera goes.

@@ -55,7 +55,15 @@ platform::AmfValue credentialsValue(const std::string& credential) {
 
 }  // namespace
 
-void NetCon::setHttpClient(std::shared_ptr<platform::HttpClient> http) { shared().http = std::move(http); }
+void NetCon::setHttpClient(std::shared_ptr<platform::HttpClient> http) {
+    auto& state = shared();
+    // Idle connections were made on the old client, which may no longer be polled: they make new
+    // ones on their next call.
+    if (state.http != http) {
+        for (const auto& idle : state.pool) idle->connection_.reset();
+    }
+    state.http = std::move(http);
+}
 void NetCon::setCredential(std::string credential) { shared().credential = std::move(credential); }
 void NetCon::setGatewayURL(std::string gatewayURL) { shared().gatewayURL = std::move(gatewayURL); }
 void NetCon::setClosedConFunc(Hook hook) { shared().closedConFunc = std::move(hook); }

@@ -59,6 +59,8 @@ public:
 
     // The HTTP client the main loop polls.
     platform::HttpClient& http() { return *http_; }
+    // The same client for the other developer clients that share its polling.
+    const std::shared_ptr<platform::HttpClient>& sharedHttp() const { return http_; }
     // The REST client itself, for conditional writes of the trade code.
     FirebaseManager& client() { return client_; }
 

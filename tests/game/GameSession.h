@@ -60,6 +60,8 @@ public:
         bool developer = false;
         std::string language = "ko";
         Orvo::Viewport viewport{};
+        // The credential of the game server's administrator commands.
+        std::string developerCredential = "";
     };
 
     GameSession(const FarmServerProcess& server, std::filesystem::path dataDir, Options options)
@@ -71,6 +73,7 @@ public:
         settings.dataDir = dataDir_;
         settings.headless = true;
         settings.developer = options.developer;
+        settings.developerCredential = options.developerCredential;
         settings.language = options.language;
         SuperManager::installAppSettings(std::move(settings));
         runtime_->setDeveloperBuild(options.developer);

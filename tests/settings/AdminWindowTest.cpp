@@ -13,6 +13,7 @@
 #include "ui/dialog/ConfirmWindow.h"
 #include "ui/symbol/LevelCell.h"
 #include "ui/window/AdminWindow.h"
+#include "ui/window/PresetWindow.h"
 #include "ui/window/LevelSelector.h"
 #include "ui/window/RestartNotice.h"
 
@@ -118,8 +119,8 @@ TEST_F(AdminWindowTest, SaveBacksTheRunningGameUpUnderTheOwnKeyAndLevelAndStaysD
     AdminWindow& window = openTool();
     const platform::BitmapData shot = frame.shot("admin-window");
     for (const char* label : {AdminWindow::CLOSE, AdminWindow::SAVE, AdminWindow::LOAD, AdminWindow::LOAD_DUMMY,
-                              AdminWindow::MOVE_DUMMY, AdminWindow::RESET, AdminWindow::SAVE_MAYOR,
-                              AdminWindow::LOAD_MAYOR}) {
+                              AdminWindow::MOVE_DUMMY, AdminWindow::RESET, AdminWindow::EDIT_PRESETS,
+                              AdminWindow::EDIT_TILES, AdminWindow::SAVE_MAYOR, AdminWindow::LOAD_MAYOR}) {
         const platform::Rectangle b = window.button(label)->getBounds(nullptr);
         EXPECT_GT(busyPixels(shot, {int(b.x), int(b.y), int(b.width), int(b.height)}, 0, 0), 1000) << label;
         EXPECT_LE(b.right(), 1280 - 80) << label;
@@ -294,6 +295,19 @@ TEST_F(AdminWindowTest, RequestsThatFailSayWhyAndLeaveSaveDisabled) {
     server.restartOnSamePort();
     press(window, AdminWindow::LOAD);
     EXPECT_TRUE(window.levelSelector()) << "a failed list leaves the button working";
+}
+
+TEST_F(AdminWindowTest, TheEditorButtonsCloseTheToolAndOpenTheEditorInTheirMode) {
+    for (const auto& [label, mode] : std::vector<std::pair<std::string, std::string>>{
+             {AdminWindow::EDIT_PRESETS, PresetWindow::PRESET_MODE}, {AdminWindow::EDIT_TILES, PresetWindow::TILE_MODE}}) {
+        press(openTool(), label);
+        PresetWindow* editor = startedTop<PresetWindow>();
+        ASSERT_TRUE(editor) << label;
+        EXPECT_EQ(editor->mode(), mode);
+        EXPECT_EQ(top<AdminWindow>(), nullptr) << "the tool closed first";
+        frame.tap(*editor->button(PresetWindow::CLOSE));
+        EXPECT_TRUE(runUntil([this] { return top<PresetWindow>() == nullptr; }, 5));
+    }
 }
 
 TEST_F(AdminWindowTest, NothingOfTheToolOpensInANormalRun) {

@@ -18,6 +18,7 @@
 #include "toolkit/helper/Helper.h"
 #include "ui/dialog/DialogParts.h"
 #include "ui/window/LevelSelector.h"
+#include "ui/window/PresetWindow.h"
 #include "ui/window/RestartNotice.h"
 
 namespace orvo {
@@ -67,6 +68,10 @@ void AdminWindow::start() {
                      [this](const nlohmann::json& savedGame) { copyToOwnBackups(savedGame); });
     });
     addButton(RESET, kLeft, kFirstRowY + kRowPitch, kWideButton, [this] { askReset(); });
+    addButton(EDIT_PRESETS, kLeft + 2 * step, kFirstRowY + kRowPitch, kWideButton,
+              [] { openPresetEditor(PresetWindow::PRESET_MODE); });
+    addButton(EDIT_TILES, kLeft + 3 * step, kFirstRowY + kRowPitch, kWideButton,
+              [] { openPresetEditor(PresetWindow::TILE_MODE); });
     addButton(SAVE_MAYOR, kLeft, kFirstRowY + 2 * kRowPitch, kMayorButton, [this] { saveMayor(); });
     addButton(LOAD_MAYOR, kLeft + kMayorButton + kGap, kFirstRowY + 2 * kRowPitch, kMayorButton,
               [this] { loadMayor(); });
@@ -203,6 +208,11 @@ void AdminWindow::loadMayor() {
         }),
         failureOf(LOAD_MAYOR), SuperManager::appSettings().mayorId,
         [checked](const nlohmann::json& savedGame) { *checked = SavedGameCheck::check(savedGame); });
+}
+
+void AdminWindow::openPresetEditor(const std::string& mode) {
+    WindowManager& windows = SuperManager::windowManager();
+    windows.closeAllAndThen([mode] { SuperManager::windowManager().openPresetWindow(mode); });
 }
 
 void AdminWindow::askReset() {

@@ -24,7 +24,7 @@ class LevelSelector;
 // A loaded game takes effect at the next start: the game still running is hidden and saving is
 // switched off for the rest of the run, so neither the journal, a save nor the exit save can write
 // the old game back over the loaded one. A downloaded game is stored only when it restores with the
-// record classes. Every request ends by an answer, an error or a time-out, and the window's status
+// record classes. It also opens the map-preset editor, in either of its modes. Every request ends by an answer, an error or a time-out, and the window's status
 // line says how it ended.
 class AdminWindow : public SettingAtlasWindow {
 public:
@@ -41,6 +41,8 @@ public:
     static constexpr const char* SAVE_MAYOR = "이장목장 저장";
     static constexpr const char* LOAD_MAYOR = "이장목장 불러오기";
     static constexpr const char* RESET_QUESTION = "정말 초기화";
+    static constexpr const char* EDIT_PRESETS = "프리셋 편집";
+    static constexpr const char* EDIT_TILES = "타일 편집";
 
     AdminWindow(int pw = WIDTH, int ph = HEIGHT);
     ~AdminWindow() override;
@@ -75,6 +77,8 @@ private:
     void copyToOwnBackups(const nlohmann::json& savedGame);
     void loadMayor();
     void askReset();
+    // The editor needs the farm in view: every window closes first.
+    static void openPresetEditor(const std::string& mode);
     static void resetLocalStore();
     // Stores the game under the player's key, flushes, and ends the run's saving and play.
     void replaceStoredGame(const nlohmann::json& savedGame);
