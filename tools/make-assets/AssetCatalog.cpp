@@ -116,6 +116,7 @@ AssetCatalog AssetCatalog::fromTables(const std::filesystem::path& tableDir) {
     catalog.collectVillagers(tables);
     // Drawn icons first: the first picture of a name is the one kept, the rest get placeholders.
     catalog.collectFactoryIcons();
+    catalog.collectCropIcons();
     catalog.collectIcons(tables);
     catalog.collectFixedNames();
     catalog.collectWindowArt();

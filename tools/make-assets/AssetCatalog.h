@@ -74,6 +74,8 @@ private:
     void collectFactoryArt();
     // Defined in BakeryIconArt.cpp: the bakery's product icons and the speed-up coupon's.
     void collectFactoryIcons();
+    // Defined in CropIconArt.cpp: the crops, fruits and ginseng of the fields and trees.
+    void collectCropIcons();
 
     std::vector<TextureSet> textureSets_;
     std::vector<SkeletonSet> skeletonSets_;
