@@ -117,6 +117,7 @@ AssetCatalog AssetCatalog::fromTables(const std::filesystem::path& tableDir) {
     // Drawn icons first: the first picture of a name is the one kept, the rest get placeholders.
     catalog.collectFactoryIcons();
     catalog.collectCropIcons();
+    catalog.collectGoodsIcons();
     catalog.collectIcons(tables);
     catalog.collectFixedNames();
     catalog.collectWindowArt();

@@ -76,6 +76,8 @@ private:
     void collectFactoryIcons();
     // Defined in CropIconArt.cpp: the crops, fruits and ginseng of the fields and trees.
     void collectCropIcons();
+    // Defined in GoodsIconArt.cpp: the animals' goods, the feeds and the factories' products.
+    void collectGoodsIcons();
 
     std::vector<TextureSet> textureSets_;
     std::vector<SkeletonSet> skeletonSets_;

@@ -1,7 +1,6 @@
 // Drawn icons of what the fields and trees give (the crops, the fruits, the ginseng roots and their
 // seed), which the silo, the orders and the recipe cards show.
 #include <cmath>
-#include <string>
 
 #include "AssetCatalog.h"
 #include "IconPainter.h"
@@ -11,9 +10,7 @@ namespace {
 
 using platform::BitmapData;
 
-const std::string ICONS = "icon";
 constexpr double MID = IconPainter::MID;
-constexpr std::uint32_t LEAF = 0xFF4CAF50;
 constexpr std::uint32_t DARK_LEAF = 0xFF2E7D32;
 
 // A blue bowl heaped with white grains.
@@ -28,9 +25,9 @@ void rice(BitmapData& picture) {
 // A carrot: the orange root tapering down, its green tops.
 void carrot(BitmapData& picture) {
     IconPainter pen(picture);
-    pen.leaf({40, 24}, {28, 4}, 9, LEAF);
+    pen.leaf({40, 24}, {28, 4}, 9, IconPainter::LEAF);
     pen.leaf({40, 24}, {42, 2}, 9, DARK_LEAF);
-    pen.leaf({40, 24}, {54, 6}, 9, LEAF);
+    pen.leaf({40, 24}, {54, 6}, 9, IconPainter::LEAF);
     pen.brush().polygon({{26, 24}, {54, 24}, {42, 76}, {38, 76}}, 0xFFF57C00);
     pen.brush().ellipse(MID, 25, 14, 5, 0xFFFB8C00);
     for (double y : {36.0, 48.0, 60.0}) pen.brush().stroke({34, y}, {42, y + 2}, 1.5, 0xFFC25E00);
@@ -120,7 +117,7 @@ void sesame(BitmapData& picture) {
         const double x = 20 + (i * 7) % 40, y = 42 + (i * 5) % 14;
         pen.brush().ellipse(x, y, 1.6, 2.6, 0xFFFFF6DC);
     }
-    pen.leaf({58, 34}, {70, 18}, 8, LEAF);
+    pen.leaf({58, 34}, {70, 18}, 8, IconPainter::LEAF);
 }
 
 // A ribbed orange pumpkin with its stalk.
@@ -130,7 +127,7 @@ void pumpkin(BitmapData& picture) {
     pen.brush().ellipse(56, 48, 16, 22, 0xFFEF6C00);
     pen.brush().ellipse(MID, 48, 16, 24, 0xFFFB8C00);
     pen.brush().stroke({MID, 26}, {44, 12}, 6, 0xFF6D4C2F);
-    pen.leaf({44, 16}, {62, 12}, 9, LEAF);
+    pen.leaf({44, 16}, {62, 12}, 9, IconPainter::LEAF);
     pen.shine(34, 38, 4, 7);
 }
 
@@ -181,13 +178,13 @@ void pear(BitmapData& picture) {
     pen.brush().polygon({{28, 36}, {52, 36}, {59, 46}, {21, 46}}, 0xFFD4C13C);
     pen.shine(31, 44, 4, 7);
     pen.brush().stroke({MID, 22}, {MID + 3, 10}, 3, 0xFF6D4C2F);
-    pen.leaf({MID + 2, 14}, {58, 8}, 8, LEAF);
+    pen.leaf({MID + 2, 14}, {58, 8}, 8, IconPainter::LEAF);
 }
 
 // A pink peach with its crease.
 void peach(BitmapData& picture) {
     IconPainter pen(picture);
-    pen.roundFruit(MID, 46, 26, 0xFFF8A98B, LEAF);
+    pen.roundFruit(MID, 46, 26, 0xFFF8A98B, IconPainter::LEAF);
     pen.brush().ellipse(50, 52, 12, 14, 0x55E57373);
     pen.brush().stroke({MID, 24}, {MID - 5, 50}, 2, 0xFFE08A6E);
 }
@@ -217,7 +214,7 @@ void cherry(BitmapData& picture) {
     IconPainter pen(picture);
     pen.brush().stroke({26, 56}, {44, 12}, 3, 0xFF5D4037);
     pen.brush().stroke({56, 52}, {44, 12}, 3, 0xFF5D4037);
-    pen.leaf({44, 12}, {66, 10}, 10, LEAF);
+    pen.leaf({44, 12}, {66, 10}, 10, IconPainter::LEAF);
     for (const auto& berry : {PointD{26, 58}, PointD{56, 54}}) {
         pen.brush().circle(berry.x, berry.y, 15, 0xFF8E0000);
         pen.brush().circle(berry.x - 1, berry.y - 1, 13, 0xFFC2185B);
@@ -231,8 +228,8 @@ void ginsengSeed(BitmapData& picture) {
     pen.box(18, 10, 44, 62, 4, 0xFFB58B5A);
     pen.box(20, 12, 40, 58, 3, 0xFFE9D3A8);
     pen.brush().polygon({{20, 12}, {60, 12}, {60, 20}, {20, 20}}, 0xFFC9A874);
-    pen.leaf({MID, 50}, {24, 34}, 10, LEAF);
-    pen.leaf({MID, 50}, {56, 34}, 10, LEAF);
+    pen.leaf({MID, 50}, {24, 34}, 10, IconPainter::LEAF);
+    pen.leaf({MID, 50}, {56, 34}, 10, IconPainter::LEAF);
     for (const auto& berry : {PointD{36, 44}, PointD{44, 44}, PointD{MID, 38}, PointD{MID, 50}})
         pen.brush().circle(berry.x, berry.y, 4, 0xFFD32F2F);
 }
@@ -242,8 +239,8 @@ void ginsengSeed(BitmapData& picture) {
 void ginsengRoot(BitmapData& picture, std::uint32_t root, bool wild) {
     IconPainter pen(picture);
     const double body = wild ? 7 : 10;
-    pen.leaf({MID, 24}, {22, 6}, 11, LEAF);
-    pen.leaf({MID, 24}, {58, 6}, 11, LEAF);
+    pen.leaf({MID, 24}, {22, 6}, 11, IconPainter::LEAF);
+    pen.leaf({MID, 24}, {58, 6}, 11, IconPainter::LEAF);
     pen.brush().stroke({MID, 24}, {MID, 44}, body * 2, root);
     pen.brush().stroke({MID, 42}, {26, 72}, body * 1.2, root);
     pen.brush().stroke({MID, 42}, {54, 72}, body * 1.2, root);
@@ -257,29 +254,29 @@ void ginsengRoot(BitmapData& picture, std::uint32_t root, bool wild) {
 }  // namespace
 
 void AssetCatalog::collectCropIcons() {
-    addPicture(ICONS, IconPainter::icon("101_rice", rice));
-    addPicture(ICONS, IconPainter::icon("104_carrot", carrot));
-    addPicture(ICONS, IconPainter::icon("105_soybean", soybean));
-    addPicture(ICONS, IconPainter::icon("106_potato", potato));
-    addPicture(ICONS, IconPainter::icon("107_cabbage", cabbage));
-    addPicture(ICONS, IconPainter::icon("108_chili", chili));
-    addPicture(ICONS, IconPainter::icon("109_tomato", tomato));
-    addPicture(ICONS, IconPainter::icon("110_strawberry", strawberry));
-    addPicture(ICONS, IconPainter::icon("111_sweet_potato", sweetPotato));
-    addPicture(ICONS, IconPainter::icon("112_sesame", sesame));
-    addPicture(ICONS, IconPainter::icon("113_pumpkin", pumpkin));
-    addPicture(ICONS, IconPainter::icon("114_watermelon", watermelon));
-    addPicture(ICONS, IconPainter::icon("115_cotton", cotton));
-    addPicture(ICONS, IconPainter::icon("116_green_tea", greenTea));
-    addPicture(ICONS, IconPainter::icon("124_apple", [](BitmapData& p) { IconPainter(p).roundFruit(MID, 46, 26, 0xFFD32F2F, LEAF); }));
-    addPicture(ICONS, IconPainter::icon("125_pear", pear));
-    addPicture(ICONS, IconPainter::icon("126_peach", peach));
-    addPicture(ICONS, IconPainter::icon("127_persimmon", persimmon));
-    addPicture(ICONS, IconPainter::icon("128_tangerine", tangerine));
-    addPicture(ICONS, IconPainter::icon("129_cherry", cherry));
-    addPicture(ICONS, IconPainter::icon("132_ginseng_seed", ginsengSeed));
-    addPicture(ICONS, IconPainter::icon("181_ginseng", [](BitmapData& p) { ginsengRoot(p, 0xFFF3DDB3, false); }));
-    addPicture(ICONS, IconPainter::icon("182_wild_ginseng", [](BitmapData& p) { ginsengRoot(p, 0xFFC9A26B, true); }));
+    addPicture(IconPainter::ATLAS, IconPainter::icon("101_rice", rice));
+    addPicture(IconPainter::ATLAS, IconPainter::icon("104_carrot", carrot));
+    addPicture(IconPainter::ATLAS, IconPainter::icon("105_soybean", soybean));
+    addPicture(IconPainter::ATLAS, IconPainter::icon("106_potato", potato));
+    addPicture(IconPainter::ATLAS, IconPainter::icon("107_cabbage", cabbage));
+    addPicture(IconPainter::ATLAS, IconPainter::icon("108_chili", chili));
+    addPicture(IconPainter::ATLAS, IconPainter::icon("109_tomato", tomato));
+    addPicture(IconPainter::ATLAS, IconPainter::icon("110_strawberry", strawberry));
+    addPicture(IconPainter::ATLAS, IconPainter::icon("111_sweet_potato", sweetPotato));
+    addPicture(IconPainter::ATLAS, IconPainter::icon("112_sesame", sesame));
+    addPicture(IconPainter::ATLAS, IconPainter::icon("113_pumpkin", pumpkin));
+    addPicture(IconPainter::ATLAS, IconPainter::icon("114_watermelon", watermelon));
+    addPicture(IconPainter::ATLAS, IconPainter::icon("115_cotton", cotton));
+    addPicture(IconPainter::ATLAS, IconPainter::icon("116_green_tea", greenTea));
+    addPicture(IconPainter::ATLAS, IconPainter::icon("124_apple", [](BitmapData& p) { IconPainter(p).roundFruit(MID, 46, 26, 0xFFD32F2F, IconPainter::LEAF); }));
+    addPicture(IconPainter::ATLAS, IconPainter::icon("125_pear", pear));
+    addPicture(IconPainter::ATLAS, IconPainter::icon("126_peach", peach));
+    addPicture(IconPainter::ATLAS, IconPainter::icon("127_persimmon", persimmon));
+    addPicture(IconPainter::ATLAS, IconPainter::icon("128_tangerine", tangerine));
+    addPicture(IconPainter::ATLAS, IconPainter::icon("129_cherry", cherry));
+    addPicture(IconPainter::ATLAS, IconPainter::icon("132_ginseng_seed", ginsengSeed));
+    addPicture(IconPainter::ATLAS, IconPainter::icon("181_ginseng", [](BitmapData& p) { ginsengRoot(p, 0xFFF3DDB3, false); }));
+    addPicture(IconPainter::ATLAS, IconPainter::icon("182_wild_ginseng", [](BitmapData& p) { ginsengRoot(p, 0xFFC9A26B, true); }));
 }
 
 }  // namespace orvo::assets

@@ -39,6 +39,15 @@ void IconPainter::leaf(PointD from, PointD to, double width, std::uint32_t argb)
     brush_.stroke(from, {from.x + dx * 0.8, from.y + dy * 0.8}, 1.2, ArtBrush::mix(argb, 0xFF1B3A12, 0.4));
 }
 
+std::vector<PointD> IconPainter::star(double cx, double cy, double outer, double inner) {
+    std::vector<PointD> corners;
+    for (int i = 0; i < 10; ++i) {
+        const double angle = -PI / 2 + i * PI / 5, r = i % 2 == 0 ? outer : inner;
+        corners.push_back({cx + r * std::cos(angle), cy + r * std::sin(angle)});
+    }
+    return corners;
+}
+
 void IconPainter::shine(double cx, double cy, double rx, double ry) { brush_.ellipse(cx, cy, rx, ry, 0x66FFFFFF); }
 
 void IconPainter::roundFruit(double cx, double cy, double r, std::uint32_t body, std::uint32_t leafColour) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "ArtBrush.h"
 #include "PictureDraft.h"
@@ -16,6 +17,9 @@ class IconPainter {
 public:
     static constexpr int SIZE = 80;
     static constexpr double MID = SIZE / 2.0;
+    // The atlas the item icons go into, and the green of their leaves.
+    static constexpr const char* ATLAS = "icon";
+    static constexpr std::uint32_t LEAF = 0xFF4CAF50;
 
     // An icon of the icon atlas, drawn by paint, pivoted on its centre.
     static PictureDraft icon(const std::string& name, std::function<void(platform::BitmapData&)> paint);
@@ -44,6 +48,8 @@ public:
     void block(double cx, double cy, double w, double h, std::uint32_t top);
     // A tall glass with a drink and a striped straw.
     void glass(std::uint32_t drink);
+    // The corners of a five-pointed star, its top point up.
+    static std::vector<PointD> star(double cx, double cy, double outer, double inner);
     // Soft white shine on a body's upper left.
     void shine(double cx, double cy, double rx, double ry);
 
