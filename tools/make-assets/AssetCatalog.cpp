@@ -118,6 +118,7 @@ AssetCatalog AssetCatalog::fromTables(const std::filesystem::path& tableDir) {
     catalog.collectFactoryIcons();
     catalog.collectCropIcons();
     catalog.collectGoodsIcons();
+    catalog.collectToolIcons();
     catalog.collectIcons(tables);
     catalog.collectFixedNames();
     catalog.collectWindowArt();

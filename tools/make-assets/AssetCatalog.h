@@ -78,6 +78,8 @@ private:
     void collectCropIcons();
     // Defined in GoodsIconArt.cpp: the animals' goods, the feeds and the factories' products.
     void collectGoodsIcons();
+    // Defined in ToolIconArt.cpp: the currencies and counters, the tools, the shop's papers and parcels.
+    void collectToolIcons();
 
     std::vector<TextureSet> textureSets_;
     std::vector<SkeletonSet> skeletonSets_;
