@@ -249,9 +249,9 @@ void kimchi(BitmapData& picture) {
 void potatoPancake(BitmapData& picture) {
     IconPainter pen(picture);
     pen.plate();
-    pen.brush().ellipse(MID, 54, 28, 11, 0xFFC98A1F);
-    pen.brush().ellipse(MID, 52, 26, 9.5, 0xFFEFBC4E);
-    for (const auto& bit : {PointD{28, 52}, PointD{44, 48}, PointD{52, 55}, PointD{36, 57}})
+    pen.brush().ellipse(MID, 48, 30, 17, 0xFFC98A1F);
+    pen.brush().ellipse(MID, 46, 28, 15, 0xFFEFBC4E);
+    for (const auto& bit : {PointD{26, 44}, PointD{44, 38}, PointD{52, 50}, PointD{34, 54}, PointD{40, 46}})
         pen.brush().stroke({bit.x, bit.y}, {bit.x + 5, bit.y - 1}, 2.5, 0xFF43A047);
 }
 
