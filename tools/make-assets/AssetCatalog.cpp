@@ -119,6 +119,7 @@ AssetCatalog AssetCatalog::fromTables(const std::filesystem::path& tableDir) {
     catalog.collectCropIcons();
     catalog.collectGoodsIcons();
     catalog.collectToolIcons();
+    catalog.collectGroundIcons();
     catalog.collectIcons(tables);
     catalog.collectFixedNames();
     catalog.collectWindowArt();

@@ -80,6 +80,8 @@ private:
     void collectGoodsIcons();
     // Defined in ToolIconArt.cpp: the currencies and counters, the tools, the shop's papers and parcels.
     void collectToolIcons();
+    // Defined in GroundIconArt.cpp: the fruit trees, the paths and the treasure chests.
+    void collectGroundIcons();
 
     std::vector<TextureSet> textureSets_;
     std::vector<SkeletonSet> skeletonSets_;
