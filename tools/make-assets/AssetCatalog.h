@@ -80,7 +80,7 @@ private:
     void collectGoodsIcons();
     // Defined in ToolIconArt.cpp: the currencies and counters, the tools, the shop's papers and parcels.
     void collectToolIcons();
-    // Defined in GroundIconArt.cpp: the fruit trees, the paths and the treasure chests.
+    // Defined in GroundIconArt.cpp: the fruit trees, paths, fences, obstacles and treasure chests.
     void collectGroundIcons();
 
     std::vector<TextureSet> textureSets_;

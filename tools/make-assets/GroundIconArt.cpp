@@ -1,5 +1,5 @@
-// Drawn icons of the fruit trees, the paths and the treasure chests, which the build shop and the
-// rewards show.
+// Drawn icons of the fruit trees, the paths, the fences, what litters the ground and the treasure
+// chests, which the build shop, the clearing and the rewards show.
 #include <cmath>
 #include <string>
 #include <utility>
@@ -82,6 +82,58 @@ void chest(BitmapData& picture, std::uint32_t body, std::uint32_t band, bool jew
             pen.brush().circle(x, 28, 3.5, colour);
 }
 
+// A run of fence: posts and rails of wood or white paint, a stone wall, or a low fence with flowers.
+enum class Fence { White, Stone, Flower, Wood };
+
+void fence(BitmapData& picture, Fence kind) {
+    IconPainter pen(picture);
+    if (kind == Fence::Stone) {
+        for (int row = 0; row < 3; ++row)
+            for (int col = 0; col < 4 - row % 2; ++col) {
+                const double x = 16 + col * 16 + (row % 2) * 8, y = 64 - row * 13;
+                pen.brush().ellipse(x, y, 9, 7, 0xFF78909C);
+                pen.brush().ellipse(x - 1, y - 1, 7.5, 5.5, 0xFFB0BEC5);
+            }
+        return;
+    }
+    const std::uint32_t wood = kind == Fence::White ? 0xFFFAFAFA : 0xFFA0703C;
+    const std::uint32_t edge = kind == Fence::White ? 0xFF9E9E9E : 0xFF5D4037;
+    for (double y : {36.0, 56.0}) pen.box(6, y - 1, 68, 8, 2, edge), pen.box(6, y, 68, 6, 2, wood);
+    for (double x : {12.0, 30.0, 48.0, 66.0}) {
+        pen.brush().polygon({{x - 6, 74}, {x - 6, 24}, {x, 16}, {x + 6, 24}, {x + 6, 74}}, edge);
+        pen.brush().polygon({{x - 4.5, 73}, {x - 4.5, 25}, {x, 19}, {x + 4.5, 25}, {x + 4.5, 73}}, wood);
+    }
+    if (kind == Fence::Flower)
+        for (const auto& [x, colour] : {std::pair{21.0, 0xFFE91E63u}, std::pair{39.0, 0xFFFFEB3Bu}, std::pair{57.0, 0xFFAB47BC}})
+            for (double a = 0; a < 6.28; a += 1.26) pen.brush().circle(x + 4 * std::cos(a), 46 + 4 * std::sin(a), 3, colour);
+}
+
+// What the clearing tools take off the ground: a bush, a stone, a tree stump and a big rock.
+void bush(BitmapData& picture) {
+    IconPainter pen(picture);
+    for (const auto& part : {PointD{24, 50}, PointD{56, 50}, PointD{MID, 36}, PointD{MID, 54}}) pen.brush().circle(part.x, part.y + 2, 19, 0xFF33691E);
+    for (const auto& part : {PointD{24, 50}, PointD{56, 50}, PointD{MID, 36}, PointD{MID, 54}}) pen.brush().circle(part.x, part.y, 17, 0xFF689F38);
+    for (const auto& berry : {PointD{26, 44}, PointD{48, 32}, PointD{54, 54}}) pen.brush().circle(berry.x, berry.y, 2.5, 0xFF8BC34A);
+}
+
+void rock(BitmapData& picture, double scale) {
+    IconPainter pen(picture);
+    const auto at = [scale](double x, double y) { return PointD{MID + (x - MID) * scale, 70 + (y - 70) * scale}; };
+    pen.brush().polygon({at(8, 70), at(14, 40), at(34, 22), at(56, 26), at(72, 48), at(72, 70)}, 0xFF616161);
+    pen.brush().polygon({at(14, 40), at(34, 22), at(56, 26), at(46, 44), at(24, 48)}, 0xFF9E9E9E);
+    pen.brush().polygon({at(46, 44), at(56, 26), at(72, 48), at(64, 56)}, 0xFF757575);
+}
+
+void stump(BitmapData& picture) {
+    IconPainter pen(picture);
+    pen.brush().polygon({{14, 70}, {20, 36}, {60, 36}, {66, 70}}, 0xFF6D4C41);
+    pen.brush().stroke({12, 70}, {22, 60}, 6, 0xFF5D4037);
+    pen.brush().stroke({68, 70}, {58, 60}, 6, 0xFF5D4037);
+    pen.brush().ellipse(MID, 36, 20, 8, 0xFFD7B98E);
+    pen.brush().ellipse(MID, 36, 13, 5, 0xFFC69C6D);
+    pen.brush().ellipse(MID, 36, 6, 2.4, 0xFFB5895A);
+}
+
 }  // namespace
 
 void AssetCatalog::collectGroundIcons() {
@@ -95,6 +147,14 @@ void AssetCatalog::collectGroundIcons() {
         {"871_tile_1", Surface::Grass}, {"872_tile_2", Surface::Stone}, {"873_tile_3", Surface::Brick}, {"874_tile_4", Surface::Plank}};
     for (const auto& [name, surface] : paths)
         addPicture(ATLAS, IconPainter::icon(name, [surface](BitmapData& p) { path(p, surface); }));
+    const std::pair<const char*, Fence> fences[] = {
+        {"851_fence_1", Fence::White}, {"852_fence_2", Fence::Stone}, {"853_fence_3", Fence::Flower}, {"857_fence_7", Fence::Wood}};
+    for (const auto& [name, kind] : fences)
+        addPicture(ATLAS, IconPainter::icon(name, [kind](BitmapData& p) { fence(p, kind); }));
+    addPicture(ATLAS, IconPainter::icon("801_obstacle_1", bush));
+    addPicture(ATLAS, IconPainter::icon("802_obstacle_2", [](BitmapData& p) { rock(p, 0.6); }));
+    addPicture(ATLAS, IconPainter::icon("803_obstacle_3", stump));
+    addPicture(ATLAS, IconPainter::icon("804_obstacle_4", [](BitmapData& p) { rock(p, 1.0); }));
     addPicture(ATLAS, IconPainter::icon("791_chest_1", [](BitmapData& p) { chest(p, 0xFFA0703C, 0xFF5D4037, false); }));
     addPicture(ATLAS, IconPainter::icon("792_chest_2", [](BitmapData& p) { chest(p, 0xFF8D6E63, 0xFFCFD8DC, false); }));
     addPicture(ATLAS, IconPainter::icon("793_chest_3", [](BitmapData& p) { chest(p, 0xFFB71C1C, 0xFFFFC83C, false); }));
