@@ -118,7 +118,7 @@ void bush(BitmapData& picture) {
 
 void rock(BitmapData& picture, double scale) {
     IconPainter pen(picture);
-    const auto at = [scale](double x, double y) { return PointD{MID + (x - MID) * scale, 70 + (y - 70) * scale}; };
+    const auto at = [scale](double x, double y) { return PointD{MID + (x - MID) * scale, 50 + (y - 50) * scale}; };
     pen.brush().polygon({at(8, 70), at(14, 40), at(34, 22), at(56, 26), at(72, 48), at(72, 70)}, 0xFF616161);
     pen.brush().polygon({at(14, 40), at(34, 22), at(56, 26), at(46, 44), at(24, 48)}, 0xFF9E9E9E);
     pen.brush().polygon({at(46, 44), at(56, 26), at(72, 48), at(64, 56)}, 0xFF757575);
