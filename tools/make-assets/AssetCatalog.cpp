@@ -120,6 +120,7 @@ AssetCatalog AssetCatalog::fromTables(const std::filesystem::path& tableDir) {
     catalog.collectGoodsIcons();
     catalog.collectToolIcons();
     catalog.collectGroundIcons();
+    catalog.collectAnimalIcons();
     catalog.collectIcons(tables);
     catalog.collectFixedNames();
     catalog.collectWindowArt();

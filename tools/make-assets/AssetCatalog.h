@@ -82,6 +82,8 @@ private:
     void collectToolIcons();
     // Defined in GroundIconArt.cpp: the fruit trees, paths, fences, obstacles and treasure chests.
     void collectGroundIcons();
+    // Defined in AnimalIconArt.cpp: the farm animals' and pets' faces.
+    void collectAnimalIcons();
 
     std::vector<TextureSet> textureSets_;
     std::vector<SkeletonSet> skeletonSets_;
