@@ -80,7 +80,7 @@ private:
     void collectGoodsIcons();
     // Defined in ToolIconArt.cpp: the currencies and counters, the tools, the shop's papers and parcels.
     void collectToolIcons();
-    // Defined in GroundIconArt.cpp: the fruit trees, paths, fences, obstacles and treasure chests.
+    // Defined in GroundIconArt.cpp: the fruit trees, paths, fences, flowers, obstacles and treasure chests.
     void collectGroundIcons();
     // Defined in AnimalIconArt.cpp: the farm animals' and pets' faces.
     void collectAnimalIcons();

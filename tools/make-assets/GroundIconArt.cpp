@@ -1,5 +1,5 @@
-// Drawn icons of the fruit trees, the paths, the fences, what litters the ground and the treasure
-// chests, which the build shop, the clearing and the rewards show.
+// Drawn icons of the fruit trees, the paths, the fences, the flowers, what litters the ground and the
+// treasure chests, which the build shop, the clearing and the rewards show.
 #include <cmath>
 #include <string>
 #include <utility>
@@ -134,6 +134,58 @@ void stump(BitmapData& picture) {
     pen.brush().ellipse(MID, 36, 6, 2.4, 0xFFB5895A);
 }
 
+// A flower of the decorations: petals round a heart on a stem with leaves, in a pot or in a clump.
+struct Bloom {
+    std::uint32_t petal;
+    std::uint32_t heart;
+    int petals;
+    double size;
+};
+
+void flower(IconPainter& pen, PointD at, const Bloom& bloom) {
+    pen.brush().stroke(at, {at.x, 76}, 3, 0xFF558B2F);
+    for (int i = 0; i < bloom.petals; ++i) {
+        const double angle = i * 6.2832 / bloom.petals;
+        pen.brush().circle(at.x + bloom.size * 0.7 * std::cos(angle), at.y + bloom.size * 0.7 * std::sin(angle),
+                           bloom.size * 0.45, bloom.petal);
+    }
+    pen.brush().circle(at.x, at.y, bloom.size * 0.4, bloom.heart);
+}
+
+void sunflower(BitmapData& picture) {
+    IconPainter pen(picture);
+    pen.leaf({MID, 58}, {18, 48}, 10, IconPainter::LEAF);
+    pen.leaf({MID, 50}, {62, 40}, 10, IconPainter::LEAF);
+    flower(pen, {MID, 26}, {0xFFFFC107, 0xFF5D4037, 12, 22});
+}
+
+void tulipPot(BitmapData& picture) {
+    IconPainter pen(picture);
+    for (const auto& [x, colour] : {std::pair{26.0, 0xFFE53935u}, std::pair{MID, 0xFFFFEB3Bu}, std::pair{54.0, 0xFFEC407A}}) {
+        pen.brush().stroke({x, 30}, {MID, 56}, 3, 0xFF558B2F);
+        pen.brush().ellipse(x, 26, 7, 9, colour);
+        pen.brush().polygon({{x - 7, 24}, {x - 4, 14}, {x, 22}, {x + 4, 14}, {x + 7, 24}}, colour);
+    }
+    pen.brush().polygon({{20, 52}, {60, 52}, {54, 76}, {26, 76}}, 0xFFBF6A3A);
+    pen.box(17, 50, 46, 8, 2, 0xFFD9804A);
+}
+
+void roseBush(BitmapData& picture) {
+    IconPainter pen(picture);
+    for (const auto& part : {PointD{24, 52}, PointD{56, 52}, PointD{MID, 38}}) pen.brush().circle(part.x, part.y, 20, 0xFF2E7D32);
+    for (const auto& rose : {PointD{24, 46}, PointD{50, 32}, PointD{56, 56}, PointD{36, 60}, PointD{34, 30}}) {
+        pen.brush().circle(rose.x, rose.y, 6.5, 0xFFC62828);
+        pen.brush().circle(rose.x - 1, rose.y - 1, 3.5, 0xFFEF5350);
+    }
+}
+
+void cosmos(BitmapData& picture) {
+    IconPainter pen(picture);
+    flower(pen, {26, 30}, {0xFFF48FB1, 0xFFFFD54F, 8, 16});
+    flower(pen, {54, 22}, {0xFFFFFFFF, 0xFFFFD54F, 8, 16});
+    flower(pen, {MID, 46}, {0xFFAB47BC, 0xFFFFD54F, 8, 14});
+}
+
 }  // namespace
 
 void AssetCatalog::collectGroundIcons() {
@@ -152,6 +204,10 @@ void AssetCatalog::collectGroundIcons() {
     for (const auto& [name, kind] : fences)
         addPicture(ATLAS, IconPainter::icon(name, [kind](BitmapData& p) { fence(p, kind); }));
     addPicture(ATLAS, IconPainter::icon("801_obstacle_1", bush));
+    addPicture(ATLAS, IconPainter::icon("821_deco_1", sunflower));
+    addPicture(ATLAS, IconPainter::icon("822_deco_2", tulipPot));
+    addPicture(ATLAS, IconPainter::icon("823_deco_3", roseBush));
+    addPicture(ATLAS, IconPainter::icon("824_deco_4", cosmos));
     addPicture(ATLAS, IconPainter::icon("802_obstacle_2", [](BitmapData& p) { rock(p, 0.6); }));
     addPicture(ATLAS, IconPainter::icon("803_obstacle_3", stump));
     addPicture(ATLAS, IconPainter::icon("804_obstacle_4", [](BitmapData& p) { rock(p, 1.0); }));
