@@ -119,6 +119,11 @@ AssetCatalog AssetCatalog::fromTables(const std::filesystem::path& tableDir) {
     catalog.collectDragPanelArt();
     catalog.collectMapPanelArt();
     catalog.collectDeliveryArt(tables);
+    catalog.collectCropIcons();
+    catalog.collectGoodsIcons();
+    catalog.collectToolIcons();
+    catalog.collectGroundIcons();
+    catalog.collectAnimalIcons();
     catalog.collectIcons(tables);
     catalog.collectFixedNames();
     catalog.collectWindowArt();

@@ -91,6 +91,16 @@ private:
     // Defined in DeliveryArt.cpp: the garage order window, the station windows, the truck shop and the
     // trucks' icons.
     void collectDeliveryArt(const std::map<std::string, Rows>& tables);
+    // Defined in CropIconArt.cpp: the crops, fruits and ginseng of the fields and trees.
+    void collectCropIcons();
+    // Defined in GoodsIconArt.cpp: the animals' goods, the feeds and the factories' products.
+    void collectGoodsIcons();
+    // Defined in ToolIconArt.cpp: the currencies and counters, the tools, the shop's papers and parcels.
+    void collectToolIcons();
+    // Defined in GroundIconArt.cpp: the fruit trees, paths, fences, flowers, obstacles and treasure chests.
+    void collectGroundIcons();
+    // Defined in AnimalIconArt.cpp: the farm animals' and pets' faces.
+    void collectAnimalIcons();
 
     std::vector<TextureSet> textureSets_;
     std::vector<SkeletonSet> skeletonSets_;
