@@ -26,6 +26,7 @@
 #include "ui/garage/GarageProgressWindow.h"
 #include "ui/garage/GarageWindow.h"
 #include "ui/npc/NpcListWindow.h"
+#include "ui/npc/NpcWheelWindow.h"
 #include "ui/npc/NpcWindow.h"
 #include "ui/pet/PetSelectWindow.h"
 #include "ui/selling/MySellingWindow.h"
@@ -185,6 +186,10 @@ bool WindowManager::openAdminWindow() {
 
 void WindowManager::openNpcWindow(const std::shared_ptr<NpcLog>& npcLog) {
     openSized<NpcWindow>(Screen::Npc, nullptr, npcLog);
+}
+
+void WindowManager::openNpcWheelWindow(const std::shared_ptr<NpcLog>& npcLog) {
+    openSized<NpcWheelWindow>(Screen::NpcWheel, nullptr, npcLog);
 }
 
 void WindowManager::openNpcListWindow() { openSized<NpcListWindow>(Screen::NpcList, nullptr); }

@@ -76,6 +76,8 @@ public:
     // view is the screen's subject and, for the co-op, garage and inventory screens, where the
     // camera goes.
     void openNpcWindow(const std::shared_ptr<NpcLog>& npcLog);
+    // The villager's lucky wheel, over its order window.
+    void openNpcWheelWindow(const std::shared_ptr<NpcLog>& npcLog);
     void openNpcListWindow();
     void openStationWindow(const std::shared_ptr<StationView>& stationView);
     void openStationProgressWindow(const std::shared_ptr<StationView>& stationView);
