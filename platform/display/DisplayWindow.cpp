@@ -72,6 +72,12 @@ DisplayWindow::~DisplayWindow() {
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+std::string DisplayWindow::rendererName() const {
+    SDL_RendererInfo info;
+    if (!sdlRenderer_ || SDL_GetRendererInfo(sdlRenderer_, &info) != 0 || !info.name) return {};
+    return info.name;
+}
+
 void DisplayWindow::updateBaseMatrix() {
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(sdlRenderer_, &outW, &outH);

@@ -74,6 +74,8 @@ public:
     std::function<void(double)> drawHook();
 
     bool quitRequested() const { return quitRequested_; }
+    // The renderer's driver ("software", "opengl", ...); empty while the display is not open.
+    std::string rendererName() const;
     bool isActive() const { return active_; }
 
     // The stage drawn afresh at its logical size.

@@ -150,6 +150,8 @@ std::string AppSettings::applyArguments(const std::vector<std::string>& args, bo
             error = switchFlag(headless);
         } else if (flag == "--developer") {
             error = switchFlag(developer);
+        } else if (flag == "--autoplay") {
+            error = switchFlag(autoplay);
         } else if (flag == "--screenshot" || flag == "--assets" || flag == "--data-dir" || flag == "--demo" ||
                    flag == "--lang" || flag == "--game-server" || flag == "--database" || flag == "--after") {
             const std::optional<std::string> given = value();
@@ -222,6 +224,7 @@ nlohmann::json AppSettings::describe() const {
         {"assetsDir", assetsDir.string()},
         {"developer", developer},
         {"headless", headless},
+        {"autoplay", autoplay},
         {"screenshot", screenshotFile.string()},
         {"demo", demo},
     };
@@ -232,6 +235,8 @@ nlohmann::json AppSettings::describe() const {
 std::string AppSettings::usage() {
     return "usage: farm [options]\n"
            "  --headless            run without a window\n"
+           "  --autoplay            tap through the start as a new player would, up to free play;\n"
+           "                        with --screenshot, a picture of each screen, then quit\n"
            "  --screenshot FILE     write a PNG of the screen before quitting\n"
            "  --after SECONDS       game time to run, then quit\n"
            "  --developer           developer-build behaviour\n"
@@ -240,7 +245,7 @@ std::string AppSettings::usage() {
            "  --database URL        address of the realtime database\n"
            "  --assets DIR          folder of the game's pictures, fonts and sounds\n"
            "  --data-dir DIR        folder of the local store\n"
-           "  --demo NAME           start a demo scene: display (the default) or windows\n"
+           "  --demo NAME           start a demo scene instead of the game: display, windows or map\n"
            "  --help                show this text\n"
            "Settings also come from $XDG_CONFIG_HOME/farm/settings.json (or ~/.config/farm/settings.json)\n"
            "and the environment variables FARM_GAME_SERVER, FARM_DATABASE, FARM_DB_SECRET and\n"

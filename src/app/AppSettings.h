@@ -49,9 +49,11 @@ public:
     std::filesystem::path assetsDir;  // empty: the assets beside the binary
     bool developer = false;
     bool headless = false;
+    // The game taps through the start-up screens and the first dialogues itself.
+    bool autoplay = false;
     std::filesystem::path screenshotFile;
     std::optional<double> afterSeconds;  // game time to run before the shot, then quit
-    std::string demo;  // DISPLAY_DEMO, WINDOWS_DEMO, MAP_DEMO, or empty: the display demo
+    std::string demo;  // DISPLAY_DEMO, WINDOWS_DEMO, MAP_DEMO, or empty: the game
     // The settings file as read, for settings that later parts of the game look up themselves.
     nlohmann::json fileValues = nlohmann::json::object();
 

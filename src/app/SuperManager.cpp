@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "app/AppSettings.h"
+#include "app/GameManager.h"
 #include "app/Ticker.h"
 #include "bridge/NativeBridge.h"
 #include "conf/GameConfig.h"
@@ -13,6 +14,7 @@
 #include "manager/GameGoalManager.h"
 #include "manager/LocalNotificationManager.h"
 #include "manager/LogManager.h"
+#include "manager/TutorialManager.h"
 #include "manager/SoundManager.h"
 #include "manager/UIManager.h"
 #include "map/manager/BlockManager.h"
@@ -34,6 +36,7 @@ namespace {
 // destruction at exit while another one (or a late callback) may still reach it.
 struct Managers {
     std::unique_ptr<AppSettings> appSettings;
+    std::unique_ptr<GameManager> gameManager;
     std::unique_ptr<Ticker> ticker;
     std::unique_ptr<OrderManager> orderManager;
     std::unique_ptr<QuestManager> questManager;
@@ -70,6 +73,10 @@ const AppSettings& SuperManager::appSettings() {
 void SuperManager::installAppSettings(AppSettings settings) {
     if (managers().appSettings) throw std::logic_error("the settings are installed after the game has read them");
     managers().appSettings = std::make_unique<AppSettings>(std::move(settings));
+}
+
+GameManager& SuperManager::gameManager() {
+    return madeOnFirstUse(managers().gameManager, [] { return std::make_unique<GameManager>(); });
 }
 
 Ticker& SuperManager::ticker() {
@@ -127,6 +134,7 @@ AssetHelperManager& SuperManager::assetHelperManager() { return AssetHelperManag
 EventManager& SuperManager::eventManager() { return EventManager::current(); }
 
 BlockManager& SuperManager::blockManager() { return BlockManager::current(); }
+TutorialManager& SuperManager::tutorialManager() { return TutorialManager::current(); }
 
 LogManager& SuperManager::logManager() {
     if (!managers().logManager) throw std::logic_error("the restore queue is used before start-up installed it");
@@ -158,7 +166,10 @@ void SuperManager::installGameFrame(IGameFrame* frame) {
 
 void SuperManager::resetForTests() {
     installGameFrame(nullptr);
+    // The game manager goes first: on its way it hands back what it installed in the other slots.
+    managers().gameManager.reset();
     managers() = Managers();
+    TutorialManager::resetForTests();
     NetManager::install(nullptr);
     Helper::resetForTests();
 }

@@ -12,6 +12,7 @@ class DataManager;
 class EventManager;
 class FileManager;
 class GameGoalManager;
+class GameManager;
 class IGameFrame;
 class OrderManager;
 class QuestManager;
@@ -23,6 +24,7 @@ class NativeBridge;
 class NetManager;
 class SoundManager;
 class Ticker;
+class TutorialManager;
 class UIManager;
 class WindowManager;
 
@@ -43,6 +45,8 @@ public:
     static const AppSettings& appSettings();
     static void installAppSettings(AppSettings settings);
 
+    // The one central controller: the root's layers, the start sequence, the game's phases.
+    static GameManager& gameManager();
     static Ticker& ticker();
     // The definition registry; records reach the same one through DataManager::current().
     static DataManager& dataManager();
@@ -70,6 +74,8 @@ public:
     static EventManager& eventManager();
     // The map's view factory: the one BlockManager.
     static BlockManager& blockManager();
+    // The tutorial's runner.
+    static TutorialManager& tutorialManager();
     // The restore queue needs the local store and the player, so start-up installs it; asking
     // before that is a programming error and throws std::logic_error.
     static LogManager& logManager();

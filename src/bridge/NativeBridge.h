@@ -28,6 +28,7 @@ public:
 
     void facebookManager(std::shared_ptr<IFacebookBridge> bridge) { facebook_ = std::move(bridge); }
     void notificationManager(std::shared_ptr<INotificationBridge> bridge) { notification_ = std::move(bridge); }
+    const std::shared_ptr<INotificationBridge>& notificationManager() const { return notification_; }
     void adManager(std::shared_ptr<IAdBridge> bridge) { ad_ = std::move(bridge); }
     void socialManager(std::shared_ptr<ISocialBridge> bridge) { social_ = std::move(bridge); }
     void networkInfoManager(std::shared_ptr<INetworkInfoManager> bridge) { networkInfo_ = std::move(bridge); }

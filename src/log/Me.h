@@ -11,6 +11,7 @@
 
 #include "app/ITickable.h"
 #include "data/IDataQty.h"
+#include "eventType/InventoryEventType.h"
 #include "log/AttendanceLog.h"
 #include "log/DataLogger.h"
 #include "log/KeyLogger.h"
@@ -38,7 +39,7 @@ class ShopGuestLog;
 // sections the restored game had are written into the local store's image as they happen.
 class Me : public Player, public ITickable, public PlayerProgress {
 public:
-    static constexpr const char* INVENTORY_CHANGE = "InventoryEventTypeChange";
+    static constexpr const char* INVENTORY_CHANGE = InventoryEventType::CHANGE;
     static constexpr std::int64_t LACK_UNIT_PRICE = 8;  // diamonds per missing unit
     static constexpr std::int64_t BASE_SILO_QTY = 25;
 

@@ -19,7 +19,7 @@ public:
     virtual ~IStartupHost() = default;
 
     // The local player: its id tells a new player (empty) from a returning one.
-    virtual Me& me() = 0;
+    virtual Me& localPlayer() = 0;
     // The language of the game setting: "ko", "en" or "ja".
     virtual std::string language() const = 0;
     // The game server's base address, without a trailing slash; its JSON folder holds the tables.

@@ -40,7 +40,7 @@ void PreloadManager::start(CompFunc compFunc) {
     if (started_) return;
     started_ = true;
     compFunc_ = std::move(compFunc);
-    const bool newPlayer = host_.me().objectId().empty();
+    const bool newPlayer = host_.localPlayer().objectId().empty();
     steps_.push_back({LOAD_FONT_ASSET, &PreloadManager::loadFontAsset});
     if (!frame().isDeveloperRun()) steps_.push_back({OPEN_LOGO_WINDOW, &PreloadManager::openLogoWindow});
     steps_.push_back({OPEN_TITLE_WINDOW, &PreloadManager::openTitleWindow});
@@ -60,7 +60,7 @@ std::vector<PreloadManager::Step> PreloadManager::newPlayerSteps() const {
 // A returning player whose saved game was found nowhere may have chosen a new start on the loading
 // screen; the new player's steps then come next.
 void PreloadManager::queueNewPlayerSteps() {
-    if (!host_.me().objectId().empty()) return;
+    if (!host_.localPlayer().objectId().empty()) return;
     for (const Step& step : steps_)
         if (step.run == &PreloadManager::createMe) return;
     const std::vector<Step> added = newPlayerSteps();
@@ -133,7 +133,7 @@ void PreloadManager::openAgreementWindow() {
 // The starting farm is made once; a retry only sends it again.
 void PreloadManager::createMe() {
     if (!startingValuesMade_) {
-        host_.me().initStartingValues();
+        host_.localPlayer().initStartingValues();
         startingValuesMade_ = true;
     }
     postNewPlayer();
@@ -155,7 +155,7 @@ void PreloadManager::postNewPlayer() {
                 retry("the database answered without the new player's id: " + answer.dump());
                 return;
             }
-            Me& me = host_.me();
+            Me& me = host_.localPlayer();
             me.setObjectId(id);
             LocalStoreManager& store = host_.localStore();
             store.data(LocalStoreManager::ID_KEY, id);
@@ -167,7 +167,7 @@ void PreloadManager::postNewPlayer() {
         [alive, retry](const nlohmann::json& error) {
             if (!alive.expired()) retry(FirebaseManager::errorText(error));
         },
-        host_.me().toJSON());
+        host_.localPlayer().toJSON());
 }
 
 void PreloadManager::findServerTime() {
@@ -185,7 +185,7 @@ void PreloadManager::findServerTime() {
                                       if (!alive.expired()) findServerTime();
                                   });
         },
-        host_.me().objectId());
+        host_.localPlayer().objectId());
 }
 
 // The farm opens under the title while the title is still fading out.

@@ -36,7 +36,7 @@ void Preloader::start(ProgressFunc progressFunc, CompFunc compFunc) {
 
 // A new player has no saved game to restore: that third counts as done from the start.
 void Preloader::startRestore() {
-    restoring_ = !host_.me().objectId().empty();
+    restoring_ = !host_.localPlayer().objectId().empty();
     if (!restoring_) {
         savedGameDone_ = true;
         return;
@@ -69,8 +69,8 @@ void Preloader::askAboutMissingPlayer() {
 
 // The player goes on as a new one: the start-up queue agrees the terms and makes a new record.
 void Preloader::startAfresh() {
-    platform::logWarning("the saved game of " + host_.me().objectId() + " is lost; the player starts afresh");
-    host_.me().setObjectId("");
+    platform::logWarning("the saved game of " + host_.localPlayer().objectId() + " is lost; the player starts afresh");
+    host_.localPlayer().setObjectId("");
     restoring_ = false;
     savedGameDone_ = true;
     relayProgress();

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "eventType/EventType.h"
 #include "log/object/QuestLog.h"
 
 namespace orvo {
@@ -19,7 +20,7 @@ using QuestPtr = std::shared_ptr<Quest>;
 class QuestManager {
 public:
     // Sent on the root, not bubbling, with the completed Quest as data, once its window has closed.
-    static constexpr const char* QUEST_COMPLETE = "EventTypeQuestComplete";
+    static constexpr const char* QUEST_COMPLETE = EventType::QUEST_COMPLETE;
 
     // Reads every quest definition once, in ascending level, then seq. The definitions must have
     // loaded: the locator makes the manager on first use, which comes after start-up's loading.

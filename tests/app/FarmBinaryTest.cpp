@@ -18,6 +18,9 @@
 #include <nlohmann/json.hpp>
 
 #include "conf/GameConfig.h"
+#include "platform/media/BitmapData.h"
+#include "tests/support/FarmServerProcess.h"
+#include "tests/support/TestHttp.h"
 #include "net/LocalStoreManager.h"
 #include "object/GameSetting.h"
 
@@ -198,6 +201,32 @@ TEST_F(FarmBinaryTest, AStoreThatCannotBeReadIsToldAndLeftAsItWas) {
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find(orvo::LocalStoreManager::OPEN_FAILED_NOTICE), std::string::npos) << run.output;
     EXPECT_TRUE(readText(file) == before) << "the unreadable store was written over";
+}
+
+// The binary plays a new player's start by itself against a farm-server: the start-up screens, the
+// agreement, the first dialogues, then free play on the starting farm, with a picture of each.
+TEST_F(FarmBinaryTest, AutoplayTapsANewPlayerThroughToFreePlayAgainstFarmServer) {
+    std::filesystem::remove_all(testFolder());
+    FarmServerOptions serverOptions;
+    serverOptions.secret = "binary-test-secret";
+    FarmServerProcess server(serverOptions);
+    const std::filesystem::path shots = testFolder() / "shots";
+    std::filesystem::create_directories(shots);
+    const ProcessResult run = runFarm("--headless --autoplay --lang ko --after 120 --game-server " + server.baseUrl() +
+                                      " --database " + server.baseUrl() + " --screenshot " + (shots / "run.png").string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    for (const char* screen : {"logo", "title", "loading", "agreement", "agreed", "dialogue", "farm"}) {
+        const auto picture = platform::BitmapData::load((shots / ("run-" + std::string(screen) + ".png")).string());
+        EXPECT_EQ(picture.width(), 1280) << screen;
+    }
+    auto store = storeOfTheRun();
+    const nlohmann::json id = store->data(orvo::LocalStoreManager::ID_KEY);
+    ASSERT_TRUE(id.is_string() && !id.get<std::string>().empty()) << run.output;
+    const nlohmann::json saved = store->data(id.get<std::string>());
+    EXPECT_EQ(saved["myInfo"]["tutorialKey"], "74_72") << "the first-start dialogues were all read";
+    const TestHttpResponse record = testHttp("GET", server.authUrl("/players/" + id.get<std::string>() + ".json"));
+    EXPECT_EQ(record.status, 200);
+    EXPECT_NE(record.body.find("startTime"), std::string::npos) << record.body;
 }
 
 }  // namespace

@@ -77,8 +77,8 @@ TEST_F(SampleRenderTest, Gauges) {
     ASSERT_TRUE(window.isOpen());
     auto coin = std::make_shared<TopGageBody>(
         200, 44, std::make_shared<platform::Canvas>(), TextManager::FORMAT_BITMAP_FONT_NATIVE_WHITE(), 5'000'000'000,
-        std::make_shared<platform::Image>(GeneratedArt::hudPicture("gnb_coin")),
-        std::make_shared<platform::Button>(GeneratedArt::hudPicture("gnb_btn_shop")));
+        std::make_shared<platform::Image>(GeneratedArt::hudPicture("topCoinIcon")),
+        std::make_shared<platform::Button>(GeneratedArt::hudPicture("topPlusBtn")));
     coin->setPosition(60, 30);
     frame.root->addChild(coin);
 
@@ -93,13 +93,13 @@ TEST_F(SampleRenderTest, Gauges) {
     frame.root->addChild(time);
     time->reset("1분30초", 0.4);
     auto train = std::make_shared<TrainGage>(
-        120, 40, std::make_shared<platform::Image>(GeneratedArt::hudPicture("gnb_xp")));
+        120, 40, std::make_shared<platform::Image>(GeneratedArt::hudPicture("topXpIcon")));
     train->setPosition(440, 200);
     frame.root->addChild(train);
     train->reset("10분", 0.75);
 
     auto regen = std::make_shared<RegenGagePanel>(
-        160, 40, std::make_shared<platform::Image>(GeneratedArt::hudPicture("gnb_dia")), 2, 0, 5);
+        160, 40, std::make_shared<platform::Image>(GeneratedArt::hudPicture("topDiaIcon")), 2, 0, 5);
     regen->update(3, 0, 5, "01:30", 0.6);
     regen->setPosition(700, 200);
     frame.root->addChild(regen);
@@ -108,7 +108,7 @@ TEST_F(SampleRenderTest, Gauges) {
     guild->setPosition(40, 330);
     frame.root->addChild(guild);
 
-    auto button = std::make_shared<platform::Button>(GeneratedArt::hudPicture("gnb_btn_setting"));
+    auto button = std::make_shared<platform::Button>(GeneratedArt::hudPicture("settingBtn"));
     button->setPosition(500, 320);
     frame.root->addChild(button);
     auto badge = std::make_shared<Badge>(40, 40, std::make_shared<platform::Image>(GeneratedArt::hudPicture("badgeBack")), 7);

@@ -136,7 +136,7 @@ protected:
     class Host : public IStartupHost {
     public:
         explicit Host(StartupServerTest& test) : test_(test) {}
-        Me& me() override { return *test_.me; }
+        Me& localPlayer() override { return *test_.me; }
         std::string language() const override { return test_.language; }
         std::string gameServer() const override { return test_.server.baseUrl(); }
         WindowManager& windowManager() override { return test_.windows; }

@@ -35,8 +35,6 @@ const ImageRule IMAGE_RULES[] = {
 const char* const SHOP_TABS[] = {"field", "factory", "animal", "tile", "fence", "flower", "tree", "furni", "cage"};
 const char* const BADGES[] = {"badge_9", "badge_1", "badge_3", "badge_8", "badge_4", "badge_6"};
 const char* const MAIN_PANELS[] = {"btn_ok", "btn_cancel", "btn_close", "panel_1", "gauge_back", "gauge_bar"};
-const char* const HUD_PANELS[] = {"gnb_coin", "gnb_dia", "gnb_xp", "gnb_btn_shop", "gnb_btn_friend", "gnb_gauge_back",
-                                  "gnb_gauge_bar", "gnb_btn_setting"};
 // Pictures of the shared dialogs, celebrations and tutorial: the main atlas's buttons and effects and
 // each window's own atlas. Backs and text buttons carry no label, since the windows write their texts on
 // them; the picture buttons and the badge carry their own.
@@ -120,6 +118,7 @@ AssetCatalog AssetCatalog::fromTables(const std::filesystem::path& tableDir) {
     catalog.collectFixedNames();
     catalog.collectWindowArt();
     catalog.collectPointerArt();
+    catalog.collectHudArt();
     catalog.collectProgressionArt();
     catalog.collectProgressArt();
     catalog.collectMoveModeArt();
@@ -252,7 +251,6 @@ void AssetCatalog::collectFixedNames() {
         hudPictures_.push_back(PictureDraft{name + "_icon", 64, 64, Shape::Icon, tab});
         hudPictures_.push_back(PictureDraft{name + "_text", 96, 28, Shape::Panel, tab});
     }
-    for (const char* panel : HUD_PANELS) hudPictures_.push_back(PictureDraft{panel, 96, 40, Shape::Panel, panel + 4});
 }
 
 void AssetCatalog::collectWindowArt() {

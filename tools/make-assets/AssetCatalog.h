@@ -61,6 +61,8 @@ private:
     void collectWindowArt();
     // Defined in PointerArt.cpp: the guide picture, the badge back and the one-shot effect.
     void collectPointerArt();
+    // Defined in HudArt.cpp: the gauges, icons and buttons of the HUD.
+    void collectHudArt();
     // Defined in ProgressionArt.cpp: the silo window, the bonus wheel's board, the monument card, the
     // ginseng roots, and one capsule machine of the gacha house per call.
     void collectProgressionArt();

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include "eventType/UIEventType.h"
 #include "platform/core/Scheduler.h"
 #include "platform/display/Sprite.h"
 #include "toolkit/display/Padding.h"
@@ -20,7 +21,7 @@ namespace orvo {
 // its layout size (pw x ph), which counts a cell still hidden for its delay or still growing.
 class FactoryGridContainer : public ContainerBase {
 public:
-    static constexpr const char* UI_RESIZE = "UIEventTypeResize";
+    static constexpr const char* UI_RESIZE = UIEventType::RESIZE;
     using LockTest = std::function<bool(const GridSymbol&)>;
 
     FactoryGridContainer(platform::Scheduler& juggler, std::string direction, std::int32_t spacing = 0,

@@ -1,0 +1,59 @@
+#include "app/MyGameRoutine.h"
+
+#include "app/GameManager.h"
+#include "app/SuperManager.h"
+#include "app/Ticker.h"
+#include "data/DataManager.h"
+#include "data/block/ShopGuest.h"
+#include "helper/RandomGenerator.h"
+#include "log/Me.h"
+#include "log/object/ShopGuestLog.h"
+#include "manager/OrderManager.h"
+#include "map/MapView.h"
+#include "map/manager/ShopGuestManager.h"
+
+namespace orvo {
+
+void MyGameRoutine::tick() {
+    GameManager& game = SuperManager::gameManager();
+    MapView* map = game.mapView();
+    if (!map) return;
+    const std::int32_t now = SuperManager::ticker().currentTime();
+    Me& me = game.localPlayer();
+    if (!bringNewGuest(me, *map)) bringReturningGuest(me, *map);
+    map->checkSalesman(now);
+}
+
+std::int64_t MyGameRoutine::budgetOf(const ShopGuest& shopGuest, double draw) {
+    return std::int64_t(shopGuest.budget() * (0.5 + draw * 0.5));
+}
+
+bool MyGameRoutine::bringNewGuest(Me& me, MapView& map) {
+    for (const auto& shopGuest : DataManager::current().getAllDataAs<ShopGuest>()) {
+        if (shopGuest->lv() > me.lv() || me.shopGuestLogger().find(shopGuest->key())) continue;
+        const auto log = ShopGuestLog::make(*shopGuest, SuperManager::ticker().currentTime(), 0);
+        orderAndEnter(log, *shopGuest, me, map);
+        return true;
+    }
+    return false;
+}
+
+void MyGameRoutine::bringReturningGuest(Me& me, MapView& map) {
+    const auto waiting = me.findNotEnteredShopGuestLogs();
+    if (waiting.empty()) return;
+    const auto& log = waiting.front();
+    if (const auto shopGuest = log->shopGuest()) orderAndEnter(log, *shopGuest, me, map);
+}
+
+// The record joins the logger with its new order before the guest walks in, so the journal holds the
+// order the guest shows: a returning guest's record is added again for the same reason.
+void MyGameRoutine::orderAndEnter(const std::shared_ptr<ShopGuestLog>& log, ShopGuest& shopGuest, Me& me,
+                                  MapView& map) {
+    const std::int64_t budget = budgetOf(shopGuest, RandomGenerator::current().random());
+    SuperManager::orderManager().makeOrders(log->gains(), log->costs(), shopGuest.shoppings(), ORDER_LINES,
+                                            COIN_RATIO, budget, me.lv());
+    me.shopGuestLogger().add(log);
+    map.shopGuestManager().enterShopGuest(log);
+}
+
+}  // namespace orvo
