@@ -26,6 +26,7 @@
 #include "ui/garage/GarageProgressWindow.h"
 #include "ui/garage/GarageWindow.h"
 #include "ui/npc/NpcListWindow.h"
+#include "ui/npc/NpcSelectWindow.h"
 #include "ui/npc/NpcWheelWindow.h"
 #include "ui/npc/NpcWindow.h"
 #include "ui/pet/PetSelectWindow.h"
@@ -193,6 +194,11 @@ void WindowManager::openNpcWheelWindow(const std::shared_ptr<NpcLog>& npcLog) {
 }
 
 void WindowManager::openNpcListWindow() { openSized<NpcListWindow>(Screen::NpcList, nullptr); }
+
+void WindowManager::openNpcSelectWindow(const std::shared_ptr<Coop>& coop,
+                                        const std::function<void(const std::shared_ptr<Npc>&)>& selectFunc) {
+    openSized<NpcSelectWindow>(Screen::NpcSelect, nullptr, selectFunc, coop);
+}
 
 void WindowManager::openStationWindow(const std::shared_ptr<StationView>& stationView) {
     openScreen<StationWindow>(Screen::Station, [&](int, int) { return std::make_shared<StationWindow>(stationView); });

@@ -13,6 +13,7 @@ class AnimalView;
 class AttendanceLog;
 class BlockSale;
 class BlockView;
+class Coop;
 class CoopView;
 class FactoryView;
 class GarageView;
@@ -20,6 +21,7 @@ class GinsengFieldView;
 class IHasWords;
 class IMapCamera;
 class InvenWindow;
+class Npc;
 class NpcLog;
 class PetHouseView;
 class PetView;
@@ -79,6 +81,9 @@ public:
     // The villager's lucky wheel, over its order window.
     void openNpcWheelWindow(const std::shared_ptr<NpcLog>& npcLog);
     void openNpcListWindow();
+    // The co-op helper picker for the building; selectFunc receives each tapped villager.
+    void openNpcSelectWindow(const std::shared_ptr<Coop>& coop,
+                             const std::function<void(const std::shared_ptr<Npc>&)>& selectFunc);
     void openStationWindow(const std::shared_ptr<StationView>& stationView);
     void openStationProgressWindow(const std::shared_ptr<StationView>& stationView);
     void openFactoryWindow(const std::shared_ptr<FactoryView>& factoryView);
