@@ -195,9 +195,11 @@ void WindowManager::openNpcWheelWindow(const std::shared_ptr<NpcLog>& npcLog) {
 
 void WindowManager::openNpcListWindow() { openSized<NpcListWindow>(Screen::NpcList, nullptr); }
 
-void WindowManager::openNpcSelectWindow(const std::shared_ptr<Coop>& coop,
-                                        const std::function<void(const std::shared_ptr<Npc>&)>& selectFunc) {
-    openSized<NpcSelectWindow>(Screen::NpcSelect, nullptr, selectFunc, coop);
+std::shared_ptr<NpcSelectWindow> WindowManager::openNpcSelectWindow(
+    const std::shared_ptr<Coop>& coop, const std::function<void(const std::shared_ptr<Npc>&)>& selectFunc) {
+    return openScreen<NpcSelectWindow>(Screen::NpcSelect, [&](int pw, int ph) {
+        return std::make_shared<NpcSelectWindow>(pw, ph, selectFunc, coop);
+    });
 }
 
 void WindowManager::openStationWindow(const std::shared_ptr<StationView>& stationView) {

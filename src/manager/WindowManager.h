@@ -23,6 +23,7 @@ class IMapCamera;
 class InvenWindow;
 class Npc;
 class NpcLog;
+class NpcSelectWindow;
 class PetHouseView;
 class PetView;
 class StationView;
@@ -81,8 +82,9 @@ public:
     // The villager's lucky wheel, over its order window.
     void openNpcWheelWindow(const std::shared_ptr<NpcLog>& npcLog);
     void openNpcListWindow();
-    // The co-op helper picker for the building; selectFunc receives each tapped villager.
-    void openNpcSelectWindow(const std::shared_ptr<Coop>& coop,
+    // The co-op helper picker for the building; selectFunc receives each tapped villager. The caller
+    // closes the picker it gets back.
+    std::shared_ptr<NpcSelectWindow> openNpcSelectWindow(const std::shared_ptr<Coop>& coop,
                              const std::function<void(const std::shared_ptr<Npc>&)>& selectFunc);
     void openStationWindow(const std::shared_ptr<StationView>& stationView);
     void openStationProgressWindow(const std::shared_ptr<StationView>& stationView);
