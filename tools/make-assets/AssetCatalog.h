@@ -70,6 +70,9 @@ private:
     // Defined in ProgressArt.cpp: the quest column, quest window, attendance and achievement art.
     void collectProgressArt();
     void collectMoveModeArt();
+    // Defined in VillagerArt.cpp: the villagers' order, wheel and list screens and the co-op set-up.
+    void collectVillagerArt();
+    void addVillagerLooks(const std::string& villager);
 
     std::vector<TextureSet> textureSets_;
     std::vector<SkeletonSet> skeletonSets_;

@@ -40,7 +40,7 @@ void CoopGainSymbol::addedToStage() {
     iconImg_ = SymbolHelper::makeIcon(item.get());
     if (iconImg_) {
         iconImg_->setScale(ICON_SCALE);
-        iconImg_->setPosition((WIDTH - iconImg_->width()) / 2, (HEIGHT - iconImg_->height()) / 2);
+        iconImg_->setPosition(WIDTH / 2.0, HEIGHT / 2.0);  // icons stand on their centres
         addChild(iconImg_);
     }
     showProb(luckyGain_ ? luckyGain_->prob() : 0);

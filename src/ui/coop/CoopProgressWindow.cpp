@@ -34,6 +34,7 @@ constexpr double kGaugeY = 420;
 constexpr int kSkipWidth = 360, kSkipHeight = 70;
 constexpr double kSkipAboveBottom = 110;
 constexpr double kCloseFromRight = 120;
+constexpr int kButtonTextSize = 28;
 
 std::string skipLabel(std::int64_t diamonds) { return "다이아" + std::to_string(diamonds) + "개로 바로실행"; }
 }  // namespace
@@ -95,6 +96,7 @@ void CoopProgressWindow::addGauge() {
 void CoopProgressWindow::addButtons() {
     const std::int64_t left = coopLog_ ? coopLog_->leftTime() : 0;
     skipBtn_ = DialogParts::makeWideButton(kSkipWidth, kSkipHeight, skipLabel(CoopPayout::skipPrice(left)));
+    skipBtn_->setTextFormat(DialogParts::korFormat(kButtonTextSize, DialogParts::WHITE));
     skipBtn_->setPosition((pw() - kSkipWidth) / 2.0, ph() - kSkipAboveBottom);
     skipBtn_->setEnabled(false);
     addChild(skipBtn_);

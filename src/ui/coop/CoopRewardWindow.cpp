@@ -25,6 +25,7 @@ constexpr double kWonY = 380;
 constexpr int kOkWidth = 120, kOkHeight = 80;
 constexpr double kOkAboveBottom = 80;
 constexpr double kCloseFromRight = 120;
+constexpr int kButtonTextSize = 30;
 }  // namespace
 
 CoopRewardWindow::CoopRewardWindow(int pw, int ph, const std::shared_ptr<CoopView>& coopView)
@@ -36,6 +37,7 @@ void CoopRewardWindow::addedToStage() {
     if (built_) return;
     built_ = true;
     okBtn_ = DialogParts::makeWideButton(kOkWidth, kOkHeight, OK_TEXT);
+    okBtn_->setTextFormat(DialogParts::korFormat(kButtonTextSize, DialogParts::WHITE));
     okBtn_->setPosition(pw() / 2.0, ph() - kOkAboveBottom);
     okBtn_->setVisible(false);
     addChild(okBtn_);

@@ -36,6 +36,7 @@ constexpr double kWheelButtonX = 450, kWheelButtonY = 320;
 constexpr double kSendX = 374, kSendY = 412;
 constexpr int kSendWidth = 300, kSendHeight = 60;
 constexpr int kWaitSize = 30;
+constexpr int kButtonTextSize = 30;
 constexpr unsigned kOrderFontSize = 27;
 constexpr double kOrderIconScale = 1;
 constexpr std::uint32_t kWaitColor = 0x5A3A1A;
@@ -154,6 +155,7 @@ void NpcWindow::addSendButton() {
     const bool canGive = me && NpcOrder::canGive(*me, *npcLog_);
     sendBtn_ = DialogParts::makeWideButton(kSendWidth, kSendHeight, GIVE_TEXT,
                                            canGive ? DialogParts::BUTTON_BACK : kPlainBack);
+    sendBtn_->setTextFormat(DialogParts::korFormat(kButtonTextSize, DialogParts::WHITE));
     sendBtn_->setPosition(kSendX, kSendY);
     sendBtn_->setEnabled(false);
     sendBtn_->setVisible(false);
