@@ -150,6 +150,7 @@ TEST_F(Taps, EachKindAndStateAsksForItsPopOverScreenOrDetailBar) {
                 EXPECT_EQ(shown.front()->y(), view->y() + c.panelDy);
             }
         }
+        camera.endMove();  // a co-op building's screen opens once the camera has reached it
         const auto asked = takeAskedWindow();
         EXPECT_EQ(bool(asked), bool(c.window));
         if (c.window) {
@@ -285,6 +286,7 @@ TEST_F(Taps, TheStationDecidesByItsCycleAndDoesNothingOnItsBoundarySeconds) {
         record->setStartTime(1000);
         station->setStationLog(record);
         tap(station);
+        camera.endMove();  // a co-op building's screen opens once the camera has reached it
         const auto asked = takeAskedWindow();
         EXPECT_EQ(bool(asked), bool(c.window));
         if (!c.window) continue;
@@ -584,6 +586,7 @@ TEST_F(Taps, ACoopWithoutCostsOfItsOwnChargesTheBuildingsAndOpensForGoodOncePaid
     coop->setCosts(coopCosts);
 
     tap(coopView);
+    camera.endMove();
     EXPECT_TRUE(isA(takeAskedWindow().get(), &typeid(CoopWindow)));
 }
 
