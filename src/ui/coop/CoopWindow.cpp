@@ -213,8 +213,10 @@ void CoopWindow::onStart() {
     case CoopSetup::Start::Started:
         break;
     }
-    coopView_->setCoopLog(coopLog);
-    coopView_->tick();
+    if (coopView_) {
+        coopView_->setCoopLog(coopLog);
+        coopView_->tick();
+    }
     dispatchCloseEvent();
 }
 

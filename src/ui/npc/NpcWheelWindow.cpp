@@ -95,7 +95,8 @@ void NpcWheelWindow::addSpinButton() {
 void NpcWheelWindow::start() {
     Window::start();
     SuperManager::eventManager().addButtonTriggerEvent(*spinBtn_, lifetime().guard([this](platform::Event&) { spin(); }));
-    SuperManager::eventManager().addTapEvent(tapCatcher_, lifetime().guard([this](platform::DisplayObject&) {
+    // Touches anywhere on the window reach it; the spin button keeps its own.
+    SuperManager::eventManager().addTapEvent(shared_from_this(), lifetime().guard([this](platform::DisplayObject&) {
         if (closesOnTap_) dispatchCloseEvent();
     }));
     spinBtn_->setEnabled(true);
