@@ -27,6 +27,8 @@
 #include "ui/garage/GarageProgressWindow.h"
 #include "ui/garage/GarageWindow.h"
 #include "ui/npc/NpcListWindow.h"
+#include "ui/npc/NpcSelectWindow.h"
+#include "ui/npc/NpcWheelWindow.h"
 #include "ui/npc/NpcWindow.h"
 #include "ui/pet/PetSelectWindow.h"
 #include "ui/selling/MySellingWindow.h"
@@ -194,7 +196,18 @@ void WindowManager::openNpcWindow(const std::shared_ptr<NpcLog>& npcLog) {
     openSized<NpcWindow>(Screen::Npc, nullptr, npcLog);
 }
 
+void WindowManager::openNpcWheelWindow(const std::shared_ptr<NpcLog>& npcLog) {
+    openSized<NpcWheelWindow>(Screen::NpcWheel, nullptr, npcLog);
+}
+
 void WindowManager::openNpcListWindow() { openSized<NpcListWindow>(Screen::NpcList, nullptr); }
+
+std::shared_ptr<NpcSelectWindow> WindowManager::openNpcSelectWindow(
+    const std::shared_ptr<Coop>& coop, const std::function<void(const std::shared_ptr<Npc>&)>& selectFunc) {
+    return openScreen<NpcSelectWindow>(Screen::NpcSelect, [&](int pw, int ph) {
+        return std::make_shared<NpcSelectWindow>(pw, ph, selectFunc, coop);
+    });
+}
 
 void WindowManager::openStationWindow(const std::shared_ptr<StationView>& stationView) {
     openScreen<StationWindow>(Screen::Station, [&](int, int) { return std::make_shared<StationWindow>(stationView); });

@@ -13,6 +13,7 @@ class AnimalView;
 class AttendanceLog;
 class BlockSale;
 class BlockView;
+class Coop;
 class CoopView;
 class FactoryView;
 class GarageView;
@@ -20,7 +21,9 @@ class GinsengFieldView;
 class IHasWords;
 class IMapCamera;
 class InvenWindow;
+class Npc;
 class NpcLog;
+class NpcSelectWindow;
 class PetHouseView;
 class PetView;
 class StationView;
@@ -79,7 +82,13 @@ public:
     // view is the screen's subject and, for the co-op, garage and inventory screens, where the
     // camera goes.
     void openNpcWindow(const std::shared_ptr<NpcLog>& npcLog);
+    // The villager's lucky wheel, over its order window.
+    void openNpcWheelWindow(const std::shared_ptr<NpcLog>& npcLog);
     void openNpcListWindow();
+    // The co-op helper picker for the building; selectFunc receives each tapped villager. The caller
+    // closes the picker it gets back.
+    std::shared_ptr<NpcSelectWindow> openNpcSelectWindow(const std::shared_ptr<Coop>& coop,
+                             const std::function<void(const std::shared_ptr<Npc>&)>& selectFunc);
     void openStationWindow(const std::shared_ptr<StationView>& stationView);
     void openStationProgressWindow(const std::shared_ptr<StationView>& stationView);
     void openFactoryWindow(const std::shared_ptr<FactoryView>& factoryView);

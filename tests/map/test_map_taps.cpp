@@ -154,6 +154,7 @@ TEST_F(Taps, EachKindAndStateAsksForItsPopOverScreenOrDetailBar) {
                 EXPECT_EQ(shown.front()->y(), view->y() + c.panelDy);
             }
         }
+        camera.endMove();  // a co-op building's screen opens once the camera has reached it
         const auto asked = takeAskedWindow();
         EXPECT_EQ(bool(asked), bool(c.window));
         if (c.window) {
@@ -289,6 +290,7 @@ TEST_F(Taps, TheStationDecidesByItsCycleAndDoesNothingOnItsBoundarySeconds) {
         record->setStartTime(1000);
         station->setStationLog(record);
         tap(station);
+        camera.endMove();  // a co-op building's screen opens once the camera has reached it
         const auto asked = takeAskedWindow();
         EXPECT_EQ(bool(asked), bool(c.window));
         if (!c.window) continue;
@@ -639,6 +641,7 @@ TEST_F(Taps, ACoopWithoutCostsOfItsOwnChargesTheBuildingsAndOpensForGoodOncePaid
     coop->setCosts(coopCosts);
 
     tap(coopView);
+    camera.endMove();
     EXPECT_TRUE(isA(takeAskedWindow().get(), &typeid(CoopWindow)));
 }
 

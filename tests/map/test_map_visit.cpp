@@ -81,7 +81,7 @@ TEST_F(VisitedFarm, BackHomeTapsGoToTheOwnFarmsActionsAgain) {
     map->clear();
     map->show(&me);
     tap("16_764");
-    EXPECT_TRUE(std::dynamic_pointer_cast<NpcListWindow>(windows().takePendingWindow()))
+    EXPECT_TRUE(windows().hasWindowOfClass<NpcListWindow>())
         << "at home the house opens the villager list";
 }
 

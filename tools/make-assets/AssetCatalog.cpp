@@ -134,6 +134,7 @@ AssetCatalog AssetCatalog::fromTables(const std::filesystem::path& tableDir) {
     catalog.collectProgressArt();
     catalog.collectMoveModeArt();
     catalog.collectFactoryArt();
+    catalog.collectVillagerArt();
     return catalog;
 }
 
@@ -215,10 +216,7 @@ void AssetCatalog::collectVillagers(const std::map<std::string, Rows>& tables) {
         for (const auto& row : npcs->second)
             if (!text(row, "assetName").empty()) villagers.push_back(text(row, "assetName"));
 
-    for (const std::string& villager : villagers) {
-        addVillagerFace(villager);
-        addCreature("large_" + villager, "s_" + villager, {""}, 2.0);
-    }
+    for (const std::string& villager : villagers) addVillagerLooks(villager);
     // Dialogue speakers: "npc_<N>_word" holds the armature "npc_<N>_<assetID>" of each line's speaker.
     if (const auto words = tables.find("words.json"); words != tables.end())
         for (const auto& row : words->second) {

@@ -86,8 +86,6 @@ private:
     // Defined in MapPanelArt.cpp: the detail bars' and object panels' pictures and tool icons. It
     // runs before the icon table's placeholders, so its tool icons take their regions.
     void collectMapPanelArt();
-    // Defined in VillagerFaceArt.cpp: the villager's face "<villager>_face" of the HUD atlas.
-    void addVillagerFace(const std::string& villager);
     // Defined in DeliveryArt.cpp: the garage order window, the station windows, the truck shop and the
     // trucks' icons.
     void collectDeliveryArt(const std::map<std::string, Rows>& tables);
@@ -101,6 +99,9 @@ private:
     void collectGroundIcons();
     // Defined in AnimalIconArt.cpp: the farm animals' and pets' faces.
     void collectAnimalIcons();
+    // Defined in VillagerArt.cpp: the villagers' order, wheel and list screens and the co-op set-up.
+    void collectVillagerArt();
+    void addVillagerLooks(const std::string& villager);
 
     std::vector<TextureSet> textureSets_;
     std::vector<SkeletonSet> skeletonSets_;

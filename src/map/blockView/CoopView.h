@@ -36,8 +36,10 @@ public:
     // The villager's id in its key ("8_19" gives "19"): the name of its head's animation.
     static std::string villagerId(const std::string& npcKey);
 
-private:
+    // Shows the seat with the villager's head in it; nothing for a seat the armature lacks.
     void seat(const std::string& slotName, const std::string& npcKey);
+
+private:
 
     std::shared_ptr<CoopLog> coopLog_;
 };

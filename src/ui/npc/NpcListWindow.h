@@ -1,13 +1,20 @@
 #pragma once
 
-#include "ui/window/PendingWindow.h"
+#include "ui/npc/NpcCardsWindow.h"
 
 namespace orvo {
 
-// The list of the farm's villagers.
-class NpcListWindow : public PendingWindow {
+// The directory of the farm's villagers, by their seq: a tap on a card brings it to the middle and
+// opens that villager's order window over the list.
+class NpcListWindow : public NpcCardsWindow {
 public:
-    NpcListWindow(int pw, int ph) : PendingWindow(pw, ph, "the villager list") {}
+    static constexpr int SIDE_MARGIN = 40;
+
+    NpcListWindow(int pw, int ph);
+
+protected:
+    void addCards() override;
+    void onCardTapped(NpcCard& card) override;
 };
 
 }  // namespace orvo
