@@ -44,7 +44,7 @@ TEST_F(NpcWindowTest, AGoodWithoutADefinitionLeavesTheOrderAndGivingTakesTheRest
     ASSERT_TRUE(window);
     const auto log = npcLog("8_1");
     ASSERT_EQ(log->costs().size(), 2u);
-    EXPECT_EQ(std::count_if(logged.begin(), logged.end(), [](const auto& line) { return line.find("99_99") != std::string::npos; }), 1);
+    EXPECT_EQ(std::count_if(run.logged.begin(), run.logged.end(), [](const auto& line) { return line.find("99_99") != std::string::npos; }), 1);
     EXPECT_EQ((*store->myLog())["npcLog"]["8_1"]["o"].size(), 2u) << "the dropped good journalled";
     EXPECT_EQ(cellTexts(*window), (std::vector<std::string>{"5/2", "3/3"}));
     EXPECT_TRUE(window->sendBtn()->visible());
