@@ -151,7 +151,7 @@ TEST_F(HudTest, EachButtonOpensItsScreen) {
         {"settings", [](GNBContainer& g) -> platform::DisplayObject& { return *g.settingBtn(); }, typeid(SettingWindow),
          800, 680, true},
         {"villagers", [](GNBContainer& g) -> platform::DisplayObject& { return *g.npcBtn(); }, typeid(NpcListWindow),
-         PendingWindow::WHOLE_SCREEN, PendingWindow::WHOLE_SCREEN, false},
+         w, h, false},
         {"friends", [](GNBContainer& g) -> platform::DisplayObject& { return *g.friendBtn(); },
          typeid(FriendListWindow), w - 80, h - 80, false},
         {"guilds", [](GNBContainer& g) -> platform::DisplayObject& { return *g.guildBtn(); }, typeid(GuildListWindow),
