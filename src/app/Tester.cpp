@@ -1,0 +1,121 @@
+#include "app/Tester.h"
+
+#include <string>
+
+#include "bridge/LocalNotification.h"
+#include "manager/AssetHelperManager.h"
+#include "manager/LocalNotificationManager.h"
+#include "platform/core/Log.h"
+#include "platform/display/Image.h"
+#include "platform/display/TextField.h"
+#include "platform/display/Texture.h"
+#include "platform/media/BitmapData.h"
+#include "platform/media/BitmapFontDescription.h"
+#include "platform/media/MediaError.h"
+#include "toolkit/asset/AssetError.h"
+#include "toolkit/asset/AssetFolder.h"
+#include "toolkit/asset/FontEmbed.h"
+#include "toolkit/asset/InstantTextureAtlas.h"
+#include "ui/gage/GageController.h"
+
+namespace orvo {
+namespace {
+
+std::shared_ptr<platform::Texture> loadPicture(const std::string& relativePath) {
+    return platform::Texture::fromBitmapData(platform::BitmapData::load(AssetFolder::resolve(relativePath)));
+}
+
+// The font's page and description as the HUD step loads them, drawn into the atlas; null (logged)
+// when its files cannot be read.
+std::shared_ptr<platform::BitmapFont> repackFont(InstantTextureAtlas& atlas, const std::string& fontName) {
+    try {
+        const auto page = loadPicture("/font/" + fontName + ".png");
+        auto description = platform::BitmapFontDescription::loadFile(AssetFolder::resolve("/font/" + fontName + ".fnt"));
+        return atlas.addBitmapFont(fontName, page, std::move(description));
+    } catch (const platform::MediaError& error) {
+        platform::logError("HUD number font " + fontName + ": " + error.what());
+        return nullptr;
+    }
+}
+
+bool repackMainAtlas(InstantTextureAtlas& atlas) {
+    try {
+        platform::Image picture(loadPicture("/png/main.png"));
+        atlas.addImage("main", picture);
+        return true;
+    } catch (const platform::MediaError& error) {
+        platform::logError(std::string("main atlas: ") + error.what());
+        return false;
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<Tester> Tester::create(AssetHelperManager& assets, UnixClock deviceClock) {
+    return std::make_shared<Tester>(assets, std::move(deviceClock));
+}
+
+Tester::Tester(AssetHelperManager& assets, UnixClock deviceClock)
+    : assets_(assets),
+      deviceClock_(deviceClock ? std::move(deviceClock) : UnixClock(LocalNotificationManager::systemUnixSeconds)) {
+    assets_.start({}, {});
+}
+
+Tester::~Tester() = default;
+
+std::vector<int> Tester::lookUpIcons() const {
+    std::vector<int> found;
+    std::string foundLine = "icons found:";
+    for (int id = 0; id < kIconIdCount; ++id) {
+        if (!assets_.iconAsset().getTexture(std::to_string(id) + "_")) continue;
+        found.push_back(id);
+        foundLine.append(" ").append(std::to_string(id));
+    }
+    platform::trace(foundLine);
+    return found;
+}
+
+bool Tester::repackHudNumbers() {
+    auto atlas = std::make_unique<InstantTextureAtlas>(kRepackWidth, kRepackHeight, kRepackPadding);
+    bool allFit = true;
+    try {
+        for (const std::string fontName : {FontEmbed::GNB_NUM_PLAIN, FontEmbed::GNB_NUM_STROKE}) {
+            const auto font = repackFont(*atlas, fontName);
+            if (!font) {
+                allFit = false;
+                continue;
+            }
+            platform::TextField::unregisterBitmapFont(fontName + REPACKED_SUFFIX);
+            platform::TextField::registerBitmapFont(font, fontName + REPACKED_SUFFIX);
+        }
+        allFit = repackMainAtlas(*atlas) && allFit;
+    } catch (const AssetError&) {
+        platform::logError("Texture Limit Exceeded");
+        allFit = false;
+    }
+    repackedAtlas_ = std::move(atlas);
+    return allFit;
+}
+
+void Tester::sendLocalNotifications() {
+    std::int32_t notificationId = 0;
+    for (const std::int32_t delay : kNotificationDelays) {
+        LocalNotification notification;
+        notification.message = "테스트 알림 " + std::to_string(delay) + "초";
+        notification.timestamp = std::int32_t(deviceClock_() + delay);
+        notification.notificationId = ++notificationId;
+        dispatchEventWith(LocalNotification::SEND, false, notification);
+    }
+}
+
+void Tester::runGageController(double tweenSeconds) {
+    gageController_ = std::make_unique<GageController>(0);
+    // The controller is owned here and drops its listeners with itself, so the raw pointer never outlives it.
+    GageController* controller = gageController_.get();
+    controller->addEventListener(GageController::UPDATE, [controller](platform::Event&) {
+        platform::trace("gage controller: " + std::to_string(controller->showingValue));
+    });
+    controller->reset(kGageTarget, tweenSeconds);
+}
+
+}  // namespace orvo

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/core/Scheduler.h"
+#include "platform/display/Sprite.h"
+
+namespace orvo {
+
+class AssetHelperManager;
+class GageController;
+class InstantTextureAtlas;
+
+// The developers' harness: each operation exercises one piece of the game on its own. Only tests
+// make one; creating it starts the start-up asset queue, the other checks run when called.
+class Tester : public platform::Sprite {
+public:
+    using UnixClock = std::function<std::int64_t()>;  // the device's Unix time in seconds
+
+    static constexpr int kIconIdCount = 120;
+    static constexpr int kRepackWidth = 256;
+    static constexpr int kRepackHeight = 128;
+    static constexpr int kRepackPadding = 2;
+    static constexpr const char* REPACKED_SUFFIX = "_";
+    static constexpr std::int32_t kNotificationDelays[] = {10, 15, 20};
+    static constexpr double kGageTarget = 1000;
+
+    // assets must outlive the tester; without a clock the system's calendar time is used.
+    static std::shared_ptr<Tester> create(AssetHelperManager& assets, UnixClock deviceClock = {});
+    explicit Tester(AssetHelperManager& assets, UnixClock deviceClock);
+    ~Tester() override;
+
+    // The icon ids 0 to 119 whose prefix ("12_") the icon atlas holds.
+    std::vector<int> lookUpIcons() const;
+    // Draws the two HUD number fonts and the whole "main" atlas into one small atlas and registers
+    // the fonts again under their names plus "_". False, with "Texture Limit Exceeded" in the log,
+    // when the pictures do not all fit; a font whose glyphs all found room is registered still.
+    bool repackHudNumbers();
+    // Three reminders, 10, 15 and 20 seconds ahead, as LocalNotification::SEND events on this sprite.
+    void sendLocalNotifications();
+
+    // A gauge controller heading from 0 to 1000 over the given seconds on the game's juggler, its shown
+    // value written to the debug output on every step. The controller is kept until the next call.
+    void runGageController(double tweenSeconds);
+
+    platform::Scheduler& frameClock() { return frameClock_; }
+    const InstantTextureAtlas* repackedAtlas() const { return repackedAtlas_.get(); }
+    const GageController* gageController() const { return gageController_.get(); }
+
+private:
+    AssetHelperManager& assets_;
+    UnixClock deviceClock_;
+    platform::Scheduler frameClock_;
+    std::unique_ptr<InstantTextureAtlas> repackedAtlas_;
+    std::unique_ptr<GageController> gageController_;
+};
+
+}  // namespace orvo

@@ -1,0 +1,168 @@
+// The developers' harness: its start-up queue, the icon look-ups, the small re-packed HUD atlas and
+// the three test reminders.
+#include "app/Tester.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "bridge/LocalNotification.h"
+#include "manager/AssetHelperManager.h"
+#include "platform/core/Log.h"
+#include "platform/core/ManualClock.h"
+#include "platform/display/DisplayWindow.h"
+#include "platform/display/TextField.h"
+#include "toolkit/asset/AssetFolder.h"
+#include "app/SuperManager.h"
+#include "toolkit/asset/InstantTextureAtlas.h"
+#include "ToolkitTestFrame.h"
+#include "ui/gage/GageController.h"
+
+namespace orvo {
+namespace {
+
+constexpr double kFrameSeconds = 0.02;
+
+// The lines of one log level written while it lives.
+class LogLines {
+public:
+    explicit LogLines(platform::LogLevel level) : wasVerbose_(platform::verboseLogging()) {
+        platform::setVerboseLogging(true);
+        previous_ = platform::setLogSink([this, level](platform::LogLevel written, std::string_view line) {
+            if (written == level) lines.emplace_back(line);
+        });
+    }
+    ~LogLines() {
+        platform::setLogSink(previous_);
+        platform::setVerboseLogging(wasVerbose_);
+    }
+    bool has(const std::string& line) const { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
+    std::vector<std::string> lines;
+
+private:
+    bool wasVerbose_;
+    platform::LogSink previous_;
+};
+
+class TesterTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(window.isOpen());
+        useAssets(std::string(FARM_SOURCE_DIR) + "/tests/fixtures/tkassets");
+        assets = std::make_unique<AssetHelperManager>();
+    }
+    void TearDown() override {
+        for (const char* font : {"gnb_num_plain", "gnb_num_stroke", "gnb_num_plain_", "gnb_num_stroke_"}) {
+            platform::TextField::unregisterBitmapFont(font);
+        }
+    }
+    void useAssets(const std::string& folder) { AssetFolder::setPath(folder); }
+    std::shared_ptr<Tester> makeTester() {
+        return Tester::create(*assets, [this] { return std::int64_t(deviceClock.nowMs() / 1000); });
+    }
+    // Frames of the main loop until the start-up queue has loaded everything.
+    void runStartUpQueue() {
+        for (int frame = 0; frame < 2000 && assets->ratio() < 1.0; ++frame) assets->advanceTime(kFrameSeconds);
+        ASSERT_DOUBLE_EQ(assets->ratio(), 1.0);
+    }
+
+    platform::DisplayWindow window{
+        platform::DisplayOptions{platform::DisplayMode::Headless, "test", 64, 64, 0, 0, 0x000000}};
+    platform::ManualClock deviceClock{1'700'000'000'000};
+    std::unique_ptr<AssetHelperManager> assets;
+};
+
+TEST_F(TesterTest, CreatingItRunsTheStartUpQueueAndTheIconLookUpsFindTheAtlasIds) {
+    const auto tester = makeTester();
+    EXPECT_EQ(assets->stepIndex(), 0) << "the queue starts at once";
+    runStartUpQueue();
+    // The fixture's icon atlas holds "5_a", "5_b" and "12_carrot"; a region name alone ("5") is no id.
+    LogLines debug(platform::LogLevel::Debug);
+    EXPECT_EQ(tester->lookUpIcons(), (std::vector<int>{5, 12}));
+    EXPECT_TRUE(debug.has("icons found: 5 12"));
+}
+
+TEST_F(TesterTest, SmallHudPicturesAreRepackedWithTwoUnitsAroundEachAndTheFontsRegisteredAgain) {
+    const auto tester = makeTester();
+    LogLines errors(platform::LogLevel::Error);
+    ASSERT_TRUE(tester->repackHudNumbers());
+    EXPECT_TRUE(errors.lines.empty());
+
+    const auto* atlas = tester->repackedAtlas();
+    ASSERT_NE(atlas, nullptr);
+    EXPECT_EQ(atlas->width(), 256);
+    EXPECT_EQ(atlas->height(), 128);
+    EXPECT_TRUE(atlas->hasName("main"));
+    EXPECT_TRUE(atlas->hasName("gnb_num_plain_48"));
+    EXPECT_TRUE(atlas->hasName("gnb_num_stroke_50"));
+    EXPECT_FALSE(atlas->hasName("gnb_num_plain_32")) << "the space glyph has no area";
+    // The first picture sits in the corner with its padding; no two pictures come closer than twice it.
+    const auto& rects = atlas->persistentRects();
+    ASSERT_GE(rects.size(), 2u);
+    EXPECT_DOUBLE_EQ(rects.front().x, 2);
+    EXPECT_DOUBLE_EQ(rects.front().y, 2);
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        for (std::size_t j = i + 1; j < rects.size(); ++j) {
+            const auto& a = rects[i];
+            const auto& b = rects[j];
+            const bool apart = a.x + a.width + 4 <= b.x || b.x + b.width + 4 <= a.x ||
+                               a.y + a.height + 4 <= b.y || b.y + b.height + 4 <= a.y;
+            EXPECT_TRUE(apart) << i << " and " << j;
+        }
+    }
+
+    for (const char* name : {"gnb_num_plain_", "gnb_num_stroke_"}) {
+        const auto font = platform::TextField::bitmapFont(name);
+        ASSERT_NE(font, nullptr) << name;
+        EXPECT_EQ(font->texture(), atlas->renderTexture()) << name;
+    }
+}
+
+TEST_F(TesterTest, TheRealMainAtlasDoesNotFitAndTheLimitIsLogged) {
+    useAssets(std::string(FARM_BINARY_DIR) + "/assets");
+    const auto tester = makeTester();
+    LogLines errors(platform::LogLevel::Error);
+    EXPECT_FALSE(tester->repackHudNumbers());
+    EXPECT_TRUE(errors.has("Texture Limit Exceeded"));
+    EXPECT_FALSE(tester->repackedAtlas()->hasName("main"));
+}
+
+TEST_F(TesterTest, ThreeRemindersAreSentTenFifteenAndTwentySecondsAhead) {
+    const auto tester = makeTester();
+    std::vector<LocalNotification> sent;
+    tester->addEventListener(LocalNotification::SEND, [&](platform::Event& event) {
+        if (const auto* notification = event.dataAs<LocalNotification>()) sent.push_back(*notification);
+    });
+    deviceClock.advance(5'000);
+    tester->sendLocalNotifications();
+
+    const std::int32_t now = 1'700'000'005;
+    ASSERT_EQ(sent.size(), 3u);
+    const std::vector<std::int32_t> expected = {now + 10, now + 15, now + 20};
+    for (std::size_t i = 0; i < sent.size(); ++i) {
+        EXPECT_EQ(sent[i].timestamp, expected[i]) << i;
+        EXPECT_FALSE(sent[i].message.empty()) << i;
+    }
+    EXPECT_NE(sent[0].notificationId, sent[1].notificationId) << "one pending reminder per id";
+    EXPECT_NE(sent[1].notificationId, sent[2].notificationId);
+}
+
+TEST_F(TesterTest, TheGageControllerHeadsForAThousandAndItsShownValueIsWrittenOnEveryStep) {
+    test::ToolkitTestFrame frame;
+    SuperManager::installGameFrame(&frame);
+    const auto tester = makeTester();
+    LogLines debug(platform::LogLevel::Debug);
+    tester->runGageController(0.5);
+    for (int step = 0; step < 5; ++step) frame.advance(0.1);
+    SuperManager::installGameFrame(nullptr);
+
+    ASSERT_EQ(debug.lines.size(), 5u) << "one line for each of the five steps";
+    EXPECT_EQ(debug.lines[1], "gage controller: 400.000000");
+    EXPECT_EQ(debug.lines.back(), "gage controller: 1000.000000");
+    EXPECT_DOUBLE_EQ(tester->gageController()->showingValue, 1000);
+}
+
+}  // namespace
+}  // namespace orvo
