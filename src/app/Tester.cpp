@@ -2,9 +2,16 @@
 
 #include <string>
 
+#include "app/SuperManager.h"
 #include "bridge/LocalNotification.h"
+#include "data/DataClassRegistry.h"
+#include "data/DataLoader.h"
+#include "data/DataManager.h"
+#include "data/HttpTableFetcher.h"
+#include "manager/AttendanceManager.h"
 #include "manager/AssetHelperManager.h"
 #include "manager/LocalNotificationManager.h"
+#include "manager/Preloader.h"
 #include "platform/core/Log.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
@@ -116,6 +123,30 @@ void Tester::runGageController(double tweenSeconds) {
         platform::trace("gage controller: " + std::to_string(controller->showingValue));
     });
     controller->reset(kGageTarget, tweenSeconds);
+}
+
+void Tester::loadDefinitions(platform::HttpClient& http, const std::string& gameServer, LoadedFunc loaded) {
+    const std::string folder = gameServer + Preloader::JSON_FOLDER;
+    fetcher_ = std::make_unique<HttpTableFetcher>(http);
+    loader_ = std::make_unique<DataLoader>(*fetcher_, folder, DataManager::current(), DataClassRegistry::standard());
+    auto done = std::make_shared<LoadedFunc>(std::move(loaded));
+    loader_->start({}, lifetime_.guard([done] {
+                       if (*done) (*done)(true);
+                   }),
+                   lifetime_.guard([done, folder](const std::string& message) {
+                       platform::logError("definitions could not be loaded from " + folder + ": " + message);
+                       if (*done) (*done)(false);
+                   }));
+}
+
+void Tester::loadDefinitionsAndFindAttendance(platform::HttpClient& http, const std::string& gameServer,
+                                              AttendanceFunc found) {
+    loadDefinitions(http, gameServer, [found = std::move(found)](bool loaded) {
+        if (!loaded) return;
+        const auto due = SuperManager::attendanceManager().getAvaLog();
+        platform::trace(due ? "due attendance: " + due->key() : std::string("no attendance due"));
+        if (found) found(due);
+    });
 }
 
 }  // namespace orvo

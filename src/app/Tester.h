@@ -3,15 +3,24 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "helper/LifetimeToken.h"
+#include "log/AttendanceLog.h"
 #include "platform/core/Scheduler.h"
 #include "platform/display/Sprite.h"
+
+namespace platform {
+class HttpClient;
+}
 
 namespace orvo {
 
 class AssetHelperManager;
+class DataLoader;
 class GageController;
+class HttpTableFetcher;
 class InstantTextureAtlas;
 
 // The developers' harness: each operation exercises one piece of the game on its own. Only tests
@@ -19,6 +28,8 @@ class InstantTextureAtlas;
 class Tester : public platform::Sprite {
 public:
     using UnixClock = std::function<std::int64_t()>;  // the device's Unix time in seconds
+    using LoadedFunc = std::function<void(bool loaded)>;
+    using AttendanceFunc = std::function<void(AttendanceLogPtr due)>;
 
     static constexpr int kIconIdCount = 120;
     static constexpr int kRepackWidth = 256;
@@ -46,6 +57,14 @@ public:
     // value written to the debug output on every step. The controller is kept until the next call.
     void runGageController(double tweenSeconds);
 
+    // Loads the definitions into the DataManager from the game server's "/0.1/json/" folder through
+    // http (which must outlive the load); loaded(false), with the reason in the log, on failure.
+    void loadDefinitions(platform::HttpClient& http, const std::string& gameServer, LoadedFunc loaded = {});
+    // The same, then the attendance manager's look-up of the player's due record (null when none is due),
+    // written to the debug output; nothing is looked up when the load fails.
+    void loadDefinitionsAndFindAttendance(platform::HttpClient& http, const std::string& gameServer,
+                                          AttendanceFunc found);
+
     platform::Scheduler& frameClock() { return frameClock_; }
     const InstantTextureAtlas* repackedAtlas() const { return repackedAtlas_.get(); }
     const GageController* gageController() const { return gageController_.get(); }
@@ -56,6 +75,10 @@ private:
     platform::Scheduler frameClock_;
     std::unique_ptr<InstantTextureAtlas> repackedAtlas_;
     std::unique_ptr<GageController> gageController_;
+    std::unique_ptr<HttpTableFetcher> fetcher_;
+    std::unique_ptr<DataLoader> loader_;
+    // Last, so that it goes first: a load answered while the tester is being destroyed calls nothing.
+    LifetimeToken lifetime_;
 };
 
 }  // namespace orvo

@@ -16,6 +16,15 @@
 #include "platform/display/TextField.h"
 #include "toolkit/asset/AssetFolder.h"
 #include "app/SuperManager.h"
+#include "app/Ticker.h"
+#include "conf/GameConfig.h"
+#include "data/Attendance.h"
+#include "data/DataManager.h"
+#include "log/Me.h"
+#include "platform/core/AppRuntime.h"
+#include "platform/net/HttpClient.h"
+#include "tests/support/FarmServerProcess.h"
+#include "tests/support/StoredFarm.h"
 #include "toolkit/asset/InstantTextureAtlas.h"
 #include "ToolkitTestFrame.h"
 #include "ui/gage/GageController.h"
@@ -162,6 +171,99 @@ TEST_F(TesterTest, TheGageControllerHeadsForAThousandAndItsShownValueIsWrittenOn
     EXPECT_EQ(debug.lines[1], "gage controller: 400.000000");
     EXPECT_EQ(debug.lines.back(), "gage controller: 1000.000000");
     EXPECT_DOUBLE_EQ(tester->gageController()->showingValue, 1000);
+}
+
+// The progress tables served by a farm-server on loopback, a player of level 5 restored from the
+// stored farm, and the game clock on 2025-03-01 12:00 UTC, when the summer campaign has begun.
+class TesterDefinitionsTest : public TesterTest {
+protected:
+    static constexpr std::int32_t SERVER_TIME = 1740830400;
+
+    void SetUp() override {
+        TesterTest::SetUp();
+        platform::AppRuntime::setCurrent(std::make_shared<platform::AppRuntime>(gameClock));
+        SuperManager::resetForTests();
+        Ticker::setInitialTime(SERVER_TIME);
+        SuperManager::ticker().start(static_cast<std::int32_t>(GameConfig::D_20150301));
+        farm = std::make_unique<test::StoredFarm>(progressFolder() + "/farm.json", "tester", "tester-player");
+        farm->me().setLv(5);
+        frame.player = &farm->me();
+        SuperManager::installGameFrame(&frame);
+    }
+    void TearDown() override {
+        SuperManager::installGameFrame(nullptr);
+        frame.player = nullptr;
+        farm.reset();
+        DataManager::current().clear();
+        SuperManager::resetForTests();
+        platform::AppRuntime::setCurrent(nullptr);
+        TesterTest::TearDown();
+    }
+    static std::string progressFolder() { return std::string(FARM_SOURCE_DIR) + "/tests/fixtures/progress"; }
+    // Polls the client until the load has answered; a load that never ends fails the test.
+    void runUntil(const bool& done) {
+        for (int round = 0; round < 100 && !done; ++round) http.runUntilIdle(2000);
+        ASSERT_TRUE(done);
+    }
+
+    std::shared_ptr<platform::ManualClock> gameClock = std::make_shared<platform::ManualClock>();
+    test::ToolkitTestFrame frame;
+    std::unique_ptr<test::StoredFarm> farm;
+    platform::HttpClient http{5000};
+};
+
+TEST_F(TesterDefinitionsTest, DefinitionsLoadFromTheServersJsonFolderAlone) {
+    FarmServerOptions options;
+    options.contentDir = progressFolder();
+    FarmServerProcess server(options);
+    const auto tester = makeTester();
+    std::vector<bool> answers;
+    bool done = false;
+    tester->loadDefinitions(http, server.baseUrl(), [&](bool loaded) {
+        answers.push_back(loaded);
+        done = true;
+    });
+    runUntil(done);
+    EXPECT_EQ(answers, std::vector<bool>{true});
+    EXPECT_NE(DataManager::current().getDataByKeyAs<Attendance>("46_1"), nullptr);
+    EXPECT_EQ(farm->me().attendanceLog()->key(), "") << "loading alone looks nothing up";
+}
+
+TEST_F(TesterDefinitionsTest, AfterTheDefinitionsTheDueAttendanceRecordIsLookedUp) {
+    FarmServerOptions options;
+    options.contentDir = progressFolder();
+    FarmServerProcess server(options);
+    const auto tester = makeTester();
+    LogLines debug(platform::LogLevel::Debug);
+    AttendanceLogPtr due;
+    bool done = false;
+    tester->loadDefinitionsAndFindAttendance(http, server.baseUrl(), [&](AttendanceLogPtr found) {
+        due = std::move(found);
+        done = true;
+    });
+    runUntil(done);
+    ASSERT_NE(due, nullptr);
+    EXPECT_EQ(due, farm->me().attendanceLog()) << "the player's own record, on a new cycle";
+    EXPECT_EQ(due->key(), "46_1");
+    EXPECT_TRUE(debug.has("due attendance: 46_1"));
+}
+
+TEST_F(TesterDefinitionsTest, AServerWithoutTheTablesFailsTheLoadAndLooksNothingUp) {
+    FarmServerOptions options;
+    options.contentDir = std::string(FARM_SOURCE_DIR) + "/tests/fixtures/data/core/missing";
+    FarmServerProcess server(options);
+    const auto tester = makeTester();
+    LogLines errors(platform::LogLevel::Error);
+    bool lookedUp = false;
+    tester->loadDefinitionsAndFindAttendance(http, server.baseUrl(), [&](AttendanceLogPtr) { lookedUp = true; });
+    const std::string failure = "definitions could not be loaded from " + server.baseUrl() + "/0.1/json/: ";
+    const auto reported = [&] {
+        return std::any_of(errors.lines.begin(), errors.lines.end(),
+                           [&](const std::string& line) { return line.starts_with(failure); });
+    };
+    for (int round = 0; round < 20 && !reported(); ++round) http.runUntilIdle(2000);
+    EXPECT_TRUE(reported());
+    EXPECT_FALSE(lookedUp);
 }
 
 }  // namespace
