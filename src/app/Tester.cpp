@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/AppSettings.h"
 #include "app/SuperManager.h"
 #include "bridge/LocalNotification.h"
 #include "data/DataClassRegistry.h"
@@ -12,6 +13,7 @@
 #include "manager/AssetHelperManager.h"
 #include "manager/LocalNotificationManager.h"
 #include "manager/Preloader.h"
+#include "net/parse/ParseManager.h"
 #include "platform/core/Log.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
@@ -147,6 +149,15 @@ void Tester::loadDefinitionsAndFindAttendance(platform::HttpClient& http, const 
         platform::trace(due ? "due attendance: " + due->key() : std::string("no attendance due"));
         if (found) found(due);
     });
+}
+
+void Tester::runParseSelfTest(std::shared_ptr<platform::HttpClient> http, const AppSettings& settings,
+                              std::function<void(int lastStep)> done) {
+    parse_ = std::make_shared<ParseManager>(std::move(http), settings.parseServer);
+    parse_->start(settings.parseAppId, settings.parseApiKey);
+    parse_->test(frameClock_, lifetime_.guard([done = std::move(done)](int lastStep) {
+        if (done) done(lastStep);
+    }));
 }
 
 }  // namespace orvo

@@ -17,10 +17,12 @@ class HttpClient;
 
 namespace orvo {
 
+class AppSettings;
 class AssetHelperManager;
 class DataLoader;
 class GageController;
 class HttpTableFetcher;
+class ParseManager;
 class InstantTextureAtlas;
 
 // The developers' harness: each operation exercises one piece of the game on its own. Only tests
@@ -65,6 +67,12 @@ public:
     void loadDefinitionsAndFindAttendance(platform::HttpClient& http, const std::string& gameServer,
                                           AttendanceFunc found);
 
+    // The Parse self-test: a new ParseManager on the settings' Parse service, started with their
+    // application id and REST key, runs its chain with its pause on this tester's frame clock; done gets
+    // the last step reached. The manager is kept until the next call.
+    void runParseSelfTest(std::shared_ptr<platform::HttpClient> http, const AppSettings& settings,
+                          std::function<void(int lastStep)> done = {});
+
     platform::Scheduler& frameClock() { return frameClock_; }
     const InstantTextureAtlas* repackedAtlas() const { return repackedAtlas_.get(); }
     const GageController* gageController() const { return gageController_.get(); }
@@ -77,6 +85,7 @@ private:
     std::unique_ptr<GageController> gageController_;
     std::unique_ptr<HttpTableFetcher> fetcher_;
     std::unique_ptr<DataLoader> loader_;
+    std::shared_ptr<ParseManager> parse_;
     // Last, so that it goes first: a load answered while the tester is being destroyed calls nothing.
     LifetimeToken lifetime_;
 };

@@ -15,6 +15,7 @@
 #include "platform/display/DisplayWindow.h"
 #include "platform/display/TextField.h"
 #include "toolkit/asset/AssetFolder.h"
+#include "app/AppSettings.h"
 #include "app/SuperManager.h"
 #include "app/Ticker.h"
 #include "conf/GameConfig.h"
@@ -23,6 +24,7 @@
 #include "log/Me.h"
 #include "platform/core/AppRuntime.h"
 #include "platform/net/HttpClient.h"
+#include "tests/net/FakeParse.h"
 #include "tests/support/FarmServerProcess.h"
 #include "tests/support/StoredFarm.h"
 #include "toolkit/asset/InstantTextureAtlas.h"
@@ -171,6 +173,38 @@ TEST_F(TesterTest, TheGageControllerHeadsForAThousandAndItsShownValueIsWrittenOn
     EXPECT_EQ(debug.lines[1], "gage controller: 400.000000");
     EXPECT_EQ(debug.lines.back(), "gage controller: 1000.000000");
     EXPECT_DOUBLE_EQ(tester->gageController()->showingValue, 1000);
+}
+
+TEST_F(TesterTest, TheParseSelfTestUsesTheSettingsIdAndKeyAndPausesOnTheTestersClock) {
+    FakeParse fake;
+    auto http = std::make_shared<platform::HttpClient>();
+    AppSettings settings;
+    settings.parseServer = fake.url();
+    settings.parseAppId = "tester-app-id";
+    settings.parseApiKey = "tester-rest-key-never-logged";
+    const auto tester = makeTester();
+    std::vector<std::string> logged;
+    const auto previous = platform::setLogSink([&](platform::LogLevel, std::string_view line) { logged.emplace_back(line); });
+    const bool wasVerbose = platform::verboseLogging();
+    platform::setVerboseLogging(true);
+    int lastStep = 0;
+    tester->runParseSelfTest(http, settings, [&](int step) { lastStep = step; });
+    ASSERT_TRUE(http->runUntilIdle(10000));
+    EXPECT_EQ(fake.requests().size(), 3u) << "the chain pauses before the delete";
+    tester->frameClock().advanceTime(1.0);
+    ASSERT_TRUE(http->runUntilIdle(10000));
+    platform::setVerboseLogging(wasVerbose);
+    platform::setLogSink(previous);
+
+    EXPECT_EQ(lastStep, 7);
+    const auto requests = fake.requests();
+    ASSERT_EQ(requests.size(), 7u);
+    for (const auto& request : requests) {
+        EXPECT_EQ(request.headers.at("x-parse-application-id"), "tester-app-id") << request.path;
+        EXPECT_EQ(request.headers.at("x-parse-rest-api-key"), "tester-rest-key-never-logged") << request.path;
+    }
+    ASSERT_FALSE(logged.empty()) << "the self-test runs verbose";
+    for (const auto& line : logged) EXPECT_EQ(line.find("tester-rest-key"), std::string::npos) << line;
 }
 
 // The progress tables served by a farm-server on loopback, a player of level 5 restored from the
