@@ -13,6 +13,7 @@
 #include "manager/AssetHelperManager.h"
 #include "manager/LocalNotificationManager.h"
 #include "manager/Preloader.h"
+#include "manager/UIManager.h"
 #include "net/parse/ParseManager.h"
 #include "platform/core/Log.h"
 #include "platform/display/Image.h"
@@ -158,6 +159,11 @@ void Tester::runParseSelfTest(std::shared_ptr<platform::HttpClient> http, const 
     parse_->test(frameClock_, lifetime_.guard([done = std::move(done)](int lastStep) {
         if (done) done(lastStep);
     }));
+}
+
+void Tester::openNativeInput() {
+    SuperManager::uiManager().openNativeInputText(
+        "", [](const std::string& text) { platform::trace("native input closed with: " + text); });
 }
 
 }  // namespace orvo

@@ -73,6 +73,10 @@ public:
     void runParseSelfTest(std::shared_ptr<platform::HttpClient> http, const AppSettings& settings,
                           std::function<void(int lastStep)> done = {});
 
+    // The native text input over the whole stage, empty at first; the text it closes with goes to the
+    // debug output.
+    void openNativeInput();
+
     platform::Scheduler& frameClock() { return frameClock_; }
     const InstantTextureAtlas* repackedAtlas() const { return repackedAtlas_.get(); }
     const GageController* gageController() const { return gageController_.get(); }

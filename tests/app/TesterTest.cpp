@@ -28,6 +28,7 @@
 #include "tests/support/FarmServerProcess.h"
 #include "tests/support/StoredFarm.h"
 #include "toolkit/asset/InstantTextureAtlas.h"
+#include "toolkit/display/NativeInputText.h"
 #include "ToolkitTestFrame.h"
 #include "ui/gage/GageController.h"
 
@@ -205,6 +206,27 @@ TEST_F(TesterTest, TheParseSelfTestUsesTheSettingsIdAndKeyAndPausesOnTheTestersC
     }
     ASSERT_FALSE(logged.empty()) << "the self-test runs verbose";
     for (const auto& line : logged) EXPECT_EQ(line.find("tester-rest-key"), std::string::npos) << line;
+}
+
+TEST_F(TesterTest, TheNativeTextInputCoversTheWholeStageAndItsTextIsWrittenOnClosing) {
+    test::ToolkitTestFrame frame;
+    SuperManager::installGameFrame(&frame);
+    const auto tester = makeTester();
+    tester->openNativeInput();
+    const auto overlay = std::dynamic_pointer_cast<NativeInputText>(frame.stage->children().back());
+    ASSERT_NE(overlay, nullptr) << "above everything, the game's root included";
+    ASSERT_NE(overlay->backdrop(), nullptr);
+    const auto covered = overlay->backdrop()->getBounds(frame.stage.get());
+    EXPECT_LE(covered.x, 0);
+    EXPECT_LE(covered.y, 0);
+    EXPECT_GE(covered.x + covered.width, 1280);
+    EXPECT_GE(covered.y + covered.height, 720);
+
+    LogLines debug(platform::LogLevel::Debug);
+    overlay->close();
+    SuperManager::installGameFrame(nullptr);
+    EXPECT_EQ(debug.lines, std::vector<std::string>{"native input closed with: "});
+    EXPECT_EQ(overlay->parent(), nullptr);
 }
 
 // The progress tables served by a farm-server on loopback, a player of level 5 restored from the
