@@ -16,7 +16,11 @@
 #include "manager/UIManager.h"
 #include "net/parse/ParseManager.h"
 #include "platform/core/Log.h"
+#include "platform/display/Canvas.h"
+#include "platform/display/ColorFilter.h"
 #include "platform/display/Image.h"
+#include "platform/display/MovieClip.h"
+#include "platform/display/Quad.h"
 #include "platform/display/TextField.h"
 #include "platform/display/Texture.h"
 #include "platform/media/BitmapData.h"
@@ -164,6 +168,41 @@ void Tester::runParseSelfTest(std::shared_ptr<platform::HttpClient> http, const 
 void Tester::openNativeInput() {
     SuperManager::uiManager().openNativeInputText(
         "", [](const std::string& text) { platform::trace("native input closed with: " + text); });
+}
+
+std::shared_ptr<platform::Canvas> Tester::drawCanvas(bool skewed) {
+    auto canvas = std::make_shared<platform::Canvas>();
+    canvas->beginFill(0xFF0000);
+    canvas->drawRectangle(0, 0, 20, 10);
+    canvas->beginFill(0x0000FF);
+    canvas->drawCircle(10, 25, 5);
+    canvas->endFill();
+    if (skewed) canvas->setSkewX(kSkew);
+    addChild(canvas);
+    return canvas;
+}
+
+std::shared_ptr<platform::Quad> Tester::drawGlow() {
+    auto square = std::make_shared<platform::Quad>(16, 16, 0x00FF00);
+    square->setPosition(16, 16);
+    square->setFilter(platform::ColorFilter::glow(0xFFFF00));
+    addChild(square);
+    return square;
+}
+
+std::shared_ptr<platform::MovieClip> Tester::moveFrameClip(std::vector<std::shared_ptr<platform::Texture>> frames,
+                                                           double stageWidth, double seconds) {
+    auto clip = std::make_shared<platform::MovieClip>(std::move(frames), kClipFps);
+    addChild(clip);
+    frameClock_.tween(clip, seconds, {{"x", stageWidth}});
+    const std::weak_ptr<platform::MovieClip> weak = clip;
+    const double frameSeconds = 1 / kClipFps;
+    frameClock_.repeatCall(
+        [weak, frameSeconds] {
+            if (const auto playing = weak.lock()) playing->advanceTime(frameSeconds);
+        },
+        frameSeconds, int(seconds * kClipFps));
+    return clip;
 }
 
 }  // namespace orvo

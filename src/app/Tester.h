@@ -12,7 +12,11 @@
 #include "platform/display/Sprite.h"
 
 namespace platform {
+class Canvas;
 class HttpClient;
+class MovieClip;
+class Quad;
+class Texture;
 }
 
 namespace orvo {
@@ -40,6 +44,8 @@ public:
     static constexpr const char* REPACKED_SUFFIX = "_";
     static constexpr std::int32_t kNotificationDelays[] = {10, 15, 20};
     static constexpr double kGageTarget = 1000;
+    static constexpr double kSkew = -0.5;  // leans to the right
+    static constexpr double kClipFps = 12;
 
     // assets must outlive the tester; without a clock the system's calendar time is used.
     static std::shared_ptr<Tester> create(AssetHelperManager& assets, UnixClock deviceClock = {});
@@ -76,6 +82,17 @@ public:
     // The native text input over the whole stage, empty at first; the text it closes with goes to the
     // debug output.
     void openNativeInput();
+
+    // Drawing checks, each added to this sprite. The display framework has no colour-matrix filter, so
+    // there is no check of one.
+    // A red rectangle and a blue circle on a vector canvas; skewed, its lower part leans to the right.
+    std::shared_ptr<platform::Canvas> drawCanvas(bool skewed);
+    // A green square with a yellow glow around it.
+    std::shared_ptr<platform::Quad> drawGlow();
+    // A clip of the given frames, playing on the tester's frame clock while it moves from the left edge
+    // to stageWidth in the given seconds.
+    std::shared_ptr<platform::MovieClip> moveFrameClip(std::vector<std::shared_ptr<platform::Texture>> frames,
+                                                       double stageWidth, double seconds);
 
     platform::Scheduler& frameClock() { return frameClock_; }
     const InstantTextureAtlas* repackedAtlas() const { return repackedAtlas_.get(); }

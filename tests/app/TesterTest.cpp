@@ -12,7 +12,12 @@
 #include "manager/AssetHelperManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/ManualClock.h"
+#include "platform/display/Canvas.h"
 #include "platform/display/DisplayWindow.h"
+#include "platform/display/MovieClip.h"
+#include "platform/display/Quad.h"
+#include "platform/display/RenderTexture.h"
+#include "platform/display/Texture.h"
 #include "platform/display/TextField.h"
 #include "toolkit/asset/AssetFolder.h"
 #include "app/AppSettings.h"
@@ -227,6 +232,66 @@ TEST_F(TesterTest, TheNativeTextInputCoversTheWholeStageAndItsTextIsWrittenOnClo
     SuperManager::installGameFrame(nullptr);
     EXPECT_EQ(debug.lines, std::vector<std::string>{"native input closed with: "});
     EXPECT_EQ(overlay->parent(), nullptr);
+}
+
+// The tester drawn alone on a 64 x 64 transparent picture.
+platform::BitmapData drawn(Tester& tester) {
+    platform::RenderTexture picture(64, 64);
+    picture.draw(tester);
+    return picture.readPixels();
+}
+
+TEST_F(TesterTest, TheCanvasDrawsItsShapesAndTheSkewedOneLeans) {
+    struct Case {
+        bool skewed;
+        int x, y;
+        std::uint32_t rgb;
+    };
+    // Skewed, a point (x, y) is drawn at (x + 0.479 y, 0.878 y): the rectangle's pixel row 6 runs from
+    // 3.5 to 23.5, and the circle's centre (10, 25) moves to (22, 22).
+    const std::vector<Case> cases{{false, 1, 6, 0xFF0000}, {false, 10, 25, 0x0000FF}, {false, 22, 6, 0},
+                                  {false, 22, 22, 0},      {true, 1, 6, 0},           {true, 22, 6, 0xFF0000},
+                                  {true, 22, 22, 0x0000FF}};
+    for (const auto& c : cases) {
+        const auto tester = makeTester();
+        tester->drawCanvas(c.skewed);
+        const auto pixels = drawn(*tester);
+        const std::uint32_t pixel = pixels.getPixel32(c.x, c.y);
+        if (c.rgb == 0) {
+            EXPECT_EQ(pixel >> 24, 0u) << c.skewed << " at " << c.x << "," << c.y;
+        } else {
+            EXPECT_EQ(pixel & 0xFFFFFF, c.rgb) << c.skewed << " at " << c.x << "," << c.y;
+        }
+    }
+}
+
+TEST_F(TesterTest, TheGlowShinesYellowAroundTheGreenSquare) {
+    const auto tester = makeTester();
+    tester->drawGlow();
+    const auto pixels = drawn(*tester);
+    EXPECT_EQ(pixels.getPixel(24, 24), 0x00FF00u);
+    const std::uint32_t beside = pixels.getPixel32(14, 24);
+    EXPECT_GT(beside >> 24, 0u) << "the glow reaches past the square's edge";
+    EXPECT_EQ(beside & 0x0000FF, 0u) << "a yellow light";
+    EXPECT_GT((beside >> 16) & 0xFF, 0u);
+    EXPECT_EQ(pixels.getPixel32(2, 2) >> 24, 0u) << "and fades out further away";
+}
+
+TEST_F(TesterTest, TheFrameClipCrossesTheScreenPlayingOnTheTestersClock) {
+    const auto tester = makeTester();
+    std::vector<std::shared_ptr<platform::Texture>> frames;
+    for (std::uint32_t rgb : {0xFF0000u, 0x00FF00u, 0x0000FFu, 0xFFFF00u}) frames.push_back(platform::Texture::fromColor(8, 8, rgb));
+    const auto clip = tester->moveFrameClip(frames, 1280, 1.0);
+    EXPECT_EQ(clip->parent(), tester.get());
+    const auto runFrames = [&](int count) {
+        for (int frame = 0; frame < count; ++frame) tester->frameClock().advanceTime(1.0 / 60);
+    };
+    runFrames(30);
+    EXPECT_NEAR(clip->x(), 640, 1e-6);
+    EXPECT_EQ(clip->currentFrame(), 2) << "six frames at 12 a second played through four pictures";
+    runFrames(30);
+    EXPECT_NEAR(clip->x(), 1280, 1e-6);
+    EXPECT_FALSE(tester->frameClock().containsTweens(clip));
 }
 
 // The progress tables served by a farm-server on loopback, a player of level 5 restored from the
