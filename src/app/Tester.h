@@ -26,10 +26,10 @@ class AssetHelperManager;
 class DataLoader;
 class GageController;
 class HttpTableFetcher;
-class ParseManager;
 class InstantTextureAtlas;
+class ParseManager;
 
-// The developers' harness: each operation exercises one piece of the game on its own. Only tests
+// The developers' harness: each operation exercises one system of the game on its own. Only tests
 // make one; creating it starts the start-up asset queue, the other checks run when called.
 class Tester : public platform::Sprite {
 public:
