@@ -188,20 +188,10 @@ void AssetHelperManager::repackFont(const std::string& fontName) {
         platform::logError("HUD number font " + fontName + ": " + error.what());
         return;
     }
-    for (auto& [id, glyph] : description.chars) {
-        if (glyph.width * glyph.height == 0) continue;
-        const std::string regionName = fontName + "_" + std::to_string(id);
-        const platform::Rectangle place{double(glyph.x), double(glyph.y), double(glyph.width), double(glyph.height)};
-        platform::Image picture(platform::Texture::fromTexture(font->texture(), place));
-        gnbTA_->addImage(regionName, picture, true);
-        const auto region = gnbTA_->ta()->getRegion(regionName);
-        glyph.x = int(region->x);
-        glyph.y = int(region->y);
-    }
+    auto repacked = gnbTA_->addBitmapFont(fontName, font->texture(), std::move(description));
     stepQueue_->removeBitmapFont(fontName);
     platform::TextField::unregisterBitmapFont(fontName);
-    platform::TextField::registerBitmapFont(
-        std::make_shared<platform::BitmapFont>(gnbTA_->renderTexture(), std::move(description)), fontName);
+    platform::TextField::registerBitmapFont(std::move(repacked), fontName);
 }
 
 void AssetHelperManager::loadTextureStep(TextureAssetHelper& helper, const std::string& fileName,

@@ -8,14 +8,10 @@
 #include "platform/core/Log.h"
 
 namespace orvo {
-namespace {
-
-std::int64_t systemUnixSeconds() {
+std::int64_t LocalNotificationManager::systemUnixSeconds() {
     return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
-
-}  // namespace
 
 LocalNotificationManager::LocalNotificationManager(NativeBridge& bridge, UnixClock deviceClock)
     : bridge_(bridge), deviceClock_(deviceClock ? std::move(deviceClock) : UnixClock(systemUnixSeconds)) {}

@@ -23,6 +23,8 @@ public:
     // Ids 21, 22, 23, 31, 32, 33 and 41 with their fixed texts.
     void addNotification(std::int32_t notificationId, std::int32_t duration);
 
+    static std::int64_t systemUnixSeconds();
+
     // The texts; empty for an id that has none.
     static std::string gainText(std::int32_t notificationId, const std::string& name);
     static std::string fixedText(std::int32_t notificationId);

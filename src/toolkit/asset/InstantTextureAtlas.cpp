@@ -13,17 +13,18 @@ int sizeOrDefault(int size) { return size < 0 ? InstantTextureAtlas::kDefaultSiz
 
 }  // namespace
 
-InstantTextureAtlas::InstantTextureAtlas(int pw, int ph)
+InstantTextureAtlas::InstantTextureAtlas(int pw, int ph, int padding)
     : pw_(sizeOrDefault(pw)),
       ph_(sizeOrDefault(ph)),
+      padding_(padding),
       renderTexture_(std::make_shared<platform::RenderTexture>(pw_, ph_)),
       ta_(std::make_shared<platform::TextureAtlas>(renderTexture_)),
       packer_(pw_, ph_) {}
 
 std::optional<platform::Rectangle> InstantTextureAtlas::reserve(int w, int h) {
-    const auto spot = packer_.insert(w + 2 * kPadding, h + 2 * kPadding);
+    const auto spot = packer_.insert(w + 2 * padding_, h + 2 * padding_);
     if (!spot) return std::nullopt;
-    return platform::Rectangle{double(spot->x + kPadding), double(spot->y + kPadding), double(w), double(h)};
+    return platform::Rectangle{double(spot->x + padding_), double(spot->y + padding_), double(w), double(h)};
 }
 
 void InstantTextureAtlas::place(const std::string& name, platform::DisplayObject& object,
@@ -52,6 +53,22 @@ void InstantTextureAtlas::addTexutreToTextureAtlas_1(const platform::AssetManage
     auto image = std::make_shared<platform::Image>(texture);
     addImage(textureName, *image, isPersistentImage);
     image->dispose();
+}
+
+std::shared_ptr<platform::BitmapFont> InstantTextureAtlas::addBitmapFont(
+    const std::string& fontName, const std::shared_ptr<platform::Texture>& page,
+    platform::BitmapFontDescription description, bool isPersistentImage) {
+    for (auto& [id, glyph] : description.chars) {
+        if (glyph.width * glyph.height == 0) continue;
+        const std::string regionName = fontName + "_" + std::to_string(id);
+        const platform::Rectangle place{double(glyph.x), double(glyph.y), double(glyph.width), double(glyph.height)};
+        platform::Image picture(platform::Texture::fromTexture(page, place));
+        addImage(regionName, picture, isPersistentImage);
+        const auto region = ta_->getRegion(regionName);
+        glyph.x = int(region->x);
+        glyph.y = int(region->y);
+    }
+    return std::make_shared<platform::BitmapFont>(renderTexture_, std::move(description));
 }
 
 std::shared_ptr<platform::Image> InstantTextureAtlas::addIcon(const Icon* icon, const IconTextureAssetHelper& icons) {
@@ -91,7 +108,7 @@ void InstantTextureAtlas::clearNotPersistentsAndPacker() {
     packer_.reset(pw_, ph_);
     // The packer places the same sizes at the same spots, so the persistent regions get their places back.
     for (const auto& rect : persistentRects_) {
-        packer_.insert(int(rect.width) + 2 * kPadding, int(rect.height) + 2 * kPadding);
+        packer_.insert(int(rect.width) + 2 * padding_, int(rect.height) + 2 * padding_);
     }
 }
 
