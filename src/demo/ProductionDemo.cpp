@@ -3,6 +3,8 @@
 #include "app/GameManager.h"
 #include "app/SuperManager.h"
 #include "app/Ticker.h"
+#include "demo/FactoryScreenshot.h"
+#include "demo/GarageTripShot.h"
 #include "log/Me.h"
 #include "log/object/GarageLog.h"
 #include "log/object/CoopLog.h"
@@ -14,10 +16,9 @@
 #include "map/IMapViewHelper.h"
 #include "map/manager/MapFinder.h"
 #include "map/blockView/CoopView.h"
+#include "ui/factory/FactoryWindow.h"
 #include "map/blockView/GarageView.h"
 #include "map/blockView/StationView.h"
-#include "ui/garage/GarageTrip.h"
-#include "ui/garage/TruckOrderChoice.h"
 
 namespace orvo {
 namespace {
@@ -59,7 +60,7 @@ ProductionDemo::ProductionDemo(platform::DisplayWindow& display, platform::MainL
 // The screens in the order they are shown, each over the farm alone.
 const std::vector<ProductionDemo::Shot>& ProductionDemo::shots() {
     static const std::vector<Shot> table{
-        {"factory", &ProductionDemo::openFactory},
+        {"factory", &ProductionDemo::openFactory, FactoryScreenshot::SETTLE_SECONDS + SETTLE_SECONDS},
         {"garage", &ProductionDemo::openGarageOrders},
         {"garage-progress", &ProductionDemo::openGarageTrip},
         {"station", &ProductionDemo::openStationBoard},
@@ -80,10 +81,12 @@ const std::vector<ProductionDemo::Shot>& ProductionDemo::shots() {
 std::vector<GameTour::Screen> ProductionDemo::screens() {
     std::vector<Screen> list;
     for (const Shot& shot : shots()) {
-        list.push_back({shot.name, [this, &shot] {
+        list.push_back({shot.name,
+                        [this, &shot] {
                             windows().removeAllWindows();
                             (this->*shot.open)();
-                        }});
+                        },
+                        shot.settleSeconds});
     }
     return list;
 }
@@ -99,7 +102,15 @@ void ProductionDemo::tap(const std::string& hasBlockKey) const {
     if (auto view = viewOf(hasBlockKey)) game().mapView()->mapViewHelper().selectView(view);
 }
 
-void ProductionDemo::openFactory() { tap(FACTORY); }
+// The window slides in first; then its first recipe is chosen, as a player's next tap would.
+void ProductionDemo::openFactory() {
+    tap(FACTORY);
+    game().juggler().delayCall(
+        [] {
+            if (const auto window = FactoryScreenshot::topFactoryWindow()) FactoryScreenshot::selectFirstRecipe(*window);
+        },
+        FactoryScreenshot::SETTLE_SECONDS);
+}
 
 void ProductionDemo::openGarageOrders() { tap(GARAGE); }
 
@@ -169,12 +180,12 @@ void ProductionDemo::openTruckShop() { tap(GARAGE_WITHOUT_TRUCK); }
 // The garage's truck out to two customers, some way along.
 void ProductionDemo::startGarageTrip() const {
     const auto garage = as<GarageView>(viewOf(GARAGE));
-    if (!garage || !garage->garageLog()) return;
-    const auto& garageLog = garage->garageLog();
-    TruckOrderChoice choice(me(), garageLog);
-    for (const char* customer : {FIRST_CUSTOMER, SECOND_CUSTOMER})
-        choice.choose(me().truckGuestLogger().findAs<TruckGuestLog>(customer));
-    if (!GarageTrip::start(me(), garageLog, choice, SuperManager::ticker().currentTime() - TRIP_SECONDS_PASSED, SuperManager::localNotificationManager()))
+    if (!garage) return;
+    const KeyLogger& customers = me().truckGuestLogger();
+    const std::vector<std::shared_ptr<TruckGuestLog>> chosen{customers.findAs<TruckGuestLog>(FIRST_CUSTOMER),
+                                                            customers.findAs<TruckGuestLog>(SECOND_CUSTOMER)};
+    if (!GarageTripShot::start(me(), garage->garageLog(), chosen,
+                               SuperManager::ticker().currentTime() - TRIP_SECONDS_PASSED))
         logWarning("the garage's trip did not start");
 }
 

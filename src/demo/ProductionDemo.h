@@ -25,6 +25,7 @@ public:
         // The picture is named after it.
         std::string name;
         void (ProductionDemo::*open)();
+        double settleSeconds = SETTLE_SECONDS;
     };
     static const std::vector<Shot>& shots();
 
