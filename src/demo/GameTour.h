@@ -19,7 +19,7 @@ class GameTour {
 public:
     // Game time a screen is given to open and draw itself before its picture.
     static constexpr double SETTLE_SECONDS = 1.5;
-    static constexpr const char* PLAYER_ID = "-NhudDemoPlayer00000";
+    static constexpr const char* PLAYER_ID = "-NgameTourPlayer0000";
 
     struct Options {
         std::filesystem::path farmSavedGame;
