@@ -81,7 +81,8 @@ int main(int argc, char** argv) {
     if (settings.demo.empty()) {
         app = std::make_unique<orvo::QuenbyAOS>(settings, runtime);
     } else {
-        app = std::make_unique<orvo::DemoApp>(settings, runtime, FARM_DEMO_LEVEL30_FARM, FARM_DEMO_PANELS_FARM);
+        app = std::make_unique<orvo::DemoApp>(settings, runtime, FARM_DEMO_LEVEL30_FARM, FARM_DEMO_PANELS_FARM,
+                                                   FARM_DEMO_PRODUCTION_FARM);
     }
     app->start();
     app->loop().addHook(platform::FramePhase::Input, [&runtime](double) {

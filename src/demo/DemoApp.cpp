@@ -6,6 +6,7 @@
 #include "demo/HudDemo.h"
 #include "demo/MapDemo.h"
 #include "demo/PanelsDemo.h"
+#include "demo/ProductionDemo.h"
 #include "demo/WindowsDemo.h"
 #include "net/NetManager.h"
 #include "platform/display/Stage.h"
@@ -14,14 +15,16 @@
 namespace orvo {
 
 DemoApp::DemoApp(const AppSettings& settings, std::shared_ptr<platform::AppRuntime> runtime,
-                 std::filesystem::path level30Farm, std::filesystem::path panelsFarm)
+                 std::filesystem::path level30Farm, std::filesystem::path panelsFarm,
+                 std::filesystem::path productionFarm)
     : Orvo(settings, std::move(runtime),
            Viewport{DisplayDemo::STAGE_WIDTH, DisplayDemo::STAGE_HEIGHT, DisplayDemo::STAGE_COLOR}),
       level30Farm_(std::move(level30Farm)),
-      panelsFarm_(std::move(panelsFarm)) {}
+      panelsFarm_(std::move(panelsFarm)),
+      productionFarm_(std::move(productionFarm)) {}
 
 DemoApp::~DemoApp() {
-    hudDemo_.reset();
+    gameTour_.reset();
     windowsDemo_.reset();
     panelsDemo_.reset();
     mapDemo_.reset();
@@ -31,7 +34,7 @@ DemoApp::~DemoApp() {
 bool DemoApp::picturesItself() const {
     const std::string& demo = settings().demo;
     return demo == AppSettings::WINDOWS_DEMO || demo == AppSettings::MAP_DEMO || demo == AppSettings::PANELS_DEMO ||
-           demo == AppSettings::HUD_DEMO;
+           demo == AppSettings::HUD_DEMO || demo == AppSettings::PRODUCTION_DEMO;
 }
 
 void DemoApp::startStep() {
@@ -56,12 +59,17 @@ void DemoApp::startStep() {
             MapDemo::Options{assets, run.gameServer, {}, run.screenshotFile, run.developer}, panelsFarm_);
         panelsDemo_->build();
         endWhenFinished(*panelsDemo_);
-    } else if (run.demo == AppSettings::HUD_DEMO) {
-        hudDemo_ = std::make_unique<HudDemo>(display(), loop(), HudDemo::Options{level30Farm_, run.screenshotFile});
-        if (!hudDemo_->prepare()) return quitWith(1);
+    } else if (run.demo == AppSettings::HUD_DEMO || run.demo == AppSettings::PRODUCTION_DEMO) {
+        if (run.demo == AppSettings::HUD_DEMO) {
+            gameTour_ = std::make_unique<HudDemo>(display(), loop(), GameTour::Options{level30Farm_, run.screenshotFile});
+        } else {
+            gameTour_ = std::make_unique<ProductionDemo>(display(), loop(),
+                                                         GameTour::Options{productionFarm_, run.screenshotFile});
+        }
+        if (!gameTour_->prepare()) return quitWith(1);
         Orvo::startStep();
-        hudDemo_->start();
-        endWhenFinished(*hudDemo_);
+        gameTour_->start();
+        endWhenFinished(*gameTour_);
     } else {
         displayDemo_ = std::make_unique<DisplayDemo>(display().stage(), *juggler(), assets);
         displayDemo_->build();

@@ -8,20 +8,21 @@
 namespace orvo {
 
 class DisplayDemo;
-class HudDemo;
+class GameTour;
 class MapDemo;
 class PanelsDemo;
 class WindowsDemo;
 
 // The demo scenes of --demo on the game's own stage and loop, in place of the game: the display demo,
 // the windows demo, the map demo or the panels demo; or the game itself on the demo farm, toured by the
-// HUD demo. The windows, map, panels and HUD demos, asked for screenshots, take one of each thing they
-// show and end the run by themselves.
+// HUD demo or the production demo. The windows, map, panels, HUD and production demos, asked for
+// screenshots, take one of each thing they show and end the run by themselves.
 class DemoApp : public Orvo {
 public:
-    // The map demo's level-30 farm and the panels demo's farm are read from those saved games.
+    // The map and HUD demos' level-30 farm, the panels demo's farm and the production demo's farm are
+    // read from those saved games.
     DemoApp(const AppSettings& settings, std::shared_ptr<platform::AppRuntime> runtime,
-            std::filesystem::path level30Farm, std::filesystem::path panelsFarm);
+            std::filesystem::path level30Farm, std::filesystem::path panelsFarm, std::filesystem::path productionFarm);
     ~DemoApp() override;
 
 protected:
@@ -35,11 +36,13 @@ private:
 
     std::filesystem::path level30Farm_;
     std::filesystem::path panelsFarm_;
+    std::filesystem::path productionFarm_;
     std::unique_ptr<DisplayDemo> displayDemo_;
     std::unique_ptr<WindowsDemo> windowsDemo_;
     std::unique_ptr<MapDemo> mapDemo_;
     std::unique_ptr<PanelsDemo> panelsDemo_;
-    std::unique_ptr<HudDemo> hudDemo_;
+    // The HUD or the production demo, which run the game itself.
+    std::unique_ptr<GameTour> gameTour_;
 };
 
 }  // namespace orvo

@@ -10,9 +10,7 @@
 
 namespace orvo {
 
-namespace {
-
-std::shared_ptr<FactoryWindow> topFactoryWindow() {
+std::shared_ptr<FactoryWindow> FactoryScreenshot::topFactoryWindow() {
     const auto& windows = SuperManager::gameFrame().windowContainer().children();
     for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
         if (auto window = std::dynamic_pointer_cast<FactoryWindow>(*it)) return window;
@@ -20,7 +18,13 @@ std::shared_ptr<FactoryWindow> topFactoryWindow() {
     return nullptr;
 }
 
-}  // namespace
+void FactoryScreenshot::selectFirstRecipe(FactoryWindow& window) {
+    auto* grid = window.factoryGridContainer();
+    if (!grid) return;
+    for (std::size_t i = 0; !grid->selectedSymbol() && grid->findSymbolByIdx(i); ++i) {
+        grid->selectSymbol(grid->findSymbolByIdx(i));
+    }
+}
 
 bool FactoryScreenshot::take(platform::DisplayWindow& display, platform::Scheduler& juggler,
                              const std::shared_ptr<FactoryView>& factory, const std::filesystem::path& file) {
@@ -31,10 +35,7 @@ bool FactoryScreenshot::take(platform::DisplayWindow& display, platform::Schedul
         platform::logError("the factory window did not open for its picture");
         return false;
     }
-    auto* grid = window->factoryGridContainer();
-    for (std::size_t i = 0; !grid->selectedSymbol() && grid->findSymbolByIdx(i); ++i) {
-        grid->selectSymbol(grid->findSymbolByIdx(i));
-    }
+    selectFirstRecipe(*window);
     settle(juggler);
     return display.saveScreenshot(file.string());
 }

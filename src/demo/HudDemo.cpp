@@ -1,13 +1,7 @@
 #include "demo/HudDemo.h"
 
-#include <fstream>
-
-#include <nlohmann/json.hpp>
-
 #include "app/GameManager.h"
 #include "app/SuperManager.h"
-#include "app/MyGameRoutine.h"
-#include "app/Ticker.h"
 #include "data/DataManager.h"
 #include "eventType/TransitionType.h"
 #include "data/block/Block.h"
@@ -24,10 +18,7 @@
 #include "map/blockView/GinsengFieldView.h"
 #include "map/blockView/PetHouseView.h"
 #include "map/blockView/PetView.h"
-#include "net/LocalStoreManager.h"
 #include "platform/core/Log.h"
-#include "platform/display/TouchProcessor.h"
-#include "platform/skeleton/Armature.h"
 #include "toolkit/ui/ContainerHelper.h"
 #include "toolkit/ui/GridContainer.h"
 #include "ui/celebration/LevelUpWindow.h"
@@ -35,8 +26,6 @@
 #include "ui/gacha/GachaWheelWindow.h"
 #include "ui/gacha/GachaWindow.h"
 #include "ui/quest/QuestWindow.h"
-#include "ui/window/LogoWindow.h"
-#include "demo/WindowsDemo.h"
 
 namespace orvo {
 namespace {
@@ -70,92 +59,11 @@ W* topWindow() {
 }  // namespace
 
 HudDemo::HudDemo(platform::DisplayWindow& display, platform::MainLoop& loop, Options options)
-    : display_(display), loop_(loop), options_(std::move(options)) {}
+    : GameTour(display, loop, std::move(options), "HUD demo", true) {}
 
 std::vector<std::string> HudDemo::screenNames() {
     return {"quest",  "achievements", "attendance", "silo",     "silo-selling", "gacha",    "gacha-wheel",
             "pet",    "ginseng",      "animal",     "monument", "salesman",     "level-up"};
-}
-
-bool HudDemo::prepare() {
-    LocalStoreManager& store = SuperManager::localStoreManager();
-    const nlohmann::json current = store.data(LocalStoreManager::ID_KEY);
-    if (current.is_string() && current.get<std::string>() != PLAYER_ID) {
-        platform::logError("HUD demo: the data folder holds a player's game; give the demo a folder of its own (--data-dir)");
-        return false;
-    }
-    std::ifstream in(options_.farmSavedGame);
-    nlohmann::json farm = nlohmann::json::parse(in, nullptr, false);
-    if (!farm.is_object()) {
-        platform::logError("HUD demo: the demo farm " + options_.farmSavedGame.filename().string() + " cannot be read");
-        return false;
-    }
-    store.data(LocalStoreManager::ID_KEY, PLAYER_ID);
-    store.data(PLAYER_ID, farm);
-    store.save();
-    return true;
-}
-
-void HudDemo::start() {
-    screens_ = screens();
-    loop_.addHook(platform::FramePhase::Animation, [this](double elapsed) { onFrame(elapsed); });
-}
-
-bool HudDemo::inFreePlay() const {
-    return SuperManager::hasGameFrame() && game().gameRoutine() &&
-           SuperManager::ticker().contains(game().gameRoutine().get());
-}
-
-void HudDemo::onFrame(double elapsedSeconds) {
-    if (finished_) return;
-    if (!freePlay_) {
-        tapAwayTheLogo();
-        if (!inFreePlay()) return;
-        freePlay_ = true;
-        waiting_ = SETTLE_SECONDS;
-        return;
-    }
-    waiting_ -= elapsedSeconds;
-    if (waiting_ > 0) return;
-    if (next_ == 0) {
-        capture("");
-    } else {
-        capture(screens_[next_ - 1].name);
-    }
-    if (next_ == screens_.size()) {
-        windows().removeAllWindows();
-        finished_ = true;
-        return;
-    }
-    openNext();
-}
-
-void HudDemo::openNext() {
-    const Screen& screen = screens_[next_++];
-    screen.open();
-    waiting_ = screen.settleSeconds;
-}
-
-// A player's run starts with the logo, which a tap sends away once it plays.
-void HudDemo::tapAwayTheLogo() {
-    if (logoTapped_ || !SuperManager::hasGameFrame()) return;
-    LogoWindow* logo = topWindow<LogoWindow>();
-    if (!logo || !logo->armature() || !logo->armature()->animation().isPlaying()) return;
-    logoTapped_ = true;
-    tapCentreOf(game().main());
-}
-
-void HudDemo::tapCentreOf(const platform::DisplayObject& object) {
-    const platform::Rectangle bounds = object.getBounds(nullptr);
-    const double x = bounds.x + bounds.width / 2, y = bounds.y + bounds.height / 2;
-    display_.touchProcessor().injectTouch(0, platform::TouchPhase::Began, x, y);
-    display_.touchProcessor().injectTouch(0, platform::TouchPhase::Ended, x, y);
-}
-
-void HudDemo::capture(const std::string& name) {
-    const std::filesystem::path file =
-        name.empty() ? options_.screenshotBase : WindowsDemo::screenshotFile(options_.screenshotBase, name);
-    if (!display_.saveScreenshot(file.string())) failed_ = true;
 }
 
 std::vector<HudDemo::Screen> HudDemo::screens() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "DeliveryTest.h"
+#include "demo/GarageTripShot.h"
 #include "tests/support/GeneratedArt.h"
 #include "platform/display/BitmapFont.h"
 #include "platform/display/DisplayWindow.h"
@@ -14,9 +15,7 @@
 #include "toolkit/ui/GridContainer.h"
 #include "ui/garage/GarageCarWindow.h"
 #include "ui/garage/GarageProgressWindow.h"
-#include "ui/garage/GarageTrip.h"
 #include "ui/garage/GarageWindow.h"
-#include "ui/garage/TruckOrderChoice.h"
 #include "ui/station/StationBoard.h"
 #include "ui/station/StationProgressWindow.h"
 #include "ui/station/StationWindow.h"
@@ -107,10 +106,7 @@ protected:
 
     // The trip of two orders, 100 s under way.
     std::shared_ptr<GarageProgressWindow> shootGarageTrip() {
-        TruckOrderChoice choice(me, garage->garageLog());
-        choice.choose(customer("22_1"));
-        choice.choose(customer("22_4"));
-        GarageTrip::start(me, garage->garageLog(), choice, now(), SuperManager::localNotificationManager());
+        if (!GarageTripShot::start(me, garage->garageLog(), {customer("22_1"), customer("22_4")}, now())) return nullptr;
         passSeconds(100);
         windows().openGarageProgressWindow(garage);
         settle();

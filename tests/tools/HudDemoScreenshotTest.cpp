@@ -14,6 +14,7 @@
 #include "net/LocalStoreManager.h"
 #include "platform/media/BitmapData.h"
 #include "tests/support/FarmServerProcess.h"
+#include "tests/tools/PictureDifference.h"
 
 namespace {
 
@@ -83,13 +84,9 @@ TEST_F(HudDemoScreenshotTest, WritesTheHudAndOnePictureOfEachScreenOverIt) {
         all[screen] = &shots[screen];
     }
     for (auto first = all.begin(); first != all.end(); ++first)
-        for (auto second = std::next(first); second != all.end(); ++second) {
-            int differing = 0;
-            for (int y = 0; y < kStageHeight; y += 8)
-                for (int x = 0; x < kStageWidth; x += 8)
-                    if (first->second->getPixel(x, y) != second->second->getPixel(x, y)) ++differing;
-            EXPECT_GT(differing, 100) << first->first << " and " << second->first << " look alike";
-        }
+        for (auto second = std::next(first); second != all.end(); ++second)
+            EXPECT_GT(differingSamples(*first->second, *second->second), 100)
+                << first->first << " and " << second->first << " look alike";
 }
 
 // A data folder holding a player's game is left alone: the demo would put its farm in the player's

@@ -12,6 +12,7 @@
 #include "demo/WindowsDemo.h"
 #include "platform/media/BitmapData.h"
 #include "tests/support/FarmServerProcess.h"
+#include "tests/tools/PictureDifference.h"
 #include "ui/celebration/LevelUpWindow.h"
 #include "ui/symbol/LevelUpGainSymbol.h"
 
@@ -82,13 +83,9 @@ TEST_F(WindowsDemoScreenshotTest, WritesOnePictureOfEachWindowOverTheDimmedScene
         EXPECT_LT(rgb & 0xFF, DisplayDemo::STAGE_COLOR & 0xFF) << window;
     }
     for (auto first = shots.begin(); first != shots.end(); ++first)
-        for (auto second = std::next(first); second != shots.end(); ++second) {
-            int differing = 0;
-            for (int y = 0; y < DisplayDemo::STAGE_HEIGHT; y += 8)
-                for (int x = 0; x < DisplayDemo::STAGE_WIDTH; x += 8)
-                    if (first->second.getPixel(x, y) != second->second.getPixel(x, y)) ++differing;
-            EXPECT_GT(differing, 100) << first->first << " and " << second->first << " look alike";
-        }
+        for (auto second = std::next(first); second != shots.end(); ++second)
+            EXPECT_GT(differingSamples(first->second, second->second), 100)
+                << first->first << " and " << second->first << " look alike";
 
     // The level-up window's buttons stand inside its back, and its reward amounts (black text) show
     // with no button over them.

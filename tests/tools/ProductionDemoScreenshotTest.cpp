@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include <unistd.h>
+
+#include "demo/DisplayDemo.h"
+#include "demo/ProductionDemo.h"
+#include "demo/WindowsDemo.h"
+#include "platform/media/BitmapData.h"
+#include "tests/support/FarmServerProcess.h"
+#include "tests/tools/PictureDifference.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using orvo::DisplayDemo;
+using orvo::ProductionDemo;
+
+// The real binary's production demo, headless against a farm-server on loopback, in a data folder of
+// its own: one stage-sized picture of each window, no two alike, and no object of the tour missing
+// from the farm (each one the tour could not find or open is logged).
+TEST(ProductionDemoScreenshotTest, WritesADifferentPictureOfEachProductionWindow) {
+    const fs::path folder = fs::temp_directory_path() / ("farm-production-shot-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const fs::path base = folder / "production.png";
+    int exitCode = -1;
+    {
+        FarmServerProcess server;
+        std::ostringstream command;
+        command << "FARM_DB_SECRET=" << server.secret() << " \"" << FARM_BINARY_DIR
+                << "/bin/farm\" --demo production --headless --screenshot " << base << " --game-server "
+                << server.baseUrl() << " --database " << server.baseUrl() << " --data-dir " << (folder / "data")
+                << " --assets " << (fs::path(FARM_BINARY_DIR) / "assets") << " > " << (folder / "log.txt")
+                << " 2>&1";
+        exitCode = std::system(command.str().c_str());
+    }
+    const std::string log = (std::ostringstream() << std::ifstream(folder / "log.txt").rdbuf()).str();
+    EXPECT_EQ(exitCode, 0) << log;
+    EXPECT_EQ(log.find("production demo:"), std::string::npos) << log;
+    std::map<std::string, platform::BitmapData> shots;
+    for (const ProductionDemo::Shot& shot : ProductionDemo::shots()) {
+        const fs::path file = orvo::WindowsDemo::screenshotFile(base, shot.name);
+        ASSERT_TRUE(fs::exists(file)) << file.filename() << " was not written";
+        shots[shot.name] = platform::BitmapData::load(file.string());
+        EXPECT_EQ(shots[shot.name].width(), DisplayDemo::STAGE_WIDTH) << shot.name;
+        EXPECT_EQ(shots[shot.name].height(), DisplayDemo::STAGE_HEIGHT) << shot.name;
+    }
+    for (auto first = shots.begin(); first != shots.end(); ++first)
+        for (auto second = std::next(first); second != shots.end(); ++second)
+            EXPECT_GT(differingSamples(first->second, second->second), 100)
+                << first->first << " and " << second->first << " look alike";
+    fs::remove_all(folder);
+}
+
+}  // namespace
