@@ -84,6 +84,12 @@ protected:
         game.tap(*view.body());
         game.runFor(0.5);
     }
+    // A tap on the building on the map; the window of that class it opens, or null.
+    template <typename W>
+    static W* openFromTheMap(GameSession& game, const BlockView& building) {
+        tapOnTheMap(game, building);
+        return started<W>(game);
+    }
     static std::shared_ptr<BlockView> viewOf(GameSession& game, const std::string& key) {
         return game.game().mapView()->finder().getChildByHasBlockKey(key);
     }
@@ -128,8 +134,7 @@ TEST_F(ProductionEndToEndTest, TwoBakeryJobsAreQueuedInItsWindowAndCollectedOneT
     ASSERT_TRUE(bakery) << "the bakery stands on the farm";
     const std::int64_t wheat = me.findQty(WHEAT), bread = me.findQty(BREAD);
 
-    tapOnTheMap(game, *bakery);
-    FactoryWindow* windowShown = started<FactoryWindow>(game);
+    FactoryWindow* windowShown = openFromTheMap<FactoryWindow>(game, *bakery);
     ASSERT_TRUE(windowShown) << "the FactoryWindow opens";
     FactoryWindow& window = *windowShown;
     RecipeSymbol& breadCard = *window.findSymbolByIdx(BREAD_CARD);
@@ -173,8 +178,7 @@ TEST_F(ProductionEndToEndTest, ATruckLoadedForTwoCustomersBringsTheirPayWhenTheG
     ASSERT_TRUE(garage) << "the first garage stands on the farm";
     const std::int64_t eggs = me.findQty(EGGS), feed = me.findQty(COW_FEED), coins = me.coin();
 
-    tapOnTheMap(game, *garage);
-    GarageWindow* windowShown = started<GarageWindow>(game);
+    GarageWindow* windowShown = openFromTheMap<GarageWindow>(game, *garage);
     ASSERT_TRUE(windowShown) << "the GarageWindow opens";
     GarageWindow& window = *windowShown;
     for (const char* customer : {"22_1", "22_4"}) {
@@ -214,8 +218,7 @@ TEST_F(ProductionEndToEndTest, TheStationBoardIsFilledFromTheSiloAndItsBonusTake
     Me& me = game.game().localPlayer();
     const auto station = viewOf(game, STATION_KEY);
     ASSERT_TRUE(station) << "the station stands on the farm";
-    tapOnTheMap(game, *station);
-    StationWindow* windowShown = started<StationWindow>(game);
+    StationWindow* windowShown = openFromTheMap<StationWindow>(game, *station);
     ASSERT_TRUE(windowShown) << "the StationWindow opens";
     StationWindow& window = *windowShown;
     const auto record = stationOf(me);
@@ -309,8 +312,7 @@ TEST_F(ProductionEndToEndTest, TwoVillagersSeatedInTheCoopBuildingEarnItsRewardW
     const auto building = viewOf(game, COOP_PRESET);
     ASSERT_TRUE(building) << "the co-op building stands on the farm";
 
-    tapOnTheMap(game, *building);
-    CoopWindow* setupShown = started<CoopWindow>(game);
+    CoopWindow* setupShown = openFromTheMap<CoopWindow>(game, *building);
     ASSERT_TRUE(setupShown) << "the CoopWindow opens";
     CoopWindow& setup = *setupShown;
     ASSERT_TRUE(setup.startBtn());
