@@ -93,8 +93,11 @@ protected:
         touch(TouchPhase::Ended, finger);
     }
 
-    // A tap on the middle of what the object shows.
-    void tapOn(const std::string& key) { tapAt(middleOf(*viewOf(key))); }
+    // A tap on the body of the hen, below and behind its head.
+    void tapHen(const std::string& key) {
+        const platform::Rectangle bounds = viewOf(key)->getBounds(nullptr);
+        tapAt({bounds.x + bounds.width * 0.6, bounds.y + bounds.height * 0.75});
+    }
     static Point middleOf(const platform::DisplayObject& object) {
         const platform::Rectangle bounds = object.getBounds(nullptr);
         return {bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
@@ -167,6 +170,34 @@ TEST_F(FarmingLoopEndToEndTest, OneSeedStrokeSowsThreeFieldsThatRipenAndAFullSil
     EXPECT_EQ(me().findQty("70_1"), rice + 2) << "a whole field, past the capacity";
     EXPECT_EQ(floatingTexts(), std::vector<std::string>(1, SiloSpaceAlert::TEXT));
     game.screenshot("farming-harvest");
+
+    expectTheNextStartFindsTheFarmAsLeft();
+}
+
+TEST_F(FarmingLoopEndToEndTest, OneFeedStrokeFeedsTheHungryHerdAndEachHenLaysForTheHandOnce) {
+    GameSession& game = play();
+    const std::vector<std::string> herd{"m_20", "m_21", "m_22"};
+    lookAt("m_21");
+    // m_20 grazes behind a rock of the map: the herd is tapped on m_22.
+    tapHen("m_22");
+    const auto feed = awaitPanel<AnimalFeedPanel>();
+    ASSERT_TRUE(feed);
+    stroke(*feed->feedTool(), {diamond("m_22"), diamond("m_22"), diamond("m_21"), diamond("m_20")});
+    for (const auto& hen : herd) EXPECT_FALSE(animalLog(hen)->isHungry()) << hen;
+    EXPECT_EQ(me().findQty("70_1"), 0) << "one rice for each hen";
+
+    game.runFor(EGG_SECONDS + 1);
+    for (const auto& hen : herd) EXPECT_GT(animalLog(hen)->qty(), 0) << hen << " has laid nothing";
+    std::vector<std::int64_t> laid;
+    for (const auto& hen : herd) laid.push_back(animalLog(hen)->qty());
+    const std::int64_t eggs = me().findQty(EGG);
+    map().hidePanels();
+    tapHen("m_22");
+    const auto hand = awaitPanel<AnimalGatherPanel>();
+    ASSERT_TRUE(hand);
+    stroke(*hand->getSymbolByIdx(0), {animalBox("m_22"), animalBox("m_22"), animalBox("m_21"), animalBox("m_20")});
+    EXPECT_EQ(me().findQty(EGG), eggs + 3) << "one egg for each hen entered";
+    for (std::size_t k = 0; k < herd.size(); ++k) EXPECT_EQ(animalLog(herd[k])->qty(), laid[k] - 1) << herd[k];
 
     expectTheNextStartFindsTheFarmAsLeft();
 }
