@@ -26,7 +26,9 @@ namespace {
 // The demo farm's objects.
 constexpr const char* RIPE_FIELD = "m_1";
 constexpr const char* GROWING_FIELD = "m_2";
+constexpr const char* EMPTY_FIELD = "m_3";
 constexpr const char* TREE = "m_5";
+constexpr const char* HUNGRY_CHICKEN = "m_6";
 constexpr const char* FED_CHICKEN = "m_7";
 constexpr const char* PET_HOUSE = "m_11";
 constexpr const char* GINSENG_FIELD = "m_13";
@@ -57,6 +59,8 @@ const std::vector<PanelsDemo::Shot>& PanelsDemo::shots() {
         {"ripe-field-bar", [](PanelsDemo& demo) { return demo.tap(RIPE_FIELD); }},
         {"tree-bar", [](PanelsDemo& demo) { return demo.tap(TREE); }},
         {"animal-bar", [](PanelsDemo& demo) { return demo.tap(FED_CHICKEN); }},
+        {"sow", [](PanelsDemo& demo) { return demo.tap(EMPTY_FIELD); }},
+        {"animal-feed", [](PanelsDemo& demo) { return demo.tap(HUNGRY_CHICKEN); }},
         {"construction", [](PanelsDemo& demo) { return demo.viewOf(siteKey()); }},
         {"skip-construction",
          [](PanelsDemo& demo) {
