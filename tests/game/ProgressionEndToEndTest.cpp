@@ -1,16 +1,20 @@
 // Progression played through the real game against a farm-server: a sickle stroke over ripe fields
 // that carries the experience past the level's span, the level-up window it opens when the finger
 // lifts and the new level's quests in the column; a quest met by sowing and harvesting, booked by
-// its cell, that gives its follow-up.
+// its cell, that gives its follow-up; the attendance of the next start and a last start that keeps
+// all of it.
 #include "GameSession.h"
 
 #include "data/DataQty.h"
 #include "log/object/FieldLog.h"
+#include "manager/AttendanceManager.h"
 #include "manager/QuestManager.h"
 #include "map/MapView.h"
 #include "map/blockView/FieldView.h"
 #include "map/manager/MapFinder.h"
 #include "platform/display/TouchProcessor.h"
+#include "ui/attendance/AttendanceGainSymbol.h"
+#include "ui/attendance/AttendanceWindow.h"
 #include "ui/celebration/LevelUpWindow.h"
 #include "ui/gnb/GNBContainer.h"
 #include "ui/gnb/GNBQuestPanel.h"
@@ -236,6 +240,65 @@ TEST_F(ProgressionEndToEndTest, AQuestMetBySowingAndHarvestingIsBookedByItsCellA
     EXPECT_EQ(std::find(column.begin(), column.end(), "76_1"), column.end()) << "the booked quest leaves";
     EXPECT_NE(std::find(column.begin(), column.end(), "76_2"), column.end()) << "the follow-up quest comes";
     EXPECT_NE(questCell("76_2"), nullptr);
+}
+
+// The level reached by the stroke survives the next starts: with the day's attendance reward due,
+// its window opens before the farm, the day's cell pays and sets the next time; a last start from
+// the local store finds the level, the quests, the reward and the attendance as they were left.
+TEST_F(ProgressionEndToEndTest, TheNextStartsKeepTheLevelAndPayTheDaysAttendanceOnce) {
+    GameSession& game = startNearTheLevelsEnd();
+    strokeTheSickleOverTheRipeFields();
+    liftTheFinger();
+    ASSERT_TRUE(game.runUntil([&] { return levelUpWindowShown(); }, 10));
+    confirmTheLevelUp();
+    const nlohmann::json played = game.game().localPlayer().toJSON();
+    const std::int64_t coins = game.game().localPlayer().coin();
+    session.reset();
+
+    {
+        LocalStoreManager store("orvo", dataDir);
+        nlohmann::json stored = store.data(RETURNING_ID);
+        stored["attendanceLog"] = {{"k", "46_1"}, {"s", 0}, {"e", 2000000000}, {"n", -1}, {"i", 1}};
+        store.data(RETURNING_ID, stored);
+        store.save();
+    }
+    GameSession& next = startSession({true});
+    ASSERT_TRUE(next.runUntil([&] { return next.isStarted<AttendanceWindow>(); }, 30));
+    EXPECT_FALSE(next.inFreePlay()) << "the farm waits for the attendance";
+    Me& restored = next.game().localPlayer();
+    AttendanceWindow& attendance = *next.top<AttendanceWindow>();
+    ASSERT_NE(attendance.dayCell(), nullptr);
+    const auto dayGain = SuperManager::attendanceManager().findNextGain(*restored.attendanceLog());
+    ASSERT_NE(dayGain, nullptr);
+    const std::int64_t before = restored.findQty(dayGain->key());
+    next.tap(*attendance.dayCell());
+    EXPECT_EQ(restored.attendanceLog()->idx(), 2);
+    const std::int64_t nextTime = restored.attendanceLog()->nextTime();
+    EXPECT_GT(nextTime, SuperManager::ticker().currentTime());
+    EXPECT_EQ(restored.findQty(dayGain->key()), before + dayGain->qty());
+    // Once paid, the day has no cell to tap any more, or a tap on it pays nothing.
+    if (AttendanceGainSymbol* paid = attendance.dayCell()) next.tap(*paid);
+    EXPECT_EQ(restored.findQty(dayGain->key()), before + dayGain->qty()) << "the day's cell pays once";
+    ASSERT_TRUE(attendance.closeBtn()->visible());
+    next.tap(*attendance.closeBtn());
+    ASSERT_TRUE(next.runUntil([&] { return next.inFreePlay(); }, 30));
+    const std::int64_t attended = dayGain->key() == Param::COIN_KEY ? dayGain->qty() : 0;
+    EXPECT_EQ(restored.coin(), coins + attended);
+    session.reset();
+
+    GameSession& last = startSession({true});
+    ASSERT_TRUE(last.runUntil([&] { return last.inFreePlay(); }, 30)) << "no attendance is due any more";
+    EXPECT_EQ(last.top<AttendanceWindow>(), nullptr);
+    Me& kept = last.game().localPlayer();
+    EXPECT_EQ(kept.lv(), 4);
+    EXPECT_EQ(kept.xp(), std::int64_t(RIPE_FIELDS.size()) - XP_SHORT_OF_THE_SPAN);
+    EXPECT_EQ(kept.coin(), coins + attended);
+    EXPECT_EQ(kept.findQty(dayGain->key()), before + dayGain->qty());
+    EXPECT_EQ(kept.attendanceLog()->idx(), 2);
+    EXPECT_EQ(kept.attendanceLog()->nextTime(), nextTime);
+    EXPECT_EQ(kept.toJSON()["questLog"], played["questLog"]);
+    EXPECT_EQ(kept.toJSON()["fieldLog"], played["fieldLog"]) << "the harvested fields stay empty";
+    EXPECT_EQ(last.game().gnbContainer()->xpGage().lv(), 4);
 }
 
 }  // namespace orvo::test
