@@ -1,0 +1,304 @@
+// Progression played through the real game against a farm-server: a sickle stroke over ripe fields
+// that carries the experience past the level's span, the level-up window it opens when the finger
+// lifts and the new level's quests in the column; a quest met by sowing and harvesting, booked by
+// its cell, that gives its follow-up; the attendance of the next start and a last start that keeps
+// all of it.
+#include "GameSession.h"
+
+#include "data/DataQty.h"
+#include "log/object/FieldLog.h"
+#include "manager/AttendanceManager.h"
+#include "manager/QuestManager.h"
+#include "map/MapView.h"
+#include "map/blockView/FieldView.h"
+#include "map/manager/MapFinder.h"
+#include "platform/display/TouchProcessor.h"
+#include "ui/attendance/AttendanceGainSymbol.h"
+#include "ui/attendance/AttendanceWindow.h"
+#include "ui/celebration/LevelUpWindow.h"
+#include "ui/gnb/GNBContainer.h"
+#include "ui/gnb/GNBQuestPanel.h"
+#include "ui/gnb/QuestLogSymbol.h"
+#include "ui/quest/QuestWindow.h"
+#include "toolkit/ui/GridContainer.h"
+#include "ui/gnb/XpGage.h"
+#include "ui/panel/DragHitTest.h"
+#include "ui/panel/FieldGatherPanel.h"
+#include "ui/panel/SowPanel.h"
+#include "ui/symbol/DataDragSymbol.h"
+#include "ui/symbol/NewDragSymbol.h"
+
+namespace orvo::test {
+namespace {
+
+// The level-3 farm's four rice fields m_1 to m_4 are ripe; each gives one point of experience.
+constexpr std::int64_t XP_SHORT_OF_THE_SPAN = 3;
+const std::vector<std::string> RIPE_FIELDS{"m_1", "m_2", "m_3", "m_4"};
+
+class ProgressionEndToEndTest : public GameServerTest {
+protected:
+    // The level-3 farm with the experience three points short of the span, in free play.
+    GameSession& startNearTheLevelsEnd() {
+        nlohmann::json saved = readFixture("game/level3-farm.json");
+        saved["itemLog"][Param::XP_KEY] = SPAN_OF_LEVEL_THREE - XP_SHORT_OF_THE_SPAN;
+        storeSavedGame(RETURNING_ID, saved);
+        GameSession& game = startSession({true});
+        EXPECT_TRUE(game.runUntil([&] { return game.inFreePlay(); }, 30)) << "free play did not begin";
+        EXPECT_EQ(std::int64_t(DataManager::current().getLevel(3)->xpGap()), SPAN_OF_LEVEL_THREE);
+        return game;
+    }
+
+    MapView& map() { return *session->game().mapView(); }
+    std::shared_ptr<BlockView> viewOf(const std::string& key) { return map().finder().getChildByHasBlockKey(key); }
+    // The point (dx, dy) from where the view stands, on the stage.
+    platform::Point besideView(const std::string& key, double dx, double dy) {
+        const auto view = viewOf(key);
+        return view->parent()->localToGlobal({view->x() + dx, view->y() + dy});
+    }
+    // A finger whose hit point (lifted above the finger) is the middle of the field's box.
+    platform::Point fieldFinger(const std::string& key) {
+        const DragHitTest::Box box = DragHitTest::FIELD_BOX;
+        return besideView(key, box.left + box.width / 2 - DragHitTest::BOX_FINGER_DX,
+                          box.top + box.height / 2 - DragHitTest::BOX_FINGER_DY);
+    }
+    template <class Panel>
+    std::shared_ptr<Panel> panelOnTheMap() {
+        for (const auto& child : map().panelContainer().children())
+            if (auto panel = std::dynamic_pointer_cast<Panel>(child)) return panel;
+        return nullptr;
+    }
+    std::shared_ptr<FieldGatherPanel> sicklePanel() { return panelOnTheMap<FieldGatherPanel>(); }
+    platform::Point fieldMiddle(const std::string& key) { return besideView(key, 0, viewOf(key)->size() * 25.0); }
+    void strokeFrom(const platform::DisplayObject& icon, const std::vector<platform::Point>& points) {
+        const platform::Rectangle bounds = icon.getBounds(nullptr);
+        const platform::Point finger{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
+        touch(platform::TouchPhase::Began, finger);
+        touch(platform::TouchPhase::Moved, finger + platform::Point{30, 0});
+        for (const auto& at : points) touch(platform::TouchPhase::Moved, lastFinger = at);
+    }
+    void touch(platform::TouchPhase phase, const platform::Point& at) {
+        session->app().display().touchProcessor().injectTouch(0, phase, at.x, at.y);
+        session->step();
+    }
+
+    // A tap on the first field opens the sickle; the finger takes it and crosses every ripe field,
+    // and stays down on the last.
+    void strokeTheSickleOverTheRipeFields() {
+        strokeTheSickleOver(RIPE_FIELDS);
+    }
+    void strokeTheSickleOver(const std::vector<std::string>& fields) {
+        const platform::Point field = fieldMiddle(fields.front());
+        session->tap(field.x, field.y);
+        ASSERT_TRUE(session->runUntil([&] { return sicklePanel() != nullptr; }, 5)) << "no sickle on the field";
+        session->runFor(0.5);
+        // The first move onto the tapped field arms the stroke; the crossing starts with the next.
+        std::vector<platform::Point> points{fieldFinger(fields.front())};
+        for (const auto& key : fields) points.push_back(fieldFinger(key));
+        strokeFrom(*sicklePanel()->getSymbolByIdx(0)->icon(), points);
+    }
+    // A tap on the first field opens the seeds; the rice is dragged over the fields and lifted.
+    void sowRiceOver(const std::vector<std::string>& fields) {
+        const platform::Point field = fieldMiddle(fields.front());
+        session->tap(field.x, field.y);
+        ASSERT_TRUE(session->runUntil([&] {
+            const auto panel = panelOnTheMap<SowPanel>();
+            return panel && panel->getSymbolByIdx(0);
+        }, 5)) << "no seeds on the field";
+        session->runFor(0.5);
+        const auto rice = std::dynamic_pointer_cast<DataDragSymbol>(panelOnTheMap<SowPanel>()->getSymbolByIdx(0));
+        ASSERT_EQ(rice->data()->key(), "70_1");
+        std::vector<platform::Point> points{fieldMiddle(fields.front())};
+        for (const auto& key : fields) points.push_back(fieldMiddle(key));
+        strokeFrom(*rice->icon(), points);
+        liftTheFinger();
+    }
+    std::shared_ptr<QuestLogSymbol> questCell(const std::string& key) {
+        for (const auto& cell : session->game().gnbContainer()->gnbQuestPanel()->gridContainer()->symbols())
+            if (auto quest = std::dynamic_pointer_cast<QuestLogSymbol>(cell); quest && quest->questLog()->key() == key)
+                return quest;
+        return nullptr;
+    }
+    void liftTheFinger() { touch(platform::TouchPhase::Ended, lastFinger); }
+
+    // Confirms the open level-up window and plays on to free play.
+    void confirmTheLevelUp() {
+        session->tap(*session->top<LevelUpWindow>()->okButton());
+        ASSERT_TRUE(session->runUntil([&] { return !session->top<LevelUpWindow>(); }, 10));
+        session->closeDialoguesUntilFreePlay();
+        session->runFor(2);
+    }
+    bool levelUpWindowShown() {
+        LevelUpWindow* window = session->top<LevelUpWindow>();
+        return window && window->phase() == Window::Phase::Started && window->hasContent();
+    }
+    std::vector<std::string> questColumn() {
+        std::vector<std::string> column;
+        for (const auto& quest : SuperManager::questManager().findQuestLogsInColumnOrder())
+            column.push_back(quest->key());
+        return column;
+    }
+
+    static std::int64_t levelCoins(int lv) {
+        std::int64_t coins = 0;
+        for (const auto& gain : DataManager::current().getLevel(lv)->gains())
+            if (gain->key() == Param::COIN_KEY) coins += gain->qty();
+        return coins;
+    }
+
+    static constexpr std::int64_t SPAN_OF_LEVEL_THREE = 50;
+    platform::Point lastFinger;
+};
+
+}  // namespace
+
+// The stroke harvests every ripe field; the experience flies into the gauge, which fills and rolls
+// over while the finger is still down. The level-up waits for the lift, then its window shows the
+// level's rewards, credited once: the confirm's flight to the HUD pays nothing more, and free play
+// gives the new level's quests into the column.
+TEST_F(ProgressionEndToEndTest, ASickleStrokeOverRipeFieldsLevelsUpOnceWhenTheFingerLifts) {
+    GameSession& game = startNearTheLevelsEnd();
+    GameManager& manager = game.game();
+    Me& me = manager.localPlayer();
+    const std::int64_t coins = me.coin();
+    const std::int64_t rice = me.findQty("70_1");
+
+    strokeTheSickleOverTheRipeFields();
+    for (const auto& key : RIPE_FIELDS)
+        EXPECT_FALSE(std::dynamic_pointer_cast<FieldView>(viewOf(key))->fieldLog()->hasSowed()) << key << " harvested";
+    EXPECT_EQ(me.findQty("70_1"), rice + 2 * std::int64_t(RIPE_FIELDS.size()));
+    game.runFor(4);
+    EXPECT_EQ(me.lv(), 3) << "no level-up under the finger";
+    EXPECT_EQ(game.top<LevelUpWindow>(), nullptr);
+    EXPECT_GE(manager.gnbContainer()->xpGage().controller().showingValue, double(SPAN_OF_LEVEL_THREE))
+        << "the experience reached the gauge and filled it";
+
+    liftTheFinger();
+    ASSERT_TRUE(game.runUntil([&] { return levelUpWindowShown(); }, 10));
+    const std::int64_t rolledOver = RIPE_FIELDS.size() - XP_SHORT_OF_THE_SPAN;
+    EXPECT_EQ(me.lv(), 4);
+    EXPECT_EQ(me.xp(), rolledOver);
+    EXPECT_EQ(me.coin(), coins + levelCoins(4));
+    game.screenshot("progression-level-up");
+    confirmTheLevelUp();
+    EXPECT_EQ(me.lv(), 4);
+    EXPECT_EQ(me.coin(), coins + levelCoins(4)) << "the flight to the HUD pays nothing more";
+    EXPECT_EQ(manager.gnbContainer()->coinGage().showingValue, double(coins + levelCoins(4)));
+    EXPECT_EQ(manager.gnbContainer()->xpGage().lv(), 4);
+    EXPECT_EQ(manager.gnbContainer()->xpGage().controller().showingValue, double(rolledOver));
+    const std::vector<std::string> column = questColumn();
+    for (const char* levelFour : {"76_7", "76_8"})
+        EXPECT_NE(std::find(column.begin(), column.end(), levelFour), column.end()) << levelFour << " in the column";
+}
+
+// The first quest asks for four rice gathered after it was given: the rice owned does not count, two
+// fields sown and harvested do. A tap on its cell books the rewards once and opens its window;
+// closing it flies the rewards without paying again and gives the follow-up quest.
+TEST_F(ProgressionEndToEndTest, AQuestMetBySowingAndHarvestingIsBookedByItsCellAndGivesTheNext) {
+    nlohmann::json saved = readFixture("game/level3-farm.json");
+    saved["itemLog"]["70_1"] = 10;
+    for (const auto& key : RIPE_FIELDS)
+        saved["fieldLog"][key] = {{"d", 0}, {"f", ""}, {"ff", ""}, {"q", 2}, {"s", 0}, {"z", 0}};
+    saved["questLog"]["76_1"] = {{"k", "76_1"}, {"o", 1}, {"c", 0}, {"s", 0},
+                                 {"q", {{{"k", "49_1"}, {"i", 0}, {"q", 0}, {"c", 0}}}}};
+    storeSavedGame(RETURNING_ID, saved);
+    GameSession& game = startSession({true});
+    ASSERT_TRUE(game.runUntil([&] { return game.inFreePlay(); }, 30));
+    Me& me = game.game().localPlayer();
+    ASSERT_NE(questCell("76_1"), nullptr) << "the quest in the column";
+    const QuestLogPtr quest = questCell("76_1")->questLog();
+    game.runFor(2);
+    EXPECT_FALSE(quest->isEnough()) << "rice owned before counts for nothing";
+
+    const std::vector<std::string> sown{"m_1", "m_2"};
+    sowRiceOver(sown);
+    for (const auto& key : sown)
+        EXPECT_TRUE(std::dynamic_pointer_cast<FieldView>(viewOf(key))->fieldLog()->hasFruit()) << key << " sown";
+    EXPECT_EQ(me.findQty("70_1"), 8);
+    game.runFor(32);
+    strokeTheSickleOver(sown);
+    liftTheFinger();
+    game.runFor(2);
+    EXPECT_EQ(me.findQty("70_1"), 12);
+    EXPECT_TRUE(quest->isEnough()) << "two fields harvested gather four rice";
+
+    const std::int64_t coins = me.coin();
+    const std::int64_t cash = me.findQty("18_1");
+    game.tap(*questCell("76_1"));
+    ASSERT_TRUE(game.runUntil([&] { return game.isStarted<QuestWindow>(); }, 10));
+    EXPECT_EQ(me.coin(), coins + 50) << "booked with the tap";
+    EXPECT_EQ(me.findQty("18_1"), cash + 5);
+    game.screenshot("progression-quest");
+    QuestWindow& window = *game.top<QuestWindow>();
+    game.tap(*window.closeBtn());
+    ASSERT_TRUE(game.runUntil([&] { return !game.top<QuestWindow>(); }, 10));
+    game.closeDialoguesUntilFreePlay();
+    game.runFor(3);
+    EXPECT_EQ(me.coin(), coins + 50) << "the flight pays nothing more";
+    EXPECT_EQ(me.findQty("18_1"), cash + 5);
+    EXPECT_EQ(game.game().gnbContainer()->coinGage().showingValue, double(coins + 50));
+    const std::vector<std::string> column = questColumn();
+    EXPECT_EQ(std::find(column.begin(), column.end(), "76_1"), column.end()) << "the booked quest leaves";
+    EXPECT_NE(std::find(column.begin(), column.end(), "76_2"), column.end()) << "the follow-up quest comes";
+    EXPECT_NE(questCell("76_2"), nullptr);
+}
+
+// The level reached by the stroke survives the next starts: with the day's attendance reward due,
+// its window opens before the farm, the day's cell pays and sets the next time; a last start from
+// the local store finds the level, the quests, the reward and the attendance as they were left.
+TEST_F(ProgressionEndToEndTest, TheNextStartsKeepTheLevelAndPayTheDaysAttendanceOnce) {
+    GameSession& game = startNearTheLevelsEnd();
+    strokeTheSickleOverTheRipeFields();
+    liftTheFinger();
+    ASSERT_TRUE(game.runUntil([&] { return levelUpWindowShown(); }, 10));
+    confirmTheLevelUp();
+    const nlohmann::json played = game.game().localPlayer().toJSON();
+    const std::int64_t coins = game.game().localPlayer().coin();
+    session.reset();
+
+    {
+        LocalStoreManager store("orvo", dataDir);
+        nlohmann::json stored = store.data(RETURNING_ID);
+        stored["attendanceLog"] = {{"k", "46_1"}, {"s", 0}, {"e", 2000000000}, {"n", -1}, {"i", 1}};
+        store.data(RETURNING_ID, stored);
+        store.save();
+    }
+    GameSession& next = startSession({true});
+    ASSERT_TRUE(next.runUntil([&] { return next.isStarted<AttendanceWindow>(); }, 30));
+    EXPECT_FALSE(next.inFreePlay()) << "the farm waits for the attendance";
+    Me& restored = next.game().localPlayer();
+    AttendanceWindow& attendance = *next.top<AttendanceWindow>();
+    ASSERT_NE(attendance.dayCell(), nullptr);
+    const auto dayGain = SuperManager::attendanceManager().findNextGain(*restored.attendanceLog());
+    ASSERT_NE(dayGain, nullptr);
+    const std::int64_t before = restored.findQty(dayGain->key());
+    next.tap(*attendance.dayCell());
+    EXPECT_EQ(restored.attendanceLog()->idx(), 2);
+    const std::int64_t nextTime = restored.attendanceLog()->nextTime();
+    EXPECT_GT(nextTime, SuperManager::ticker().currentTime());
+    EXPECT_EQ(restored.findQty(dayGain->key()), before + dayGain->qty());
+    // Once paid, the day has no cell to tap any more, or a tap on it pays nothing.
+    if (AttendanceGainSymbol* paid = attendance.dayCell()) next.tap(*paid);
+    EXPECT_EQ(restored.findQty(dayGain->key()), before + dayGain->qty()) << "the day's cell pays once";
+    ASSERT_TRUE(attendance.closeBtn()->visible());
+    next.tap(*attendance.closeBtn());
+    ASSERT_TRUE(next.runUntil([&] { return next.inFreePlay(); }, 30));
+    const std::int64_t attended = dayGain->key() == Param::COIN_KEY ? dayGain->qty() : 0;
+    EXPECT_EQ(restored.coin(), coins + attended);
+    session.reset();
+
+    GameSession& last = startSession({true});
+    ASSERT_TRUE(last.runUntil([&] { return last.inFreePlay(); }, 30)) << "no attendance is due any more";
+    EXPECT_EQ(last.top<AttendanceWindow>(), nullptr);
+    Me& kept = last.game().localPlayer();
+    EXPECT_EQ(kept.lv(), 4);
+    EXPECT_EQ(kept.xp(), std::int64_t(RIPE_FIELDS.size()) - XP_SHORT_OF_THE_SPAN);
+    EXPECT_EQ(kept.coin(), coins + attended);
+    EXPECT_EQ(kept.findQty(dayGain->key()), before + dayGain->qty());
+    EXPECT_EQ(kept.attendanceLog()->idx(), 2);
+    EXPECT_EQ(kept.attendanceLog()->nextTime(), nextTime);
+    EXPECT_EQ(kept.toJSON()["questLog"], played["questLog"]);
+    EXPECT_EQ(kept.toJSON()["fieldLog"], played["fieldLog"]) << "the harvested fields stay empty";
+    EXPECT_EQ(last.game().gnbContainer()->xpGage().lv(), 4);
+}
+
+}  // namespace orvo::test
