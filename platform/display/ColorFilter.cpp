@@ -39,38 +39,46 @@ std::vector<float> boxBlur(const std::vector<float>& in, int w, int h, int radiu
 
 }  // namespace
 
+std::shared_ptr<ColorFilter> ColorFilter::colorMatrix(const Matrix& matrix) {
+    return std::shared_ptr<ColorFilter>(new ColorFilter(Kind::ColorMatrix, matrix, 0, 0, 0));
+}
+
 std::shared_ptr<ColorFilter> ColorFilter::greyscale() {
-    return std::shared_ptr<ColorFilter>(new ColorFilter(Kind::Greyscale, 0, 0, 0));
+    // The eye's weights of red, green and blue, the same grey on every colour channel.
+    constexpr double r = 0.299, g = 0.587, b = 0.114;
+    return colorMatrix({r, g, b, 0, 0, r, g, b, 0, 0, r, g, b, 0, 0, 0, 0, 0, 1, 0});
 }
 
 std::shared_ptr<ColorFilter> ColorFilter::brightness(double amount) {
-    return std::shared_ptr<ColorFilter>(new ColorFilter(Kind::Brightness, std::clamp(amount, -1.0, 1.0), 0, 0));
+    amount = std::clamp(amount, -1.0, 1.0);
+    // Brighter moves each channel towards white by the amount, darker scales it towards black.
+    const double scale = 1 - std::abs(amount);
+    const double offset = amount > 0 ? 255 * amount : 0;
+    return colorMatrix({scale, 0, 0, 0, offset, 0, scale, 0, 0, offset, 0, 0, scale, 0, offset, 0, 0, 0, 1, 0});
 }
 
 std::shared_ptr<ColorFilter> ColorFilter::glow(std::uint32_t rgb, double strength, int blur) {
-    return std::shared_ptr<ColorFilter>(new ColorFilter(Kind::Glow, std::max(0.0, strength), rgb & 0xFFFFFF,
-                                                        std::clamp(blur, 0, 64)));
+    return std::shared_ptr<ColorFilter>(
+        new ColorFilter(Kind::Glow, IDENTITY, std::max(0.0, strength), rgb & 0xFFFFFF, std::clamp(blur, 0, 64)));
 }
 
 BitmapData ColorFilter::apply(const BitmapData& source) const {
-    if (kind_ == Kind::Glow) return applyGlow(source);
+    return kind_ == Kind::Glow ? applyGlow(source) : applyMatrix(source);
+}
+
+BitmapData ColorFilter::applyMatrix(const BitmapData& source) const {
     BitmapData out = source;
     for (std::uint32_t& px : out.pixels()) {
-        const std::uint32_t a = channel(px, 24);
-        double r = channel(px, 16), g = channel(px, 8), b = channel(px, 0);
-        if (kind_ == Kind::Greyscale) {
-            r = g = b = 0.299 * r + 0.587 * g + 0.114 * b;
-        } else if (amount_ > 0) {
-            r += (255 - r) * amount_;
-            g += (255 - g) * amount_;
-            b += (255 - b) * amount_;
-        } else {
-            r *= 1 + amount_;
-            g *= 1 + amount_;
-            b *= 1 + amount_;
+        const double in[4] = {double(channel(px, 16)), double(channel(px, 8)), double(channel(px, 0)),
+                              double(channel(px, 24))};
+        std::uint32_t result[4];
+        for (int row = 0; row < 4; ++row) {
+            const double* weights = &matrix_[std::size_t(row) * 5];
+            const double value =
+                weights[0] * in[0] + weights[1] * in[1] + weights[2] * in[2] + weights[3] * in[3] + weights[4];
+            result[row] = std::uint32_t(std::clamp(std::lround(value), 0L, 255L));
         }
-        auto clamp8 = [](double v) { return std::uint32_t(std::clamp(std::lround(v), 0L, 255L)); };
-        px = pack(a, clamp8(r), clamp8(g), clamp8(b));
+        px = pack(result[3], result[0], result[1], result[2]);
     }
     return out;
 }
@@ -90,7 +98,7 @@ BitmapData ColorFilter::applyGlow(const BitmapData& source) const {
     BitmapData out(w, h);
     const auto target = out.pixels();
     for (std::size_t i = 0; i < alpha.size(); ++i) {
-        const double glowAlpha = std::clamp(double(alpha[i]) * amount_, 0.0, 1.0);
+        const double glowAlpha = std::clamp(double(alpha[i]) * strength_, 0.0, 1.0);
         const std::uint32_t glow = pack(std::uint32_t(std::lround(glowAlpha * 255)), channel(rgb_, 16),
                                         channel(rgb_, 8), channel(rgb_, 0));
         target[i] = BitmapData::blend(glow, pixels[i]);

@@ -333,6 +333,44 @@ TEST_F(RenderTest, ColourFiltersChangePixels) {
     }
 }
 
+// A two-colour picture (blue-grey left, orange right) drawn through a colour matrix onto black.
+TEST_F(RenderTest, ColourMatrixFiltersMapEveryDrawnPixel) {
+    struct Case {
+        const char* name;
+        ColorFilter::Matrix matrix;
+        std::uint32_t left, right;
+    };
+    constexpr double g = 0.299, h = 0.587, k = 0.114;
+    const Case cases[] = {
+        {"identity", ColorFilter::IDENTITY, 0xFF336699, 0xFFFF8000},
+        {"greyscale", {g, h, k, 0, 0, g, h, k, 0, 0, g, h, k, 0, 0, 0, 0, 0, 1, 0}, 0xFF5D5D5D, 0xFF979797},
+        {"red and blue swapped", {0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0}, 0xFF996633, 0xFF0080FF},
+        {"offsets clamped", {1, 0, 0, 0, 255, 0, 1, 0, 0, -255, 0, 0, 2, 0, 0, 0, 0, 0, 1, 0}, 0xFFFF00FF, 0xFFFF0000},
+        // Half as opaque over black: half of each colour.
+        {"alpha halved", {1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0.5, 0}, 0xFF1A334D, 0xFF804000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto picture = std::make_shared<Sprite>();
+        picture->addChild(std::make_shared<Quad>(10, 10, 0x336699));
+        auto right = std::make_shared<Quad>(10, 10, 0xFF8000);
+        right->setX(10);
+        picture->addChild(right);
+        picture->setPosition(10, 10);
+        picture->setFilter(ColorFilter::colorMatrix(c.matrix));
+        stage().addChild(picture);
+        const BitmapData out = shot();
+        for (const auto& [x, expected] : {std::pair{15, c.left}, std::pair{25, c.right}}) {
+            const std::uint32_t got = out.getPixel32(x, 15);
+            for (int shift : {24, 16, 8, 0}) {
+                EXPECT_NEAR(int((got >> shift) & 0xFF), int((expected >> shift) & 0xFF), 1) << "at x " << x;
+            }
+        }
+        EXPECT_EQ(out.getPixel32(35, 15), 0xFF000000u) << "nothing drawn beside the picture";
+        picture->removeFromParent(true);
+    }
+}
+
 TEST_F(RenderTest, GlowPaintsAroundTheObject) {
     auto quad = std::make_shared<Quad>(20, 20, 0xFF0000);
     quad->setPosition(30, 30);
