@@ -89,7 +89,8 @@ void FirebaseManager::send(const std::string& path, const std::string& method,
 
 void FirebaseManager::classify(const std::string& label, bool verbose, const platform::HttpResponse& response,
                                const Handler& success, const Failure& error) {
-    if (verbose) platform::trace("database answer " + label + ": " + response.body);
+    // The status only: an answer may hold a player's record with their login keys.
+    if (verbose) platform::trace("database answer " + label + ": status " + std::to_string(response.status));
     const std::string etag = response.header("ETag");
     if (isEmptyAnswer(response.body) && response.status < kFirstErrorStatus) {
         success(nullptr, etag);

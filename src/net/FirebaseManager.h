@@ -26,7 +26,7 @@ public:
     struct Config {
         std::string baseUrl;  // http(s) address without trailing slash
         std::string secret;   // sent as `auth`; never written to any output
-        bool verbose = false;  // developer runs: every request path and answer to the debug output
+        bool verbose = false;  // developer runs: each request's method, node and answer status to the debug output
         int timeoutMs = 0;     // 0: the HTTP client's default
     };
 

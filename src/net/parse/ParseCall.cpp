@@ -34,11 +34,13 @@ std::string percentEncoded(const std::string& text) {
 // A parameter as the text of a query variable: a text as it is, anything else as JSON.
 std::string parameterText(const nlohmann::json& value) { return value.is_string() ? value.get<std::string>() : value.dump(); }
 
-// The address without the service's own part, which stays out of the log like the keys.
+// The address without the service's own part and without the query, which stay out of the log like
+// the keys: the query carries the caller's parameters, whatever they hold.
 std::string pathOf(const std::string& url) {
     const auto scheme = url.find("://");
     const auto path = url.find('/', scheme == std::string::npos ? 0 : scheme + 3);
-    return path == std::string::npos ? "/" : url.substr(path);
+    if (path == std::string::npos) return "/";
+    return url.substr(path, url.find('?', path) - path);
 }
 
 void traceBetweenSeparators(const std::string& text) {
@@ -95,8 +97,8 @@ void ParseCall::start(CompFunc compFunc, const std::string& url, const std::stri
 }
 
 void ParseCall::answered(const CompFunc& compFunc, int status, const std::string& body) const {
+    // The status only, verbose or not: an answer may carry a session token.
     platform::trace("Parse answer status " + std::to_string(status));
-    if (verbose_) traceBetweenSeparators(body);
     nlohmann::json answer = nlohmann::json::parse(body, nullptr, false);
     if (answer.is_discarded()) {
         platform::logWarning("Parse answer is not JSON (status " + std::to_string(status) + ")");

@@ -22,7 +22,8 @@ namespace orvo {
 // error answer, or, when the request failed on the way (the HTTP client's time-out included) or the
 // answer is not JSON, an object whose "error" says so. A failure on the way is also sent as
 // "ParseLoaderError" from the call itself. The request holds the call until it ends, so a call
-// needs no owner; the key and the token never reach the log.
+// needs no owner. Verbose, it writes the method and the path of each request to the debug output;
+// the keys, the token, the query and the bodies never reach the log.
 class ParseCall : public platform::EventDispatcher, public std::enable_shared_from_this<ParseCall> {
 public:
     using CompFunc = std::function<void(const nlohmann::json& answer)>;
