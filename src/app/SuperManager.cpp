@@ -20,6 +20,7 @@
 #include "map/manager/BlockManager.h"
 #include "manager/WindowManager.h"
 #include "net/NetManager.h"
+#include "net/parse/ParseManager.h"
 #include "toolkit/IGameFrame.h"
 #include "toolkit/helper/Helper.h"
 #include "toolkit/manager/EventManager.h"
@@ -47,6 +48,8 @@ struct Managers {
     std::unique_ptr<NativeBridge> nativeBridge;
     std::unique_ptr<LocalNotificationManager> localNotificationManager;
     std::unique_ptr<LogManager> logManager;
+    // Shared: its requests reach it through a weak reference.
+    std::shared_ptr<ParseManager> parseManager;
     IGameFrame* gameFrame = nullptr;
 };
 
@@ -55,8 +58,8 @@ Managers& managers() {
     return *holder;
 }
 
-template <typename Manager, typename Make>
-Manager& madeOnFirstUse(std::unique_ptr<Manager>& slot, Make make) {
+template <typename Slot, typename Make>
+auto& madeOnFirstUse(Slot& slot, Make make) {
     if (!slot) slot = make();
     return *slot;
 }
@@ -115,6 +118,12 @@ FileManager& SuperManager::fileManager() {
 }
 
 NetManager& SuperManager::netManager() { return NetManager::current(); }
+
+ParseManager& SuperManager::parseManager() {
+    return madeOnFirstUse(managers().parseManager, [] {
+        return std::make_shared<ParseManager>(netManager().sharedHttp(), appSettings().parseServer);
+    });
+}
 
 NativeBridge& SuperManager::nativeBridge() {
     return madeOnFirstUse(managers().nativeBridge, [] {

@@ -22,6 +22,7 @@ class LogManager;
 class Me;
 class NativeBridge;
 class NetManager;
+class ParseManager;
 class SoundManager;
 class Ticker;
 class TutorialManager;
@@ -62,6 +63,9 @@ public:
     static FileManager& fileManager();
     // The database client, made from the settings on first use.
     static NetManager& netManager();
+    // The run's Parse client on the settings' service, sharing the database client's HTTP polling;
+    // made unstarted on first use. Only the developer harness starts it.
+    static ParseManager& parseManager();
     static NativeBridge& nativeBridge();
     static LocalNotificationManager& localNotificationManager();
     // The modal window stack, the music and effects, and the tap and button wiring.

@@ -14,6 +14,7 @@
 #include "manager/LocalNotificationManager.h"
 #include "manager/Preloader.h"
 #include "manager/UIManager.h"
+#include "net/NetManager.h"
 #include "net/parse/ParseManager.h"
 #include "platform/core/Log.h"
 #include "platform/display/Canvas.h"
@@ -165,6 +166,20 @@ void Tester::runParseSelfTest(std::shared_ptr<platform::HttpClient> http, const 
     }));
 }
 
+NetManager& Tester::startVerboseNetManager(std::shared_ptr<platform::HttpClient> http, const AppSettings& settings) {
+    NetManager::Config config = NetManager::configFrom(settings);
+    config.database.verbose = true;
+    verboseNet_ = std::make_unique<NetManager>(std::move(http), std::move(config));
+    return *verboseNet_;
+}
+
+ParseManager& Tester::startSharedParseVerbose() {
+    const AppSettings& settings = SuperManager::appSettings();
+    ParseManager& parse = SuperManager::parseManager();
+    parse.start(settings.parseAppId, settings.parseApiKey, "", true);
+    return parse;
+}
+
 void Tester::openNativeInput() {
     SuperManager::uiManager().openNativeInputText(
         "", [](const std::string& text) { platform::trace("native input closed with: " + text); });
@@ -186,6 +201,18 @@ std::shared_ptr<platform::Quad> Tester::drawGlow() {
     auto square = std::make_shared<platform::Quad>(16, 16, 0x00FF00);
     square->setPosition(16, 16);
     square->setFilter(platform::ColorFilter::glow(0xFFFF00));
+    addChild(square);
+    return square;
+}
+
+std::shared_ptr<platform::Quad> Tester::drawColorMatrix() {
+    auto square = std::make_shared<platform::Quad>(16, 16, 0xFF0000);
+    square->setPosition(40, 40);
+    constexpr platform::ColorFilter::Matrix redBlueSwapped = {0, 0, 1, 0, 0,  // red from blue
+                                                              0, 1, 0, 0, 0,  // green kept
+                                                              1, 0, 0, 0, 0,  // blue from red
+                                                              0, 0, 0, 1, 0};  // alpha kept
+    square->setFilter(platform::ColorFilter::colorMatrix(redBlueSwapped));
     addChild(square);
     return square;
 }

@@ -27,6 +27,7 @@ class DataLoader;
 class GageController;
 class HttpTableFetcher;
 class InstantTextureAtlas;
+class NetManager;
 class ParseManager;
 
 // The developers' harness: each operation exercises one system of the game on its own. Only tests
@@ -79,16 +80,24 @@ public:
     void runParseSelfTest(std::shared_ptr<platform::HttpClient> http, const AppSettings& settings,
                           std::function<void(int lastStep)> done = {});
 
+    // A database client of its own on the settings' database, verbose whatever the build: the method
+    // and node of each request and the status of each answer go to the debug output, never the
+    // secret, a query or a body. The client is kept until the next call; http must outlive it.
+    NetManager& startVerboseNetManager(std::shared_ptr<platform::HttpClient> http, const AppSettings& settings);
+    // The run's shared Parse client started verbose with the run's Parse application id and REST key.
+    ParseManager& startSharedParseVerbose();
+
     // The native text input over the whole stage, empty at first; the text it closes with goes to the
     // debug output.
     void openNativeInput();
 
-    // Drawing checks, each added to this sprite. The display framework has no colour-matrix filter, so
-    // there is no check of one.
+    // Drawing checks, each added to this sprite.
     // A red rectangle and a blue circle on a vector canvas; skewed, its lower part leans to the right.
     std::shared_ptr<platform::Canvas> drawCanvas(bool skewed);
     // A green square with a yellow glow around it.
     std::shared_ptr<platform::Quad> drawGlow();
+    // A red square shown blue through a colour matrix that swaps the red and blue channels.
+    std::shared_ptr<platform::Quad> drawColorMatrix();
     // A clip of the given frames, playing on the tester's frame clock while it moves from the left edge
     // to stageWidth in the given seconds.
     std::shared_ptr<platform::MovieClip> moveFrameClip(std::vector<std::shared_ptr<platform::Texture>> frames,
@@ -107,6 +116,7 @@ private:
     std::unique_ptr<HttpTableFetcher> fetcher_;
     std::unique_ptr<DataLoader> loader_;
     std::shared_ptr<ParseManager> parse_;
+    std::unique_ptr<NetManager> verboseNet_;
     // Last, so that it goes first: a load answered while the tester is being destroyed calls nothing.
     LifetimeToken lifetime_;
 };

@@ -27,6 +27,8 @@
 #include "data/Attendance.h"
 #include "data/DataManager.h"
 #include "log/Me.h"
+#include "net/NetManager.h"
+#include "net/parse/ParseManager.h"
 #include "platform/core/AppRuntime.h"
 #include "platform/net/HttpClient.h"
 #include "tests/net/FakeParse.h"
@@ -42,13 +44,14 @@ namespace {
 
 constexpr double kFrameSeconds = 0.02;
 
-// The lines of one log level written while it lives.
+// The lines of one log level written while it lives, and the lines of every level.
 class LogLines {
 public:
     explicit LogLines(platform::LogLevel level) : wasVerbose_(platform::verboseLogging()) {
         platform::setVerboseLogging(true);
         previous_ = platform::setLogSink([this, level](platform::LogLevel written, std::string_view line) {
             if (written == level) lines.emplace_back(line);
+            everyLine.emplace_back(line);
         });
     }
     ~LogLines() {
@@ -56,7 +59,16 @@ public:
         platform::setVerboseLogging(wasVerbose_);
     }
     bool has(const std::string& line) const { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
+    // The lines of every level that contain the text.
+    std::vector<std::string> containing(const std::string& text) const {
+        std::vector<std::string> found;
+        for (const auto& line : everyLine) {
+            if (line.find(text) != std::string::npos) found.push_back(line);
+        }
+        return found;
+    }
     std::vector<std::string> lines;
+    std::vector<std::string> everyLine;
 
 private:
     bool wasVerbose_;
@@ -213,6 +225,87 @@ TEST_F(TesterTest, TheParseSelfTestUsesTheSettingsIdAndKeyAndPausesOnTheTestersC
     for (const auto& line : logged) EXPECT_EQ(line.find("tester-rest-key"), std::string::npos) << line;
 }
 
+// The database client of a developer run against a farm-server on loopback: a listing written, read
+// back, and the player's listings read through a path with a query of its own.
+TEST_F(TesterTest, TheVerboseDatabaseClientLogsMethodNodeAndStatusButNoSecretQueryOrBody) {
+    FarmServerProcess server;
+    AppSettings settings;
+    settings.database = server.baseUrl();
+    settings.databaseSecret = server.secret();
+    auto http = std::make_shared<platform::HttpClient>(5000);
+    const auto tester = makeTester();
+    LogLines debug(platform::LogLevel::Debug);
+    NetManager& net = tester->startVerboseNetManager(http, settings);
+    std::string key;
+    net.createSellingLog([&](const nlohmann::json& answer) { key = answer.value("name", ""); }, {}, "p1",
+                         nlohmann::json{{"itemKey", "listed-carrot"}, {"qty", 3}});
+    ASSERT_TRUE(http->runUntilIdle(10000));
+    ASSERT_FALSE(key.empty());
+    nlohmann::json read;
+    net.getSellingLog([&](const nlohmann::json& answer) { read = answer; }, {}, "p1", key);
+    nlohmann::json shallow;
+    net.client().callREST([&](const nlohmann::json& answer) { shallow = answer; }, {},
+                          "/sellingLogs/p1.json?shallow=true", "GET");
+    ASSERT_TRUE(http->runUntilIdle(10000));
+    EXPECT_EQ(read.value("itemKey", ""), "listed-carrot");
+    EXPECT_EQ(shallow, (nlohmann::json{{key, true}}));
+
+    EXPECT_TRUE(debug.has("database request POST /sellingLogs/p1.json"));
+    EXPECT_TRUE(debug.has("database answer POST /sellingLogs/p1.json: status 200"));
+    EXPECT_TRUE(debug.has("database request GET /sellingLogs/p1/" + key + ".json"));
+    EXPECT_TRUE(debug.has("database answer GET /sellingLogs/p1/" + key + ".json: status 200"));
+    EXPECT_TRUE(debug.has("database answer GET /sellingLogs/p1.json: status 200"));
+    for (const std::string& kept : {server.secret(), std::string("auth"), std::string("shallow"),
+                                    std::string("listed-carrot"), std::string("qty")}) {
+        EXPECT_EQ(debug.containing(kept), std::vector<std::string>{}) << kept;
+    }
+}
+
+// The run's one Parse client, started by the harness; the Parse service is a small fake on loopback.
+class TesterSharedParseTest : public TesterTest {
+protected:
+    static constexpr const char* APP_ID = "shared-app-id-0123456789";
+    static constexpr const char* REST_KEY = "shared-rest-key-9876543210";
+
+    void SetUp() override {
+        TesterTest::SetUp();
+        SuperManager::resetForTests();
+        AppSettings settings;
+        settings.parseServer = fake.url();
+        settings.parseAppId = APP_ID;
+        settings.parseApiKey = REST_KEY;
+        SuperManager::installAppSettings(std::move(settings));
+    }
+    void TearDown() override {
+        SuperManager::resetForTests();
+        TesterTest::TearDown();
+    }
+
+    FakeParse fake;
+};
+
+TEST_F(TesterSharedParseTest, TheSharedParseClientStartsVerboseAndLogsACallWithoutKeysOrQuery) {
+    const auto tester = makeTester();
+    LogLines debug(platform::LogLevel::Debug);
+    ParseManager& parse = tester->startSharedParseVerbose();
+    EXPECT_EQ(&parse, &SuperManager::parseManager()) << "the run's own client, not a new one";
+    EXPECT_TRUE(parse.verbose());
+    std::shared_ptr<GetCallback> found;
+    parse.callGet([&](std::shared_ptr<GetCallback> answer, std::shared_ptr<ParseCallback>) { found = answer; },
+                  "Player", "", nullptr, nlohmann::json{{"nick", {{"$exists", true}}}});
+    ASSERT_TRUE(SuperManager::netManager().http().runUntilIdle(10000)) << "polled with the database client";
+
+    ASSERT_NE(found, nullptr);
+    ASSERT_EQ(fake.requests().size(), 1u);
+    EXPECT_EQ(fake.requests()[0].headers.at("x-parse-application-id"), APP_ID);
+    EXPECT_EQ(fake.requests()[0].headers.at("x-parse-rest-api-key"), REST_KEY);
+    EXPECT_TRUE(debug.has("Parse GET /1/classes/Player"));
+    EXPECT_TRUE(debug.has("Parse answer status 200"));
+    for (const char* kept : {APP_ID, REST_KEY, "where", "nick", "results"}) {
+        EXPECT_EQ(debug.containing(kept), std::vector<std::string>{}) << kept;
+    }
+}
+
 TEST_F(TesterTest, TheNativeTextInputCoversTheWholeStageAndItsTextIsWrittenOnClosing) {
     test::ToolkitTestFrame frame;
     SuperManager::installGameFrame(&frame);
@@ -275,6 +368,15 @@ TEST_F(TesterTest, TheGlowShinesYellowAroundTheGreenSquare) {
     EXPECT_EQ(beside & 0x0000FF, 0u) << "a yellow light";
     EXPECT_GT((beside >> 16) & 0xFF, 0u);
     EXPECT_EQ(pixels.getPixel32(2, 2) >> 24, 0u) << "and fades out further away";
+}
+
+TEST_F(TesterTest, TheColourMatrixShowsTheRedSquareBlue) {
+    const auto tester = makeTester();
+    const auto square = tester->drawColorMatrix();
+    ASSERT_NE(square->filter(), nullptr);
+    const auto pixels = drawn(*tester);
+    EXPECT_EQ(pixels.getPixel32(48, 48), 0xFF0000FFu);
+    EXPECT_EQ(pixels.getPixel32(38, 48) >> 24, 0u) << "the matrix paints nothing beside the square";
 }
 
 TEST_F(TesterTest, TheFrameClipCrossesTheScreenPlayingOnTheTestersClock) {
