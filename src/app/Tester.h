@@ -82,7 +82,7 @@ public:
 
     // A database client of its own on the settings' database, verbose whatever the build: the method
     // and node of each request and the status of each answer go to the debug output, never the
-    // secret, a query or a body. The client is kept until the next call; http must outlive it.
+    // secret, a query or a body. The client is kept until the next call.
     NetManager& startVerboseNetManager(std::shared_ptr<platform::HttpClient> http, const AppSettings& settings);
     // The run's shared Parse client started verbose with the run's Parse application id and REST key.
     ParseManager& startSharedParseVerbose();
