@@ -54,6 +54,9 @@ public:
     void setScale9Grid(std::optional<Rectangle> grid);
     void setWidth(double value) override;
     void setHeight(double value) override;
+    // The picture's own size, unscaled: a label may reach past it.
+    double buttonWidth() const;
+    double buttonHeight() const;
 
     // Extra pictures drawn above the button's picture and label; they scale with it when pressed.
     Sprite& content() { return *overlay_; }
@@ -62,8 +65,6 @@ private:
     void onTouch(Event& event);
     void refresh();
     void layoutLabel();
-    double buttonWidth() const;
-    double buttonHeight() const;
 
     std::shared_ptr<Texture> upState_, downState_, overState_, disabledState_;
     std::shared_ptr<Sprite> contents_;

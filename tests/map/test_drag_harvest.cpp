@@ -223,6 +223,31 @@ TEST_F(Harvest, TheGrowthPopOverCountsDownAndItsSpeedUpIsJournalledWithItsPrice)
     EXPECT_TRUE(log->isComplete()) << "the journal holds the ripe field with its price";
 }
 
+// Real fingers on the growth pop-over's speed-up button, which stands in the map's panel layer above
+// the camera's touch area: the button takes the finger on its coupon picture only. The price's box
+// reaches two pictures' widths left of the picture, so a finger on the middle of everything the
+// button draws falls through to the map and spends nothing.
+TEST_F(Harvest, AFingerOnTheCouponPictureSpeedsUpTheFieldAndOneLeftOfItReachesTheMap) {
+    setGameTime(NOW + 525);
+    const auto panel = openGrowth();
+    SuperManager::ticker().tick();
+    platform::Button& skip = *panel->skipBtn();
+    ASSERT_EQ(skip.text(), "1");
+    const platform::Rectangle drawn = skip.getBounds(nullptr);
+    tap({drawn.x + drawn.width / 2, drawn.y + drawn.height / 2});
+    EXPECT_FALSE(fieldLog("m_7")->isComplete());
+    EXPECT_EQ(owned("17_20"), 5);
+
+    // What the finger reached on the map may have closed the pop-over.
+    const auto again = onScene(*panel) ? panel : openGrowth();
+    SuperManager::ticker().tick();
+    platform::Button& picture = *again->skipBtn();
+    tap(picture.localToGlobal({picture.buttonWidth() / 2, picture.buttonHeight() / 2}));
+    EXPECT_TRUE(fieldLog("m_7")->hasGatherFruit());
+    EXPECT_EQ(owned("17_20"), 4);
+    EXPECT_FALSE(onScene(*again));
+}
+
 TEST_F(Harvest, ASpeedUpUnderTenSecondsIsFreeAndOneWithoutCouponsIsRefused) {
     setGameTime(NOW + 585);
     const auto panel = openGrowth();
