@@ -29,7 +29,7 @@ void collectUnread(const nlohmann::json& original, const nlohmann::json& written
 SavedGameCheck::Result SavedGameCheck::check(const nlohmann::json& savedGame) {
     Result result;
     if (!savedGame.is_object()) {
-        result.unread.push_back("(the saved game is no JSON object)");
+        result.unread.assign(1, "(the saved game is no JSON object)");
         return result;
     }
     LocalStoreManager store;

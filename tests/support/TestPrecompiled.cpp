@@ -1,0 +1,1 @@
+// Compiles the test binaries' shared precompiled header; it has no code of its own.
