@@ -3,8 +3,6 @@
 #include <fstream>
 
 #include "app/SuperManager.h"
-#include "data/DataClassRegistry.h"
-#include "data/DataManager.h"
 #include "demo/WindowsDemo.h"
 #include "manager/AssetHelperManager.h"
 #include "manager/WindowManager.h"
@@ -66,21 +64,11 @@ void MapDemo::build() {
 }
 
 void MapDemo::loadDefinitions() {
-    fetcher_ = std::make_unique<HttpTableFetcher>(http_);
-    loader_ = std::make_unique<DataLoader>(*fetcher_, options_.gameServer + "/0.1/json/", DataManager::current(),
-                                           DataClassRegistry::standard());
-    loader_->start(
-        {},
-        [this] {
-            definitionsLoaded_ = true;
-            onPartLoaded();
-        },
-        [this](const std::string& message) {
-            platform::logError("definitions could not be loaded from " + options_.gameServer + " (" + message +
-                               "); the map shows no farm");
-            failed_ = true;
-            onPartLoaded();
-        });
+    definitions_.load(http_, options_.gameServer, "the map shows no farm", [this](bool loaded) {
+        definitionsLoaded_ = loaded;
+        if (!loaded) failed_ = true;
+        onPartLoaded();
+    });
 }
 
 void MapDemo::onPartLoaded() {

@@ -4,8 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "data/DataLoader.h"
-#include "data/HttpTableFetcher.h"
+#include "demo/DemoDefinitions.h"
 #include "log/Me.h"
 #include "log/Player.h"
 #include "platform/core/Scheduler.h"
@@ -97,8 +96,7 @@ private:
     std::unique_ptr<Me> me_;
     std::unique_ptr<Player> visited_;
     Player* shown_ = nullptr;
-    std::unique_ptr<HttpTableFetcher> fetcher_;
-    std::unique_ptr<DataLoader> loader_;
+    DemoDefinitions definitions_;
     int partsPending_ = 2;
     bool definitionsLoaded_ = false;
     bool finished_ = false;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/SuperManager.h"
-#include "data/DataClassRegistry.h"
 #include "data/DataManager.h"
 #include "data/DataQty.h"
 #include "data/meta/Word.h"
@@ -79,20 +78,10 @@ void WindowsDemo::build() {
 }
 
 void WindowsDemo::loadDefinitions() {
-    fetcher_ = std::make_unique<HttpTableFetcher>(http_);
-    loader_ = std::make_unique<DataLoader>(*fetcher_, options_.gameServer + "/0.1/json/", DataManager::current(),
-                                           DataClassRegistry::standard());
-    loader_->start(
-        {},
-        [this] {
-            definitionsLoaded_ = true;
-            onPartLoaded();
-        },
-        [this](const std::string& message) {
-            platform::logError("definitions could not be loaded from " + options_.gameServer + " (" + message +
-                               "); only the windows that need none are shown");
-            onPartLoaded();
-        });
+    definitions_.load(http_, options_.gameServer, "only the windows that need none are shown", [this](bool loaded) {
+        definitionsLoaded_ = loaded;
+        onPartLoaded();
+    });
 }
 
 void WindowsDemo::onPartLoaded() {

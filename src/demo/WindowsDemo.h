@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/DataLoader.h"
-#include "data/HttpTableFetcher.h"
+#include "demo/DemoDefinitions.h"
 #include "demo/DemoGnbContainer.h"
 #include "demo/DisplayDemo.h"
 #include "log/Me.h"
@@ -95,8 +94,7 @@ private:
     std::shared_ptr<DemoGnbContainer> gnb_;
     std::shared_ptr<platform::Sprite> windowLayer_;
     std::unique_ptr<Me> me_;
-    std::unique_ptr<HttpTableFetcher> fetcher_;
-    std::unique_ptr<DataLoader> loader_;
+    DemoDefinitions definitions_;
     std::vector<Step> steps_;
     // The start-up atlases, the bitmap fonts and the definitions.
     int partsPending_ = 3;

@@ -21,6 +21,7 @@
 #include "manager/WindowManager.h"
 #include "map/blockView/BlockView.h"
 #include "platform/core/ManualClock.h"
+#include "tests/support/BodyHud.h"
 #include "tests/support/StoredTableFetcher.h"
 #include "toolkit/IGnbContainer.h"
 #include "toolkit/asset/AssetFolder.h"
@@ -33,7 +34,7 @@ namespace orvo::test {
 inline const std::string kBuildShopFixtures = std::string(FARM_SOURCE_DIR) + "/tests/fixtures/buildshop";
 
 // A HUD of two gauges that the shop borrows.
-class GaugeHud : public IGnbContainer {
+class GaugeHud : public BodyHud {
 public:
     GaugeHud() {
         coin->setPosition(100, 20);
@@ -41,16 +42,9 @@ public:
         body->addChild(coin);
         body->addChild(dia);
     }
-    platform::DisplayObject& display() override { return *body; }
-    platform::DisplayObject& xpGage() override { return *body; }
     platform::DisplayObject& coinGageBody() override { return *coin; }
     platform::DisplayObject& diaGageBody() override { return *dia; }
-    void refreshXpGage(std::int64_t, double) override {}
-    void refreshCoinGage(std::int64_t, double) override {}
-    void refreshDiaGage(std::int64_t, double) override {}
-    void refreshInvenGage(std::int64_t, double) override {}
 
-    std::shared_ptr<platform::Sprite> body = std::make_shared<platform::Sprite>();
     std::shared_ptr<platform::Sprite> coin = std::make_shared<platform::Sprite>();
     std::shared_ptr<platform::Sprite> dia = std::make_shared<platform::Sprite>();
 };

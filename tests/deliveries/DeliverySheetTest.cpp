@@ -1,17 +1,12 @@
-#include <filesystem>
-#include <functional>
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "DeliveryTest.h"
 #include "demo/GarageTripShot.h"
 #include "tests/support/GeneratedArt.h"
-#include "platform/display/BitmapFont.h"
-#include "platform/display/DisplayWindow.h"
-#include "platform/display/Quad.h"
+#include "tests/support/PictureSheet.h"
 #include "platform/media/BitmapData.h"
-#include "platform/media/BitmapFontDescription.h"
-#include "toolkit/asset/TextureAssetHelper.h"
 #include "toolkit/ui/GridContainer.h"
 #include "ui/garage/GarageCarWindow.h"
 #include "ui/garage/GarageProgressWindow.h"
@@ -26,12 +21,6 @@
 namespace orvo::test {
 namespace {
 
-namespace fs = std::filesystem;
-
-const fs::path kBuiltAssets = fs::path(FARM_BINARY_DIR) / "assets";
-const fs::path kShots = fs::path(FARM_BINARY_DIR) / "screenshots";
-constexpr std::uint32_t kFarmGreen = 0x6FA24A;
-
 // The garage's, the station's and the truck shop's windows drawn headless with the generated art over
 // a green farm, one picture each under the build's screenshots folder ("deliveries-<screen>.png"), so
 // they can be looked at. Each screen has its own small function that opens it over the stored farm
@@ -40,15 +29,11 @@ class DeliverySheetTest : public DeliveryTest {
 protected:
     void SetUp() override {
         DeliveryTest::SetUp();
-        ASSERT_TRUE(display.isOpen());
-        display.stage().addChild(frame.root);
-        frame.root->addChildAt(std::make_shared<platform::Quad>(1280, 720, kFarmGreen), 0);
-        GeneratedArt::loadMainAtlas();
-        GeneratedArt::loadIconAtlas();
-        GeneratedArt::loadHudPictures();
-        GeneratedArt::registerFonts();
-        registerCountdownFont();
-        fs::create_directories(kShots);
+        ASSERT_TRUE(sheet.display.isOpen());
+        sheet.show(frame.root);
+        GeneratedArt::loadScreenArt();
+        // The countdowns' digits, which the screens' shared fonts leave out.
+        GeneratedArt::registerFont(kCountdownFont);
     }
 
     void TearDown() override {
@@ -57,38 +42,18 @@ protected:
         DeliveryTest::TearDown();
     }
 
-    // The countdowns' digits, which the shared art helper leaves out.
-    static void registerCountdownFont() {
-        const std::string stem = (kBuiltAssets / "font" / kCountdownFont).string();
-        auto texture = platform::Texture::fromBitmapData(platform::BitmapData::load(stem + ".png"));
-        platform::TextField::registerBitmapFont(
-            std::make_shared<platform::BitmapFont>(texture, platform::BitmapFontDescription::loadFile(stem + ".fnt")),
-            kCountdownFont);
-    }
-
-    void press(const platform::DisplayObject& target) {
-        const auto bounds = target.getBounds(&display.stage());
-        const double x = bounds.x + bounds.width * 0.5, y = bounds.y + bounds.height * 0.5;
-        display.touchProcessor().injectTouch(1, platform::TouchPhase::Began, x, y);
-        display.touchProcessor().injectTouch(1, platform::TouchPhase::Ended, x, y);
-    }
+    void press(const platform::DisplayObject& target) { sheet.press(target); }
 
     platform::BitmapData shoot(const std::string& screen) {
         settle(1);
-        platform::WorldClock::shared()->advanceTime(0.2);
-        const auto shot = display.snapshot();
-        shot.savePng((kShots / ("deliveries-" + screen + ".png")).string());
-        return shot;
+        return sheet.shoot("deliveries-" + screen);
     }
 
     // Whether something is drawn there: a pixel that is not the farm's green or the backdrop's dimmed green.
     bool drawnAt(const platform::BitmapData& shot, const platform::DisplayObject& object) {
-        const auto box = object.getBounds(&display.stage());
         const std::uint32_t background = shot.getPixel32(2, 718) & 0xFFFFFF;
-        for (int y = int(box.y); y < int(box.y + box.height); ++y)
-            for (int x = int(box.x); x < int(box.x + box.width); ++x)
-                if ((shot.getPixel32(x, y) & 0xFFFFFF) != background) return true;
-        return false;
+        return PictureSheet::anyPixel(shot, sheet.onStage(object),
+                                      [background](std::uint32_t rgb) { return rgb != background; });
     }
 
     // ---- One function per screen ----
@@ -146,8 +111,7 @@ protected:
 
     static constexpr const char* kCountdownFont = "gnb_num_plain";
     GeneratedArt art;
-    platform::DisplayWindow display{
-        platform::DisplayOptions{platform::DisplayMode::Headless, "deliveries", 1280, 720, 0, 0, 0x000000}};
+    PictureSheet sheet{"deliveries"};
     platform::BitmapData lastShot{1, 1};
 };
 

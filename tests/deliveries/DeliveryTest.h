@@ -11,17 +11,14 @@
 #include <nlohmann/json.hpp>
 
 #include "FarmWindowTest.h"
-#include "LocalStoreFolder.h"
 #include "bridge/INotificationBridge.h"
 #include "bridge/LocalNotification.h"
-#include "conf/GameConfig.h"
 #include "log/object/GarageLog.h"
 #include "log/object/StationLog.h"
 #include "log/object/TruckGuestLog.h"
 #include "manager/LocalNotificationManager.h"
 #include "map/blockView/GarageView.h"
 #include "map/blockView/StationView.h"
-#include "net/LocalStoreManager.h"
 
 namespace orvo::test {
 
@@ -48,11 +45,7 @@ protected:
         savedGameFile = kDeliveryFixtures + "/farm.json";
         FarmWindowTest::SetUp();
         AssetFolder::setPath(std::string(FARM_BINARY_DIR) + "/assets");
-        store = std::make_unique<LocalStoreManager>(GameConfig::SO_KEY, folder.path());
-        store->setMyID(me.objectId());
-        store->addAllLog(me.toJSON());
-        me.setLocalStore(store.get());
-        me.setSaveLocalStore(true);
+        journal();
         SuperManager::nativeBridge().notificationManager(deviceReminders);
         garage = viewOf<GarageView>("14_1", garageLog("16_767"));
         station = std::make_shared<StationView>(definition<Block>("30_1"));
@@ -60,8 +53,6 @@ protected:
     }
 
     void TearDown() override {
-        me.setLocalStore(nullptr);
-        store.reset();
         SuperManager::nativeBridge().notificationManager(nullptr);
         FarmWindowTest::TearDown();
     }
@@ -84,8 +75,6 @@ protected:
         return std::dynamic_pointer_cast<StationLog>(me.stationLogger().find("16_725"));
     }
 
-    // What the local store holds: what a restart would find.
-    const nlohmann::json& image() const { return *store->myLog(); }
     // The player a restart would load from the local store.
     std::unique_ptr<Me> restarted() const {
         auto again = std::make_unique<Me>("restarted");
@@ -116,8 +105,6 @@ protected:
     }
 
     std::int64_t tickedSecond = kStartSecond;
-    LocalStoreFolder folder;
-    std::unique_ptr<LocalStoreManager> store;
     std::shared_ptr<RecordingReminders> deviceReminders = std::make_shared<RecordingReminders>();
     std::shared_ptr<GarageView> garage;
     std::shared_ptr<StationView> station;

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "DeliveryTest.h"
-#include "bridge/IAdBridge.h"
+#include "HeldVideos.h"
 #include "data/item/Param.h"
 #include "toolkit/ui/GridContainer.h"
 #include "ui/dialog/AlertWindow.h"
@@ -19,21 +19,6 @@
 
 namespace orvo::test {
 namespace {
-
-// An ad service that answers each video later, when the test says how it ended.
-class HeldVideos : public IAdBridge {
-public:
-    void showRewardedVideo(const std::string& placementID, BridgeCallback successFunc, BridgeCallback errorFunc) override {
-        placements.push_back(placementID);
-        success = std::move(successFunc);
-        failure = std::move(errorFunc);
-    }
-    void showOfferWall() override {}
-
-    std::vector<std::string> placements;
-    BridgeCallback success;
-    BridgeCallback failure;
-};
 
 class StationTest : public DeliveryTest {
 protected:

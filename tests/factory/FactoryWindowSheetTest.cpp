@@ -4,10 +4,9 @@
 #include "FactoryTest.h"
 #include "data/meta/Recipe.h"
 #include "demo/FactoryScreenshot.h"
-#include "platform/display/DisplayWindow.h"
-#include "platform/display/Quad.h"
 #include "platform/media/BitmapData.h"
 #include "tests/support/GeneratedArt.h"
+#include "tests/support/PictureSheet.h"
 #include "tests/support/ScreenProbe.h"
 #include "toolkit/ui/FactoryGridContainer.h"
 #include "ui/factory/FactoryQueue.h"
@@ -21,23 +20,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::uint32_t kFarmGreen = 0x6FA24A;
-
 class FactoryWindowSheetTest : public FactoryTest {
 protected:
     void loadArt() override {
         art = std::make_unique<GeneratedArt>();
-        GeneratedArt::loadMainAtlas();
-        GeneratedArt::loadIconAtlas();
+        GeneratedArt::loadScreenArt();
         GeneratedArt::loadSharedArmatures();
-        GeneratedArt::loadHudPictures();
-        GeneratedArt::registerFonts();
     }
     void SetUp() override {
         FactoryTest::SetUp();
-        ASSERT_TRUE(display.isOpen());
-        display.stage().addChild(frame.root);
-        frame.root->addChildAt(std::make_shared<platform::Quad>(1280, 720, kFarmGreen), 0);
+        ASSERT_TRUE(sheet.display.isOpen());
+        sheet.show(frame.root);
         // The bakery stands to the right, where the window leaves the farm in view.
         map->setPosition(1080 - bakery->x(), 260 - bakery->y());
     }
@@ -48,22 +41,20 @@ protected:
     }
 
     std::unique_ptr<GeneratedArt> art;
-    platform::DisplayWindow display{
-        platform::DisplayOptions{platform::DisplayMode::Headless, "factory window", 1280, 720, 0, 0, 0x000000}};
+    PictureSheet sheet{"factory window"};
 };
 
 TEST_F(FactoryWindowSheetTest, TheBakeryWithABreadRunningAndOneWaiting) {
     me().costItem("19_33", 1);  // the butter for the cookie card's counts
     ASSERT_TRUE(FactoryQueue(bakeryLog(), me()).queue(*DataManager::current().getDataByKeyAs<Recipe>("23_6")).done());
-    const fs::path file = fs::path(FARM_BINARY_DIR) / "screenshots" / "factory-window.png";
-    fs::create_directories(file.parent_path());
-    ASSERT_TRUE(FactoryScreenshot::take(display, frame.scheduler, bakery, file));
+    const fs::path file = PictureSheet::shotsFolder() / "factory-window.png";
+    ASSERT_TRUE(FactoryScreenshot::take(sheet.display, frame.scheduler, bakery, file));
 
     const auto window = WindowTestTools::topWindowAs<FactoryWindow>(frame);
     ASSERT_TRUE(window);
     const auto shot = platform::BitmapData::load(file.string());
     const auto busy = [this, &shot](const platform::DisplayObject& object) {
-        const auto box = object.getBounds(&display.stage());
+        const auto box = sheet.onStage(object);
         return busyPixels(shot, {int(box.x), int(box.y), int(box.width), int(box.height)}, 1270, 710);
     };
     const auto* bread = window->findSymbolByIdx(0);

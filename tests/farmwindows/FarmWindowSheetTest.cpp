@@ -1,5 +1,4 @@
-#include <filesystem>
-#include <functional>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -12,11 +11,9 @@
 #include "map/blockView/GinsengFieldView.h"
 #include "map/blockView/PetHouseView.h"
 #include "map/blockView/PetView.h"
-#include "platform/display/DisplayWindow.h"
-#include "platform/display/Quad.h"
 #include "platform/media/BitmapData.h"
-#include "platform/media/BitmapFontDescription.h"
-#include "platform/display/BitmapFont.h"
+#include "tests/support/GeneratedArt.h"
+#include "tests/support/PictureSheet.h"
 #include "toolkit/asset/TextureAssetHelper.h"
 #include "toolkit/ui/GridContainer.h"
 #include "ui/gacha/BonusWheel.h"
@@ -35,11 +32,7 @@
 namespace orvo::test {
 namespace {
 
-namespace fs = std::filesystem;
-
-const fs::path kBuiltAssets = fs::path(FARM_BINARY_DIR) / "assets";
-const fs::path kShots = fs::path(FARM_BINARY_DIR) / "screenshots";
-constexpr std::uint32_t kFarmGreen = 0x6FA24A;
+constexpr std::uint32_t kFarmGreen = PictureSheet::kFarmGreen;
 
 // Every window of these screens drawn headless with the generated art over a green farm, one
 // picture each under the build's screenshots folder ("farmwindows-<screen>.png"), so they can be
@@ -48,73 +41,36 @@ class FarmWindowSheetTest : public FarmWindowTest {
 protected:
     void SetUp() override {
         FarmWindowTest::SetUp();
-        ASSERT_TRUE(display.isOpen());
-        display.stage().addChild(frame.root);
-        frame.root->addChildAt(std::make_shared<platform::Quad>(1280, 720, kFarmGreen), 0);
-        AssetFolder::setPath(kBuiltAssets.string());
-        auto& assets = AssetHelperManager::current();
-        load(assets.mainAsset(), "main.png");
-        load(assets.iconAsset(), "icon.png");
-        assets.iconAsset().resetTextureNames();
-        load(assets.armatureAsset_0(), "armature_0.png");
-        for (const char* font : kFonts) registerFont(font);
-        fs::create_directories(kShots);
+        ASSERT_TRUE(sheet.display.isOpen());
+        sheet.show(frame.root);
+        AssetFolder::setPath(std::string(FARM_BINARY_DIR) + "/assets");
+        GeneratedArt::loadMainAtlas();
+        GeneratedArt::loadIconAtlas();
+        GeneratedArt::loadSharedArmatures();
+        GeneratedArt::registerFonts();
     }
 
     void TearDown() override {
         windows().removeAllWindows();
-        for (const char* font : kFonts) platform::TextField::unregisterBitmapFont(font);
         FarmWindowTest::TearDown();
     }
 
-    template <typename Loader>
-    static void load(Loader& loader, const std::string& file) {
-        bool done = false;
-        loader.loadByNames({file}, {}, [&done] { done = true; });
-        for (int step = 0; step < 200 && !done; ++step) loader.assetManager().advanceTime(0.016);
-        ASSERT_TRUE(done) << file;
-    }
-
-    static void registerFont(const std::string& font) {
-        const std::string stem = (kBuiltAssets / "font" / font).string();
-        auto texture = platform::Texture::fromBitmapData(platform::BitmapData::load(stem + ".png"));
-        platform::TextField::registerBitmapFont(
-            std::make_shared<platform::BitmapFont>(texture, platform::BitmapFontDescription::loadFile(stem + ".fnt")),
-            font);
-    }
-
-    void press(const platform::DisplayObject& target) {
-        const auto bounds = target.getBounds(&display.stage());
-        const double x = bounds.x + bounds.width * 0.5, y = bounds.y + bounds.height * 0.5;
-        display.touchProcessor().injectTouch(1, platform::TouchPhase::Began, x, y);
-        display.touchProcessor().injectTouch(1, platform::TouchPhase::Ended, x, y);
-    }
+    void press(const platform::DisplayObject& target) { sheet.press(target); }
 
     // Settles the screen and writes its picture; gives it back for probing.
     platform::BitmapData shoot(const std::string& screen) {
         settle(1);
-        platform::WorldClock::shared()->advanceTime(0.2);
-        const auto shot = display.snapshot();
-        shot.savePng((kShots / ("farmwindows-" + screen + ".png")).string());
-        return shot;
+        return sheet.shoot("farmwindows-" + screen);
     }
 
-    static bool anyPixel(const platform::BitmapData& shot, const platform::Rectangle& box,
-                         const std::function<bool(std::uint32_t)>& match) {
-        for (int y = int(box.y); y < int(box.y + box.height); ++y)
-            for (int x = int(box.x); x < int(box.x + box.width); ++x)
-                if (match(shot.getPixel32(x, y) & 0xFFFFFF)) return true;
-        return false;
-    }
-    platform::Rectangle onStage(const platform::DisplayObject& object) { return object.getBounds(&display.stage()); }
+    platform::Rectangle onStage(const platform::DisplayObject& object) { return sheet.onStage(object); }
     // Whether something is drawn there: a pixel that is not the farm's green.
     bool drawnAt(const platform::BitmapData& shot, const platform::DisplayObject& object) {
-        return anyPixel(shot, onStage(object), [](std::uint32_t rgb) { return rgb != kFarmGreen; });
+        return PictureSheet::anyPixel(shot, onStage(object), [](std::uint32_t rgb) { return rgb != kFarmGreen; });
     }
 
-    static constexpr const char* kFonts[] = {"plain", "stroke", "gnb_num_stroke"};
-    platform::DisplayWindow display{
-        platform::DisplayOptions{platform::DisplayMode::Headless, "farm windows", 1280, 720, 0, 0, 0x000000}};
+    GeneratedArt art;
+    PictureSheet sheet{"farm windows"};
 };
 
 TEST_F(FarmWindowSheetTest, SiloInBothModes) {
@@ -157,14 +113,14 @@ TEST_F(FarmWindowSheetTest, GachaMachinesAndADraw) {
 
 TEST_F(FarmWindowSheetTest, BonusWheelOfFourPrizes) {
     TextureAssetHelper board;
-    load(board, "char_wheel.png");
+    GeneratedArt::load(board, "char_wheel.png");
     const auto wheel = std::make_shared<BonusWheel>(
         board, DataQtyList{DataQty::make("42_1", 1), DataQty::make("18_2", 500), DataQty::make("18_3", 5),
                            DataQty::make("70_1", 20)});
     wheel->setPosition(640, 360);
     frame.root->addChild(wheel);
     const auto shot = shoot("bonus-wheel");
-    EXPECT_TRUE(anyPixel(shot, {640 - 250, 350, 20, 20}, [](std::uint32_t rgb) { return rgb != kFarmGreen; }))
+    EXPECT_TRUE(PictureSheet::anyPixel(shot, {640 - 250, 350, 20, 20}, [](std::uint32_t rgb) { return rgb != kFarmGreen; }))
         << "the board reaches out past the left prize";
 }
 

@@ -15,9 +15,11 @@
 
 #include "ToolkitTestFrame.h"
 #include "WindowTestRun.h"
+#include "LocalStoreFolder.h"
 #include "WindowTestTools.h"
 #include "app/SuperManager.h"
 #include "app/Ticker.h"
+#include "conf/GameConfig.h"
 #include "bridge/NativeBridge.h"
 #include "data/DataManager.h"
 #include "data/block/Block.h"
@@ -26,6 +28,7 @@
 #include "manager/AssetHelperManager.h"
 #include "manager/UIManager.h"
 #include "manager/WindowManager.h"
+#include "net/LocalStoreManager.h"
 #include "platform/core/AppRuntime.h"
 #include "platform/core/Log.h"
 #include "platform/core/ManualClock.h"
@@ -129,9 +132,26 @@ protected:
     }
 
     void TearDown() override {
+        stopJournal();
         SuperManager::nativeBridge().adManager(nullptr);
         run.stop(frame);
     }
+
+    // From here on every change the player's loggers announce is journalled into a local store of
+    // this test, which starts from the whole saved game.
+    void journal() {
+        store = std::make_unique<LocalStoreManager>(GameConfig::SO_KEY, storeFolder.path());
+        store->setMyID(me.objectId());
+        store->addAllLog(me.toJSON());
+        me.setLocalStore(store.get());
+        me.setSaveLocalStore(true);
+    }
+    void stopJournal() {
+        me.setLocalStore(nullptr);
+        store.reset();
+    }
+    // What the local store holds: what a restart would find.
+    const nlohmann::json& image() const { return *store->myLog(); }
 
     nlohmann::json savedGame() const {
         std::ifstream in(savedGameFile);
@@ -193,6 +213,9 @@ protected:
     RecordingHud hud;
     Me me{"farm-windows"};
     WindowTestRun run;
+    LocalStoreFolder storeFolder;
+    // Open only while journal() is on.
+    std::unique_ptr<LocalStoreManager> store;
 };
 
 }  // namespace orvo::test

@@ -3,15 +3,12 @@
 #include <vector>
 
 #include "FarmWindowTest.h"
-#include "LocalStoreFolder.h"
-#include "bridge/IAdBridge.h"
-#include "conf/GameConfig.h"
+#include "HeldVideos.h"
 #include "data/meta/BlockSale.h"
 #include "data/meta/BlockSaleOption.h"
 #include "data/meta/MapPreset.h"
 #include "log/object/PresetLog.h"
 #include "map/blockView/BlockView.h"
-#include "net/LocalStoreManager.h"
 #include "toolkit/ui/GridContainer.h"
 #include "ui/blockSale/MonumentSymbol.h"
 #include "ui/dialog/AlertWindow.h"
@@ -101,36 +98,12 @@ TEST_F(MonumentWindowTest, HoldingThePriceFreesThePlotAndHasTheGameManagerBuildI
     EXPECT_FALSE(isOpen(window));
 }
 
-// An advert service that answers when the test says so.
-class FakeAdBridge : public IAdBridge {
-public:
-    void showRewardedVideo(const std::string& placementID, BridgeCallback successFunc, BridgeCallback errorFunc) override {
-        placements.push_back(placementID);
-        success = std::move(successFunc);
-        error = std::move(errorFunc);
-    }
-    void showOfferWall() override {}
-
-    std::vector<std::string> placements;
-    BridgeCallback success;
-    BridgeCallback error;
-};
-
 // The salesman is on the farm ("e": 1) in the stored game; the journal writes into a local store.
 class SalesmanWindowTest : public FarmWindowTest {
 protected:
     void SetUp() override {
         FarmWindowTest::SetUp();
-        store = std::make_unique<LocalStoreManager>(GameConfig::SO_KEY, folder.path());
-        store->setMyID(me.objectId());
-        store->addAllLog(me.toJSON());
-        me.setLocalStore(store.get());
-        me.setSaveLocalStore(true);
-    }
-    void TearDown() override {
-        me.setLocalStore(nullptr);
-        store.reset();
-        FarmWindowTest::TearDown();
+        journal();
     }
 
     std::shared_ptr<SalesmanWindow> open() {
@@ -138,11 +111,6 @@ protected:
         settle();
         return topWindowAs<SalesmanWindow>();
     }
-
-    const nlohmann::json& image() const { return *store->myLog(); }
-
-    LocalStoreFolder folder;
-    std::unique_ptr<LocalStoreManager> store;
 };
 
 TEST_F(SalesmanWindowTest, YesPaysThreeDiamondsAndEndsTheVisitInOneJournalledStep) {
@@ -184,14 +152,14 @@ TEST_F(SalesmanWindowTest, NoSendsHimAwayAtOnceWithoutAReward) {
 }
 
 TEST_F(SalesmanWindowTest, AVideoThatFailsLeavesHimOnTheFarm) {
-    auto ads = std::make_shared<FakeAdBridge>();
+    auto ads = std::make_shared<HeldVideos>();
     SuperManager::nativeBridge().adManager(ads);
     const auto window = open();
     tap(*window->yesBtn());
     settle();
     EXPECT_FALSE(isOpen(window)) << "either answer closes the offer";
     ASSERT_EQ(ads->placements, (std::vector<std::string>{"salesman"}));
-    ads->error(nullptr);
+    ads->failure(nullptr);
     EXPECT_EQ(me.dia(), 20);
     EXPECT_EQ(me.vungleAdLog().entering, 1);
     EXPECT_TRUE(openWindows().empty());

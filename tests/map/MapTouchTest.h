@@ -11,26 +11,15 @@
 #include "map/manager/MapFinder.h"
 #include "net/LocalStoreManager.h"
 #include "platform/display/Touch.h"
-#include "toolkit/IGnbContainer.h"
+#include "tests/support/BodyHud.h"
 
 namespace orvo::test {
 
 // A HUD that counts what the map asks of it.
-class RecordingHud : public IGnbContainer {
+class RecordingHud : public BodyHud {
 public:
-    platform::DisplayObject& display() override { return *body; }
-    platform::DisplayObject& xpGage() override { return *body; }
-    platform::DisplayObject& coinGageBody() override { return *body; }
-    platform::DisplayObject& diaGageBody() override { return *body; }
-    void refreshXpGage(std::int64_t, double) override {}
-    void refreshCoinGage(std::int64_t, double) override {}
-    void refreshDiaGage(std::int64_t, double) override {}
-    void refreshInvenGage(std::int64_t, double) override {}
     void removeDetailPanelAndShowBottom() override { ++detailBarsClosed; }
-    void addDetailPanel(const std::shared_ptr<platform::DisplayObject>&) override {}
-    void removeDetailPanel() override {}
 
-    std::shared_ptr<platform::Sprite> body = std::make_shared<platform::Sprite>();
     int detailBarsClosed = 0;
 };
 

@@ -11,7 +11,7 @@
 #include "manager/WindowManager.h"
 #include "map/IMapViewHelper.h"
 #include "map/manager/MapFinder.h"
-#include "toolkit/IGnbContainer.h"
+#include "tests/support/BodyHud.h"
 #include "toolkit/IMapCamera.h"
 #include "ui/symbol/MapGainSymbol.h"
 #include "ui/window/Window.h"
@@ -19,23 +19,14 @@
 namespace orvo::test {
 
 // A HUD that keeps the detail bar it was given.
-class DetailBarHud : public IGnbContainer {
+class DetailBarHud : public BodyHud {
 public:
-    platform::DisplayObject& display() override { return *body; }
-    platform::DisplayObject& xpGage() override { return *body; }
-    platform::DisplayObject& coinGageBody() override { return *body; }
-    platform::DisplayObject& diaGageBody() override { return *body; }
-    void refreshXpGage(std::int64_t, double) override {}
-    void refreshCoinGage(std::int64_t, double) override {}
-    void refreshDiaGage(std::int64_t, double) override {}
-    void refreshInvenGage(std::int64_t, double) override {}
     void addDetailPanel(const std::shared_ptr<platform::DisplayObject>& detailPanel) override { bar = detailPanel; }
     void removeDetailPanel() override {
         bar.reset();
         ++removals;
     }
 
-    std::shared_ptr<platform::Sprite> body = std::make_shared<platform::Sprite>();
     std::shared_ptr<platform::DisplayObject> bar;
     int removals = 0;
 };

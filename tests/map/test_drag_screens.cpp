@@ -5,6 +5,7 @@
 #include "DragPanelTest.h"
 #include "platform/display/DisplayWindow.h"
 #include "platform/display/Stage.h"
+#include "tests/support/GeneratedArt.h"
 #include "ui/panel/AnimalFeedPanel.h"
 #include "ui/panel/AnimalGatherPanel.h"
 #include "ui/panel/FieldGatherPanel.h"
@@ -62,10 +63,7 @@ private:
         auto& assets = AssetHelperManager::current();
         EXPECT_TRUE(loadAtlas(assets.iconAsset(), std::string(FARM_BINARY_DIR) + "/assets", "icon.png"));
         assets.iconAsset().resetTextureNames();
-        bool done = false;
-        assets.loadFontAsset([&done] { done = true; });
-        for (int step = 0; step < 100 && !done; ++step) assets.fontAssetManager().advanceTime(0.016);
-        EXPECT_TRUE(done);
+        GeneratedArt::loadFontAtlas();
     }
 };
 

@@ -88,10 +88,7 @@ protected:
         SuperManager::installGameFrame(&frame);
         SuperManager::windowManager().start(frame);
         art = std::make_unique<GeneratedArt>();
-        GeneratedArt::loadMainAtlas();
-        GeneratedArt::loadIconAtlas();
-        GeneratedArt::loadHudPictures();
-        GeneratedArt::registerFonts();
+        GeneratedArt::loadScreenArt();
     }
 
     void TearDown() override {

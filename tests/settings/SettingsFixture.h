@@ -35,6 +35,7 @@
 #include "platform/media/BitmapData.h"
 #include "platform/skeleton/WorldClock.h"
 #include "tests/startup/StartupTestFrame.h"
+#include "tests/support/BodyHud.h"
 #include "tests/support/StoredTableFetcher.h"
 #include "toolkit/IGameFrame.h"
 #include "toolkit/IGnbContainer.h"
@@ -84,21 +85,10 @@ public:
 };
 
 // A HUD with nothing but the experience gauge's "+" button.
-class PlusButtonHud : public IGnbContainer {
+class PlusButtonHud : public BodyHud {
 public:
-    platform::DisplayObject& display() override { return *body; }
-    platform::DisplayObject& xpGage() override { return *body; }
-    platform::DisplayObject& coinGageBody() override { return *body; }
-    platform::DisplayObject& diaGageBody() override { return *body; }
     platform::DisplayObject* plusXpBtn() override { return plusXp.get(); }
-    void refreshXpGage(std::int64_t, double) override {}
-    void refreshCoinGage(std::int64_t, double) override {}
-    void refreshDiaGage(std::int64_t, double) override {}
-    void refreshInvenGage(std::int64_t, double) override {}
-    void addDetailPanel(const std::shared_ptr<platform::DisplayObject>&) override {}
-    void removeDetailPanel() override {}
 
-    std::shared_ptr<platform::Sprite> body = std::make_shared<platform::Sprite>();
     std::shared_ptr<platform::Sprite> plusXp = std::make_shared<platform::Sprite>();
 };
 

@@ -13,6 +13,7 @@
 #include "log/object/TruckGuestLog.h"
 #include "platform/display/Quad.h"
 #include "platform/media/BitmapData.h"
+#include "tests/support/GeneratedArt.h"
 #include "toolkit/asset/FontEmbed.h"
 #include "ui/symbol/BlockSymbol.h"
 #include "ui/symbol/DataNameSymbol.h"
@@ -57,8 +58,8 @@ protected:
         loadAtlas(garageAtlas, "truck.png");
         loadAtlas(guestAtlas, "truck_guest.png");
         loadAtlas(levelUpAtlas, "levelUp.png");
-        addHudPicture("quest_check");
-        loadFonts();
+        GeneratedArt::addHudPicture("quest_check");
+        GeneratedArt::loadFontAtlas();
         background = std::make_shared<platform::Quad>(1280, 870, 0xD9E4C8);
         sheetWindow.stage().addChild(background);
     }
@@ -67,20 +68,6 @@ protected:
         sheetWindow.stage().removeChildren(0, -1, true);
         for (const char* font : {"plain", "stroke"}) platform::TextField::unregisterBitmapFont(font);
         SymbolTestBase::TearDown();
-    }
-
-    void addHudPicture(const std::string& name) {
-        auto image = std::make_shared<platform::Image>(platform::Texture::fromBitmapData(
-            platform::BitmapData::load((kBuiltAssets / "gnb" / (name + ".png")).string())));
-        AssetHelperManager::current().gnbTA().addImage(name, *image);
-    }
-
-    static void loadFonts() {
-        auto& assets = AssetHelperManager::current();
-        bool done = false;
-        assets.loadFontAsset([&done] { done = true; });
-        for (int step = 0; step < 100 && !done; ++step) assets.fontAssetManager().advanceTime(0.016);
-        ASSERT_TRUE(done);
     }
 
     template <typename Cell>

@@ -32,10 +32,7 @@ public:
             platform::DisplayOptions{platform::DisplayMode::Headless, "villagers", 64, 64, 0, 0, 0x000000});
         VillagerTest::SetUp();
         art = std::make_unique<GeneratedArt>();
-        GeneratedArt::loadMainAtlas();
-        GeneratedArt::loadIconAtlas();
-        GeneratedArt::loadHudPictures();
-        GeneratedArt::registerFonts();
+        GeneratedArt::loadScreenArt();
     }
     void TearDown() override {
         art.reset();

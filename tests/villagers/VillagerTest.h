@@ -6,9 +6,6 @@
 #include <string>
 
 #include "FarmWindowTest.h"
-#include "LocalStoreFolder.h"
-#include "conf/GameConfig.h"
-#include "net/LocalStoreManager.h"
 #include "log/object/CoopLog.h"
 #include "log/object/NpcLog.h"
 #include "tests/support/ContentCopy.h"
@@ -56,20 +53,6 @@ protected:
     }
     static nlohmann::json storedFarm() { return readJson(kVillagerFixtures + "/player.json"); }
 
-    void TearDown() override {
-        me.setLocalStore(nullptr);
-        store.reset();
-        FarmWindowTest::TearDown();
-    }
-
-    // From here on every change the player's loggers announce is journalled into a local store.
-    void journal() {
-        store = std::make_unique<LocalStoreManager>(GameConfig::SO_KEY, storeFolder.path());
-        store->setMyID(me.objectId());
-        store->addAllLog(me.toJSON());
-        me.setLocalStore(store.get());
-        me.setSaveLocalStore(true);
-    }
     // The player as a restart after a kill finds it: only what was journalled, no full save.
     std::unique_ptr<Me> restarted() {
         auto again = std::make_unique<Me>(me.objectId());
@@ -82,8 +65,6 @@ protected:
     std::shared_ptr<CoopLog> coopLog(const std::string& key) { return me.coopLogger().findAs<CoopLog>(key); }
 
     ContentCopy content;
-    LocalStoreFolder storeFolder;
-    std::unique_ptr<LocalStoreManager> store;
 
 private:
     void appendExtraRows() {

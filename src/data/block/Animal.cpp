@@ -2,7 +2,6 @@
 
 #include "data/DataQty.h"
 #include "data/RowValue.h"
-#include "data/block/GainLookup.h"
 #include "data/item/Param.h"
 #include "data/item/Product.h"
 
@@ -17,14 +16,8 @@ std::shared_ptr<Animal> Animal::create(const nlohmann::json& row) {
     return record;
 }
 
-void Animal::setGains(DataQtyList gains) {
-    gains_ = std::move(gains);
-    productGain_.reset();
-    xpGain_.reset();
-}
-
 IDataQtyPtr Animal::gain() const {
-    if (!gains_.empty()) return gains_.front();
+    if (!harvest_.list().empty()) return harvest_.list().front();
     return DataQty::make(Param::XP_KEY, 1);
 }
 
@@ -33,17 +26,9 @@ IDataQtyPtr Animal::cost() const {
     return DataQty::make(Param::XP_KEY, -1);
 }
 
-void Animal::findHarvestGains() const { GainLookup::findLast<Product, Param>(gains_, productGain_, xpGain_); }
+IDataQtyPtr Animal::productGain() const { return harvest_.yield(); }
 
-IDataQtyPtr Animal::productGain() const {
-    if (!productGain_) findHarvestGains();
-    return productGain_;
-}
-
-IDataQtyPtr Animal::xpGain() const {
-    if (!xpGain_) findHarvestGains();
-    return xpGain_;
-}
+IDataQtyPtr Animal::xpGain() const { return harvest_.xp(); }
 
 nlohmann::json Animal::toJSON() const {
     nlohmann::json json = Block::toJSON();

@@ -3,8 +3,11 @@
 #include "data/IHasCosts.h"
 #include "data/IHasGains.h"
 #include "data/block/Block.h"
+#include "data/block/YieldGains.h"
 
 namespace orvo {
+
+class Product;
 
 // A farm animal: one product every duration seconds, regenQty products between two feedings, at most
 // capa held (all three copied into the animal's record). Animals walk, so they occupy no cells.
@@ -26,8 +29,8 @@ public:
     int capa() const { return capa_; }
     void setCapa(int capa) { capa_ = capa; }
 
-    DataQtyList& gains() override { return gains_; }
-    void setGains(DataQtyList gains);
+    DataQtyList& gains() override { return harvest_.list(); }
+    void setGains(DataQtyList gains) { harvest_.set(std::move(gains)); }
     DataQtyList& costs() override { return costs_; }
     void setCosts(DataQtyList costs) { costs_ = std::move(costs); }
 
@@ -43,15 +46,11 @@ public:
     nlohmann::json toJSON() const override;
 
 private:
-    void findHarvestGains() const;
-
     int duration_ = 0;
     int regenQty_ = 0;
     int capa_ = 0;
-    DataQtyList gains_;
     DataQtyList costs_;
-    mutable IDataQtyPtr productGain_;
-    mutable IDataQtyPtr xpGain_;
+    YieldGains<Product> harvest_;
 };
 
 }  // namespace orvo

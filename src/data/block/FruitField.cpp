@@ -1,7 +1,6 @@
 #include "data/block/FruitField.h"
 
 #include "data/RowValue.h"
-#include "data/block/GainLookup.h"
 #include "data/item/Fruit.h"
 #include "data/item/Param.h"
 
@@ -15,23 +14,9 @@ std::shared_ptr<FruitField> FruitField::create(const nlohmann::json& row) {
     return record;
 }
 
-void FruitField::setGains(DataQtyList gains) {
-    gains_ = std::move(gains);
-    fruitGain_.reset();
-    xpGain_.reset();
-}
+IDataQtyPtr FruitField::fruitGain() const { return harvest_.yield(); }
 
-void FruitField::findHarvestGains() const { GainLookup::findLast<Fruit, Param>(gains_, fruitGain_, xpGain_); }
-
-IDataQtyPtr FruitField::fruitGain() const {
-    if (!fruitGain_) findHarvestGains();
-    return fruitGain_;
-}
-
-IDataQtyPtr FruitField::xpGain() const {
-    if (!xpGain_) findHarvestGains();
-    return xpGain_;
-}
+IDataQtyPtr FruitField::xpGain() const { return harvest_.xp(); }
 
 nlohmann::json FruitField::toJSON() const {
     nlohmann::json json = Block::toJSON();

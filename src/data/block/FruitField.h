@@ -2,9 +2,12 @@
 
 #include "data/IHasGains.h"
 #include "data/block/Block.h"
+#include "data/block/YieldGains.h"
 #include "data/block/IFruitMaker.h"
 
 namespace orvo {
+
+class Fruit;
 
 // A crop sown on a plot: sown from level lv, ripe after duration seconds. The field view draws its picture
 // assetName + "_1", "_2" or "_3" by growth stage.
@@ -22,8 +25,8 @@ public:
     int duration() const override { return duration_; }
     void setDuration(int duration) { duration_ = duration; }
 
-    DataQtyList& gains() override { return gains_; }
-    void setGains(DataQtyList gains);
+    DataQtyList& gains() override { return harvest_.list(); }
+    void setGains(DataQtyList gains) { harvest_.set(std::move(gains)); }
     // The last gain whose record is a Fruit, and the last whose record is a Param: the very entries of
     // gains. Kept once found; an empty answer looks again at the next reading.
     IDataQtyPtr fruitGain() const;
@@ -32,13 +35,9 @@ public:
     nlohmann::json toJSON() const override;
 
 private:
-    void findHarvestGains() const;
-
     int duration_ = 0;
     int lv_ = 0;
-    DataQtyList gains_;
-    mutable IDataQtyPtr fruitGain_;
-    mutable IDataQtyPtr xpGain_;
+    YieldGains<Fruit> harvest_;
 };
 
 }  // namespace orvo

@@ -2,7 +2,6 @@
 
 #include "data/RowValue.h"
 #include "data/block/ClassLuckyGains.h"
-#include "data/block/GainLookup.h"
 #include "data/item/Fruit.h"
 #include "data/item/Param.h"
 
@@ -16,23 +15,9 @@ std::shared_ptr<FruitTree> FruitTree::create(const nlohmann::json& row) {
     return record;
 }
 
-void FruitTree::setGains(DataQtyList gains) {
-    gains_ = std::move(gains);
-    fruitGain_.reset();
-    xpGain_.reset();
-}
+IDataQtyPtr FruitTree::fruitGain() const { return harvest_.yield(); }
 
-void FruitTree::findHarvestGains() const { GainLookup::findLast<Fruit, Param>(gains_, fruitGain_, xpGain_); }
-
-IDataQtyPtr FruitTree::fruitGain() const {
-    if (!fruitGain_) findHarvestGains();
-    return fruitGain_;
-}
-
-IDataQtyPtr FruitTree::xpGain() const {
-    if (!xpGain_) findHarvestGains();
-    return xpGain_;
-}
+IDataQtyPtr FruitTree::xpGain() const { return harvest_.xp(); }
 
 const LuckyGainList& FruitTree::luckyGains() {
     static ClassLuckyGains shared(typeid(FruitTree));

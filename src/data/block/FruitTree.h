@@ -3,9 +3,12 @@
 #include "data/IHasGains.h"
 #include "data/IHasLuckyGains.h"
 #include "data/block/Block.h"
+#include "data/block/YieldGains.h"
 #include "data/block/IFruitMaker.h"
 
 namespace orvo {
+
+class Fruit;
 
 // A fruit tree: regrows in duration seconds and holds at most capa fruits (both copied into the tree's
 // record). Its row's lv is carried as the occupying value.
@@ -23,8 +26,8 @@ public:
     int duration() const override { return duration_; }
     void setDuration(int duration) { duration_ = duration; }
 
-    DataQtyList& gains() override { return gains_; }
-    void setGains(DataQtyList gains);
+    DataQtyList& gains() override { return harvest_.list(); }
+    void setGains(DataQtyList gains) { harvest_.set(std::move(gains)); }
     // The last gain whose record is a Fruit, and the last whose record is a Param: the very entries of
     // gains. Kept once found; an empty answer looks again at the next reading.
     IDataQtyPtr fruitGain() const;
@@ -33,13 +36,9 @@ public:
     nlohmann::json toJSON() const override;
 
 private:
-    void findHarvestGains() const;
-
     int duration_ = 0;
     int capa_ = 0;
-    DataQtyList gains_;
-    mutable IDataQtyPtr fruitGain_;
-    mutable IDataQtyPtr xpGain_;
+    YieldGains<Fruit> harvest_;
 };
 
 }  // namespace orvo

@@ -1,31 +1,18 @@
 #pragma once
 
-#include "data/DataRelation.h"
-#include "data/IDataQty.h"
+#include "data/meta/RelationQty.h"
 
 #include <memory>
 
 namespace orvo {
 
 // A reward row: its owner grants qty of its target. The stored quantity is never negative.
-class Gain : public DataRelation, public virtual IDataQty {
+class Gain : public RelationQty {
 public:
     static std::shared_ptr<Gain> create(const nlohmann::json& row);
 
-    DataPtr data() const override { return DataRelation::data(); }
-    // As a quantity the row answers its own record key; its target is `data`.
-    const std::string& key() const override { return Data::key(); }
-    int qty() const override { return qty_; }
-    void setQty(int qty) override { qty_ = qty; }
-    int seq() const override { return seq_; }
-    nlohmann::json toJSON() const override;
-
 protected:
     void readGainRow(const nlohmann::json& row);
-
-private:
-    int qty_ = 0;
-    int seq_ = 0;
 };
 
 }  // namespace orvo

@@ -7,7 +7,6 @@
 #include "log/Me.h"
 #include "manager/WindowManager.h"
 #include "platform/core/Log.h"
-#include "platform/core/Transitions.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Rectangle.h"
@@ -20,6 +19,7 @@
 #include "toolkit/manager/EventManager.h"
 #include "toolkit/ui/GridContainer.h"
 #include "toolkit/ui/GridScroller.h"
+#include "toolkit/widget/TabRow.h"
 #include "ui/blockSale/BlockSaleCatalog.h"
 #include "ui/blockSale/BlockSaleOffer.h"
 #include "ui/blockSale/BlockSaleSymbol.h"
@@ -38,12 +38,10 @@ constexpr int kBandHeight = 500;
 constexpr double kTopBackRightX = 640;
 constexpr double kBottomBackMargin = 10;
 constexpr double kTitleY = -74;
-constexpr double kTabX = 179;
-constexpr double kTabStep = 115;
 constexpr double kTabY = 133;
+const TabRow kTabRow(179, 115, kTabY, 178);
 constexpr double kTabNewShiftX = -30;
 constexpr double kTabNewY = 103;
-constexpr double kCaptionY = 178;
 constexpr double kHighlightFromScale = 0.1;
 constexpr double kSelectSeconds = 0.1;
 constexpr int kMaxCards = 100;
@@ -214,16 +212,16 @@ void BlockSaleWindow::addTabs() {
     addChild(highlight_);
     const auto& all = BlockSaleCatalog::tabs();
     for (std::size_t i = 0; i < all.size(); ++i) {
-        const double x = kTabX + kTabStep * double(i);
+        const double x = kTabRow.xOf(i);
         auto back = persistentImage(TAB_BACK);
         centrePivot(*back);
-        back->setPosition(x, kTabY);
+        kTabRow.placeTab(*back, i);
         back->setTouchable(false);
         addChild(back);
         Tab tab{all[i].type, std::make_shared<platform::Button>(atlas_.texture(all[i].iconPicture())), nullptr};
         tab.button->setScaleWhenDown(UIConfig::SCALE_WHEN_DOWN);
         centrePivot(*tab.button);
-        tab.button->setPosition(x, kTabY);
+        kTabRow.placeTab(*tab.button, i);
         addChild(tab.button);
         const auto opened = newSales_.find(all[i].type);
         if (opened != newSales_.end() && !opened->second.empty()) {
@@ -235,7 +233,7 @@ void BlockSaleWindow::addTabs() {
         }
         auto caption = persistentImage(all[i].captionPicture());
         centrePivot(*caption);
-        caption->setPosition(x, kCaptionY);
+        kTabRow.placeCaption(*caption, i);
         caption->setTouchable(false);
         addChild(caption);
         tabs_.push_back(std::move(tab));
@@ -289,13 +287,8 @@ void BlockSaleWindow::select(const platform::Button& tabButton) {
     if (at == tabs_.end()) return;
     const int type = at->type;
     auto& juggler = SuperManager::gameFrame().juggler();
-    highlight_->setX(tabButton.x());
     highlight_->setVisible(true);
-    highlight_->setScale(kHighlightFromScale);
-    juggler.removeTweens(highlight_);
-    platform::TweenOptions grow;
-    grow.transition = std::string(platform::Transitions::EASE_OUT_BACK);
-    juggler.tween(highlight_, kSelectSeconds, {{"scaleX", 1.0}, {"scaleY", 1.0}}, grow);
+    TabRow::popMarker(juggler, highlight_, tabButton, kHighlightFromScale, kSelectSeconds);
     juggler.delayCall(lifetime().guard([this, type] { selectType(type); }), kSelectSeconds);
 }
 

@@ -4,22 +4,20 @@
 #include <memory>
 #include <string>
 
-#include "helper/LifetimeToken.h"
 #include "platform/display/Button.h"
 #include "platform/display/Image.h"
-#include "toolkit/ui/GridSymbol.h"
+#include "ui/symbol/AtlasCard.h"
 
 namespace orvo {
 
 class BlockSale;
 class BlockSaleOption;
-class TextureAssetHelper;
 
 // The card of a monument, which has no tab of the build shop: the entry's name, its icon, the
 // price of its first tier and the build button "설치하기". The button's press stops at the button
 // and the card sends a bubbling "triggered" instead; the window that lists the cards decides what
 // follows. Drawn, when it reaches the stage, from the window's build-shop atlas.
-class MonumentSymbol : public GridSymbol {
+class MonumentSymbol : public AtlasCard {
 public:
     static constexpr std::int32_t WIDTH = 257;
     static constexpr std::int32_t HEIGHT = 367;
@@ -50,18 +48,13 @@ protected:
     void addedToStage() override;
 
 private:
-    void addBack();
-    void addName();
-    void addIcon();
     void addPrice();
     void addBuildButton();
 
-    const TextureAssetHelper& assetHelper_;
     std::shared_ptr<BlockSale> blockSale_;
     bool skipCheck_;
     std::shared_ptr<platform::Image> iconImg_;
     std::shared_ptr<platform::Button> buildBtn_;
-    LifetimeToken lifetime_;
 };
 
 }  // namespace orvo

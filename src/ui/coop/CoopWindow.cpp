@@ -46,26 +46,16 @@ constexpr const char* kStartText = "시작";
 }  // namespace
 
 CoopWindow::CoopWindow(int pw, int ph, const std::shared_ptr<CoopView>& coopView)
-    : Window(pw, ph),
+    : AtlasWindow(pw, ph, ATLAS_FILE),
       coopView_(coopView),
-      setup_(coopView ? coopView->coop() : nullptr),
-      atlas_(std::make_unique<DialogAtlas>(ATLAS_FILE)) {}
+      setup_(coopView ? coopView->coop() : nullptr) {}
 
 CoopWindow::~CoopWindow() = default;
-
-void CoopWindow::addedToStage() {
-    if (built_) return;
-    built_ = true;
-    atlas_->load(lifetime().guard([this] {
-        build();
-        ready();
-    }));
-}
 
 void CoopWindow::build() {
     addTitle();
     addGrids();
-    if (auto banner = atlas_->texture(BANNER_PICTURE)) {
+    if (auto banner = atlas().texture(BANNER_PICTURE)) {
         auto image = std::make_shared<platform::Image>(banner);
         image->setPosition((pw() - image->width()) / 2, kGoalY - 10);
         addChild(image);
@@ -109,7 +99,7 @@ void CoopWindow::addGoal() {
 }
 
 void CoopWindow::addButtons() {
-    auto startPicture = atlas_->texture(START_PICTURE);
+    auto startPicture = atlas().texture(START_PICTURE);
     startBtn_ = startPicture ? std::make_shared<platform::Button>(startPicture)
                              : DialogParts::makeWideButton(kStandInWidth, kStandInHeight, kStartText);
     startBtn_->setPivot(startBtn_->width() / 2, startBtn_->height() / 2);
@@ -149,7 +139,7 @@ void CoopWindow::addCosts() {
 void CoopWindow::addSeats() {
     const auto armature = coopView_ ? coopView_->armature() : nullptr;
     const auto hasSlot = [&armature](const std::string& name) { return armature && armature->getSlot(name) != nullptr; };
-    auto seatPicture = atlas_->texture(SEAT_PICTURE);
+    auto seatPicture = atlas().texture(SEAT_PICTURE);
     if (!seatPicture) seatPicture = platform::Texture::fromColor(kSeatStandInSize, kSeatStandInSize, 0xC0808080);
     for (const auto& seatName : setup_.seatNames(hasSlot)) {
         auto button = std::make_shared<platform::Button>(seatPicture);
@@ -229,7 +219,7 @@ void CoopWindow::hideUnstartedHeads() {
 
 void CoopWindow::removedFromStage() {
     hideUnstartedHeads();
-    atlas_->release();
+    AtlasWindow::removedFromStage();
 }
 
 }  // namespace orvo

@@ -7,11 +7,10 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "ui/coop/CoopSetup.h"
-#include "ui/window/Window.h"
+#include "ui/window/AtlasWindow.h"
 
 namespace orvo {
 
-class DialogAtlas;
 class GridContainer;
 class Npc;
 
@@ -19,7 +18,7 @@ class Npc;
 // the building's seats opens the villager picker; the reward cards fill with their chances as
 // villagers sit down; the start pays the costs and starts the action. Seats chosen but not started
 // leave the building when the window closes.
-class CoopWindow : public Window {
+class CoopWindow : public AtlasWindow {
 public:
     static constexpr const char* ATLAS_FILE = "monument.png";
     static constexpr const char* START_PICTURE = "monument_start_btn.png";
@@ -49,11 +48,10 @@ public:
     void onNpcSelected(const std::string& seatName, const std::shared_ptr<Npc>& npc);
 
 protected:
-    void addedToStage() override;
     void removedFromStage() override;
 
 private:
-    void build();
+    void build() override;
     void addTitle();
     void addGrids();
     void addGoal();
@@ -68,7 +66,6 @@ private:
 
     std::shared_ptr<CoopView> coopView_;
     CoopSetup setup_;
-    std::unique_ptr<DialogAtlas> atlas_;
     std::shared_ptr<platform::Button> startBtn_;
     std::shared_ptr<platform::Button> closeBtn_;
     std::shared_ptr<GridContainer> gainGrid_;
@@ -76,7 +73,6 @@ private:
     std::shared_ptr<platform::TextField> goalTF_;
     std::shared_ptr<platform::Sprite> npcBtnHolder_;
     std::weak_ptr<Window> picker_;
-    bool built_ = false;
 };
 
 }  // namespace orvo

@@ -54,21 +54,11 @@ std::vector<std::shared_ptr<Truck>> trucksById() {
 }  // namespace
 
 GarageCarWindow::GarageCarWindow(int pw, int ph, const std::shared_ptr<GarageView>& garageView)
-    : Window(pw, ph),
+    : AtlasWindow(pw, ph, ATLAS_FILE),
       garageView_(garageView),
-      garageLog_(garageView ? garageView->garageLog() : nullptr),
-      atlas_(std::make_unique<DialogAtlas>(ATLAS_FILE)) {}
+      garageLog_(garageView ? garageView->garageLog() : nullptr) {}
 
 GarageCarWindow::~GarageCarWindow() = default;
-
-void GarageCarWindow::addedToStage() {
-    if (built_) return;
-    built_ = true;
-    atlas_->load(lifetime().guard([this] {
-        build();
-        ready();
-    }));
-}
 
 void GarageCarWindow::build() {
     addPictures();
@@ -84,12 +74,12 @@ void GarageCarWindow::build() {
 }
 
 void GarageCarWindow::addPictures() {
-    if (auto cover = atlas_->image(COVER_PICTURE)) {
+    if (auto cover = atlas().image(COVER_PICTURE)) {
         cover->setScale(kCoverScale);
         cover->setTouchable(false);
         addChild(cover);
     }
-    if (auto title = atlas_->image(TITLE_PICTURE)) {
+    if (auto title = atlas().image(TITLE_PICTURE)) {
         title->setPosition((pw() - title->width()) / 2, -kTitleAboveTop);
         title->setTouchable(false);
         addChild(title);
@@ -120,25 +110,16 @@ void GarageCarWindow::start() {
     Window::start();
     if (!grid_) return;
     fillCards();
-    addEventListener(GarageTruckSymbol::TRIGGERED,
-                     lifetime().guard([this](platform::Event& event) { onCardTriggered(event); }));
+    onCardEvent<GarageTruckSymbol>(GarageTruckSymbol::TRIGGERED, [this](const GarageTruckSymbol& card) { buy(card); });
     closeBtn_->setEnabled(true);
 }
 
 void GarageCarWindow::fillCards() {
-    const TextureAssetHelper* helper = atlas_->assetHelper();
+    const TextureAssetHelper* helper = atlas().assetHelper();
     if (!helper) return;
     const std::string present = garageLog_ ? garageLog_->truckKey() : "";
     for (const auto& truck : trucksById()) grid_->add(GarageTruckSymbol::make(*helper, truck, truck->key() == present));
     scroller_->updateContentBounds();
-}
-
-void GarageCarWindow::onCardTriggered(platform::Event& event) {
-    auto* card = dynamic_cast<GarageTruckSymbol*>(event.target());
-    if (!card) return;
-    event.stopPropagation();
-    if (isClosing()) return;
-    buy(*card);
 }
 
 void GarageCarWindow::buy(const GarageTruckSymbol& card) {
@@ -176,7 +157,7 @@ void GarageCarWindow::replaceTruckView() {
 void GarageCarWindow::removedFromStage() {
     gauges_.giveBack();
     if (grid_) grid_->clear(true);
-    atlas_->release();
+    AtlasWindow::removedFromStage();
 }
 
 }  // namespace orvo

@@ -5,11 +5,10 @@
 #include "map/blockView/GarageView.h"
 #include "platform/display/Button.h"
 #include "ui/garage/BorrowedHudGauges.h"
-#include "ui/window/Window.h"
+#include "ui/window/AtlasWindow.h"
 
 namespace orvo {
 
-class DialogAtlas;
 class GarageLog;
 class GarageTruckSymbol;
 class GridContainer;
@@ -19,7 +18,7 @@ class GridScroller;
 // and the HUD's coin and diamond gauges shown inside the shop while it is open. Buying a card's
 // truck charges the card's price, makes it the garage's truck and puts its view beside the garage
 // in place of the old truck's (which gives nothing back), and closes the shop.
-class GarageCarWindow : public Window {
+class GarageCarWindow : public AtlasWindow {
 public:
     static constexpr int BACK_WIDTH = 1236;
     static constexpr int BACK_HEIGHT = 599;
@@ -40,27 +39,23 @@ public:
     void start() override;
 
 protected:
-    void addedToStage() override;
     void removedFromStage() override;
 
 private:
-    void build();
+    void build() override;
     void addPictures();
     void addList();
     void addCloseButton();
     void fillCards();
-    void onCardTriggered(platform::Event& event);
     void buy(const GarageTruckSymbol& card);
     void replaceTruckView();
 
     std::weak_ptr<GarageView> garageView_;
     std::shared_ptr<GarageLog> garageLog_;
-    std::unique_ptr<DialogAtlas> atlas_;
     std::shared_ptr<GridContainer> grid_;
     std::shared_ptr<GridScroller> scroller_;
     std::shared_ptr<platform::Button> closeBtn_;
     BorrowedHudGauges gauges_;
-    bool built_ = false;
 };
 
 }  // namespace orvo

@@ -1,10 +1,8 @@
 #include "ui/garage/GarageTruckSymbol.h"
 
 #include "data/block/Truck.h"
-#include "manager/AssetHelperManager.h"
 #include "platform/core/Log.h"
 #include "platform/display/TouchEvent.h"
-#include "toolkit/asset/IconTextureAssetHelper.h"
 #include "toolkit/asset/TextureAssetHelper.h"
 #include "toolkit/widget/VerticalPriceTag.h"
 #include "ui/dialog/DialogParts.h"
@@ -12,22 +10,16 @@
 namespace orvo {
 
 namespace {
-constexpr std::uint32_t kNameColor = 0x333333;
-constexpr double kNameY = 10;
-constexpr int kNameHeight = 60;
 constexpr int kNameSize = 32;
 constexpr double kIconY = 150;
 constexpr double kIconScale = 1.5;
 constexpr double kPriceY = 290;
 constexpr int kPriceLineHeight = 30;
 constexpr double kButtonY = 360;
-constexpr int kStandInButtonWidth = 180;
-constexpr int kStandInButtonHeight = 60;
-constexpr std::uint32_t kStandInButtonColor = 0xFF4CAF50;
 }  // namespace
 
 GarageTruckSymbol::GarageTruckSymbol(const TextureAssetHelper& assetHelper, std::shared_ptr<Truck> truck, bool selected)
-    : GridSymbol(WIDTH, HEIGHT, truck), assetHelper_(assetHelper), truck_(std::move(truck)), selected_(selected) {
+    : AtlasCard(WIDTH, HEIGHT, truck, assetHelper), truck_(std::move(truck)), selected_(selected) {
     if (truck_) {
         costs_ = truck_->costs();
         setKey(truck_->key());
@@ -51,9 +43,9 @@ void GarageTruckSymbol::updateCosts(DataQtyList costs) {
 void GarageTruckSymbol::addedToStage() {
     if (built_) return;
     built_ = true;
-    addBack();
-    addName();
-    addIcon();
+    addBack(BACK_PICTURE, "truck card");
+    addName(truck_ ? truck_->name() : "", kNameSize);
+    addIcon(truck_.get(), kIconScale, kIconY)->setTouchable(false);
     if (selected_) {
         addSelectedMark();
         return;
@@ -62,31 +54,8 @@ void GarageTruckSymbol::addedToStage() {
     addBuyButton();
 }
 
-void GarageTruckSymbol::addBack() {
-    if (auto texture = assetHelper_.getTexture(BACK_PICTURE)) {
-        addChild(std::make_shared<platform::Image>(texture));
-    } else {
-        platform::logWarning(std::string("the truck card's back \"") + BACK_PICTURE + "\" is missing");
-    }
-}
-
-void GarageTruckSymbol::addName() {
-    auto name = DialogParts::makeText(pw(), kNameHeight, truck_ ? truck_->name() : "", kNameSize, kNameColor);
-    name->setY(kNameY);
-    addChild(name);
-}
-
-void GarageTruckSymbol::addIcon() {
-    auto icon = AssetHelperManager::current().iconAsset().makeIconImageByHasIcon(truck_.get());
-    icon->setPivot(icon->width() * 0.5, icon->height() * 0.5);
-    icon->setScale(kIconScale);
-    icon->setPosition(pw() * 0.5, kIconY);
-    icon->setTouchable(false);
-    addChild(icon);
-}
-
 void GarageTruckSymbol::addSelectedMark() {
-    auto texture = assetHelper_.getTexture(SELECTED_PICTURE);
+    auto texture = assetHelper().getTexture(SELECTED_PICTURE);
     if (!texture) {
         platform::logWarning(std::string("the truck card's mark \"") + SELECTED_PICTURE + "\" is missing");
         return;
@@ -107,24 +76,19 @@ void GarageTruckSymbol::addPrice() {
 void GarageTruckSymbol::placePrice() { priceTag_->setPosition((pw() - priceTag_->symbolBoundWidth()) * 0.5, kPriceY); }
 
 void GarageTruckSymbol::addBuyButton() {
-    auto texture = assetHelper_.getTexture(BUY_PICTURE);
-    if (!texture) texture = platform::Texture::fromColor(kStandInButtonWidth, kStandInButtonHeight, kStandInButtonColor);
-    buyBtn_ = std::make_shared<platform::Button>(texture);
+    buyBtn_ = std::make_shared<platform::Button>(buttonTexture(BUY_PICTURE));
     buyBtn_->setUseScaleWhenDown(false);
     buyBtn_->setPivot(buyBtn_->width() * 0.5, buyBtn_->height() * 0.5);
     buyBtn_->setPosition(pw() * 0.5, kButtonY);
     addChild(buyBtn_);
     // The button fades while it is held down.
-    buyBtn_->addEventListener(platform::TouchEvent::kType, lifetime_.guard([this](platform::Event& event) {
+    buyBtn_->addEventListener(platform::TouchEvent::kType, lifetime().guard([this](platform::Event& event) {
         auto* touch = dynamic_cast<platform::TouchEvent*>(&event);
         if (!touch) return;
         if (touch->getTouch(buyBtn_.get(), platform::TouchPhase::Began)) buyBtn_->setAlpha(BUY_PRESSED_ALPHA);
         if (touch->getTouch(buyBtn_.get(), platform::TouchPhase::Ended)) buyBtn_->setAlpha(1);
     }));
-    buyBtn_->addEventListener(platform::Button::kTriggered, lifetime_.guard([this](platform::Event& event) {
-        event.stopPropagation();
-        dispatchEventWith(TRIGGERED, true);
-    }));
+    sendOnTrigger(*buyBtn_, TRIGGERED);
 }
 
 }  // namespace orvo

@@ -4,14 +4,12 @@
 #include <memory>
 
 #include "data/IDataQty.h"
-#include "helper/LifetimeToken.h"
 #include "platform/display/Button.h"
 #include "platform/display/Image.h"
-#include "toolkit/ui/GridSymbol.h"
+#include "ui/symbol/AtlasCard.h"
 
 namespace orvo {
 
-class TextureAssetHelper;
 class Truck;
 class VerticalPriceTag;
 
@@ -20,7 +18,7 @@ class VerticalPriceTag;
 // press stops at the button and the card sends a bubbling "UIEventTypeTriggered" instead; the shop
 // decides what follows. The price shown is the truck's own until updateCosts replaces it (a
 // tutorial sells the first truck for nothing), and a purchase charges the price shown.
-class GarageTruckSymbol : public GridSymbol {
+class GarageTruckSymbol : public AtlasCard {
 public:
     static constexpr std::int32_t WIDTH = 257;
     static constexpr std::int32_t HEIGHT = 407;
@@ -52,15 +50,11 @@ protected:
     void addedToStage() override;
 
 private:
-    void addBack();
-    void addName();
-    void addIcon();
     void addSelectedMark();
     void addPrice();
     void addBuyButton();
     void placePrice();
 
-    const TextureAssetHelper& assetHelper_;
     std::shared_ptr<Truck> truck_;
     bool selected_;
     DataQtyList costs_;
@@ -68,8 +62,6 @@ private:
     std::shared_ptr<VerticalPriceTag> priceTag_;
     std::shared_ptr<platform::Image> selectedImg_;
     bool built_ = false;
-    // The buy button is handed out (a tutorial points at it) and may outlive the card.
-    LifetimeToken lifetime_;
 };
 
 }  // namespace orvo

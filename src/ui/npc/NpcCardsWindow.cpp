@@ -23,23 +23,11 @@ constexpr int kMaxCards = 200;
 }  // namespace
 
 NpcCardsWindow::NpcCardsWindow(int pw, int ph, int sideMargin, bool closeShrinksWhenDown)
-    : Window(pw, ph),
-      sideMargin_(sideMargin),
-      closeShrinksWhenDown_(closeShrinksWhenDown),
-      atlas_(std::make_unique<DialogAtlas>(ATLAS_FILE)) {}
+    : AtlasWindow(pw, ph, ATLAS_FILE), sideMargin_(sideMargin), closeShrinksWhenDown_(closeShrinksWhenDown) {}
 
 NpcCardsWindow::~NpcCardsWindow() = default;
 
-const TextureAssetHelper* NpcCardsWindow::assetHelper() const { return atlas_->assetHelper(); }
-
-void NpcCardsWindow::addedToStage() {
-    if (built_) return;
-    built_ = true;
-    atlas_->load(lifetime().guard([this] {
-        build();
-        ready();
-    }));
-}
+const TextureAssetHelper* NpcCardsWindow::assetHelper() const { return atlas().assetHelper(); }
 
 void NpcCardsWindow::build() {
     closeBtn_ = DialogParts::makeCloseButton();
@@ -80,7 +68,7 @@ void NpcCardsWindow::centreRow() {
 
 void NpcCardsWindow::removedFromStage() {
     if (grid_) grid_->clear(true);
-    atlas_->release();
+    AtlasWindow::removedFromStage();
 }
 
 }  // namespace orvo

@@ -3,11 +3,10 @@
 #include <memory>
 
 #include "platform/display/Button.h"
-#include "ui/window/Window.h"
+#include "ui/window/AtlasWindow.h"
 
 namespace orvo {
 
-class DialogAtlas;
 class GridContainer;
 class GridScroller;
 class NpcCard;
@@ -16,7 +15,7 @@ class TextureAssetHelper;
 // The frame of the two full-screen villager lists: the "npcList" atlas, a close button at the top
 // right and one row of villager cards in a horizontal drag scroller, centred when it is narrower
 // than the screen. The cards are made afresh each time the list starts and dropped when it leaves.
-class NpcCardsWindow : public Window {
+class NpcCardsWindow : public AtlasWindow {
 public:
     static constexpr const char* ATLAS_FILE = "npcList.png";
     static constexpr int CARD_GAP = 10;
@@ -32,7 +31,6 @@ public:
     void start() override;
 
 protected:
-    void addedToStage() override;
     void removedFromStage() override;
     // The cards of this list, in order.
     virtual void addCards() = 0;
@@ -42,16 +40,14 @@ protected:
     const TextureAssetHelper* assetHelper() const;
 
 private:
-    void build();
+    void build() override;
     void centreRow();
 
     int sideMargin_;
     bool closeShrinksWhenDown_;
-    std::unique_ptr<DialogAtlas> atlas_;
     std::shared_ptr<platform::Button> closeBtn_;
     std::shared_ptr<GridScroller> scroller_;
     std::shared_ptr<GridContainer> grid_;
-    bool built_ = false;
 };
 
 }  // namespace orvo

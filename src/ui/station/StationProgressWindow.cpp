@@ -61,26 +61,15 @@ void bringTrainIn(const std::shared_ptr<StationView>& stationView) {
 }  // namespace
 
 StationProgressWindow::StationProgressWindow(const std::shared_ptr<StationView>& stationView)
-    : Window(-1, -1),
+    : AtlasWindow(-1, -1, StationWindow::ATLAS_FILE),
       stationView_(stationView),
-      stationLog_(stationView ? stationView->stationLog() : nullptr),
-      atlas_(std::make_unique<DialogAtlas>(StationWindow::ATLAS_FILE)) {
+      stationLog_(stationView ? stationView->stationLog() : nullptr) {
     setUseBlackClose(true);
 }
 
 StationProgressWindow::~StationProgressWindow() { SuperManager::ticker().remove(this); }
 
 std::string StationProgressWindow::skipText(std::int64_t price) { return "      " + std::to_string(price) + "으로 스킵"; }
-
-void StationProgressWindow::addedToStage() {
-    if (built_) return;
-    built_ = true;
-    atlas_->load(lifetime().guard([this] {
-        build();
-        SuperManager::ticker().add(std::dynamic_pointer_cast<ITickable>(shared_from_this()));
-        ready();
-    }));
-}
 
 void StationProgressWindow::build() {
     addPictures();
@@ -91,16 +80,17 @@ void StationProgressWindow::build() {
     addExpectedGoods();
     addButtons();
     refresh();
+    SuperManager::ticker().add(std::dynamic_pointer_cast<ITickable>(shared_from_this()));
 }
 
 void StationProgressWindow::addPictures() {
-    if (auto region = atlas_->image(StationWindow::REGION_PICTURE)) {
+    if (auto region = atlas().image(StationWindow::REGION_PICTURE)) {
         region->setScale(kRegionScale);
         region->setPosition((pw() - region->width() * kRegionScale) / 2, kRegionY);
         region->setTouchable(false);
         addChild(region);
     }
-    if (auto plate = atlas_->image(StationWindow::LEFT_TIME_PICTURE)) {
+    if (auto plate = atlas().image(StationWindow::LEFT_TIME_PICTURE)) {
         plate->setPivot(plate->width() / 2, plate->height() / 2);
         plate->setPosition(pw() / 2.0, kCountdownY + StationCountdown::HEIGHT / 2.0);
         plate->setTouchable(false);
@@ -237,7 +227,7 @@ void StationProgressWindow::removedFromStage() {
     if (toolTips_) toolTips_->dispose();
     toolTips_.reset();
     if (expectedGrid_) expectedGrid_->clear(true);
-    atlas_->release();
+    AtlasWindow::removedFromStage();
 }
 
 }  // namespace orvo

@@ -6,11 +6,10 @@
 #include "map/blockView/StationView.h"
 #include "platform/display/Button.h"
 #include "platform/display/TextField.h"
-#include "ui/window/Window.h"
+#include "ui/window/AtlasWindow.h"
 
 namespace orvo {
 
-class DialogAtlas;
 class GridContainer;
 class SkipIconButton;
 class StationCountdown;
@@ -22,7 +21,7 @@ class ToolTipTouchHelper;
 // video. While a video plays the window cannot be closed; a video that ends without its reward
 // gives the video button and the backdrop close back. The window closes itself once the next
 // cycle has begun.
-class StationProgressWindow : public Window, public ITickable {
+class StationProgressWindow : public AtlasWindow, public ITickable {
 public:
     static constexpr const char* TITLE_TEXT = "다음 기차를 기다리는 중입니다.";
     static constexpr const char* EXPECTED_TEXT = "예상 주문";
@@ -47,11 +46,10 @@ public:
     void tick() override;
 
 protected:
-    void addedToStage() override;
     void removedFromStage() override;
 
 private:
-    void build();
+    void build() override;
     void addTexts();
     void addPictures();
     void addExpectedGoods();
@@ -64,13 +62,11 @@ private:
 
     std::weak_ptr<StationView> stationView_;
     std::shared_ptr<StationLog> stationLog_;
-    std::unique_ptr<DialogAtlas> atlas_;
     std::shared_ptr<GridContainer> expectedGrid_;
     std::shared_ptr<StationCountdown> countdown_;
     std::shared_ptr<SkipIconButton> diaSkipBtn_;
     std::shared_ptr<platform::Button> videoBtn_;
     std::unique_ptr<ToolTipTouchHelper> toolTips_;
-    bool built_ = false;
 };
 
 }  // namespace orvo

@@ -49,7 +49,7 @@ constexpr double kSkipFromBottom = 80;
 }  // namespace
 
 StationWindow::StationWindow(const std::shared_ptr<StationView>& stationView)
-    : Window(-1, -1), atlas_(std::make_unique<DialogAtlas>(ATLAS_FILE)) {
+    : AtlasWindow(-1, -1, ATLAS_FILE) {
     setStationView(stationView);
 }
 
@@ -58,15 +58,6 @@ StationWindow::~StationWindow() { SuperManager::ticker().remove(this); }
 void StationWindow::setStationView(const std::shared_ptr<StationView>& stationView) {
     stationView_ = stationView;
     stationLog_ = stationView ? stationView->stationLog() : nullptr;
-}
-
-void StationWindow::addedToStage() {
-    if (built_) return;
-    built_ = true;
-    atlas_->load(lifetime().guard([this] {
-        build();
-        ready();
-    }));
 }
 
 void StationWindow::build() {
@@ -83,24 +74,24 @@ void StationWindow::build() {
 // The keeper stands at the left edge, the orders lie on their region in the middle under the
 // countdown's plate, and the bonus on its back at the right.
 void StationWindow::addPictures() {
-    if (auto keeper = atlas_->image(KEEPER_PICTURE)) {
+    if (auto keeper = atlas().image(KEEPER_PICTURE)) {
         keeper->setPivot(keeper->width() / 2, keeper->height());
         keeper->setPosition(kKeeperX, ph());
         keeper->setTouchable(false);
         addChild(keeper);
     }
-    if (auto region = atlas_->image(REGION_PICTURE)) {
+    if (auto region = atlas().image(REGION_PICTURE)) {
         region->setPosition((pw() - region->width()) / 2, kGridY - kRegionMargin);
         region->setTouchable(false);
         addChild(region);
     }
-    if (auto plate = atlas_->image(LEFT_TIME_PICTURE)) {
+    if (auto plate = atlas().image(LEFT_TIME_PICTURE)) {
         plate->setPivot(plate->width() / 2, plate->height() / 2);
         plate->setPosition(pw() / 2.0, kCountdownY + StationCountdown::HEIGHT / 2.0);
         plate->setTouchable(false);
         addChild(plate);
     }
-    if (auto back = atlas_->image(REWARD_BACK_PICTURE)) {
+    if (auto back = atlas().image(REWARD_BACK_PICTURE)) {
         back->setPosition(kBonusX - kBonusBackMargin, kBonusY - kBonusBackMargin);
         back->setTouchable(false);
         addChild(back);
@@ -113,7 +104,7 @@ void StationWindow::addCards() {
     const double width = kColumns * StationOrderSymbol::WIDTH + (kColumns - 1) * kColumnGap;
     grid_->setPosition((pw() - width) / 2, kGridY);
     addChild(grid_);
-    const TextureAssetHelper* helper = atlas_->assetHelper();
+    const TextureAssetHelper* helper = atlas().assetHelper();
     if (!stationLog_ || !helper) return;
     for (const auto& order : stationLog_->orders()) grid_->add(StationOrderSymbol::make(order, *helper));
 }
@@ -228,7 +219,7 @@ void StationWindow::removedFromStage() {
     toolTips_.reset();
     if (grid_) grid_->clear(true);
     if (completeGainGrid_) completeGainGrid_->clear(true);
-    atlas_->release();
+    AtlasWindow::removedFromStage();
 }
 
 }  // namespace orvo

@@ -6,11 +6,10 @@
 #include "data/IDataQty.h"
 #include "map/blockView/StationView.h"
 #include "platform/display/Button.h"
-#include "ui/window/Window.h"
+#include "ui/window/AtlasWindow.h"
 
 namespace orvo {
 
-class DialogAtlas;
 class GridContainer;
 class StationCountdown;
 class StationLog;
@@ -23,7 +22,7 @@ class ToolTipTouchHelper;
 // reward dialog shows the bonus and closing it closes the board. The board stays open, and its
 // orders can be filled, after the running time has passed; the countdown then shows 00:00:00. A
 // developer run has the "SKIP" button, which ends the running phase without paying anything.
-class StationWindow : public Window, public ITickable {
+class StationWindow : public AtlasWindow, public ITickable {
 public:
     // On the window, not bubbling, after every filled order.
     static constexpr const char* SOLD = "StationWindowSold";
@@ -54,11 +53,10 @@ public:
     void tick() override;
 
 protected:
-    void addedToStage() override;
     void removedFromStage() override;
 
 private:
-    void build();
+    void build() override;
     void addPictures();
     void addCards();
     void addBonus();
@@ -71,13 +69,11 @@ private:
 
     std::weak_ptr<StationView> stationView_;
     std::shared_ptr<StationLog> stationLog_;
-    std::unique_ptr<DialogAtlas> atlas_;
     std::shared_ptr<GridContainer> grid_;
     std::shared_ptr<GridContainer> completeGainGrid_;
     std::shared_ptr<StationCountdown> countdown_;
     std::shared_ptr<platform::Button> skipBtn_;
     std::unique_ptr<ToolTipTouchHelper> toolTips_;
-    bool built_ = false;
 };
 
 }  // namespace orvo

@@ -17,15 +17,14 @@
 #include "map/blockView/BlockView.h"
 #include "map/manager/BlockManager.h"
 #include "platform/core/Log.h"
-#include "platform/core/Transitions.h"
 #include "platform/display/Quad.h"
 #include "toolkit/IGameFrame.h"
 #include "toolkit/IGnbContainer.h"
 #include "toolkit/asset/FontEmbed.h"
-#include "toolkit/helper/EasedTween.h"
 #include "toolkit/manager/EventManager.h"
 #include "toolkit/ui/GridContainer.h"
 #include "toolkit/ui/GridScroller.h"
+#include "toolkit/widget/TabRow.h"
 #include "toolkit/widget/ToolTipTouchHelper.h"
 #include "ui/dialog/DialogParts.h"
 #include "ui/gage/BarGageBody.h"
@@ -51,10 +50,7 @@ constexpr unsigned kQtyFontSize = 42;
 constexpr std::uint32_t kQtyColor = 0x111111;
 constexpr double kPressedIconScale = 1.1;
 // The tabs.
-constexpr double kTabX = 188;
-constexpr double kTabGap = 110;
-constexpr double kTabY = 109;
-constexpr double kCaptionY = 144;
+const TabRow kTabRow(188, 110, 109, 144);
 constexpr double kMarkerStartScale = 0.1;
 constexpr double kMarkerSeconds = 0.1;
 constexpr double kCoverY = -56;
@@ -204,7 +200,7 @@ void InvenWindow::addTabs() {
     }
     for (std::size_t i = 0; i < TABS.size(); ++i) {
         if (auto back = mainImage(kTabBack, true)) {
-            back->setPosition(kTabX + kTabGap * double(i), kTabY);
+            kTabRow.placeTab(*back, i);
             holder_->addChild(back);
         }
     }
@@ -213,7 +209,7 @@ void InvenWindow::addTabs() {
     for (std::size_t i = 0; i < TABS.size(); ++i) {
         auto tab = centredButton(tabPicture(TABS[i]));
         tab->setName(TABS[i]);
-        tab->setPosition(kTabX + kTabGap * double(i), kTabY);
+        kTabRow.placeTab(*tab, i);
         holder_->addChild(tab);
         const std::string name = TABS[i];
         events.addButtonTriggerEvent(*tab, lifetime().guard([this, name](platform::Event&) { selectTab(name); }));
@@ -221,7 +217,7 @@ void InvenWindow::addTabs() {
     }
     for (std::size_t i = 0; i < TABS.size(); ++i) {
         if (auto caption = mainImage(captionPicture(TABS[i]), true)) {
-            caption->setPosition(kTabX + kTabGap * double(i), kCaptionY);
+            kTabRow.placeCaption(*caption, i);
             holder_->addChild(caption);
         }
     }
@@ -269,11 +265,7 @@ void InvenWindow::selectTab(const std::string& tabName) {
 
 void InvenWindow::moveTabMarkerTo(const platform::Button& tab) {
     if (!tabMarker_) return;
-    auto& juggler = SuperManager::gameFrame().juggler();
-    juggler.removeTweens(tabMarker_.get());
-    tabMarker_->setPosition(tab.x(), tab.y());
-    tabMarker_->setScale(kMarkerStartScale);
-    juggler.tween(tabMarker_, kMarkerSeconds, {{"scale", 1}}, eased(platform::Transitions::EASE_OUT_BACK));
+    TabRow::popMarker(SuperManager::gameFrame().juggler(), tabMarker_, tab, kMarkerStartScale, kMarkerSeconds);
 }
 
 // Equal quantities go by key, so the order is the same on every opening.

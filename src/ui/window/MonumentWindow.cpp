@@ -33,18 +33,9 @@ constexpr double kCloseInset = 40;
 }  // namespace
 
 MonumentWindow::MonumentWindow(const std::shared_ptr<BlockView>& rentView)
-    : Window(-1, -1), rentView_(rentView), atlas_(std::make_unique<DialogAtlas>(ATLAS_FILE)) {}
+    : AtlasWindow(-1, -1, ATLAS_FILE), rentView_(rentView) {}
 
 MonumentWindow::~MonumentWindow() = default;
-
-void MonumentWindow::addedToStage() {
-    if (built_) return;
-    built_ = true;
-    atlas_->load(lifetime().guard([this] {
-        build();
-        ready();
-    }));
-}
 
 void MonumentWindow::build() {
     grid_ = std::make_shared<GridContainer>(MonumentSymbol::WIDTH, MonumentSymbol::HEIGHT, kMaxCards, 1, kColumnGap);
@@ -64,8 +55,7 @@ void MonumentWindow::build() {
 void MonumentWindow::start() {
     Window::start();
     fillCards();
-    addEventListener(MonumentSymbol::TRIGGERED,
-                     lifetime().guard([this](platform::Event& event) { onCardTriggered(event); }));
+    onCardEvent<MonumentSymbol>(MonumentSymbol::TRIGGERED, [this](const MonumentSymbol& card) { buildMonument(card); });
     SuperManager::eventManager().addButtonTriggerEvent(
         *closeBtn_, lifetime().guard([this](platform::Event&) { dispatchCloseEvent(); }));
 }
@@ -73,7 +63,7 @@ void MonumentWindow::start() {
 // Every listed monument can be chosen: no level or count check applies to a rented plot.
 void MonumentWindow::fillCards() {
     scroller_->clear();
-    const TextureAssetHelper* helper = atlas_->assetHelper();
+    const TextureAssetHelper* helper = atlas().assetHelper();
     if (!helper) return;
     for (const auto& sale : BlockSaleCatalog::salesOfType(BlockSale::MONUMENT)) grid_->add(MonumentSymbol::make(*helper, sale, true));
     closeBtn_->setEnabled(true);
@@ -82,14 +72,6 @@ void MonumentWindow::fillCards() {
     // A row shorter than the screen stands in its middle.
     scroller_->resize();
     scroller_->setX((pw() - scroller_->pw()) / 2);
-}
-
-void MonumentWindow::onCardTriggered(platform::Event& event) {
-    auto* card = dynamic_cast<MonumentSymbol*>(event.target());
-    if (!card) return;
-    event.stopPropagation();
-    if (isClosing()) return;
-    buildMonument(*card);
 }
 
 // The price is tested before the plot is freed: freed first, a purchase refused for want of goods
@@ -114,7 +96,7 @@ void MonumentWindow::buildMonument(const MonumentSymbol& card) {
 
 void MonumentWindow::removedFromStage() {
     if (grid_) grid_->clear(true);
-    atlas_->release();
+    AtlasWindow::removedFromStage();
 }
 
 }  // namespace orvo

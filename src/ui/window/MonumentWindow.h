@@ -3,12 +3,11 @@
 #include <memory>
 
 #include "platform/display/Button.h"
-#include "ui/window/Window.h"
+#include "ui/window/AtlasWindow.h"
 
 namespace orvo {
 
 class BlockView;
-class DialogAtlas;
 class GridContainer;
 class GridScroller;
 class MonumentSymbol;
@@ -17,7 +16,7 @@ class MonumentSymbol;
 // with a block and a price). Choosing one builds it on the plot at once, when the player holds its
 // price: the plot is freed and the game manager builds the monument there. Short of the price,
 // the alert "아이템이 부족합니다" shows and the plot stays.
-class MonumentWindow : public Window {
+class MonumentWindow : public AtlasWindow {
 public:
     static constexpr const char* ATLAS_FILE = "blockSale.png";
     // On the window, not bubbling, once the cards are listed.
@@ -37,21 +36,17 @@ public:
     void start() override;
 
 protected:
-    void addedToStage() override;
     void removedFromStage() override;
 
 private:
-    void build();
+    void build() override;
     void fillCards();
-    void onCardTriggered(platform::Event& event);
     void buildMonument(const MonumentSymbol& card);
 
     std::weak_ptr<BlockView> rentView_;
-    std::unique_ptr<DialogAtlas> atlas_;
     std::shared_ptr<GridContainer> grid_;
     std::shared_ptr<GridScroller> scroller_;
     std::shared_ptr<platform::Button> closeBtn_;
-    bool built_ = false;
 };
 
 }  // namespace orvo
