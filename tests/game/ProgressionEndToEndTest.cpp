@@ -4,21 +4,19 @@
 // its cell, that gives its follow-up; the achievement step that the stroke's rice meets, claimed in
 // the window of the HUD's trophy button; the attendance of the next start and a last start that
 // keeps all of it.
+#include "DaysAttendance.h"
 #include "GameSession.h"
 
 #include "data/DataQty.h"
 #include "data/meta/GameGoal.h"
 #include "data/meta/GameGoalGroup.h"
 #include "log/object/FieldLog.h"
-#include "manager/AttendanceManager.h"
 #include "manager/GameGoalManager.h"
 #include "manager/QuestManager.h"
 #include "map/MapView.h"
 #include "map/blockView/FieldView.h"
 #include "map/manager/MapFinder.h"
 #include "platform/display/TouchProcessor.h"
-#include "ui/attendance/AttendanceGainSymbol.h"
-#include "ui/attendance/AttendanceWindow.h"
 #include "ui/celebration/LevelUpWindow.h"
 #include "ui/gage/BarGageBody.h"
 #include "ui/gameGoal/GameGoalGroupSymbol.h"
@@ -346,35 +344,12 @@ TEST_F(ProgressionEndToEndTest, TheNextStartsKeepTheLevelAndPayTheDaysAttendance
     const std::int64_t coins = me.coin();
     session.reset();
 
-    {
-        LocalStoreManager store("orvo", dataDir);
-        nlohmann::json stored = store.data(RETURNING_ID);
-        stored["attendanceLog"] = {{"k", "46_1"}, {"s", 0}, {"e", 2000000000}, {"n", -1}, {"i", 1}};
-        store.data(RETURNING_ID, stored);
-        store.save();
-    }
+    storeTheDaysAttendanceDue(dataDir, RETURNING_ID);
     GameSession& next = startSession({true});
-    ASSERT_TRUE(next.runUntil([&] { return next.isStarted<AttendanceWindow>(); }, 30));
-    EXPECT_FALSE(next.inFreePlay()) << "the farm waits for the attendance";
+    DaysAttendance day;
+    ASSERT_NO_FATAL_FAILURE(attendTheDay(next, day));
     Me& restored = next.game().localPlayer();
-    AttendanceWindow& attendance = *next.top<AttendanceWindow>();
-    ASSERT_NE(attendance.dayCell(), nullptr);
-    const auto dayGain = SuperManager::attendanceManager().findNextGain(*restored.attendanceLog());
-    ASSERT_NE(dayGain, nullptr);
-    const std::int64_t before = restored.findQty(dayGain->key());
-    next.tap(*attendance.dayCell());
-    EXPECT_EQ(restored.attendanceLog()->idx(), 2);
-    const std::int64_t nextTime = restored.attendanceLog()->nextTime();
-    EXPECT_GT(nextTime, SuperManager::ticker().currentTime());
-    EXPECT_EQ(restored.findQty(dayGain->key()), before + dayGain->qty());
-    // Once paid, the day has no cell to tap any more, or a tap on it pays nothing.
-    if (AttendanceGainSymbol* paid = attendance.dayCell()) next.tap(*paid);
-    EXPECT_EQ(restored.findQty(dayGain->key()), before + dayGain->qty()) << "the day's cell pays once";
-    ASSERT_TRUE(attendance.closeBtn()->visible());
-    next.tap(*attendance.closeBtn());
-    ASSERT_TRUE(next.runUntil([&] { return next.inFreePlay(); }, 30));
-    const std::int64_t attended = dayGain->key() == Param::COIN_KEY ? dayGain->qty() : 0;
-    EXPECT_EQ(restored.coin(), coins + attended);
+    EXPECT_EQ(restored.coin(), coins + day.coins());
     session.reset();
 
     GameSession& last = startSession({true});
@@ -383,10 +358,10 @@ TEST_F(ProgressionEndToEndTest, TheNextStartsKeepTheLevelAndPayTheDaysAttendance
     Me& kept = last.game().localPlayer();
     EXPECT_EQ(kept.lv(), 4);
     EXPECT_EQ(kept.xp(), std::int64_t(RIPE_FIELDS.size()) - XP_SHORT_OF_THE_SPAN);
-    EXPECT_EQ(kept.coin(), coins + attended);
-    EXPECT_EQ(kept.findQty(dayGain->key()), before + dayGain->qty());
+    EXPECT_EQ(kept.coin(), coins + day.coins());
+    EXPECT_EQ(kept.findQty(day.gain->key()), day.before + day.gain->qty());
     EXPECT_EQ(kept.attendanceLog()->idx(), 2);
-    EXPECT_EQ(kept.attendanceLog()->nextTime(), nextTime);
+    EXPECT_EQ(kept.attendanceLog()->nextTime(), day.nextTime);
     EXPECT_EQ(kept.toJSON()["questLog"], played["questLog"]);
     EXPECT_EQ(kept.toJSON()["fieldLog"], played["fieldLog"]) << "the harvested fields stay empty";
     EXPECT_EQ(kept.toJSON()["gameGoalGroupLog"], played["gameGoalGroupLog"]);
