@@ -296,7 +296,7 @@ TEST_F(ProgressionEndToEndTest, AQuestMetBySowingAndHarvestingIsBookedByItsCellA
 // window before the farm, the day's cell pays and sets the next time; a last start from the local
 // store finds the level, the quests, the claimed step, the reward and the attendance as they were
 // left.
-TEST_F(ProgressionEndToEndTest, TheNextStartsKeepTheLevelAndPayTheDaysAttendanceOnce) {
+TEST_F(ProgressionEndToEndTest, TheNextStartsKeepTheLevelAndTheClaimedAchievementStepAndPayTheDaysAttendanceOnce) {
     GameSession& game = startNearTheLevelsEnd();
     Me& me = game.game().localPlayer();
     strokeTheSickleOverTheRipeFields();
