@@ -161,9 +161,10 @@ protected:
         ASSERT_TRUE(session->runUntil([&] { return !session->top<GameGoalWindow>(); }, 10));
     }
     static std::shared_ptr<GameGoalGroupSymbol> achievementRow(GameGoalWindow& window, const std::string& group) {
-        for (const auto& cell : window.gridContainer()->symbols())
-            if (auto row = std::dynamic_pointer_cast<GameGoalGroupSymbol>(cell); row && row->gameGoalGroup()->key() == group)
-                return row;
+        for (const auto& cell : window.gridContainer()->symbols()) {
+            auto row = std::dynamic_pointer_cast<GameGoalGroupSymbol>(cell);
+            if (row && row->gameGoalGroup()->key() == group) return row;
+        }
         return nullptr;
     }
     // The row stands at the step that follows the claimed one: its name, its bar at the rice
