@@ -1,11 +1,9 @@
+#include "DaysAttendance.h"
 #include "GameSession.h"
 
 #include "data/DataQty.h"
 #include "log/Me.h"
-#include "manager/AttendanceManager.h"
 #include "manager/QuestManager.h"
-#include "ui/attendance/AttendanceGainSymbol.h"
-#include "ui/attendance/AttendanceWindow.h"
 #include "ui/celebration/LevelUpWindow.h"
 #include "log/object/MapLog.h"
 #include "map/manager/MapFinder.h"
@@ -189,33 +187,14 @@ TEST_F(EndToEndTest, AHarvestRollsOverIntoOneCreditedLevelUpThatTheNextStartKeep
 
     // The next start finds the day's attendance reward due: its window comes before the farm, the
     // day's cell pays and sets the next time.
-    {
-        auto store = storeOfTheRun();
-        nlohmann::json stored = store->data(RETURNING_ID);
-        stored["attendanceLog"] = {{"k", "46_1"}, {"s", 0}, {"e", 2000000000}, {"n", -1}, {"i", 1}};
-        store->data(RETURNING_ID, stored);
-        store->save();
-    }
+    storeTheDaysAttendanceDue(dataDir, RETURNING_ID);
     GameSession& next = startSession({true});
-    ASSERT_TRUE(next.runUntil([&] { return next.isStarted<AttendanceWindow>(); }, 30));
-    EXPECT_FALSE(next.inFreePlay()) << "the farm waits for the attendance";
+    DaysAttendance day;
+    ASSERT_NO_FATAL_FAILURE(attendTheDay(next, day));
     Me& restored = next.game().localPlayer();
-    AttendanceWindow& attendance = *next.top<AttendanceWindow>();
-    ASSERT_NE(attendance.dayCell(), nullptr);
-    const auto dayGain = SuperManager::attendanceManager().findNextGain(*restored.attendanceLog());
-    ASSERT_NE(dayGain, nullptr);
-    const std::int64_t before = restored.findQty(dayGain->key());
-    next.tap(*attendance.dayCell());
-    EXPECT_EQ(restored.attendanceLog()->idx(), 2);
-    EXPECT_GT(restored.attendanceLog()->nextTime(), SuperManager::ticker().currentTime());
-    EXPECT_EQ(restored.findQty(dayGain->key()), before + dayGain->qty());
-    const std::int64_t attended = dayGain->key() == Param::COIN_KEY ? dayGain->qty() : 0;
-    ASSERT_TRUE(attendance.closeBtn()->visible());
-    next.tap(*attendance.closeBtn());
-    ASSERT_TRUE(next.runUntil([&] { return next.inFreePlay(); }, 30));
     EXPECT_EQ(restored.lv(), 4);
     EXPECT_EQ(restored.xp(), 5);
-    EXPECT_EQ(restored.coin(), coins + levelCoins + attended);
+    EXPECT_EQ(restored.coin(), coins + levelCoins + day.coins());
     EXPECT_EQ(restored.toJSON()["questLog"], played["questLog"]);
     EXPECT_EQ(next.game().gnbContainer()->xpGage().lv(), 4);
     EXPECT_EQ(next.game().gnbContainer()->xpGage().body()->labelTF()->text(), "5/80");

@@ -1,21 +1,27 @@
 // Progression played through the real game against a farm-server: a sickle stroke over ripe fields
 // that carries the experience past the level's span, the level-up window it opens when the finger
 // lifts and the new level's quests in the column; a quest met by sowing and harvesting, booked by
-// its cell, that gives its follow-up; the attendance of the next start and a last start that keeps
-// all of it.
+// its cell, that gives its follow-up; the achievement step that the stroke's rice meets, claimed in
+// the window of the HUD's trophy button; the attendance of the next start and a last start that
+// keeps all of it.
+#include "DaysAttendance.h"
 #include "GameSession.h"
 
 #include "data/DataQty.h"
+#include "data/meta/GameGoal.h"
+#include "data/meta/GameGoalGroup.h"
 #include "log/object/FieldLog.h"
-#include "manager/AttendanceManager.h"
+#include "manager/GameGoalManager.h"
 #include "manager/QuestManager.h"
 #include "map/MapView.h"
 #include "map/blockView/FieldView.h"
 #include "map/manager/MapFinder.h"
 #include "platform/display/TouchProcessor.h"
-#include "ui/attendance/AttendanceGainSymbol.h"
-#include "ui/attendance/AttendanceWindow.h"
 #include "ui/celebration/LevelUpWindow.h"
+#include "ui/gage/BarGageBody.h"
+#include "ui/gameGoal/GameGoalGroupSymbol.h"
+#include "ui/gameGoal/GameGoalWindow.h"
+#include "ui/gnb/Badge.h"
 #include "ui/gnb/GNBContainer.h"
 #include "ui/gnb/GNBQuestPanel.h"
 #include "ui/gnb/QuestLogSymbol.h"
@@ -34,6 +40,11 @@ namespace {
 // The level-3 farm's four rice fields m_1 to m_4 are ripe; each gives one point of experience.
 constexpr std::int64_t XP_SHORT_OF_THE_SPAN = 3;
 const std::vector<std::string> RIPE_FIELDS{"m_1", "m_2", "m_3", "m_4"};
+// The farm has gathered 42 rice: the eight of the stroke meet the rice farmer's first step, 50
+// gathered; the next step asks for 200.
+constexpr const char* RICE_FARMER = "48_2";
+constexpr const char* FIFTY_RICE_STEP = "47_7";
+constexpr const char* TWO_HUNDRED_RICE_STEP = "47_8";
 
 class ProgressionEndToEndTest : public GameServerTest {
 protected:
@@ -138,6 +149,42 @@ protected:
         return column;
     }
 
+    // The achievements, opened as the player opens them: a tap on the HUD's trophy button. Null
+    // when they do not open.
+    GameGoalWindow* openTheAchievements() {
+        session->tap(*session->game().gnbContainer()->trophyBtn());
+        session->runUntil([&] { return session->isStarted<GameGoalWindow>(); }, 10);
+        return session->isStarted<GameGoalWindow>() ? session->top<GameGoalWindow>() : nullptr;
+    }
+    void closeTheAchievements(GameGoalWindow& window) {
+        session->tap(*window.closeBtn());
+        ASSERT_TRUE(session->runUntil([&] { return !session->top<GameGoalWindow>(); }, 10));
+    }
+    static std::shared_ptr<GameGoalGroupSymbol> achievementRow(GameGoalWindow& window, const std::string& group) {
+        for (const auto& cell : window.gridContainer()->symbols()) {
+            auto row = std::dynamic_pointer_cast<GameGoalGroupSymbol>(cell);
+            if (row && row->gameGoalGroup()->key() == group) return row;
+        }
+        return nullptr;
+    }
+    // The row stands at the step that follows the claimed one: its name, its bar at the rice
+    // gathered so far, and no "받기".
+    static void expectTheNextRiceStep(const GameGoalGroupSymbol& row, std::int64_t gathered) {
+        ASSERT_NE(row.shownGoal(), nullptr);
+        EXPECT_EQ(row.shownGoal()->key(), TWO_HUNDRED_RICE_STEP);
+        EXPECT_EQ(row.goalNameTF()->text(), "쌀 200개 모으기");
+        EXPECT_FALSE(row.claimBtn()->visible()) << "200 rice are not gathered yet";
+        EXPECT_TRUE(row.progressBar()->visible());
+        EXPECT_EQ(row.progressBar()->max(), 200);
+        EXPECT_EQ(row.progressBar()->showingValue(), gathered);
+    }
+    static std::int64_t gainOf(GameGoal& step, const std::string& key) {
+        std::int64_t qty = 0;
+        for (const auto& gain : step.gains())
+            if (gain->key() == key) qty += gain->qty();
+        return qty;
+    }
+
     static std::int64_t levelCoins(int lv) {
         std::int64_t coins = 0;
         for (const auto& gain : DataManager::current().getLevel(lv)->gains())
@@ -198,8 +245,10 @@ TEST_F(ProgressionEndToEndTest, AQuestMetBySowingAndHarvestingIsBookedByItsCellA
     saved["itemLog"]["70_1"] = 10;
     for (const auto& key : RIPE_FIELDS)
         saved["fieldLog"][key] = {{"d", 0}, {"f", ""}, {"ff", ""}, {"q", 2}, {"s", 0}, {"z", 0}};
+    // Given when the farm had gathered its rice so far: the quest counts from there.
+    const std::int64_t gathered = saved["gatherLog"]["70_1"];
     saved["questLog"]["76_1"] = {{"k", "76_1"}, {"o", 1}, {"c", 0}, {"s", 0},
-                                 {"q", {{{"k", "49_1"}, {"i", 0}, {"q", 0}, {"c", 0}}}}};
+                                 {"q", {{{"k", "49_1"}, {"i", gathered}, {"q", gathered}, {"c", 0}}}}};
     storeSavedGame(RETURNING_ID, saved);
     GameSession& game = startSession({true});
     ASSERT_TRUE(game.runUntil([&] { return game.inFreePlay(); }, 30));
@@ -242,48 +291,66 @@ TEST_F(ProgressionEndToEndTest, AQuestMetBySowingAndHarvestingIsBookedByItsCellA
     EXPECT_NE(questCell("76_2"), nullptr);
 }
 
-// The level reached by the stroke survives the next starts: with the day's attendance reward due,
-// its window opens before the farm, the day's cell pays and sets the next time; a last start from
-// the local store finds the level, the quests, the reward and the attendance as they were left.
-TEST_F(ProgressionEndToEndTest, TheNextStartsKeepTheLevelAndPayTheDaysAttendanceOnce) {
+// The level reached by the stroke survives the next starts, and so does the achievement step its
+// rice met, claimed from the trophy button's window: "받기" pays the step once, journalled, and the
+// row moves on to the next step. With the day's attendance reward due, the next start opens its
+// window before the farm, the day's cell pays and sets the next time; a last start from the local
+// store finds the level, the quests, the claimed step, the reward and the attendance as they were
+// left.
+TEST_F(ProgressionEndToEndTest, TheNextStartsKeepTheLevelAndTheClaimedAchievementStepAndPayTheDaysAttendanceOnce) {
     GameSession& game = startNearTheLevelsEnd();
+    Me& me = game.game().localPlayer();
     strokeTheSickleOverTheRipeFields();
     liftTheFinger();
     ASSERT_TRUE(game.runUntil([&] { return levelUpWindowShown(); }, 10));
     confirmTheLevelUp();
-    const nlohmann::json played = game.game().localPlayer().toJSON();
-    const std::int64_t coins = game.game().localPlayer().coin();
+    const std::int64_t gathered = me.gatherQty("70_1");
+    ASSERT_EQ(gathered, 50);
+
+    GameGoalWindow* achievements = openTheAchievements();
+    ASSERT_NE(achievements, nullptr) << "the trophy button opens the achievements";
+    const auto riceFarmer = achievementRow(*achievements, RICE_FARMER);
+    ASSERT_NE(riceFarmer, nullptr);
+    ASSERT_NE(riceFarmer->shownGoal(), nullptr);
+    GameGoal& metStep = *riceFarmer->shownGoal();
+    EXPECT_EQ(metStep.key(), FIFTY_RICE_STEP);
+    ASSERT_TRUE(riceFarmer->claimBtn()->visible()) << "the met step offers its reward";
+    EXPECT_EQ(riceFarmer->claimBtn()->text(), "받기");
+    EXPECT_FALSE(riceFarmer->progressBar()->visible());
+    EXPECT_EQ(achievements->badges().front()->count(), 1) << "one step to claim over all kinds";
+    game.screenshot("progression-achievements");
+    const std::int64_t stepCoins = gainOf(metStep, Param::COIN_KEY);
+    const std::int64_t stepDia = gainOf(metStep, Param::DIA_KEY);
+    ASSERT_GT(stepCoins + stepDia, 0);
+    const std::int64_t coinsBefore = me.coin();
+    const std::int64_t diaBefore = me.dia();
+    game.tap(*riceFarmer->claimBtn());
+    EXPECT_EQ(me.coin(), coinsBefore + stepCoins) << "paid with the tap";
+    EXPECT_EQ(me.dia(), diaBefore + stepDia);
+    const nlohmann::json& journal = *SuperManager::localStoreManager().myLog();
+    EXPECT_EQ(journal["gameGoalGroupLog"][RICE_FARMER], (nlohmann::json{{"g", TWO_HUNDRED_RICE_STEP}, {"r", 0}}))
+        << "the group's move journalled with the reward";
+    EXPECT_EQ(journal["itemLog"][Param::COIN_KEY], me.coin());
+    EXPECT_EQ(journal["itemLog"][Param::DIA_KEY], me.dia());
+    expectTheNextRiceStep(*riceFarmer, gathered);
+    EXPECT_EQ(achievements->badges().front()->count(), 0) << "the badges recount after the claim";
+    game.tap(*riceFarmer->claimBtn());
+    game.runFor(2);
+    game.screenshot("progression-achievement-claimed");
+    EXPECT_EQ(me.coin(), coinsBefore + stepCoins) << "the flight and a second tap pay nothing more";
+    EXPECT_EQ(me.dia(), diaBefore + stepDia);
+    EXPECT_EQ(game.game().gnbContainer()->coinGage().showingValue, double(me.coin()));
+    closeTheAchievements(*achievements);
+    const nlohmann::json played = me.toJSON();
+    const std::int64_t coins = me.coin();
     session.reset();
 
-    {
-        LocalStoreManager store("orvo", dataDir);
-        nlohmann::json stored = store.data(RETURNING_ID);
-        stored["attendanceLog"] = {{"k", "46_1"}, {"s", 0}, {"e", 2000000000}, {"n", -1}, {"i", 1}};
-        store.data(RETURNING_ID, stored);
-        store.save();
-    }
+    storeTheDaysAttendanceDue(dataDir, RETURNING_ID);
     GameSession& next = startSession({true});
-    ASSERT_TRUE(next.runUntil([&] { return next.isStarted<AttendanceWindow>(); }, 30));
-    EXPECT_FALSE(next.inFreePlay()) << "the farm waits for the attendance";
+    DaysAttendance day;
+    ASSERT_NO_FATAL_FAILURE(attendTheDay(next, day));
     Me& restored = next.game().localPlayer();
-    AttendanceWindow& attendance = *next.top<AttendanceWindow>();
-    ASSERT_NE(attendance.dayCell(), nullptr);
-    const auto dayGain = SuperManager::attendanceManager().findNextGain(*restored.attendanceLog());
-    ASSERT_NE(dayGain, nullptr);
-    const std::int64_t before = restored.findQty(dayGain->key());
-    next.tap(*attendance.dayCell());
-    EXPECT_EQ(restored.attendanceLog()->idx(), 2);
-    const std::int64_t nextTime = restored.attendanceLog()->nextTime();
-    EXPECT_GT(nextTime, SuperManager::ticker().currentTime());
-    EXPECT_EQ(restored.findQty(dayGain->key()), before + dayGain->qty());
-    // Once paid, the day has no cell to tap any more, or a tap on it pays nothing.
-    if (AttendanceGainSymbol* paid = attendance.dayCell()) next.tap(*paid);
-    EXPECT_EQ(restored.findQty(dayGain->key()), before + dayGain->qty()) << "the day's cell pays once";
-    ASSERT_TRUE(attendance.closeBtn()->visible());
-    next.tap(*attendance.closeBtn());
-    ASSERT_TRUE(next.runUntil([&] { return next.inFreePlay(); }, 30));
-    const std::int64_t attended = dayGain->key() == Param::COIN_KEY ? dayGain->qty() : 0;
-    EXPECT_EQ(restored.coin(), coins + attended);
+    EXPECT_EQ(restored.coin(), coins + day.coins());
     session.reset();
 
     GameSession& last = startSession({true});
@@ -292,13 +359,22 @@ TEST_F(ProgressionEndToEndTest, TheNextStartsKeepTheLevelAndPayTheDaysAttendance
     Me& kept = last.game().localPlayer();
     EXPECT_EQ(kept.lv(), 4);
     EXPECT_EQ(kept.xp(), std::int64_t(RIPE_FIELDS.size()) - XP_SHORT_OF_THE_SPAN);
-    EXPECT_EQ(kept.coin(), coins + attended);
-    EXPECT_EQ(kept.findQty(dayGain->key()), before + dayGain->qty());
+    EXPECT_EQ(kept.coin(), coins + day.coins());
+    EXPECT_EQ(kept.findQty(day.gain->key()), day.before + day.gain->qty());
     EXPECT_EQ(kept.attendanceLog()->idx(), 2);
-    EXPECT_EQ(kept.attendanceLog()->nextTime(), nextTime);
+    EXPECT_EQ(kept.attendanceLog()->nextTime(), day.nextTime);
     EXPECT_EQ(kept.toJSON()["questLog"], played["questLog"]);
     EXPECT_EQ(kept.toJSON()["fieldLog"], played["fieldLog"]) << "the harvested fields stay empty";
+    EXPECT_EQ(kept.toJSON()["gameGoalGroupLog"], played["gameGoalGroupLog"]);
     EXPECT_EQ(last.game().gnbContainer()->xpGage().lv(), 4);
+    EXPECT_FALSE(last.game().gnbContainer()->badge()->visible()) << "no achievement waits";
+
+    GameGoalWindow* keptAchievements = openTheAchievements();
+    ASSERT_NE(keptAchievements, nullptr);
+    const auto keptRiceFarmer = achievementRow(*keptAchievements, RICE_FARMER);
+    ASSERT_NE(keptRiceFarmer, nullptr);
+    expectTheNextRiceStep(*keptRiceFarmer, gathered);
+    EXPECT_EQ(keptAchievements->badges().front()->count(), 0);
 }
 
 }  // namespace orvo::test

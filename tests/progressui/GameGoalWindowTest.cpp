@@ -210,6 +210,15 @@ TEST_F(GameGoalWindowTest, TheDrawnListShowsTheClaimButtonOfAMetStepBesideItsRew
     // The rewards' cells stand clear of the button.
     const double rewardsEnd = met.rewardGrid()->x() + met.rewardGrid()->bounds().width;
     EXPECT_LE(rewardsEnd, met.claimBtn()->x() - GameGoalGroupSymbol::CLAIM_WIDTH / 2.0);
+    // The widest count the tables reach stays on one line, left of the rewards.
+    BarGageBody& bar = *notMet.progressBar();
+    bar.setMax(1000);
+    bar.updateValue(999);
+    platform::TextField& label = *bar.labelTF();
+    ASSERT_EQ(label.text(), "999/1000");
+    const platform::Rectangle text = label.textBounds();
+    EXPECT_LT(text.height, 1.5 * label.format().size) << "one line";
+    EXPECT_LE(label.localToGlobal({text.right(), 0}).x, notMet.rewardGrid()->localToGlobal({0, 0}).x);
 }
 
 }  // namespace

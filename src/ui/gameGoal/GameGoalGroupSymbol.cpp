@@ -41,6 +41,9 @@ constexpr double kGroupNameX = 20, kGroupNameY = 20, kGroupNameWidth = 280, kTex
 constexpr double kMarksX = 20, kMarksY = 50, kMarkTop = 20;
 constexpr double kGoalNameX = 320, kGoalNameY = 20, kGoalNameWidth = 310;
 constexpr double kBarX = 320, kBarY = 60, kLabelX = 220, kLabelWidth = 100;
+// The bar's count stays on one line; at this size the widest the tables reach, "999/1000", ends
+// before the rewards.
+constexpr int kLabelFontSize = 20;
 constexpr double kIconX = 300, kIconY = 80;
 constexpr double kRewardsX = 640, kRewardsY = 40;
 // "받기" ends on the row's right edge.
@@ -102,13 +105,14 @@ void GameGoalGroupSymbol::addProgressBar() {
     const double radius = BAR_HEIGHT / 2.0;
     auto back = ShapeHelper::makeRoundRect(BAR_WIDTH, BAR_HEIGHT, radius, kBlack);
     auto bar = ShapeHelper::makeRoundRect(BAR_WIDTH, BAR_HEIGHT, radius, BAR_COLOR);
-    const auto labelFormat = SymbolHelper::format(SymbolHelper::faceFor(FontEmbed::GNB_NUM_PLAIN), UIConfig::MID_NUM_SIZE,
-                                                  LABEL_COLOR);
+    const auto labelFormat =
+        SymbolHelper::format(SymbolHelper::faceFor(FontEmbed::GNB_NUM_PLAIN), kLabelFontSize, LABEL_COLOR);
     progressBar_ = std::make_shared<BarGageBody>(BAR_WIDTH, BAR_HEIGHT, back, labelFormat, bar, 0, 0, 1);
     const auto& label = progressBar_->labelTF();
     label->setX(kLabelX);
     label->setWidth(kLabelWidth);
     label->setHAlign(platform::TextHAlign::Left);
+    label->setAutoSize(platform::TextAutoSize::Horizontal);
     progressBar_->setPosition(kBarX, kBarY);
     addChild(progressBar_);
 }
