@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,29 @@ std::vector<std::string> itemIconNames() {
     return names;
 }
 
+// Every icon the content names: each row of the icon table, and each icon id any other table's rows
+// give, by the icon table's name for it.
+std::set<std::string> contentIconNames() {
+    std::map<std::string, std::string> iconNames;
+    std::set<std::string> names;
+    for (const auto& row : table("icons.json")) {
+        iconNames[row.value("id", "")] = row.value("assetName", "");
+        names.insert(row.value("assetName", ""));
+    }
+    for (const auto& entry : fs::directory_iterator(TABLES)) {
+        if (entry.path().extension() != ".json" || entry.path().filename() == "icons.json") continue;
+        const nlohmann::json rows = table(entry.path().filename().string());
+        if (!rows.is_array()) continue;
+        for (const auto& row : rows) {
+            const std::string id = row.is_object() ? row.value("iconID", "") : "";
+            if (id.empty() || id == "0") continue;
+            EXPECT_TRUE(iconNames.count(id)) << entry.path().filename() << " names icon " << id << " that the icon table lacks";
+            if (iconNames.count(id)) names.insert(iconNames[id]);
+        }
+    }
+    return names;
+}
+
 // A picture's rectangle within the icon atlas's sheet.
 struct Frame {
     int left, top, width, height;
@@ -62,15 +86,10 @@ protected:
         return {static_cast<int>(region->x), static_cast<int>(region->y), static_cast<int>(region->width),
                 static_cast<int>(region->height)};
     }
-};
 
-// A placeholder is an outlined box that fills its whole picture with the item's name written in, so the
-// middle of each of its four edges is opaque; a drawn icon stands free of its frame on some side.
-TEST_F(ItemIconArtTest, EveryItemHasADrawnIconRatherThanANamedBox) {
-    ASSERT_FALSE(sheet_.isEmpty());
-    const auto names = itemIconNames();
-    ASSERT_GT(names.size(), 50u);
-    for (const auto& name : names) {
+    // A placeholder is an outlined box that fills its whole picture with the item's name written in, so
+    // the middle of each of its four edges is opaque; a drawn icon stands free of its frame on some side.
+    void expectDrawn(const std::string& name) const {
         const auto [left, top, w, h] = frameOf(name);
         ASSERT_GT(w, 0) << name << " has no icon";
         const std::uint32_t edges[] = {sheet_.getPixel32(left, top + h / 2), sheet_.getPixel32(left + w - 1, top + h / 2),
@@ -79,6 +98,22 @@ TEST_F(ItemIconArtTest, EveryItemHasADrawnIconRatherThanANamedBox) {
         for (std::uint32_t pixel : edges) opaqueEdges += (pixel >> 24) > 0x80 ? 1 : 0;
         EXPECT_LT(opaqueEdges, 4) << name << " is still a placeholder box";
     }
+};
+
+TEST_F(ItemIconArtTest, EveryItemHasADrawnIconRatherThanANamedBox) {
+    ASSERT_FALSE(sheet_.isEmpty());
+    const auto names = itemIconNames();
+    ASSERT_GT(names.size(), 50u);
+    for (const auto& name : names) expectDrawn(name);
+}
+
+// Buildings, villagers, guests, achievements and toys too: an icon id a table gains without a drawing
+// of its own shows up here as a named box.
+TEST_F(ItemIconArtTest, EveryIconTheContentNamesIsDrawnRatherThanANamedBox) {
+    ASSERT_FALSE(sheet_.isEmpty());
+    const auto names = contentIconNames();
+    ASSERT_GT(names.size(), 200u);
+    for (const auto& name : names) expectDrawn(name);
 }
 
 // Items apart in the game are apart on screen: no two item icons share the same picture.

@@ -136,6 +136,8 @@ AssetCatalog AssetCatalog::fromTables(const std::filesystem::path& tableDir) {
     catalog.collectMoveModeArt();
     catalog.collectFactoryArt();
     catalog.collectVillagerArt();
+    catalog.collectHudButtonArt();
+    catalog.drawContentIcons(tables);
     return catalog;
 }
 

@@ -69,6 +69,9 @@ private:
     // The build shop's awning, shelf, tabs and marks, and its entries' icons drawn from their blocks.
     void collectBlockSaleArt(const std::map<std::string, Rows>& tables);
     void drawBlockSaleIcons(const std::map<std::string, Rows>& tables);
+    // Gives the icon of that name, while it is a stand-in, the drawn picture of that name shrunk into it
+    // (an animal's head over its body); false when either picture is missing or not drawn.
+    bool showPictureInIcon(const std::string& iconName, const std::string& pictureName);
     // The picture of that name in any set, else the first whose name continues it after "_".
     PictureDraft* findPicture(const std::string& name);
     std::vector<std::vector<PictureDraft>*> allPictureLists();
@@ -104,6 +107,11 @@ private:
     // Defined in VillagerArt.cpp: the villagers' order, wheel and list screens and the co-op set-up.
     void collectVillagerArt();
     void addVillagerLooks(const std::string& villager);
+    // Defined in ContentIconArt.cpp: the icons of buildings, villagers, shop guests, achievements and
+    // capsule toys, drawn from their own pictures once every other picture is there.
+    void drawContentIcons(const std::map<std::string, Rows>& tables);
+    // Defined in HudButtonArt.cpp: the HUD's villager list, guild list and my-guild buttons.
+    void collectHudButtonArt();
 
     std::vector<TextureSet> textureSets_;
     std::vector<SkeletonSet> skeletonSets_;

@@ -11,6 +11,7 @@
 
 #include "ArtBrush.h"
 #include "AssetCatalog.h"
+#include "IconPainter.h"
 #include "TableRow.h"
 #include "TextStamp.h"
 
@@ -221,47 +222,10 @@ Paint caption(const Stamp& stamp, const std::string& text) {
     };
 }
 
-// The whole of a larger picture shrunk into the icon, its proportions kept, each icon pixel the
-// average of the pixels it covers.
-void shrinkInto(const BitmapData& source, BitmapData& icon) {
-    const double scale = std::max(double(source.width()) / icon.width(), double(source.height()) / icon.height());
-    const double offsetX = (icon.width() - source.width() / scale) / 2;
-    const double offsetY = (icon.height() - source.height() / scale) / 2;
-    for (int y = 0; y < icon.height(); ++y)
-        for (int x = 0; x < icon.width(); ++x) {
-            const int fromX = int((x - offsetX) * scale);
-            const int fromY = int((y - offsetY) * scale);
-            const int step = std::max(1, int(scale));
-            double a = 0, r = 0, g = 0, b = 0;
-            int count = 0;
-            for (int sy = fromY; sy < fromY + step; ++sy)
-                for (int sx = fromX; sx < fromX + step; ++sx) {
-                    ++count;
-                    if (sx < 0 || sy < 0 || sx >= source.width() || sy >= source.height()) continue;
-                    const std::uint32_t argb = source.getPixel32(sx, sy);
-                    const double alpha = (argb >> 24) / 255.0;
-                    a += alpha;
-                    r += alpha * ((argb >> 16) & 0xFF);
-                    g += alpha * ((argb >> 8) & 0xFF);
-                    b += alpha * (argb & 0xFF);
-                }
-            if (a <= 0) continue;
-            const auto channel = [a](double sum) { return std::uint32_t(std::lround(sum / a)) & 0xFF; };
-            const std::uint32_t alpha = std::uint32_t(std::lround(a / count * 255)) & 0xFF;
-            icon.setPixel32(x, y, alpha << 24 | channel(r) << 16 | channel(g) << 8 | channel(b));
-        }
-}
-
-BitmapData drawnOf(const PictureDraft& draft) {
-    BitmapData picture(draft.width, draft.height);
-    draft.drawing(picture);
-    return picture;
-}
-
 // An animal as it walks on the farm: its head over the front of its body.
 BitmapData creature(const PictureDraft& bodyDraft, const PictureDraft& headDraft) {
-    const BitmapData body = drawnOf(bodyDraft);
-    const BitmapData head = drawnOf(headDraft);
+    const BitmapData body = IconPainter::drawn(bodyDraft);
+    const BitmapData head = IconPainter::drawn(headDraft);
     const int headX = 0;
     const int bodyX = head.width() / 2;
     const int bodyY = head.height() * 2 / 3;
@@ -301,19 +265,23 @@ void AssetCatalog::drawBlockSaleIcons(const std::map<std::string, Rows>& tables)
         if (!icon || table == tableOfClass.end()) continue;
         const auto* block = rowWithId(TableRow::rowsOf(tables, table->second), TableRow::text(sale, "mID"));
         if (!block) continue;
-        const std::string blockName = TableRow::text(*block, "assetName");
-        const PictureDraft* standing = findPicture(blockName);
-        PictureDraft* shown = findPicture(TableRow::text(*icon, "assetName"));
-        if (!standing || !shown || !standing->drawing || shown->drawing) continue;
-        const PictureDraft* head = findPicture(blockName + "_head");
-        if (standing->name == blockName + "_body" && head && head->drawing) {
-            shown->drawing = [body = *standing, face = *head](BitmapData& iconPicture) {
-                shrinkInto(creature(body, face), iconPicture);
-            };
-            continue;
-        }
-        shown->drawing = [from = *standing](BitmapData& iconPicture) { shrinkInto(drawnOf(from), iconPicture); };
+        showPictureInIcon(TableRow::text(*icon, "assetName"), TableRow::text(*block, "assetName"));
     }
+}
+
+bool AssetCatalog::showPictureInIcon(const std::string& iconName, const std::string& pictureName) {
+    const PictureDraft* standing = findPicture(pictureName);
+    PictureDraft* shown = findPicture(iconName);
+    if (!standing || !shown || !standing->drawing || shown->drawing) return false;
+    const PictureDraft* head = findPicture(pictureName + "_head");
+    if (standing->name == pictureName + "_body" && head && head->drawing) {
+        shown->drawing = [body = *standing, face = *head](BitmapData& iconPicture) {
+            IconPainter::shrinkInto(creature(body, face), iconPicture);
+        };
+        return true;
+    }
+    shown->drawing = [from = *standing](BitmapData& iconPicture) { IconPainter::shrinkInto(IconPainter::drawn(from), iconPicture); };
+    return true;
 }
 
 PictureDraft* AssetCatalog::findPicture(const std::string& name) {

@@ -9,6 +9,7 @@
 
 #include "ArtBrush.h"
 #include "AssetCatalog.h"
+#include "IconPainter.h"
 
 namespace orvo::assets {
 namespace {
@@ -31,16 +32,6 @@ std::vector<PointD> spikes(double cx, double cy, double outer, double inner, int
         corners.push_back({cx + r * std::cos(angle), cy + r * std::sin(angle)});
     }
     return corners;
-}
-
-// A round button: a dark rim, a face shaded from light to dark and a shine on its top.
-void roundButton(BitmapData& picture, std::uint32_t light, std::uint32_t dark, std::uint32_t rim) {
-    ArtBrush brush(picture);
-    const double c = picture.width() / 2.0;
-    brush.circle(c, c, c - 1, rim);
-    brush.fill(picture.rect(), [c](double x, double y) { return std::hypot(x - c, y - c) <= c - 5; },
-               ArtBrush::verticalGradient(5, light, 2 * c - 5, dark));
-    brush.ellipse(c, c * 0.55, c * 0.6, c * 0.3, 0x38FFFFFF);
 }
 
 void gaugeBack(BitmapData& picture) {
@@ -102,7 +93,7 @@ void plus(BitmapData& picture) {
 }
 
 void settingsGear(BitmapData& picture) {
-    roundButton(picture, 0xFF90A4AE, 0xFF546E7A, 0xFF37474F);
+    IconPainter::roundButton(picture, 0xFF90A4AE, 0xFF546E7A, 0xFF37474F);
     ArtBrush brush(picture);
     const double c = picture.width() / 2.0;
     brush.polygon(spikes(c, c, c * 0.62, c * 0.46, 8, -90 + 180.0 / 16), WHITE);
@@ -112,7 +103,7 @@ void settingsGear(BitmapData& picture) {
 
 // The build shop: a little shop with a striped awning and a hammer leaning on it.
 void shopButton(BitmapData& picture) {
-    roundButton(picture, 0xFFFFB74D, 0xFFEF6C00, 0xFF8D4A00);
+    IconPainter::roundButton(picture, 0xFFFFB74D, 0xFFEF6C00, 0xFF8D4A00);
     ArtBrush brush(picture);
     const double s = picture.width();
     brush.fill(picture.rect(), ArtBrush::roundRect(s * 0.26, s * 0.42, s * 0.48, s * 0.32, 3), 0xFFFFF3E0);
@@ -142,7 +133,7 @@ void person(ArtBrush& brush, double cx, double top, double size, std::uint32_t a
 }
 
 void friends(BitmapData& picture) {
-    roundButton(picture, 0xFF4FC3F7, 0xFF0277BD, 0xFF01579B);
+    IconPainter::roundButton(picture, 0xFF4FC3F7, 0xFF0277BD, 0xFF01579B);
     ArtBrush brush(picture);
     const double s = picture.width();
     person(brush, s * 0.62, s * 0.24, s * 0.42, 0xFFB3E5FC);
@@ -151,7 +142,7 @@ void friends(BitmapData& picture) {
 
 // Buying and selling: a price tag on its string.
 void priceTag(BitmapData& picture) {
-    roundButton(picture, 0xFFAED581, 0xFF558B2F, 0xFF33691E);
+    IconPainter::roundButton(picture, 0xFFAED581, 0xFF558B2F, 0xFF33691E);
     ArtBrush brush(picture);
     const double s = picture.width();
     brush.polygon({{s * 0.5, s * 0.2}, {s * 0.78, s * 0.48}, {s * 0.5, s * 0.76}, {s * 0.24, s * 0.5}, {s * 0.24, s * 0.24}},

@@ -19,6 +19,56 @@ PictureDraft IconPainter::icon(const std::string& name, std::function<void(platf
     return draft;
 }
 
+void IconPainter::shrinkInto(const platform::BitmapData& source, platform::BitmapData& icon) {
+    const double scale = std::max(double(source.width()) / icon.width(), double(source.height()) / icon.height());
+    const double offsetX = (icon.width() - source.width() / scale) / 2;
+    const double offsetY = (icon.height() - source.height() / scale) / 2;
+    for (int y = 0; y < icon.height(); ++y)
+        for (int x = 0; x < icon.width(); ++x) {
+            const int fromX = int((x - offsetX) * scale);
+            const int fromY = int((y - offsetY) * scale);
+            const int step = std::max(1, int(scale));
+            double a = 0, r = 0, g = 0, b = 0;
+            int count = 0;
+            for (int sy = fromY; sy < fromY + step; ++sy)
+                for (int sx = fromX; sx < fromX + step; ++sx) {
+                    ++count;
+                    if (sx < 0 || sy < 0 || sx >= source.width() || sy >= source.height()) continue;
+                    const std::uint32_t argb = source.getPixel32(sx, sy);
+                    const double alpha = (argb >> 24) / 255.0;
+                    a += alpha;
+                    r += alpha * ((argb >> 16) & 0xFF);
+                    g += alpha * ((argb >> 8) & 0xFF);
+                    b += alpha * (argb & 0xFF);
+                }
+            if (a <= 0) continue;
+            const auto channel = [a](double sum) { return std::uint32_t(std::lround(sum / a)) & 0xFF; };
+            const std::uint32_t alpha = std::uint32_t(std::lround(a / count * 255)) & 0xFF;
+            icon.setPixel32(x, y, alpha << 24 | channel(r) << 16 | channel(g) << 8 | channel(b));
+        }
+}
+
+platform::BitmapData IconPainter::drawn(const PictureDraft& draft) {
+    platform::BitmapData picture(draft.width, draft.height);
+    draft.drawing(picture);
+    return picture;
+}
+
+void IconPainter::roundButton(platform::BitmapData& picture, std::uint32_t light, std::uint32_t dark, std::uint32_t rim) {
+    ArtBrush brush(picture);
+    const double c = picture.width() / 2.0;
+    brush.circle(c, c, c - 1, rim);
+    brush.fill(picture.rect(), [c](double x, double y) { return std::hypot(x - c, y - c) <= c - 5; },
+               ArtBrush::verticalGradient(5, light, 2 * c - 5, dark));
+    brush.ellipse(c, c * 0.55, c * 0.6, c * 0.3, 0x38FFFFFF);
+}
+
+void IconPainter::pasteShrunk(const PictureDraft& inner, platform::BitmapData& picture, int left, int top, int size) {
+    platform::BitmapData small(size, size, true, 0);
+    shrinkInto(drawn(inner), small);
+    picture.copyPixels(small, small.rect(), left, top, true);
+}
+
 void IconPainter::box(double x, double y, double w, double h, double radius, std::uint32_t argb) {
     brush_.fill(picture_.rect(), ArtBrush::roundRect(x, y, w, h, radius), argb);
 }

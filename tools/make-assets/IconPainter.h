@@ -24,6 +24,17 @@ public:
     // An icon of the icon atlas, drawn by paint, pivoted on its centre.
     static PictureDraft icon(const std::string& name, std::function<void(platform::BitmapData&)> paint);
 
+    // The whole of a larger picture shrunk into the icon, its proportions kept and centred, each icon
+    // pixel the average of the pixels it covers.
+    static void shrinkInto(const platform::BitmapData& source, platform::BitmapData& icon);
+    // A drawn picture (its drawing set) painted at its own size.
+    static platform::BitmapData drawn(const PictureDraft& draft);
+
+    // A drawn picture shrunk into the square of that size at left, top of the picture, over what lies there.
+    static void pasteShrunk(const PictureDraft& inner, platform::BitmapData& picture, int left, int top, int size);
+    // A round button filling the picture: a dark rim, a face shaded from light to dark and a shine on its top.
+    static void roundButton(platform::BitmapData& picture, std::uint32_t light, std::uint32_t dark, std::uint32_t rim);
+
     explicit IconPainter(platform::BitmapData& picture) : picture_(picture), brush_(picture) {}
 
     ArtBrush& brush() { return brush_; }

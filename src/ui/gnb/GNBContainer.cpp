@@ -13,8 +13,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/Transitions.h"
 #include "toolkit/IGameFrame.h"
-#include "toolkit/helper/DisplayObjectHelper.h"
-#include "toolkit/helper/Helper.h"
 #include "toolkit/helper/ShapeHelper.h"
 #include "toolkit/manager/EventManager.h"
 #include "ui/celebration/LevelUpWindow.h"
@@ -44,9 +42,6 @@ constexpr int XP_WIDTH = 240;
 constexpr int XP_HEIGHT = 60;
 constexpr double QUEST_X = 20;
 constexpr double QUEST_Y = 240;
-constexpr int TEXT_BUTTON_SIZE = 60;
-// Small enough for "MYGUILD" to stand on one line.
-constexpr int TEXT_BUTTON_FONT_SIZE = 13;
 constexpr double BOTTOM_ROW_FROM_BOTTOM = 50;
 // The friend list leaves a margin of 40 round it.
 constexpr int FRIEND_LIST_MARGIN = 80;
@@ -207,16 +202,6 @@ std::shared_ptr<platform::Button> GNBContainer::addPictureButton(const char* pic
     return button;
 }
 
-std::shared_ptr<platform::Button> GNBContainer::addTextButton(const char* label, std::function<void()> action) {
-    auto button = Helper::displayObjectHelper().createDummyButton(TEXT_BUTTON_SIZE, TEXT_BUTTON_SIZE, label);
-    platform::TextFormat small = button->textFormat();
-    small.size = TEXT_BUTTON_FONT_SIZE;
-    button->setTextFormat(small);
-    EventManager::current().addButtonTriggerEvent(*button, [action](platform::Event&) { action(); });
-    addChild(button);
-    return button;
-}
-
 void GNBContainer::addBottomButtons(Me& me) {
     const double bottomRow = double(gameHeight_) - BOTTOM_ROW_FROM_BOTTOM;
     buildBtn_ = addPictureButton(SHOP_BTN, 0.8, lifetime_.guard([this] {
@@ -229,8 +214,8 @@ void GNBContainer::addBottomButtons(Me& me) {
     newShopTip_->setTouchable(false);
     buildBtn_->content().addChild(newShopTip_);
 
-    npcBtn_ = addTextButton("NPC", [] { windows().openNpcListWindow(); });
-    npcBtn_->setPivot(TEXT_BUTTON_SIZE / 2.0, TEXT_BUTTON_SIZE);
+    npcBtn_ = addPictureButton(NPC_BTN, 1, [] { windows().openNpcListWindow(); });
+    npcBtn_->setPivot(npcBtn_->width() / 2, npcBtn_->height());
     npcBtn_->setPosition(220, double(gameHeight_) + 1);
     npcBtn_->setVisible(false);
 
@@ -242,12 +227,11 @@ void GNBContainer::addBottomButtons(Me& me) {
     badge_->showNum(0);
     trophyBtn_->content().addChild(badge_);
 
-    myGuildBtn_ = addTextButton("MYGUILD", openMyGuild);
-    guildBtn_ = addTextButton("GUILD", [] {
+    myGuildBtn_ = addPictureButton(MY_GUILD_BTN, 1, openMyGuild);
+    guildBtn_ = addPictureButton(GUILD_BTN, 1, [] {
         openFullScreen(std::make_shared<GuildListWindow>(gameWidth(), gameHeight()), true);
     });
     for (const auto& [button, x] : {std::pair{myGuildBtn_, 880.0}, std::pair{guildBtn_, 1010.0}}) {
-        GnbPictures::centrePivot(*button);
         button->setPosition(x, bottomRow);
         button->setVisible(me.lv() > GUILD_LEVEL);
     }

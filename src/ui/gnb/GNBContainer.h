@@ -42,6 +42,9 @@ public:
     static constexpr const char* TROPHY_BTN = "trophyMC";
     static constexpr const char* BADGE_BACK = "badgeBack";
     static constexpr const char* FRIEND_BTN = "friendBtn";
+    static constexpr const char* NPC_BTN = "npcBtn";
+    static constexpr const char* GUILD_BTN = "guildBtn";
+    static constexpr const char* MY_GUILD_BTN = "myGuildBtn";
     static constexpr const char* BNS_BTN = "bnsBtn";
     static constexpr std::uint32_t SILO_BAR_COLOR = 0xCFE400;
     static constexpr double SCALE_WHEN_DOWN = 0.95;
@@ -129,7 +132,6 @@ private:
     void addSiloGage(Me& me);
     void addBottomButtons(Me& me);
     std::shared_ptr<platform::Button> addPictureButton(const char* picture, double scale, std::function<void()> action);
-    std::shared_ptr<platform::Button> addTextButton(const char* label, std::function<void()> action);
     void addSiloHitArea(platform::Image& icon);
     bool hasNewShopOffer(Me& me) const;
     void drawSilo(std::int64_t value);
