@@ -124,7 +124,6 @@ AssetCatalog AssetCatalog::fromTables(const std::filesystem::path& tableDir) {
     catalog.collectToolIcons();
     catalog.collectGroundIcons();
     catalog.collectAnimalIcons();
-    catalog.collectAchievementIcons();
     catalog.collectIcons(tables);
     catalog.collectFixedNames();
     catalog.collectWindowArt();

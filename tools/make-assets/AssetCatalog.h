@@ -102,8 +102,6 @@ private:
     void collectGroundIcons();
     // Defined in AnimalIconArt.cpp: the farm animals' and pets' faces.
     void collectAnimalIcons();
-    // Defined in AchievementIconArt.cpp: the achievement groups' medals.
-    void collectAchievementIcons();
     // Defined in VillagerArt.cpp: the villagers' order, wheel and list screens and the co-op set-up.
     void collectVillagerArt();
     void addVillagerLooks(const std::string& villager);
