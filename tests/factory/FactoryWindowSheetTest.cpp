@@ -65,6 +65,26 @@ TEST_F(FactoryWindowSheetTest, TheBakeryWithABreadRunningAndOneWaiting) {
     EXPECT_GT(busy(*window->skipBtn()), 200);
     EXPECT_GT(busy(*window->addSlotBtn()), 500);
     EXPECT_GT(busy(*window->timeGage()), 200);
+
+    // The pumpkin pie's "1h30m" stays on one line inside its pill, and so would the widest a
+    // recipe takes.
+    const auto* pie = window->findSymbolByIdx(4);
+    ASSERT_TRUE(pie);
+    platform::TextField& duration = *pie->durationTF();
+    ASSERT_EQ(duration.text(), "1h30m");
+    const platform::DisplayObject& pill = *duration.parent();
+    const auto pillBox = pill.getBounds(&pill);
+    const auto textBox = [&duration, &pill] {
+        const platform::Rectangle text = duration.textBounds();
+        EXPECT_LT(text.height, 1.5 * duration.format().size) << duration.text() << " on one line";
+        return duration.getBounds(&pill);
+    };
+    const auto shown = textBox();
+    EXPECT_GE(shown.x, pillBox.x);
+    EXPECT_LE(shown.right(), pillBox.right());
+    EXPECT_LE(pill.getBounds(pie).right(), double(RecipeSymbol::WIDTH));
+    duration.setText("23h59m");
+    EXPECT_LE(textBox().width, pillBox.width);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "tests/support/PictureSheet.h"
 #include "toolkit/asset/TextureAssetHelper.h"
 #include "toolkit/ui/GridContainer.h"
+#include "toolkit/widget/MinMaxQtySelector.h"
 #include "ui/gacha/BonusWheel.h"
 #include "ui/gacha/GachaMachineSymbol.h"
 #include "ui/gacha/GachaWheelWindow.h"
@@ -89,6 +91,8 @@ TEST_F(FarmWindowSheetTest, SiloInBothModes) {
     settle();
     press(*window->tabButton("special"));
     press(*window->grid()->symbols().front());
+    // The widest price count there is, to be seen on one line between its buttons.
+    window->invenSelectPanel()->priceSelector()->resetQty(0, 0, std::numeric_limits<std::int32_t>::max());
     shot = shoot("silo-selling");
     EXPECT_TRUE(drawnAt(shot, *window->invenSelectPanel()->okBtn()));
 }

@@ -1,3 +1,4 @@
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -260,6 +261,16 @@ TEST_F(SiloWindowTest, SellingModeHandsATappedGoodToTheSelector) {
     EXPECT_EQ(panel->priceSelector()->qty(), 4);
     EXPECT_EQ(panel->priceSelector()->maxQty(), 8);
     EXPECT_EQ(panel->cost()->qty(), 40);
+    // The widest count an int allows stays on one line between the selector's buttons.
+    MinMaxQtySelector& price = *panel->priceSelector();
+    price.resetQty(0, 0, std::numeric_limits<std::int32_t>::max());
+    platform::TextField& count = *price.qtyTF();
+    ASSERT_EQ(count.text(), "0/2147483647");
+    const platform::Rectangle text = count.textBounds();
+    EXPECT_LT(text.height, 1.5 * count.format().size) << "one line";
+    EXPECT_GE(count.localToGlobal({text.x, 0}).x, price.minusBtn()->localToGlobal({price.minusBtn()->width(), 0}).x);
+    EXPECT_LE(count.localToGlobal({text.right(), 0}).x, price.plusBtn()->localToGlobal({0, 0}).x);
+    price.resetQty(4, 0, 8);
 
     tap(*panel->qtySelector()->minusBtn());
     EXPECT_EQ(panel->cost()->qty(), 36);

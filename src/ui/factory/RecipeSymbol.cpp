@@ -39,6 +39,8 @@ constexpr double kIconX = 70, kIconY = 53, kIconScale = 1.25;
 constexpr double kOwnedX = 96, kOwnedY = 72, kOwnedWidth = 44, kOwnedHeight = 28;
 constexpr double kNameX = 140, kNameY = 10, kNameWidth = 190, kNameHeight = 36, kNameInset = 10;
 constexpr double kDurationX = 336, kDurationWidth = 80;
+// The duration stays on one line: at this size the widest a recipe takes, "23h59m", fits its pill.
+constexpr int kDurationSize = 20;
 // The small inputs of the unselected card, icons only, below the name.
 constexpr std::int32_t kInputCell = 40;
 constexpr double kInputScale = 0.6;
@@ -145,10 +147,14 @@ void RecipeSymbol::addNameStrip() {
     addChild(nameStrip_);
 }
 
+// The label grows sideways rather than wrapping "1h30m" under itself, and is centred on its pill.
 void RecipeSymbol::addDuration() {
     addChild(makePill(kDurationX, kNameY, kDurationWidth, kNameHeight,
-                      TimeStringHelper::makeEngDurationStr(recipe_->duration()), platform::TextHAlign::Center, 0,
+                      TimeStringHelper::makeEngDurationStr(recipe_->duration()), platform::TextHAlign::Left, 0,
                       durationTF_));
+    durationTF_->setFontSize(kDurationSize);
+    durationTF_->setAutoSize(platform::TextAutoSize::Horizontal);
+    durationTF_->setX((kDurationWidth - durationTF_->width()) / 2);
 }
 
 void RecipeSymbol::addLockSign() {

@@ -34,6 +34,9 @@ constexpr int kLabelWidth = 100;
 constexpr int kSelectorWidth = 280;
 constexpr int kSelectorHeight = 60;
 constexpr int kLabelSize = 30;
+// The count between a selector's buttons stays on one line: at this size the widest an int allows,
+// "0/2147483647", fits the room between them.
+constexpr int kCountSize = 20;
 constexpr double kPriceTagY = 365;
 constexpr int kPriceTagWidth = 200;
 constexpr int kPriceTagLineHeight = 50;
@@ -80,6 +83,7 @@ std::shared_ptr<MinMaxQtySelector> InvenSelectPanel::addSelector(const char* lab
     caption->setPosition(kMargin, y);
     addChild(caption);
     auto selector = std::make_shared<MinMaxQtySelector>(kSelectorWidth, kSelectorHeight);
+    selector->qtyTF()->setFontSize(kCountSize);
     selector->setPosition(kMargin + kLabelWidth, y);
     selector->addEventListener(MinMaxQtySelector::CHANGED, lifetime_.guard([this](platform::Event&) { refresh(); }));
     addChild(selector);
