@@ -6,6 +6,7 @@
 #include "ui/gacha/BonusWheel.h"
 #include "ui/npc/NpcWheelWindow.h"
 #include "ui/npc/NpcWindow.h"
+#include "ui/symbol/DataQtySymbol.h"
 #include "ui/symbol/IconTextSymbol.h"
 
 namespace orvo::test {
@@ -111,6 +112,15 @@ TEST_F(NpcWindowTest, TheSpinBooksThePrizeTheRestAndTheNextOrderBeforeTheWheelTu
     const auto wheel = openWheel("8_21");
     ASSERT_TRUE(wheel);
     ASSERT_EQ(wheel->wheel()->prizes().size(), 6u);
+    const auto& cells = *wheel->wheel()->symbolHolder();
+    const auto& discs = *wheel->wheel()->discHolder();
+    ASSERT_EQ(cells.numChildren(), discs.numChildren());
+    for (int i = 0; i < cells.numChildren(); ++i) {
+        const auto& cell = dynamic_cast<const DataQtySymbol&>(*cells.getChildAt(i));
+        const auto label = cell.qtyTF()->getBounds(nullptr);
+        EXPECT_TRUE(label.intersection(discs.getChildAt(i)->getBounds(nullptr)).isEmpty())
+            << "prize " << i << "'s quantity covers its disc";
+    }
     wheel->setRan(3);
     listen(*wheel, NpcWheelWindow::SPIN_START);
     listen(*wheel, NpcWheelWindow::SPIN_COMPLETE);

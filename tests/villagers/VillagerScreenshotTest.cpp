@@ -14,6 +14,7 @@
 #include "ui/coop/CoopProgressWindow.h"
 #include "ui/coop/CoopRewardWindow.h"
 #include "ui/coop/CoopWindow.h"
+#include "ui/gnb/GNBContainer.h"
 #include "ui/npc/NpcListWindow.h"
 #include "ui/npc/NpcSelectWindow.h"
 #include "ui/npc/NpcWheelWindow.h"
@@ -88,7 +89,12 @@ public:
     void shootCoopSetup() {
         windows().openWindow(std::make_shared<CoopWindow>(-1, -1, coopView("85_2")));
         settle(1);
-        ASSERT_TRUE(topWindowAs<CoopWindow>());
+        const auto window = topWindowAs<CoopWindow>();
+        ASSERT_TRUE(window);
+        const platform::Rectangle levelBar(GNBContainer::XP_X, GNBContainer::XP_Y, GNBContainer::XP_WIDTH,
+                                           GNBContainer::XP_HEIGHT);
+        EXPECT_TRUE(window->titleTF()->getBounds(nullptr).intersection(levelBar).isEmpty())
+            << "the title covers the HUD's level bar";
     }
     void shootCoopProgress() {
         windows().openWindow(std::make_shared<CoopProgressWindow>(-1, -1, coopView("85_1")));

@@ -17,6 +17,7 @@
 #include "ui/coop/CoopGainSymbol.h"
 #include "ui/dialog/DialogAtlas.h"
 #include "ui/dialog/DialogParts.h"
+#include "ui/gnb/GNBContainer.h"
 #include "ui/npc/NpcSelectWindow.h"
 #include "ui/symbol/NewDataQtyLogSymbol.h"
 
@@ -24,8 +25,10 @@ namespace orvo {
 
 namespace {
 constexpr int kTitleSize = 48;
-constexpr int kTitleHeight = 70;
-constexpr double kTitleY = 10;
+constexpr int kTitleHeight = 60;
+// The window covers the screen from its top left corner and the HUD's level bar stays over it: the
+// title goes just below the bar, as wide as the goal line so that it leaves the grids clear.
+constexpr double kTitleY = GNBContainer::XP_Y + GNBContainer::XP_HEIGHT + 4;
 constexpr int kCellWidth = 120, kCellHeight = 110;
 constexpr int kGridColumns = 2, kGridRows = 3;
 constexpr int kGainColumnGap = 10;
@@ -36,7 +39,7 @@ constexpr double kGridBackPadding = 10;
 constexpr std::uint32_t kGridBackColor = 0xF4E3C1;
 constexpr int kGoalSize = 30;
 constexpr int kGoalWidth = 600, kGoalHeight = 50;
-constexpr double kGoalY = 90;
+constexpr double kGoalY = kTitleY + kTitleHeight + 6;
 constexpr double kStartAboveBottom = 80;
 constexpr int kStandInWidth = 240, kStandInHeight = 80;
 constexpr int kSeatStandInSize = 70;
@@ -69,9 +72,10 @@ void CoopWindow::build() {
 
 void CoopWindow::addTitle() {
     const auto coop = setup_.coop();
-    auto title = DialogParts::makeText(pw(), kTitleHeight, coop ? coop->name() : "", kTitleSize, DialogParts::WHITE);
-    title->setPosition(0, kTitleY);
-    addChild(title);
+    titleTF_ =
+        DialogParts::makeText(kGoalWidth, kTitleHeight, coop ? coop->name() : "", kTitleSize, DialogParts::WHITE);
+    titleTF_->setPosition((pw() - kGoalWidth) / 2.0, kTitleY);
+    addChild(titleTF_);
 }
 
 void CoopWindow::addGrids() {

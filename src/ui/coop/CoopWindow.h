@@ -39,6 +39,7 @@ public:
     const std::shared_ptr<platform::Button>& closeBtn() const { return closeBtn_; }
     const std::shared_ptr<GridContainer>& gainGrid() const { return gainGrid_; }
     const std::shared_ptr<GridContainer>& costGrid() const { return costGrid_; }
+    const std::shared_ptr<platform::TextField>& titleTF() const { return titleTF_; }
     const std::shared_ptr<platform::TextField>& goalTF() const { return goalTF_; }
     // The seat buttons, in seat order, named like their seats.
     const std::shared_ptr<platform::Sprite>& npcBtnHolder() const { return npcBtnHolder_; }
@@ -70,6 +71,7 @@ private:
     std::shared_ptr<platform::Button> closeBtn_;
     std::shared_ptr<GridContainer> gainGrid_;
     std::shared_ptr<GridContainer> costGrid_;
+    std::shared_ptr<platform::TextField> titleTF_;
     std::shared_ptr<platform::TextField> goalTF_;
     std::shared_ptr<platform::Sprite> npcBtnHolder_;
     std::weak_ptr<Window> picker_;

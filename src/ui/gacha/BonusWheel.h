@@ -12,8 +12,9 @@ class TextureAssetHelper;
 
 // The round prize board that the villagers' lucky wheel spins: the board picture
 // "char_wheel_board.png" centred on the wheel's origin, a white disc under each prize and the
-// prizes' cells, up to four, evenly round the rim clockwise from the left. It lays the prizes out
-// and holds them; the spinning window turns it by its rotation about its origin.
+// prizes' cells, up to four, evenly round the rim clockwise from the left, each cell's quantity
+// inward of its disc. It lays the prizes out and holds them; the spinning window turns it by its
+// rotation about its origin.
 class BonusWheel : public StageSprite {
 public:
     static constexpr const char* BOARD = "char_wheel_board.png";
@@ -30,6 +31,8 @@ public:
     // (a lucky gain) is shown, and later credited, as the item it names. Empty until the wheel has
     // been on the stage.
     const std::shared_ptr<platform::Sprite>& symbolHolder() const { return symbolHolder_; }
+    // Disc i lies under cell i.
+    const std::shared_ptr<platform::Sprite>& discHolder() const { return discHolder_; }
     const DataQtyList& prizes() const { return prizes_; }
     // Lays the discs and cells out again from the prizes.
     void refresh();

@@ -48,6 +48,11 @@ public:
     static constexpr const char* BNS_BTN = "bnsBtn";
     static constexpr std::uint32_t SILO_BAR_COLOR = 0xCFE400;
     static constexpr double SCALE_WHEN_DOWN = 0.95;
+    // The level bar's box on the screen: it stays over the map, so windows there keep clear of it.
+    static constexpr double XP_X = 540;
+    static constexpr double XP_Y = 20;
+    static constexpr int XP_WIDTH = 240;
+    static constexpr int XP_HEIGHT = 60;
     static constexpr std::int32_t QUEST_COLUMN_WIDTH = 120;
     static constexpr std::int32_t QUEST_COLUMN_HEIGHT = 480;
     // Levels above which start() shows the achievements and the two guild buttons.
