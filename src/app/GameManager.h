@@ -106,6 +106,8 @@ public:
     void save(const std::function<void()>& resultFunc = {});
     // The whole saved game into the local store's image, then flushed.
     void saveLocal() override;
+    // The screens' save: save().
+    void saveGame() override { save(); }
     // A developer load has replaced the stored game: this run writes nothing more, locally or
     // remotely, until the next start.
     void stopSaving() override;

@@ -24,8 +24,18 @@ std::shared_ptr<BlockView> IGameFrame::build(const std::shared_ptr<BlockSale>&, 
 }
 
 void IGameFrame::saveLocal() {
-    if (Me* player = me()) player->saveOnLocalStore();
-    SuperManager::localStoreManager().save();
+    Me* player = me();
+    if (!player) {
+        SuperManager::localStoreManager().save();
+        return;
+    }
+    player->saveOnLocalStore();
+    player->localStore().save();
+}
+
+void IGameFrame::saveGame() {
+    const Me* player = me();
+    if (player && player->saveLocalStore()) saveLocal();
 }
 
 void IGameFrame::quit() { platform::AppRuntime::current().quit(); }

@@ -70,8 +70,13 @@ public:
     // manager implements these with its own steps; the defaults do what a frame without them can.
     // Rewrites the player's image in the local store from the whole saved game and flushes it
     // (after an edit the player must not lose). By default: the player's whole-image save and the
-    // store's flush.
+    // flush of the store the player journals into.
     virtual void saveLocal();
+    // The save a screen asks for once it has changed records in place: the game manager's save,
+    // which writes only after start-up and while saving is on (never during a tutorial, never
+    // after a developer load). By default saveLocal while the player journals (a tutorial turns the
+    // journal off with the saves).
+    virtual void saveGame();
     // Asks the application to end after this frame, the way every quit ends it (the exit save
     // included, unless saving was stopped). By default the runtime's quit.
     virtual void quit();

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -114,6 +115,35 @@ TEST_F(StationTest, WithoutTheGoodsTheCostDialogFillsTheOrderForWhatThePlayerCan
         settle();
         ++index;
     }
+}
+
+// A saved order without its good cannot be read: it is never filled (its pay would come for
+// nothing), and the other five still complete the board, which then brings six new orders.
+TEST_F(StationTest, AnOrderSavedWithoutItsGoodIsSkippedAndTheOthersStillCompleteTheBoard) {
+    nlohmann::json farm = savedGame();
+    farm["stationLog"]["16_725"]["l"][5].erase("c");
+    stopJournal();
+    me.reset(farm);
+    journal();
+    station->setStationLog(stationLog());
+    EXPECT_TRUE(std::any_of(run.logged.begin(), run.logged.end(),
+                            [](const std::string& line) { return line.find("16_725") != std::string::npos; }));
+    const auto window = openBoard();
+    ASSERT_TRUE(window);
+    const auto xp = me.xp(), coins = me.coin();
+    tap(card(*window, 5));
+    settle();
+    EXPECT_FALSE(stationLog()->orders()[5]->isComplete());
+    EXPECT_EQ(me.xp(), xp);
+    EXPECT_EQ(me.coin(), coins);
+    EXPECT_EQ(topWindowAs<StationWindow>(), window) << "no cost dialog";
+
+    for (std::size_t i = 0; i < 5; ++i) tap(card(*window, i));
+    EXPECT_EQ(stationLog()->completeQty(), 1);
+    EXPECT_EQ(me.xp(), xp + 3 * 4 + 2 * 2 + 10);
+    EXPECT_EQ(me.coin(), coins + 3 * 32 + 2 * 12 + 100);
+    EXPECT_EQ(stationLog()->orders().size(), 6u);
+    EXPECT_TRUE(stationLog()->orders()[5]->cost()) << "the next cycle's orders are whole";
 }
 
 TEST_F(StationTest, TheSixthFillPaysTheBonusSchedulesTheRemindersAndTheDialogClosesTheBoard) {

@@ -2,7 +2,6 @@
 #include <string>
 
 #include "FarmWindowTest.h"
-#include "LocalStoreFolder.h"
 #include "conf/GameConfig.h"
 #include "data/block/Animal.h"
 #include "data/block/GinsengField.h"
@@ -181,33 +180,25 @@ protected:
     std::shared_ptr<AnimalView> chicken;
 };
 
+// The close saves the game: a restart straight after it (the game killed, nothing flushed since)
+// finds the new name on the device.
 TEST_F(AnimalWindowTest, ARenameAndTheCloseKeepTheNameThroughARestartFromTheLocalStore) {
-    LocalStoreFolder folder;
-    std::string keptName;
-    {
-        LocalStoreManager store(GameConfig::SO_KEY, folder.path());
-        store.setMyID(me.objectId());
-        store.addAllLog(me.toJSON());
-        me.setLocalStore(&store);
-        me.setSaveLocalStore(true);
+    journal();
+    const auto window = open();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->nameTF()->text(), "꼬꼬");
+    tap(*window->changeNameBtn());
+    enter("<b>노랑이</b>");
+    EXPECT_EQ(window->nameTF()->text(), "<b>노랑이</b>") << "as typed, no markup";
+    EXPECT_FALSE(window->nameTF()->format().markup);
+    EXPECT_EQ(image()["animalLog"]["m_12"]["n"], "<b>노랑이</b>") << "journalled at once";
+    tap(*window->closeBtn());
+    settle();
+    EXPECT_FALSE(isOpen(window));
 
-        const auto window = open();
-        ASSERT_TRUE(window);
-        EXPECT_EQ(window->nameTF()->text(), "꼬꼬");
-        tap(*window->changeNameBtn());
-        enter("<b>노랑이</b>");
-        EXPECT_EQ(window->nameTF()->text(), "<b>노랑이</b>") << "as typed, no markup";
-        EXPECT_FALSE(window->nameTF()->format().markup);
-        EXPECT_EQ((*store.myLog())["animalLog"]["m_12"]["n"], "<b>노랑이</b>") << "journalled at once";
-        tap(*window->closeBtn());
-        settle();
-        EXPECT_FALSE(isOpen(window));
-        me.setLocalStore(nullptr);
-        store.save();
-    }
-    LocalStoreManager restarted(GameConfig::SO_KEY, folder.path());
+    LocalStoreManager restarted(GameConfig::SO_KEY, storeFolder.path());
     restarted.setMyID(me.objectId());
-    ASSERT_NE(restarted.myLog(), nullptr);
+    ASSERT_NE(restarted.myLog(), nullptr) << "the close flushed the game to the device";
     Me again(me.objectId());
     again.setSaveLocalStore(false);
     again.reset(*restarted.myLog());

@@ -170,5 +170,38 @@ TEST_F(SalesmanWindowTest, AVideoThatFailsLeavesHimOnTheFarm) {
     EXPECT_EQ(me.vungleAdLog().entering, 0);
 }
 
+// The salesman stays on the farm until his video has answered, so a second tap on him can offer
+// again meanwhile; an advert service may also answer one video twice. His visit pays once.
+TEST_F(SalesmanWindowTest, AVisitPaysItsDiamondsOnceHoweverManyVideosAnswer) {
+    auto ads = std::make_shared<HeldVideos>();
+    SuperManager::nativeBridge().adManager(ads);
+    for (int offer = 0; offer < 2; ++offer) {
+        const auto window = open();
+        ASSERT_TRUE(window);
+        tap(*window->yesBtn());
+        settle();
+    }
+    ASSERT_EQ(ads->successes.size(), 2u);
+    ads->successes[0](nullptr);
+    ads->successes[0](nullptr);
+    ads->successes[1](nullptr);
+    settle();
+    EXPECT_EQ(me.dia(), 23);
+    EXPECT_EQ(image()["itemLog"]["18_3"], 23);
+    EXPECT_EQ(openWindows().size(), 1u) << "one gain window";
+
+    // He comes again later: a video of the old visit that answers only now pays nothing.
+    tap(*topWindowAs<GainWindow>()->yesBtn());
+    settle(1);
+    me.vungleAdLog().entering = 1;
+    const auto window = open();
+    tap(*window->yesBtn());
+    settle();
+    ads->successes[1](nullptr);
+    EXPECT_EQ(me.dia(), 23);
+    ads->successes.back()(nullptr);
+    EXPECT_EQ(me.dia(), 26) << "the new visit pays its own";
+}
+
 }  // namespace
 }  // namespace orvo::test

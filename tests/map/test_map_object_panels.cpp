@@ -139,6 +139,51 @@ TEST_F(ObjectPanels, ARepairOpensThePresetRebuildsItAtItsFirstUpgradeGrantsItsGa
     frame.root->removeEventListeners(EventType::MAP_PRESET_OPEN);
 }
 
+// The block's art loader is gone when the garage is repaired, so its upgraded view cannot be made:
+// the repair changes nothing at all, and the closed garage stays to be repaired later.
+TEST_F(ObjectPanels, ARepairWhoseUpgradedViewCannotBeMadeChangesNothing) {
+    const auto closed = viewOf(GARAGE_PRESET);
+    ASSERT_TRUE(closed);
+    int opened = 0;
+    frame.root->addEventListener(EventType::MAP_PRESET_OPEN, [&](platform::Event&) { ++opened; });
+    const nlohmann::json before = me.toJSON();
+    tap(closed);
+    const auto panel = openPanel<HouseRepairPanel>();
+    ASSERT_NE(panel, nullptr);
+    frame.advance(0.3);
+    WarningLog warnings;
+    Block& garage = *closed->block();
+    const int artKey = garage.assetHelperKey();
+    garage.setAssetHelperKey(0);
+    WindowTestTools::tap(frame, *panel->repairBtn());
+    garage.setAssetHelperKey(artKey);
+
+    EXPECT_TRUE(warnings.contains(GARAGE_PRESET));
+    EXPECT_EQ(me.toJSON(), before);
+    EXPECT_EQ(viewOf(GARAGE_PRESET), closed);
+    EXPECT_EQ(opened, 0);
+    EXPECT_EQ(panel->parent(), nullptr) << "the panel closes";
+    frame.root->removeEventListeners(EventType::MAP_PRESET_OPEN);
+}
+
+// A tutorial may hold the repair button beyond its panel, which can be taken off without being
+// disposed: a press then does nothing.
+TEST_F(ObjectPanels, TheRepairButtonPressedAfterItsPanelHasGoneDoesNothing) {
+    tap(GARAGE_PRESET);
+    std::shared_ptr<platform::Button> held;
+    {
+        const auto panel = openPanel<HouseRepairPanel>();
+        ASSERT_NE(panel, nullptr);
+        frame.advance(0.3);
+        held = panel->repairBtn();
+        panel->removeFromParent();
+    }
+    const nlohmann::json before = me.toJSON();
+    held->dispatchEventWith(platform::Button::kTriggered, true);
+    EXPECT_EQ(me.toJSON(), before);
+    EXPECT_NE(viewOf(GARAGE_PRESET), nullptr);
+}
+
 TEST_F(ObjectPanels, AnObstacleCountsItsToolAndClearsOnlyWhenThePlayerHoldsIt) {
     struct Case {
         std::int64_t held;

@@ -189,6 +189,23 @@ TEST_F(QuestColumnTest, AQuestWithLinesPlaysThemOverItsWindowOnceItHasZoomedIn) 
     EXPECT_EQ(openWindowOf<WordWindow>(), nullptr);
 }
 
+// A close-all (a level-up, a tutorial) can take a quest window away before it has zoomed in: its
+// lines go with it and never play over the next quest's window.
+TEST_F(QuestColumnTest, TheLinesOfAQuestWindowClosedBeforeItShowedPlayOverNoOtherWindow) {
+    beginFreePlay();
+    tapOn(cellOf("76_5"));
+    SuperManager::windowManager().closeAll();
+    advance(SHOW_SECONDS);
+    EXPECT_EQ(openWindowOf<QuestWindow>(), nullptr);
+
+    tapOn(cellOf("76_1"));
+    advance(SHOW_SECONDS);
+    const auto window = openWindowOf<QuestWindow>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->questLog()->key(), "76_1");
+    EXPECT_EQ(openWindowOf<WordWindow>(), nullptr);
+}
+
 TEST_F(QuestColumnTest, AQuestMetWhileItsWindowStandsOpenFliesNothingAndCompletesAtItsNextTap) {
     beginFreePlay();
     tapOn(cellOf("76_1"));

@@ -87,7 +87,7 @@ TEST_F(CoopRulesTest, ABuildingWithoutAnActionOffersNoSeatsAndItsStartTakesNothi
 TEST_F(CoopRulesTest, ASkipCostsADiamondPerStartedMinuteAndIsJournalledWithItsPayment) {
     const struct {
         std::int64_t left, price;
-    } prices[] = {{59, 1}, {60, 2}, {3600, 61}, {1, 1}};
+    } prices[] = {{59, 1}, {60, 2}, {3600, 61}, {1, 1}, {0, 0}, {-30, 0}};
     for (const auto& p : prices) EXPECT_EQ(CoopPayout::skipPrice(p.left), p.price) << p.left;
 
     journal();

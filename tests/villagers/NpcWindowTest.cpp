@@ -2,6 +2,8 @@
 #include <vector>
 
 #include "VillagerTest.h"
+#include "conf/GameConfig.h"
+#include "net/LocalStoreManager.h"
 #include "toolkit/ui/GridContainer.h"
 #include "ui/gacha/BonusWheel.h"
 #include "ui/npc/NpcWheelWindow.h"
@@ -151,6 +153,37 @@ TEST_F(NpcWindowTest, TheSpinBooksThePrizeTheRestAndTheNextOrderBeforeTheWheelTu
     settle();
     EXPECT_FALSE(isOpen(wheel));
     EXPECT_EQ(me.findQty("18_3"), 21) << "one prize";
+}
+
+// The wheel's close saves the whole game as far as saving is on: a tutorial turns the journal and
+// the saves off, and the local store then keeps what it held.
+TEST_F(NpcWindowTest, TheWheelsCloseSavesTheGameOnlyWhileSavingIsOn) {
+    for (const bool tutorial : {true, false}) {
+        SCOPED_TRACE(tutorial ? "tutorial" : "free play");
+        me.reset(storedFarm());
+        journal();
+        me.setSaveLocalStore(!tutorial);
+        const nlohmann::json stored = image();
+        const auto wheel = openWheel("8_21");
+        ASSERT_TRUE(wheel);
+        tap(*wheel->spinBtn());
+        settle(NpcWheelWindow::WHEEL_DURATION + NpcWheelWindow::CLOSE_TAP_DELAY + 0.5);
+        tapAt(100, 100);
+        settle();
+        ASSERT_FALSE(isOpen(wheel));
+
+        LocalStoreManager device(GameConfig::SO_KEY, storeFolder.path());
+        device.setMyID(me.objectId());
+        if (tutorial) {
+            EXPECT_EQ(image(), stored);
+            EXPECT_EQ(device.myLog(), nullptr) << "nothing flushed";
+        } else {
+            ASSERT_NE(device.myLog(), nullptr);
+            EXPECT_EQ((*device.myLog())["npcLog"]["8_21"], npcLog("8_21")->toJSON());
+        }
+        windows().removeAllWindows();
+        stopJournal();
+    }
 }
 
 TEST_F(NpcWindowTest, RanZeroLeavesTheDrawRandom) {

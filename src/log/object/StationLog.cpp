@@ -67,7 +67,13 @@ DataQtyList StationLog::defaultCompleteGains(std::int64_t completeQty) {
 
 void StationLog::readOrders(const nlohmann::json& orderObjs) {
     if (!orderObjs.is_array()) return;
-    for (const auto& obj : orderObjs) orders_.push_back(StationOrder::create(obj));
+    for (const auto& obj : orderObjs) {
+        orders_.push_back(StationOrder::create(obj));
+        if (!orders_.back()->cost()) {
+            platform::logWarning("station " + key() + ": order " + std::to_string(orders_.size()) +
+                                 " names no good; it cannot be filled until the next cycle replaces it");
+        }
+    }
 }
 
 std::int64_t StationLog::endTime() const { return LogJson::saturatingAdd(startTime(), duration()); }

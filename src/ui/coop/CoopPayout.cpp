@@ -12,9 +12,15 @@ namespace {
 constexpr std::int64_t kSecondsPerDiamond = 60;
 }  // namespace
 
-std::int64_t CoopPayout::skipPrice(std::int64_t leftSeconds) { return leftSeconds / kSecondsPerDiamond + 1; }
+// The heartbeat closes the progress window only in the second after the action ends, so the skip
+// may be pressed on a finished action: that costs nothing.
+std::int64_t CoopPayout::skipPrice(std::int64_t leftSeconds) {
+    return leftSeconds > 0 ? leftSeconds / kSecondsPerDiamond + 1 : 0;
+}
 
 bool CoopPayout::skip(Me& me, const std::shared_ptr<CoopLog>& coopLog, std::int64_t now) {
+    if (!coopLog || coopLog->isReady()) return false;
+    if (coopLog->isComplete()) return true;
     const std::int64_t price = skipPrice(coopLog->calcLeftTime(now));
     if (!me.hasCost(Param::DIA_KEY, -price)) return false;
     coopLog->skip(now);

@@ -23,10 +23,12 @@ public:
 
     CoopPayout() = delete;
 
-    // Diamonds that finish an action with that many seconds left: one for each started minute.
+    // Diamonds that finish an action with that many seconds left: one for each started minute, none
+    // once nothing is left.
     static std::int64_t skipPrice(std::int64_t leftSeconds);
     // Finishes the action now for its price, when the player holds the diamonds (or cost checks are
-    // off); the record is journalled with the payment. False, and nothing changes, otherwise.
+    // off); the record is journalled with the payment. An action already finished takes nothing and
+    // answers true. False, and nothing changes, for an idle building or a player short of diamonds.
     static bool skip(Me& me, const std::shared_ptr<CoopLog>& coopLog, std::int64_t now);
     // Rolls each reward (won when its chance beats a draw), gives every seated villager one point
     // of favour, returns the record to idle and credits the won rewards as gathered; the record and

@@ -58,8 +58,10 @@ void CoopRewardWindow::start() {
     given_ = true;
     addHelpers();
     const auto reward = CoopPayout::collect(*me, coopLog);
-    for (const auto& key : reward.npcKeys) {
-        const auto npcLog = me->npcLogger().findAs<NpcLog>(key);
+    // Each card moves to its own villager's favour: a seat whose villager has no definition has no
+    // card, so the cards do not follow the seats one for one.
+    for (const auto& card : helperCards_) {
+        const auto npcLog = me->npcLogger().findAs<NpcLog>(card->npc()->key());
         newFavours_.push_back(npcLog ? npcLog->favor() : 0);
     }
     addWon(reward.won);

@@ -3,6 +3,7 @@
 #include "data/DataManager.h"
 #include "data/block/Npc.h"
 #include "log/object/CoopLog.h"
+#include "platform/core/Log.h"
 #include "ui/coop/CoopNpcSelectSymbol.h"
 
 namespace orvo {
@@ -11,8 +12,13 @@ std::vector<std::shared_ptr<GridSymbol>> CoopRowLayout::helperCards(const CoopLo
     std::vector<std::shared_ptr<GridSymbol>> cards;
     for (const auto& [seat, npcKey] : coopLog.npcSelection().items()) {
         if (!npcKey.is_string()) continue;
-        if (auto npc = DataManager::current().getDataByKeyAs<Npc>(npcKey.get<std::string>()))
-            cards.push_back(CoopNpcSelectSymbol::make(npc));
+        auto npc = DataManager::current().getDataByKeyAs<Npc>(npcKey.get<std::string>());
+        if (!npc) {
+            platform::logWarning("co-op " + coopLog.key() + ": the villager " + npcKey.get<std::string>() + " of " +
+                                 seat + " has no definition; no card shows it");
+            continue;
+        }
+        cards.push_back(CoopNpcSelectSymbol::make(npc));
     }
     return cards;
 }

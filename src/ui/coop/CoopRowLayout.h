@@ -15,7 +15,8 @@ class CoopRowLayout {
 public:
     CoopRowLayout() = delete;
 
-    // One card per seated villager of the record, in the selection's order.
+    // One card per seated villager of the record, in the selection's order; a villager without a
+    // definition gets none (logged).
     static std::vector<std::shared_ptr<GridSymbol>> helperCards(const CoopLog& coopLog);
     // Adds the cells side by side, gap apart, centred on centreX, their tops at y.
     static void addCentredRow(platform::DisplayObjectContainer& parent, const std::vector<std::shared_ptr<GridSymbol>>& cells,

@@ -88,31 +88,55 @@ void GNBQuestPanel::tapCell(QuestLogSymbol& cell) {
     if (!questLog || questLog->isComplete()) return;
     selected_ = std::static_pointer_cast<QuestLogSymbol>(cell.shared_from_this());
     QuestManager& quests = SuperManager::questManager();
+    auto window = std::make_shared<QuestWindow>(QuestWindow::CONTENT_WIDTH, QuestWindow::CONTENT_HEIGHT, questLog);
     if (quests.openQuestLog(questLog)) {
         cell.hideNewQuestImg();
-        playWordsOverQuestWindow(questLog);
+        playWordsOverQuestWindow(window);
     }
     quests.completeQuestLogIfEnough(questLog);
-    openQuestWindow(questLog);
+    openQuestWindow(window, questLog);
 }
 
-// The villager's lines play over the quest window once it has zoomed in.
-void GNBQuestPanel::playWordsOverQuestWindow(const QuestLogPtr& questLog) {
-    const auto quest = questLog->quest();
+// The villager's lines play over the quest window once it has zoomed in. A window taken away before
+// that (a close-all) takes its lines with it: they never play over another window.
+void GNBQuestPanel::playWordsOverQuestWindow(const std::shared_ptr<QuestWindow>& window) {
+    const auto quest = window->quest();
     if (!quest || quest->words().empty()) return;
-    auto listenerId = std::make_shared<platform::ListenerId>(0);
-    *listenerId = SuperManager::windowManager().addEventListener(
-        WindowStack::WINDOW_START, [listenerId, quest](platform::Event& event) {
-            const auto* window = event.dataAs<WindowStack::WindowPtr>();
-            if (!window || !std::dynamic_pointer_cast<QuestWindow>(*window)) return;
-            WindowManager& windows = SuperManager::windowManager();
-            windows.removeEventListener(WindowStack::WINDOW_START, *listenerId);
-            windows.openWordWindow(quest);
-        });
+    struct Waits {
+        platform::ListenerId started = 0;
+        platform::ListenerId removed = 0;
+    };
+    auto waits = std::make_shared<Waits>();
+    const auto stopWaiting = [waits] {
+        WindowManager& windows = SuperManager::windowManager();
+        windows.removeEventListener(WindowStack::WINDOW_START, waits->started);
+        windows.removeEventListener(WindowStack::WINDOW_REMOVED, waits->removed);
+    };
+    const std::weak_ptr<Window> ours = window;
+    const auto isOurs = [ours](platform::Event& event) {
+        const auto* shown = event.dataAs<WindowStack::WindowPtr>();
+        return shown && *shown && *shown == ours.lock();
+    };
+    const auto onStart = [ours, isOurs, stopWaiting, quest](platform::Event& event) {
+        // Removed all at once, the window told no one it went.
+        const auto waiting = ours.lock();
+        if (!waiting || waiting->phase() == Window::Phase::Removed) {
+            stopWaiting();
+            return;
+        }
+        if (!isOurs(event)) return;
+        stopWaiting();
+        SuperManager::windowManager().openWordWindow(quest);
+    };
+    const auto onRemoved = [isOurs, stopWaiting](platform::Event& event) {
+        if (isOurs(event)) stopWaiting();
+    };
+    WindowManager& windows = SuperManager::windowManager();
+    waits->started = windows.addEventListener(WindowStack::WINDOW_START, onStart);
+    waits->removed = windows.addEventListener(WindowStack::WINDOW_REMOVED, onRemoved);
 }
 
-void GNBQuestPanel::openQuestWindow(const QuestLogPtr& questLog) {
-    auto window = std::make_shared<QuestWindow>(QuestWindow::CONTENT_WIDTH, QuestWindow::CONTENT_HEIGHT, questLog);
+void GNBQuestPanel::openQuestWindow(const std::shared_ptr<QuestWindow>& window, const QuestLogPtr& questLog) {
     SuperManager::windowManager().openWindow(window, true, "", std::nullopt, TransitionType::ZOOM,
                                              [self = weakSelf(), questLog] {
                                                  if (auto column = self.lock()) column->afterQuestWindow(questLog);

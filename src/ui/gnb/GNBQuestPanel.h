@@ -14,6 +14,7 @@ namespace orvo {
 class GridContainer;
 class GridScroller;
 class QuestLogSymbol;
+class QuestWindow;
 
 // The quest column of the HUD: one cell per active quest, the newest on top, in a scroller that
 // comes to rest on multiples of 20 units. A tap on a cell opens the quest (its first tap takes the
@@ -54,8 +55,8 @@ private:
     void onTap(platform::Event& event);
     QuestLogSymbol* cellOf(platform::DisplayObject* touched) const;
     void tapCell(QuestLogSymbol& cell);
-    void openQuestWindow(const QuestLogPtr& questLog);
-    void playWordsOverQuestWindow(const QuestLogPtr& questLog);
+    void openQuestWindow(const std::shared_ptr<QuestWindow>& window, const QuestLogPtr& questLog);
+    void playWordsOverQuestWindow(const std::shared_ptr<QuestWindow>& window);
     void afterQuestWindow(const QuestLogPtr& questLog);
     std::weak_ptr<GNBQuestPanel> weakSelf();
 

@@ -148,7 +148,7 @@ void NpcWheelWindow::removedFromStage() {
     if (!journalled_ && npcLog_ && built_) {
         journalled_ = true;
         if (Me* me = SuperManager::me()) me->npcLogger().add(npcLog_);
-        if (SuperManager::hasGameFrame()) SuperManager::gameFrame().saveLocal();
+        if (SuperManager::hasGameFrame()) SuperManager::gameFrame().saveGame();
     }
     if (wheel_ && SuperManager::hasGameFrame()) juggler().removeTweens(wheel_);
     atlas_->release();

@@ -19,7 +19,8 @@ class NpcLog;
 // A villager's lucky wheel over its order window: four prizes round a board, the villager's hand
 // pointing at the left one. A spin books everything at once (the prize, the rest, the next order,
 // journalled together) and then turns the wheel for five seconds onto the prize; the prize flies to
-// the HUD and, two seconds after the wheel stopped, a tap anywhere closes the window.
+// the HUD and, two seconds after the wheel stopped, a tap anywhere closes the window, which
+// journals the villager's record again and saves the game (while saving is on).
 class NpcWheelWindow : public Window {
 public:
     static constexpr const char* SPIN_START = "NpcWheelWindowSpeenStart";

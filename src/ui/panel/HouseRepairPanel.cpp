@@ -36,16 +36,21 @@ void HouseRepairPanel::addedToStage() {
     repairBtn_ = DisplayObjectHelper().createPictureButton(REPAIR_PICTURE, REPAIR_FALLBACK_SIZE, REPAIR_FALLBACK_SIZE);
     repairBtn_->setScaleWhenDown(UIConfig::SCALE_WHEN_DOWN);
     addChild(repairBtn_);
-    // The handler is held by the button the panel owns: it dies with it.
-    EventManager::current().addButtonTriggerEvent(*repairBtn_, [this](platform::Event&) { onRepair(); });
+    // A tutorial may hold the button beyond the panel.
+    EventManager::current().addButtonTriggerEvent(*repairBtn_, [weak = weakSelf()](platform::Event&) {
+        if (const auto panel = weak.lock()) panel->onRepair();
+    });
     growIn();
+}
+
+std::weak_ptr<HouseRepairPanel> HouseRepairPanel::weakSelf() {
+    return std::static_pointer_cast<HouseRepairPanel>(shared_from_this());
 }
 
 void HouseRepairPanel::growIn() {
     setTouchable(false);
     repairBtn_->setScale(START_SCALE);
-    const auto grown = [weak = std::weak_ptr<HouseRepairPanel>(
-                            std::static_pointer_cast<HouseRepairPanel>(shared_from_this()))] {
+    const auto grown = [weak = weakSelf()] {
         const auto panel = weak.lock();
         if (!panel) return;
         panel->setTouchable(true);
@@ -62,6 +67,8 @@ void HouseRepairPanel::growIn() {
     SuperManager::gameFrame().juggler().tween(repairBtn_, GROW_SECONDS, {{"scale", 1}}, grow);
 }
 
+// All or nothing: the view in the upgrade's look is made before anything changes, and without it
+// the preset stays closed as it was.
 void HouseRepairPanel::onRepair() {
     const auto self = shared_from_this();
     const auto view = blockView();
@@ -74,11 +81,19 @@ void HouseRepairPanel::onRepair() {
         close();
         return;
     }
+    const auto upgradeLog = me->upgradeLogger().findAs<UpgradeLog>(preset->key());
+    const auto upgrade = BlockManager::current().getUpgrade(*block, upgradeLog.get());
+    const auto upgradedView = upgrade ? makeUpgradedView(preset, *upgrade) : nullptr;
+    if (upgrade && !upgradedView) {
+        platform::logWarning("repair: preset " + preset->key() + " has no view in the look of " + upgrade->key() +
+                             "; it stays closed");
+        close();
+        return;
+    }
     const bool firstOpening = me->presetLogger().find(preset->key()) == nullptr;
     me->removeMapPreset(*preset, 1);
-    const auto upgradeLog = me->upgradeLogger().findAs<UpgradeLog>(preset->key());
-    if (const auto upgrade = BlockManager::current().getUpgrade(*block, upgradeLog.get())) {
-        rebuild(*map, view, preset, *upgrade, *me);
+    if (upgrade) {
+        rebuild(*map, view, upgradedView, preset, *upgrade, *me);
     } else {
         me->addNewLog(preset->key(), *block);
         map->resetLog(*view);
@@ -88,14 +103,17 @@ void HouseRepairPanel::onRepair() {
     if (parent()) close();
 }
 
+std::shared_ptr<BlockView> HouseRepairPanel::makeUpgradedView(const std::shared_ptr<MapPreset>& preset,
+                                                              const Upgrade& upgrade) {
+    auto view = BlockManager::current().makeByBlock(preset->block(), upgrade.assetName());
+    if (view) view->setHasBlock(preset);
+    return view;
+}
+
 void HouseRepairPanel::rebuild(MapView& map, const std::shared_ptr<BlockView>& oldView,
-                               const std::shared_ptr<MapPreset>& preset, Upgrade& upgrade, Me& me) {
+                               const std::shared_ptr<BlockView>& newView, const std::shared_ptr<MapPreset>& preset,
+                               Upgrade& upgrade, Me& me) {
     recordUpgrade(me, *preset, upgrade);
-    const auto newView = BlockManager::current().makeByHasBlock(preset);
-    if (!newView) {
-        platform::logWarning("repair: preset " + preset->key() + " has no view in the look of " + upgrade.key());
-        return;
-    }
     const int gridX = oldView->gridX();
     const int gridY = oldView->gridY();
     map.removeBlockView(oldView);

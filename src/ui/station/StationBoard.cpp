@@ -12,16 +12,18 @@
 
 namespace orvo {
 
+bool StationBoard::canBeFilled(const StationOrder& order) { return order.cost() != nullptr; }
+
 bool StationBoard::hasGoods(const Me& me, const StationOrder& order) {
     const auto& cost = order.cost();
-    return !cost || me.hasCost(cost->key(), cost->qty());
+    return cost && me.hasCost(cost->key(), cost->qty());
 }
 
 DataQtyList StationBoard::diamondCost() { return {DataQty::make(Param::DIA_KEY, -DIA_PER_ORDER)}; }
 
 bool StationBoard::fill(Me& me, const std::shared_ptr<StationLog>& stationLog, StationOrder& order,
                         const IDataQtyPtr& cost) {
-    if (!stationLog || order.isComplete()) return false;
+    if (!stationLog || order.isComplete() || !canBeFilled(order)) return false;
     order.complete();
     me.gainItems(order.gains());
     if (cost) me.costItem(cost->key(), cost->qty());
@@ -29,11 +31,14 @@ bool StationBoard::fill(Me& me, const std::shared_ptr<StationLog>& stationLog, S
     return true;
 }
 
+// An order that cannot be filled does not hold the board up: the next cycle replaces it.
 bool StationBoard::isComplete(const StationLog& stationLog) {
     const auto& orders = stationLog.orders();
-    return !orders.empty() && std::all_of(orders.begin(), orders.end(), [](const StationOrderPtr& order) {
-        return order && order->isComplete();
-    });
+    const auto fillable = [](const StationOrderPtr& order) { return order && canBeFilled(*order); };
+    return std::any_of(orders.begin(), orders.end(), fillable) &&
+           std::all_of(orders.begin(), orders.end(), [&fillable](const StationOrderPtr& order) {
+               return !fillable(order) || order->isComplete();
+           });
 }
 
 DataQtyList StationBoard::complete(Me& me, const std::shared_ptr<StationLog>& stationLog, const GameConfig& config,

@@ -25,6 +25,8 @@ public:
 
     StationBoard() = delete;
 
+    // An order saved without the good it asks for cannot be filled: its pay would come for nothing.
+    static bool canBeFilled(const StationOrder& order);
     // Whether the goods the player can use cover the order (goods set aside count as used).
     static bool hasGoods(const Me& me, const StationOrder& order);
     // The single cost offered in the cost dialog for an order whose goods are missing.
@@ -32,10 +34,11 @@ public:
 
     // Fills the order with the cost (its goods, or what the cost dialog charged): the order is
     // complete, its experience and coins are given and the cost taken, both shown on the HUD, and
-    // the record is journalled. An order already complete takes nothing, and false is answered.
+    // the record is journalled. An order already complete, or one that cannot be filled, takes
+    // nothing, and false is answered.
     static bool fill(Me& me, const std::shared_ptr<StationLog>& stationLog, StationOrder& order,
                      const IDataQtyPtr& cost);
-    // All six orders filled.
+    // All six orders filled, those that cannot be filled left out (but not all of them).
     static bool isComplete(const StationLog& stationLog);
 
     // The completed board: the count of boards grows, the running phase ends now and the next

@@ -160,7 +160,7 @@ void StationWindow::onCardTapped(StationOrderSymbol& card) {
     if (!wasStarted() || isClosing()) return;
     const auto& order = card.stationOrder();
     Me* me = SuperManager::me();
-    if (!order || !me || order->isComplete()) return;
+    if (!order || !me || order->isComplete() || !StationBoard::canBeFilled(*order)) return;
     if (StationBoard::hasGoods(*me, *order)) {
         fill(card, order->cost());
         return;

@@ -10,6 +10,7 @@
 #include "manager/UIManager.h"
 #include "map/blockView/AnimalView.h"
 #include "platform/media/Utf8.h"
+#include "toolkit/IGameFrame.h"
 #include "toolkit/asset/FontEmbed.h"
 #include "toolkit/helper/DisplayObjectHelper.h"
 #include "toolkit/helper/Helper.h"
@@ -123,9 +124,11 @@ void AnimalWindow::rename(const std::string& text) {
     writeName();
 }
 
+// The name reaches the device only with a save: the journal keeps it in the store's image.
 void AnimalWindow::onClose() {
     if (isClosing()) return;
     writeName();
+    if (SuperManager::hasGameFrame()) SuperManager::gameFrame().saveGame();
     dispatchCloseEvent();
 }
 

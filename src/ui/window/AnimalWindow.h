@@ -16,8 +16,8 @@ class AnimalLog;
 class AnimalView;
 
 // A farm animal's name, which "CHANGE" lets the player type anew (an empty name too). Each new name
-// goes into the animal's record at once, journalled, so it is kept after a restart; the close
-// button writes it once more and closes. The name is the player's own text: at most 100 characters,
+// goes into the animal's record at once, journalled; the close button writes it once more, saves
+// the game (so a restart finds it on the device) and closes. The name is the player's own text: at most 100 characters,
 // shown as plain text only.
 class AnimalWindow : public Window {
 public:

@@ -52,20 +52,34 @@ std::shared_ptr<platform::Button> SalesmanWindow::addButton(const char* text, do
     return button;
 }
 
-// The video answers later, maybe after this window has gone: the reward needs nothing of it.
+// The video answers later, maybe after this window has gone: the reward needs nothing of it but
+// the visit it was offered in.
 void SalesmanWindow::onYes() {
     if (isClosing()) return;
+    Me* me = SuperManager::me();
+    const std::int64_t visit = me ? me->vungleAdLog().lastTime : 0;
     SuperManager::nativeBridge().showRewardedVideo(
-        PLACEMENT, [](const nlohmann::json&) { reward(); },
+        PLACEMENT, [visit](const nlohmann::json&) { reward(visit); },
         [](const nlohmann::json&) { platform::logInfo("the salesman's video did not play; he stays on the farm"); });
     dispatchCloseEvent();
 }
 
+// A visit is known by the earliest time it could begin, which its end moves on. While one video
+// plays he stays on the farm and can be offered again, and a video may answer twice: only the
+// first success of his visit pays.
+bool SalesmanWindow::isVisitOn(const VungleAdLog& visits, std::int64_t visit) {
+    return visits.entering == 1 && visits.lastTime == visit;
+}
+
 // The diamonds and the end of the visit go into the journal together; only the walk-off waits for
 // the gain window to close.
-void SalesmanWindow::reward() {
+void SalesmanWindow::reward(std::int64_t visit) {
     Me* me = SuperManager::me();
     if (!me) return;
+    if (!isVisitOn(me->vungleAdLog(), visit)) {
+        platform::logInfo("the salesman's visit has ended; his video pays nothing more");
+        return;
+    }
     const DataQtyList gains{DataQty::make(Param::DIA_KEY, REWARD_DIA)};
     me->gainItems(gains, false);
     endVisit(*me, SuperManager::ticker().currentTime());

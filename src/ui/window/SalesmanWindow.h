@@ -9,11 +9,13 @@
 namespace orvo {
 
 class Me;
+class VungleAdLog;
 
 // The travelling salesman's offer, over the farm. "네" plays a rewarded video and then gives the
 // player 3 diamonds, shown in the gain window, after which the salesman walks off; "아니오" sends him
 // away at once. Either way his visit ends in the same step as the reward (if any), journalled: he
-// comes back no sooner than ten minutes later. A failed video changes nothing and he stays.
+// comes back no sooner than ten minutes later. A failed video changes nothing and he stays. A visit
+// pays once, however many of its videos answer.
 class SalesmanWindow : public Window {
 public:
     static constexpr const char* YES_TEXT = "네";
@@ -47,7 +49,8 @@ private:
     std::shared_ptr<platform::Button> addButton(const char* text, double fromRight);
     void onYes();
     void onNo();
-    static void reward();
+    static bool isVisitOn(const VungleAdLog& visits, std::int64_t visit);
+    static void reward(std::int64_t visit);
 
     std::shared_ptr<platform::Button> yesBtn_;
     std::shared_ptr<platform::Button> noBtn_;
