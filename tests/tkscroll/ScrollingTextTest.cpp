@@ -67,7 +67,9 @@ TEST_F(ScrollingTextTest, ALongTextScrollsInsideTheBoxAndTheBarFollows) {
     ASSERT_TRUE(box->thumb()->visible());
     EXPECT_EQ(box->thumb()->y(), 0);
     EXPECT_NEAR(box->thumb()->height(), 200 * 200 / textHeight, 1e-6);
-    EXPECT_EQ(box->mask()->getBounds(box.get()), platform::Rectangle(0, 0, 300, 200)) << "the box clips its text";
+    const auto& mask = *box->mask();
+    EXPECT_EQ(platform::Rectangle(mask.x(), mask.y(), mask.width(), mask.height()), platform::Rectangle(0, 0, 300, 200))
+        << "the box clips its text";
 
     drag(-100);
     EXPECT_EQ(textTop(), -100);
