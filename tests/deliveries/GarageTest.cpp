@@ -7,6 +7,7 @@
 #include "data/DataQty.h"
 #include "data/item/Param.h"
 #include "toolkit/ui/GridContainer.h"
+#include "toolkit/ui/GridScroller.h"
 #include "ui/dialog/AlertWindow.h"
 #include "ui/garage/GarageProgressWindow.h"
 #include "ui/garage/GarageTrip.h"
@@ -77,6 +78,25 @@ TEST_F(GarageTest, OrdersAreListedLatestStartFirstThenHighestSeqAndTheWindowShow
     EXPECT_EQ(window->tripTimeTF()->text(), "00:00");
     EXPECT_TRUE(window->refreshBtn()->visible());
     EXPECT_FALSE(window->refreshBtn()->enabled()) << "the orders renew with each delivery";
+}
+
+// The customer's picture rides over the card's top edge; the card row's viewport leaves room above
+// the cards, so it is not cut.
+TEST_F(GarageTest, EachCustomersPictureShowsWholeAboveItsCard) {
+    const auto window = openOrders();
+    ASSERT_TRUE(window && window->scroller() && window->scroller()->mask());
+    // The mask is laid out in the row's own space.
+    const auto& mask = *window->scroller()->mask();
+    const platform::Rectangle viewport(mask.x(), mask.y(), mask.width(), mask.height());
+    ASSERT_FALSE(window->gridContainer()->symbols().empty());
+    for (const auto& symbol : window->gridContainer()->symbols()) {
+        const auto& picture = dynamic_cast<TruckGuestLogSymbol&>(*symbol).guestImg();
+        ASSERT_NE(picture, nullptr);
+        const platform::Rectangle shown = picture->getBounds(window->scroller());
+        EXPECT_LT(shown.y, 0) << "the picture reaches above the card";
+        EXPECT_GE(shown.y, viewport.y) << "the row cuts the picture's top";
+        EXPECT_LE(shown.y + shown.height, viewport.y + viewport.height);
+    }
 }
 
 TEST_F(GarageTest, ARefusedChoiceNamesItsReasonAndChangesNothing) {

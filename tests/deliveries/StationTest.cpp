@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "DeliveryTest.h"
+#include "tests/support/GeneratedArt.h"
 #include "HeldVideos.h"
 #include "data/item/Param.h"
 #include "toolkit/ui/GridContainer.h"
@@ -75,6 +76,25 @@ TEST_F(StationTest, AnOrderWithItsGoodsIsFilledFromTheSiloAndJournalledWithItsPa
     tap(card(*window, 0));
     EXPECT_EQ(sold, 1) << "a filled order takes nothing more";
     EXPECT_EQ(me.findQty("19_7"), 4);
+}
+
+// The count is written in the HUD's stroke font at the font's own size: a count of two digits over a
+// need of one ("36/2") stays on one line inside the right half of its card.
+TEST_F(StationTest, ACountOfTwoDigitsStaysOnOneLineInsideItsCard) {
+    GeneratedArt art;
+    GeneratedArt::registerFont("gnb_num_stroke");
+    me.gainItems({DataQty::make("70_2", 30)}, false);
+    const auto window = openBoard();
+    ASSERT_TRUE(window && window->gridContainer());
+    const StationOrderSymbol& wheat = card(*window, 3);
+    platform::TextField& count = *wheat.countTF();
+    ASSERT_EQ(count.text(), "36/2");
+    const platform::Rectangle text = count.textBounds();
+    const double lineHeight = platform::TextField::bitmapFont("gnb_num_stroke")->lineHeight();
+    EXPECT_LE(text.height, lineHeight) << "the count breaks into two lines";
+    EXPECT_GE(text.y, 0);
+    EXPECT_LE(text.y + text.height, count.boxHeight());
+    EXPECT_LE(count.x() + text.x + text.width, StationOrderSymbol::WIDTH) << "the count runs past the card";
 }
 
 TEST_F(StationTest, WithoutTheGoodsTheCostDialogFillsTheOrderForWhatThePlayerCanPay) {

@@ -22,6 +22,7 @@
 #include "tests/support/ContentCopy.h"
 #include "toolkit/ui/GridContainer.h"
 #include "ui/dialog/AlertWindow.h"
+#include "ui/gnb/GNBContainer.h"
 #include "ui/panel/MovingPanel.h"
 #include "ui/symbol/BlockSymbol.h"
 #include "ui/window/PresetWindow.h"
@@ -302,6 +303,33 @@ TEST_F(PresetEditorTest, CategoryButtonsFillTheStripAndTheTileModePlacesNothing)
 
     game.tap(*tiles.button(PresetWindow::CLOSE));
     EXPECT_TRUE(game.runUntil([&] { return game.top<PresetWindow>() == nullptr; }, 5));
+}
+
+// The editor lies over the HUD; its buttons and its strip of cells keep clear of the HUD's gauges
+// (coin, diamonds, silo, experience) and its settings button, which show under the dimmed backdrop.
+TEST_F(PresetEditorTest, TheEditorsControlsKeepClearOfTheHudsGauges) {
+    GameSession& game = startEditorRun();
+    PresetWindow& editor = openEditor(game);
+    GNBContainer& hud = *game.game().gnbContainer();
+    const std::vector<std::pair<const char*, const platform::DisplayObject*>> gauges = {
+        {"coin", &hud.coinGageBody()},    {"diamonds", &hud.diaGageBody()}, {"silo", &hud.invenGageBody()},
+        {"experience", &hud.xpGage()}, {"settings", hud.settingBtn().get()}};
+    std::vector<std::pair<std::string, const platform::DisplayObject*>> controls;
+    for (const char* label : {"동물", "바이어", "협력건물", "데코", "팩토리", "펜스", "밭", "과실수", "집", "타일", "나무",
+                              "작동기구", "열차역", "방해물", "펫", "차고", "프리셋타일", "프리셋블록", PresetWindow::CLOSE})
+        controls.emplace_back(label, editor.button(label));
+    ASSERT_FALSE(editor.grid()->symbols().empty());
+    for (const auto& cell : editor.grid()->symbols()) {
+        if (cell->getBounds(nullptr).x < 1280) controls.emplace_back("strip cell", cell.get());
+    }
+    for (const auto& [label, control] : controls) {
+        ASSERT_NE(control, nullptr) << label;
+        const platform::Rectangle area = control->getBounds(nullptr);
+        for (const auto& [gauge, body] : gauges) {
+            const platform::Rectangle covered = body->getBounds(nullptr);
+            EXPECT_TRUE(area.intersection(covered).isEmpty()) << label << " lies over the HUD's " << gauge;
+        }
+    }
 }
 
 // Move mode in a developer run with the administrator switch on: a preset moved there is written back

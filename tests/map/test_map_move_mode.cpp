@@ -5,8 +5,10 @@
 #include "data/meta/MapPreset.h"
 #include "eventType/MapViewEventType.h"
 #include "log/object/MapLog.h"
+#include "manager/AssetHelperManager.h"
 #include "map/IMapPresetAdmin.h"
 #include "platform/display/Button.h"
+#include "platform/display/Image.h"
 #include "ui/panel/MovingPanel.h"
 
 namespace orvo::test {
@@ -148,6 +150,30 @@ TEST_F(MapMoveMode, OkPlacesATurnedObjectOnItsNewCellsAndJournalsCellAndFacing) 
     EXPECT_EQ(record->dirX(), -1);
     EXPECT_EQ(storedMapLog().at("m_21").at("y"), 17);
     EXPECT_EQ(storedMapLog().at("m_21").at("d"), -1);
+}
+
+// The turn button wears the cancel picture, smaller; a turn mark over its face tells it from the
+// cancel button, which keeps its cross.
+TEST_F(MapMoveMode, TheTurnButtonCarriesATurnMarkTheCancelButtonDoesNot) {
+    const auto mark = AssetHelperManager::current().mainAsset().getTexture(MovingPanel::FLIP_MARK_PICTURE);
+    ASSERT_NE(mark, nullptr);
+    const platform::Point at = liftByLongPress(viewOf("m_21"));
+    release(at);
+    const auto panel = map->movingPanel();
+    ASSERT_NE(panel, nullptr);
+    platform::Button& flip = *panel->flipBtn();
+    platform::Button& cancel = *panel->stopBuyBlockBtn();
+    const auto shown = flip.content().numChildren() == 1
+                           ? std::dynamic_pointer_cast<platform::Image>(flip.content().getChildAt(0))
+                           : nullptr;
+    ASSERT_NE(shown, nullptr) << "the turn button shows no mark of its own";
+    EXPECT_EQ(shown->texture(), mark);
+    const platform::Rectangle face = flip.getBounds(&flip);
+    const platform::Rectangle over = shown->getBounds(&flip);
+    EXPECT_NEAR(over.x + over.width / 2, face.x + face.width / 2, 1) << "the mark is centred on the face";
+    EXPECT_NEAR(over.y + over.height / 2, face.y + face.height / 2, 1);
+    EXPECT_EQ(cancel.content().numChildren(), 0);
+    EXPECT_LT(flip.scaleX(), cancel.scaleX()) << "the turn button stays the smaller one";
 }
 
 TEST_F(MapMoveMode, CancelAfterATurnPutsTheObjectBackFacingAsItWasLifted) {

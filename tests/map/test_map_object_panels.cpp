@@ -303,6 +303,24 @@ TEST_F(ObjectPanels, FeedingAPetAtHomeStartsItsMinuteAndJournalsTheRecord) {
     me.petLogger().removeEventListeners(KeyLogger::ADD);
 }
 
+// The pet house's button is 90 x 80: its label is set on one line, as large as fits inside it.
+TEST_F(ObjectPanels, ThePetHouseButtonLabelStaysOnOneLineInsideTheButton) {
+    me.petLogger().add(std::make_shared<PetLog>(PET_HOUSE, NOW - 10, 60, PET));
+    tap(PET_HOUSE);
+    const auto panel = openPanel<PetHousePanel>();
+    ASSERT_NE(panel, nullptr);
+    platform::Button& button = *panel->feedBtn();
+    platform::TextField& label = button.label();
+    ASSERT_EQ(label.text(), PetHousePanel::FEED_TEXT);
+    const platform::Rectangle text = label.textBounds();
+    ASSERT_GT(text.width, 0);
+    EXPECT_LE(text.height, label.format().size * 1.5) << "the label breaks into two lines";
+    EXPECT_GE(text.x, 0);
+    EXPECT_LE(text.x + text.width, button.buttonWidth());
+    EXPECT_GE(text.y, 0);
+    EXPECT_LE(text.y + text.height, button.buttonHeight());
+}
+
 TEST_F(ObjectPanels, AFieldBarShowsTheCropsTimeLeftOrRipenessAndAnEmptyFieldNothing) {
     struct Case {
         const char* field;

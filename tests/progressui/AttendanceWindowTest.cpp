@@ -148,16 +148,22 @@ TEST_F(AttendanceWindowTest, AWindowWithoutADayToTakeShowsItsCloseButtonAtOnce) 
         const char* name;
         std::string key;
         std::int64_t idx;
+        std::int64_t nextFromNow;
         std::size_t cells;
     };
-    for (const Case& c : {Case{"every reward taken", "46_1", 6, 7}, Case{"campaign unknown", "46_9", -1, 0}}) {
+    // A window opened while the next reward is not yet due still shows the campaign's days, those
+    // taken marked, and none of them answers a tap.
+    for (const Case& c : {Case{"every reward taken", "46_1", 6, -1, 7}, Case{"campaign unknown", "46_9", -1, -1, 0},
+                          Case{"next reward not yet due", "46_1", 2, 60, 7}}) {
         SCOPED_TRACE(c.name);
         warnings.clear();
         continued = 0;
-        startCycle(c.key, c.idx);
+        startCycle(c.key, c.idx, c.nextFromNow);
         const auto window = openForRecord();
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->gridContainer()->symbols().size(), c.cells);
+        for (std::size_t i = 0; i < c.cells; ++i)
+            EXPECT_EQ(cellAt(*window, i).isDone(), std::int64_t(i) <= c.idx) << "day " << i + 1;
         EXPECT_EQ(window->dayCell(), nullptr);
         EXPECT_TRUE(window->closeBtn()->visible());
         EXPECT_TRUE(warned("without a reward to take"));
@@ -178,10 +184,10 @@ TEST_F(AttendanceWindowTest, TheCountdownRunsToSevenDaysAfterTheStartAndTheDaysC
     EXPECT_NEAR(icon->scaleX(), 1.1, 0.02);
     advance(0.2);
     EXPECT_NEAR(icon->scaleX(), 1.0, 1e-9);
-    // Past the seven days the countdown reads the seconds over, negative.
+    // Past the seven days the countdown stops at zero: it never shows a time below it.
     gameClock->advance((5 * DAY + 9) * 1000);
     SuperManager::ticker().tick();
-    EXPECT_EQ(window->countdownTF()->text(), "-10초");
+    EXPECT_EQ(window->countdownTF()->text(), "0초");
     // Once the window has gone it is ticked no more.
     window->dispatchCloseEvent();
     advance(SHOW_SECONDS);

@@ -5,6 +5,7 @@
 #include "StartupFixture.h"
 #include "eventType/TransitionType.h"
 #include "platform/media/Utf8.h"
+#include "toolkit/ui/ScrollingText.h"
 #include "ui/window/AgreementWindow.h"
 
 namespace orvo::test {
@@ -35,6 +36,32 @@ TEST_F(AgreementWindowTest, PanelsShowTheOpeningOfEachShippedDocument) {
     EXPECT_EQ(agreement->termsField()->text(), AgreementWindow::firstCodeUnits(terms, AgreementWindow::PREVIEW_UNITS));
     EXPECT_EQ(agreement->policyField()->text(), AgreementWindow::firstCodeUnits(policy, AgreementWindow::PREVIEW_UNITS));
     EXPECT_EQ(platform::utf8::characterCount(agreement->termsField()->text()), AgreementWindow::PREVIEW_UNITS);
+}
+
+// Each opening keeps its size and runs longer than its panel: the panel scrolls it and its bar
+// shows that more follows, until a stroke has brought the end up. No line runs out of the panel.
+TEST_F(AgreementWindowTest, EachDocumentScrollsInsideItsPanelAndShowsThatMoreFollows) {
+    for (ScrollingText* box : {agreement->termsBox(), agreement->policyBox()}) {
+        ASSERT_NE(box, nullptr);
+        platform::TextField& text = box->field();
+        const platform::Rectangle lines = text.textBounds();
+        EXPECT_EQ(text.format().size, 19) << "the document is not set smaller to fit";
+        EXPECT_GT(text.boxHeight(), box->ph()) << "the opening runs past the panel";
+        EXPECT_LE(lines.x + lines.width, box->pw() - ScrollingText::BAR_LANE);
+        EXPECT_TRUE(box->hasMoreBelow());
+        EXPECT_TRUE(box->thumb()->visible());
+
+        // A stroke from near the panel's bottom far upwards.
+        const platform::Point from = box->localToGlobal({box->pw() / 2.0, box->ph() - 10.0});
+        auto& touches = frame.window.touchProcessor();
+        touches.injectTouch(0, platform::TouchPhase::Began, from.x, from.y);
+        touches.injectTouch(0, platform::TouchPhase::Moved, from.x, from.y - 30);
+        touches.injectTouch(0, platform::TouchPhase::Moved, from.x, from.y - 600);
+        touches.injectTouch(0, platform::TouchPhase::Ended, from.x, from.y - 600);
+        EXPECT_FALSE(box->hasMoreBelow()) << "a stroke upwards brings the rest of the opening into view";
+        EXPECT_GT(box->thumb()->y(), 0);
+    }
+    EXPECT_FALSE(agreement->isClosing());
 }
 
 struct PressCase {

@@ -1,5 +1,6 @@
 #include "DialogTestFixture.h"
 #include "eventType/TransitionType.h"
+#include "platform/display/Image.h"
 #include "toolkit/ui/GridContainer.h"
 #include "ui/dialog/AlertWindow.h"
 #include "ui/dialog/CostWindow.h"
@@ -46,6 +47,19 @@ protected:
     std::shared_ptr<Window> costWindow;
     std::shared_ptr<Window> upgradeWindow;
 };
+
+// The white title stands above the dialog, on the dark backdrop: with the game's own art the back
+// picture starts below its text, so no part of the title is drawn white on the paper.
+TEST_F(CostDialogTest, WithTheGeneratedArtTheTitleStandsClearAboveTheBack) {
+    AssetFolder::setPath(std::string(FARM_BINARY_DIR) + "/assets");
+    const auto cost = openCost(costs({{"19_1", -1}}));
+    auto back = std::dynamic_pointer_cast<platform::Image>(cost->getChildAt(0));
+    ASSERT_TRUE(back);
+    platform::TextField* title = cost->titleField();
+    ASSERT_NE(title, nullptr);
+    const platform::Rectangle text = title->textBounds();
+    EXPECT_LE(title->y() + text.y + text.height, back->getBounds(cost.get()).y);
+}
 
 TEST_F(CostDialogTest, ShortfallShowsTheDiamondButtonWithEightDiamondsAMissingUnit) {
     auto cost = openCost(costs({{"17_20", -5}}));

@@ -51,6 +51,28 @@ TEST_F(AlertTest, BackPictureOfTheOwnAtlasIsCentredRightOfAndAboveTheMiddle) {
     EXPECT_DOUBLE_EQ(back->y(), 160);
 }
 
+// With the game's own art and text size (the content's 32) the message lies inside its back picture,
+// also when its line fills the field: the back, centred off the window's middle, still reaches past
+// the field on both sides.
+TEST_F(AlertTest, WithTheGeneratedArtTheMessageLiesInsideItsBack) {
+    UIConfig::reset(nlohmann::json{{"largeKorSize", 32}});
+    AssetFolder::setPath(std::string(FARM_BINARY_DIR) + "/assets");
+    auto alert = openAlert("창고가 가득 찼습니다. 물건을 팔거나 창고를 넓혀 주세요.");
+    settle();
+    ASSERT_EQ(alert->phase(), Window::Phase::Started);
+    auto back = std::dynamic_pointer_cast<platform::Image>(alert->getChildAt(0));
+    ASSERT_TRUE(back);
+    const platform::Rectangle frame = back->getBounds(alert.get());
+    platform::TextField& field = *alert->textField();
+    const platform::Rectangle text = field.textBounds();
+    const platform::Rectangle drawn(field.x() + text.x, field.y() + text.y, text.width, text.height);
+    ASSERT_GT(drawn.width, 0);
+    EXPECT_GE(drawn.x, frame.x) << "the text runs past the back's left border";
+    EXPECT_LE(drawn.x + drawn.width, frame.x + frame.width);
+    EXPECT_GE(drawn.y, frame.y);
+    EXPECT_LE(drawn.y + drawn.height, frame.y + frame.height);
+}
+
 TEST_F(AlertTest, AnyTouchEndingAnywhereClosesItAndThenItsFunctionRuns) {
     int afterClose = 0;
     auto alert = openAlert("안내", [&] { ++afterClose; });

@@ -59,7 +59,10 @@ const WindowPicture WINDOW_PICTURES[] = {
     // The rays of the celebration turn about their bottom ends.
     {"main", {"longLine", 20, 380, Shape::Ray, "", 10, 380, 0xFFFFF3B0}},
     {"main", {"levelUpNew.png", 72, 36, Shape::Panel, "NEW", 36, 18, 0xFFFFD54F}},
-    {"alertWindow", {"alertBack.png", 560, 300, Shape::Panel, "", 280, 150, PAPER}},
+    // As wide as the 640-wide dialogs it backs: the alert sets it 40 right of its middle, and its
+    // message, a line that may fill the field of 512 centred on the window, still lies inside. Its
+    // height leaves the cost dialog's white title, set above the dialog, on the dark backdrop.
+    {"alertWindow", {"alertBack.png", 640, 300, Shape::Panel, "", 320, 150, PAPER}},
     {"confirmWindow", {"confirmWindowBack.png", 640, 360, Shape::Panel, "", 320, 180, PAPER}},
     {"wordWindow", {"wordBalloon", 500, 150, Shape::Balloon, "", 250, 75, 0xFFFFFFFF}},
     // A shop guest's order bubble; the guest's view draws it at 0.4 and mirrors it on one side.

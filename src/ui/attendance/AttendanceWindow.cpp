@@ -1,5 +1,7 @@
 #include "ui/attendance/AttendanceWindow.h"
 
+#include <algorithm>
+
 #include "app/SuperManager.h"
 #include "app/Ticker.h"
 #include "conf/UIConfig.h"
@@ -116,13 +118,16 @@ void AttendanceWindow::start() {
 void AttendanceWindow::addCells() {
     if (!attendance_) return;
     const std::int64_t dayIndex = attendanceLog_->idx() + 1;
+    // Opened while the next reward is not yet due (or the cycle is over), the window shows the days
+    // and what was taken, and no day answers a tap.
+    const bool due = SuperManager::attendanceManager().isAva(*attendanceLog_);
     const DataQtyList gains = AttendanceManager::gainsInDayOrder(*attendance_);
     for (std::size_t i = 0; i < gains.size(); ++i) {
         auto cell = AttendanceGainSymbol::make(SYMBOL_WIDTH, SYMBOL_HEIGHT, gains[i]);
         gridContainer_->add(cell);
         const auto index = static_cast<std::int64_t>(i);
         if (index < dayIndex) cell->showDone();
-        if (index != dayIndex) continue;
+        if (index != dayIndex || !due) continue;
         dayCell_ = cell;
         EventManager::current().addTapEvent(cell, lifetime().guard([this](platform::DisplayObject& tapped) {
             if (auto* tappedCell = dynamic_cast<AttendanceGainSymbol*>(&tapped)) attend(*tappedCell);
@@ -149,7 +154,8 @@ void AttendanceWindow::tick() {
     if (dayCell_) pulseDayCell();
     if (!countdownTF_) return;
     const std::int64_t start = attendanceLog_ ? attendanceLog_->startTime() : 0;
-    const std::int64_t left = start + COUNTDOWN_SECONDS - SuperManager::ticker().currentTime();
+    // A countdown past its end rests at zero.
+    const std::int64_t left = std::max<std::int64_t>(start + COUNTDOWN_SECONDS - SuperManager::ticker().currentTime(), 0);
     countdownTF_->setText(TimeStringHelper::makeKorDurationStr(static_cast<int>(left)));
 }
 

@@ -19,8 +19,9 @@ class GridContainer;
 // The daily attendance window: one cell per reward of the record's campaign, the rewards taken
 // marked, and the day's reward answering a tap. The tap pays it (the rules of AttendanceManager),
 // sends it flying to the HUD and shows the close button; a countdown tells how long the seven days
-// since the cycle began still run. A window without a day's reward to take (its campaign unknown, or
-// every reward taken) shows its close button at once, so the start-up waiting on it goes on.
+// since the cycle began still run, and rests at zero after them. A window without a day's reward to
+// take (its campaign unknown, every reward taken, or the next one not yet due) shows the days and
+// what was taken, and its close button at once, so the start-up waiting on it goes on.
 class AttendanceWindow : public Window, public ITickable {
 public:
     static constexpr std::int32_t SYMBOL_WIDTH = 140;

@@ -95,10 +95,11 @@ void GarageWindow::addedToStage() {
 void GarageWindow::build() {
     grid_ = std::make_shared<GridContainer>(TruckGuestLogSymbol::WIDTH, TruckGuestLogSymbol::HEIGHT, kMaxCards, 1,
                                             kCardGap, 0, Padding(0, kCardGap, 0, kCardGap));
-    scroller_ = std::make_shared<GridScroller>(SuperManager::gameFrame().juggler(), pw(), TruckGuestLogSymbol::HEIGHT,
-                                               "horizontal",
-                                               platform::Rectangle(0, 0, pw(), TruckGuestLogSymbol::HEIGHT),
-                                               TruckGuestLogSymbol::WIDTH + kCardGap);
+    // The customers' pictures ride over the cards' top edges: the row shows everything above the
+    // cards up to the window's top, and cuts the cards only at the screen's sides.
+    scroller_ = std::make_shared<GridScroller>(
+        SuperManager::gameFrame().juggler(), pw(), TruckGuestLogSymbol::HEIGHT, "horizontal",
+        platform::Rectangle(0, -kCardsY, pw(), kCardsY + TruckGuestLogSymbol::HEIGHT), TruckGuestLogSymbol::WIDTH + kCardGap);
     scroller_->setY(kCardsY);
     scroller_->add(grid_);
     addChild(scroller_);

@@ -6,10 +6,12 @@
 #include "data/block/Deco.h"
 #include "data/block/Fence.h"
 #include "data/block/Tile.h"
+#include "manager/AssetHelperManager.h"
 #include "map/MapGrid.h"
 #include "map/MapView.h"
 #include "map/blockView/BlockView.h"
 #include "platform/display/Button.h"
+#include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/display/TextField.h"
 #include "toolkit/IGameFrame.h"
@@ -87,6 +89,7 @@ void MovingPanel::buildButtons(const BlockView& view) {
     cancelBtn_ = helper.createPictureButton(CANCEL_PICTURE, PICTURE_FALLBACK_SIZE, PICTURE_FALLBACK_SIZE);
     cancelBtn_->setPosition(BUTTON_SIDE_X, BUTTON_Y);
     flipBtn_ = helper.createPictureButton(CANCEL_PICTURE, PICTURE_FALLBACK_SIZE, PICTURE_FALLBACK_SIZE);
+    addFlipMark(*flipBtn_);
     flipBtn_->setScale(FLIP_SCALE);
     flipBtn_->setPosition(0, FLIP_DROP_PER_CELL * view.h());
     removeBtn_ = helper.createDummyButton(REMOVE_WIDTH, REMOVE_HEIGHT, REMOVE_TEXT);
@@ -96,6 +99,16 @@ void MovingPanel::buildButtons(const BlockView& view) {
         button->setScaleWhenDown(UIConfig::SCALE_WHEN_DOWN);
         addChild(button);
     }
+}
+
+// The turn button wears the cancel picture; its own mark over the face says what it does.
+void MovingPanel::addFlipMark(platform::Button& button) {
+    auto mark = SymbolHelper::makeImage(AssetHelperManager::current().mainAsset(), FLIP_MARK_PICTURE);
+    if (!mark) return;
+    mark->setPivot(mark->width() / 2, mark->height() / 2);
+    mark->setPosition(button.buttonWidth() / 2, button.buttonHeight() / 2);
+    mark->setTouchable(false);
+    button.content().addChild(mark);
 }
 
 void MovingPanel::buildPointText() {

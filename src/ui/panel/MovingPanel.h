@@ -36,6 +36,8 @@ public:
     static constexpr double DROP_PER_SIZE = 25;
     static constexpr const char* OK_PICTURE = "buildBtn.png";
     static constexpr const char* CANCEL_PICTURE = "buildCancelBtn.png";
+    // Drawn over the turn button, which wears the cancel picture too, so the two read apart.
+    static constexpr const char* FLIP_MARK_PICTURE = "buildFlipMark.png";
     static constexpr const char* REMOVE_TEXT = "삭제";
 
     MovingPanel(const std::shared_ptr<BlockView>& blockView, OkFunc okFunc, CancelFunc cancelFunc = {},
@@ -74,6 +76,7 @@ private:
     void onCancel();
     void onRemove();
     void onFlip();
+    static void addFlipMark(platform::Button& button);
 
     OkFunc okFunc_;
     CancelFunc cancelFunc_;

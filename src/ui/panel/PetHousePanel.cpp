@@ -35,6 +35,11 @@ void PetHousePanel::addedToStage() {
     if (feedBtn_) return;
     feedBtn_ = DisplayObjectHelper().createDummyButton(FEED_WIDTH, FEED_HEIGHT, FEED_TEXT);
     feedBtn_->setScale9Grid(FEED_SCALE9_GRID);
+    // At the standard button size the label is wider than the small button: one line, shrunk to fit.
+    platform::TextFormat label = feedBtn_->textFormat();
+    label.wordWrap = false;
+    label.autoScale = true;
+    feedBtn_->setTextFormat(label);
     feedBtn_->setPosition(-pw() / 2.0, 0);
     addChild(feedBtn_);
     // The handler is held by the button the panel owns: it dies with it.

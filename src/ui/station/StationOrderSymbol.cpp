@@ -6,6 +6,7 @@
 #include "data/DataManager.h"
 #include "data/item/Param.h"
 #include "log/Me.h"
+#include "platform/display/TextField.h"
 #include "toolkit/asset/FontEmbed.h"
 #include "toolkit/asset/TextureAssetHelper.h"
 #include "ui/symbol/SymbolHelper.h"
@@ -17,7 +18,10 @@ constexpr double kIconScale = 0.9;
 constexpr double kIconX = 20;
 constexpr double kIconY = 50;
 constexpr double kCountY = 60;
-constexpr int kCountSize = 30;
+// The count is drawn in its bitmap font's own size (a size of -1); only the stand-in face, drawn
+// while that font is not loaded, is given one.
+constexpr int kCountNativeSize = -1;
+constexpr int kCountStandInSize = 24;
 constexpr int kCountHeight = 40;
 constexpr double kSmallIconScale = 0.33;
 constexpr double kSmallIconX = 30;
@@ -80,7 +84,9 @@ void StationOrderSymbol::addedToStage() {
 }
 
 void StationOrderSymbol::build() {
-    countTF_ = text(WIDTH / 2.0, kCountY, WIDTH / 2.0, kCountHeight, kCountSize, ENOUGH_COLOR, FontEmbed::GNB_NUM_STROKE);
+    const bool fontLoaded = platform::TextField::bitmapFont(FontEmbed::GNB_NUM_STROKE) != nullptr;
+    countTF_ = text(WIDTH / 2.0, kCountY, WIDTH / 2.0, kCountHeight, fontLoaded ? kCountNativeSize : kCountStandInSize,
+                    ENOUGH_COLOR, FontEmbed::GNB_NUM_STROKE);
     addChild(countTF_);
     xpIcon_ = paramIcon(Param::XP_KEY, kXpIconY);
     addChild(xpIcon_);

@@ -6,7 +6,10 @@
 #include "platform/core/Log.h"
 #include "platform/display/Image.h"
 #include "platform/media/Utf8.h"
+#include "app/SuperManager.h"
+#include "toolkit/IGameFrame.h"
 #include "toolkit/asset/AssetFolder.h"
+#include "toolkit/ui/ScrollingText.h"
 #include "ui/dialog/DialogParts.h"
 
 namespace orvo {
@@ -23,8 +26,6 @@ constexpr double kDocumentInset = 20;
 constexpr double kDocumentY = kPanelY + kHeaderHeight + 12;
 constexpr double kDocumentHeight = 256;
 constexpr int kDocumentSize = 19;
-// A document whose opening runs longer than its panel is set smaller rather than cut off.
-constexpr int kDocumentSmallestSize = 14;
 constexpr std::uint32_t kHeaderColor = 0x5A3A1E;
 constexpr std::uint32_t kDocumentColor = 0x333333;
 constexpr double kAgreeY = 452;
@@ -54,10 +55,10 @@ void AgreementWindow::build() {
         addChild(image);
     }
     Column terms = addColumn(kLeftPanelX, TERMS_TITLE);
-    termsField_ = terms.document;
+    termsBox_ = terms.document;
     termsButton_ = terms.agree;
     Column policy = addColumn(kRightPanelX, POLICY_TITLE);
-    policyField_ = policy.document;
+    policyBox_ = policy.document;
     policyButton_ = policy.agree;
     termsButton_->addEventListener(platform::Button::kTriggered, [this](platform::Event& event) {
         event.stopPropagation();
@@ -90,15 +91,13 @@ AgreementWindow::Column AgreementWindow::addColumn(double x, const std::string& 
     addChild(header);
 
     Column column;
-    column.document = DialogParts::makeText(kPanelWidth - 2 * kDocumentInset, kDocumentHeight, "", kDocumentSize,
-                                            kDocumentColor);
-    platform::TextFormat format = column.document->format();
+    // A document whose opening runs longer than its panel scrolls in it, at its own size.
+    platform::TextFormat format = DialogParts::korFormat(kDocumentSize, kDocumentColor);
     format.hAlign = platform::TextHAlign::Left;
     format.vAlign = platform::TextVAlign::Top;
     format.leading = 4;
-    format.autoScale = true;
-    format.minimumScaledSize = kDocumentSmallestSize;
-    column.document->setFormat(format);
+    column.document = std::make_shared<ScrollingText>(SuperManager::gameFrame().juggler(),
+                                                      int(kPanelWidth - 2 * kDocumentInset), int(kDocumentHeight), format);
     column.document->setPosition(x + kDocumentInset, kDocumentY);
     addChild(column.document);
 
@@ -124,9 +123,13 @@ std::shared_ptr<platform::Button> AgreementWindow::addButton(const std::string& 
 
 void AgreementWindow::start() {
     Window::start();
-    termsField_->setText(firstCodeUnits(readDocument(TERMS_FILE), PREVIEW_UNITS));
-    policyField_->setText(firstCodeUnits(readDocument(POLICY_FILE), PREVIEW_UNITS));
+    termsBox_->setText(firstCodeUnits(readDocument(TERMS_FILE), PREVIEW_UNITS));
+    policyBox_->setText(firstCodeUnits(readDocument(POLICY_FILE), PREVIEW_UNITS));
 }
+
+platform::TextField* AgreementWindow::termsField() const { return termsBox_ ? &termsBox_->field() : nullptr; }
+
+platform::TextField* AgreementWindow::policyField() const { return policyBox_ ? &policyBox_->field() : nullptr; }
 
 void AgreementWindow::toggle(bool& agreed, platform::Button& button) {
     if (isClosing()) return;

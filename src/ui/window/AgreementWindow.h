@@ -11,8 +11,10 @@
 
 namespace orvo {
 
+class ScrollingText;
+
 // A new player's agreement to the terms of use and the privacy policy: each document's opening in a
-// panel with its own agree button; the start button works only while both are agreed to, and closing
+// panel that scrolls it, its bar showing that more follows, with its own agree button; the start button works only while both are agreed to, and closing
 // the window by it is the only way on. The backdrop does not close it.
 class AgreementWindow : public Window {
 public:
@@ -45,8 +47,10 @@ public:
     platform::Button* termsButton() const { return termsButton_.get(); }
     platform::Button* policyButton() const { return policyButton_.get(); }
     platform::Button* startButton() const { return startButton_.get(); }
-    platform::TextField* termsField() const { return termsField_.get(); }
-    platform::TextField* policyField() const { return policyField_.get(); }
+    ScrollingText* termsBox() const { return termsBox_.get(); }
+    ScrollingText* policyBox() const { return policyBox_.get(); }
+    platform::TextField* termsField() const;
+    platform::TextField* policyField() const;
 
     // The text's first count UTF-16 code units, or all of it when it is shorter; a character that
     // would be cut in two is left out whole.
@@ -58,7 +62,7 @@ protected:
 
 private:
     struct Column {
-        std::shared_ptr<platform::TextField> document;
+        std::shared_ptr<ScrollingText> document;
         std::shared_ptr<platform::Button> agree;
     };
 
@@ -72,8 +76,8 @@ private:
     DialogAtlas atlas_;
     bool termsAgreed_ = false;
     bool policyAgreed_ = false;
-    std::shared_ptr<platform::TextField> termsField_;
-    std::shared_ptr<platform::TextField> policyField_;
+    std::shared_ptr<ScrollingText> termsBox_;
+    std::shared_ptr<ScrollingText> policyBox_;
     std::shared_ptr<platform::Button> termsButton_;
     std::shared_ptr<platform::Button> policyButton_;
     std::shared_ptr<platform::Button> startButton_;

@@ -42,11 +42,15 @@
 namespace orvo {
 namespace {
 
-constexpr int kMargin = 10;
+// The editor lies over the HUD, whose gauges show under its dimmed backdrop: its controls start
+// right of the HUD's column of coin, diamond and silo gauges and below its experience gauge and
+// settings button.
+constexpr int kLeft = 290;
+constexpr int kTop = 90;
 constexpr int kButtonsPerRow = 10;
 constexpr int kButtonGap = 10;
 constexpr int kRows = 2;
-constexpr int kStripY = kMargin + kRows * (PresetWindow::BUTTON_HEIGHT + kButtonGap);
+constexpr int kStripY = kTop + kRows * (PresetWindow::BUTTON_HEIGHT + kButtonGap);
 constexpr int kLabelSize = 20;
 constexpr int kSmallestLabelSize = 12;
 // The strip is one row of any length: a row count of 1 ignores the column count, which must only
@@ -119,8 +123,8 @@ void PresetWindow::addButton(const std::string& label, int index, std::function<
     format.autoScale = true;
     format.minimumScaledSize = kSmallestLabelSize;
     button->setTextFormat(format);
-    button->setPosition(kMargin + (index % kButtonsPerRow) * (BUTTON_WIDTH + kButtonGap),
-                        kMargin + (index / kButtonsPerRow) * (BUTTON_HEIGHT + kButtonGap));
+    button->setPosition(kLeft + (index % kButtonsPerRow) * (BUTTON_WIDTH + kButtonGap),
+                        kTop + (index / kButtonsPerRow) * (BUTTON_HEIGHT + kButtonGap));
     SuperManager::eventManager().addButtonTriggerEvent(*button, [action = std::move(action)](platform::Event&) {
         action();
     });
@@ -130,7 +134,7 @@ void PresetWindow::addButton(const std::string& label, int index, std::function<
 
 void PresetWindow::buildStrip() {
     grid_ = std::make_shared<GridContainer>(BlockSymbol::WIDTH, BlockSymbol::HEIGHT, kAnyColumns, kOneRow, CELL_GAP, 0,
-                                            Padding(CELL_GAP, CELL_GAP, CELL_GAP, CELL_GAP));
+                                            Padding(CELL_GAP, CELL_GAP, CELL_GAP, kLeft));
     scroller_ = std::make_shared<GridScroller>(SuperManager::gameFrame().juggler(), pw(), STRIP_HEIGHT, "horizontal");
     scroller_->setY(kStripY);
     scroller_->add(grid_);
