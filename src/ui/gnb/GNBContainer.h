@@ -7,6 +7,7 @@
 
 #include "helper/LifetimeToken.h"
 #include "platform/display/Button.h"
+#include "platform/display/Point.h"
 #include "platform/display/Sprite.h"
 #include "toolkit/IGnbContainer.h"
 #include "ui/gage/BarGageBody.h"
@@ -139,6 +140,7 @@ private:
     std::shared_ptr<platform::Button> addPictureButton(const char* picture, double scale, std::function<void()> action);
     void addSiloHitArea(platform::Image& icon);
     bool hasNewShopOffer(Me& me) const;
+    static platform::Point slotSizeOf(const platform::DisplayObject& detailPanel);
     void drawSilo(std::int64_t value);
 
     unsigned gameHeight_;
