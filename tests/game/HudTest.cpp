@@ -17,15 +17,18 @@
 #include "tests/support/ScreenProbe.h"
 #include "toolkit/IMapCamera.h"
 #include "toolkit/ui/GridContainer.h"
+#include "toolkit/ui/GridScroller.h"
 #include "ui/celebration/LevelUpWindow.h"
 #include "ui/friend/FriendListWindow.h"
 #include "ui/gameGoal/GameGoalWindow.h"
+#include "ui/gnb/QuestLogSymbol.h"
 #include "ui/guild/GuildListWindow.h"
 #include "ui/npc/NpcListWindow.h"
 #include "ui/panel/FieldViewDetailPanel.h"
 #include "ui/panel/MovingPanel.h"
 #include "ui/panel/ShopGuestOrderPanel.h"
 #include "ui/panel/SowPanel.h"
+#include "ui/quest/QuestWindow.h"
 #include "ui/shop/ItemSaleWindow.h"
 #include "ui/shop/ShopGuestPanel.h"
 #include "ui/symbol/NewDragSymbol.h"
@@ -452,6 +455,33 @@ TEST_F(HudTest, AShopGuestsWideBarTappedOnTheMapStandsOnScreen) {
     EXPECT_FALSE(bar->moveBtn()->visible());
     session->screenshot("hud-guest-bar");
     EXPECT_EQ(drawnAt(*bar, {{30, 72}, {850, 72}}), (std::vector<bool>{true, true})) << "the back, end to end";
+}
+
+// The tutorial locks the quest column: a finger on a quest's cell then opens nothing, and once the
+// column is unlocked the same finger opens the quest.
+TEST_F(HudTest, ALockedQuestColumnTakesNoTapUntilItIsUnlocked) {
+    GameSession& game = startInFreePlay("game/quest-column-farm.json");  // the level-3 farm given quest 76_1
+    game.runFor(1);
+    GNBContainer& hud = *game.game().gnbContainer();
+    std::shared_ptr<QuestLogSymbol> quest;
+    for (const auto& symbol : hud.gnbQuestPanel()->gridContainer()->symbols())
+        if (auto cell = std::dynamic_pointer_cast<QuestLogSymbol>(symbol); cell && cell->questLog()->key() == "76_1")
+            quest = cell;
+    ASSERT_TRUE(quest) << "the quest in the column";
+    const platform::Point cell = middleOf(*quest);
+
+    hud.setQuestPanelTouchable(false);
+    EXPECT_FALSE(hud.gnbQuestPanel()->touchable());
+    EXPECT_FALSE(hud.gnbQuestPanel()->scroller()->touchable());
+    tapAt(cell);
+    game.runFor(1);
+    EXPECT_EQ(game.top<QuestWindow>(), nullptr) << "locked";
+
+    hud.setQuestPanelTouchable();
+    EXPECT_TRUE(hud.gnbQuestPanel()->touchable());
+    EXPECT_TRUE(hud.gnbQuestPanel()->scroller()->touchable());
+    tapAt(cell);
+    EXPECT_TRUE(game.runUntil([&] { return game.isStarted<QuestWindow>(); }, 10)) << "unlocked";
 }
 
 // A silo whose capacity grew shows the new capacity though its quantity stayed.

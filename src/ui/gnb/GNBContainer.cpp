@@ -15,6 +15,7 @@
 #include "toolkit/IGameFrame.h"
 #include "toolkit/helper/ShapeHelper.h"
 #include "toolkit/manager/EventManager.h"
+#include "toolkit/ui/GridScroller.h"
 #include "ui/celebration/LevelUpWindow.h"
 #include "ui/friend/FriendListWindow.h"
 #include "ui/gameGoal/GameGoalWindow.h"
@@ -327,6 +328,12 @@ void GNBContainer::setChildrenTouchable(bool touchable) {
         coinGageBody_.get(), diaGageBody_.get(), invenGageBody_.get(), xpGage_.get(), buildBtn_.get(), friendBtn_.get()};
     for (platform::DisplayObject* child : gaugesAndButtons)
         if (child) child->setTouchable(touchable);
+}
+
+void GNBContainer::setQuestPanelTouchable(bool touchable) {
+    if (!gnbQuestPanel_) return;
+    gnbQuestPanel_->setTouchable(touchable);
+    gnbQuestPanel_->scroller()->setTouchable(touchable);
 }
 
 void GNBContainer::setVisible(bool show) {

@@ -98,6 +98,8 @@ public:
     void showBottomUI(bool show = true, const std::function<void()>& compFunc = {});
     // The coin, diamond, silo and experience gauges and the build-shop and friends buttons.
     void setChildrenTouchable(bool touchable = true);
+    // The quest column and the scroller of its cells, which a tutorial step locks and unlocks.
+    void setQuestPanelTouchable(bool touchable = true);
     void setVisible(bool show = true);
     // After a bought block is placed: the HUD comes back.
     void afterClose() { setVisible(true); }
