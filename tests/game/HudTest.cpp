@@ -3,16 +3,35 @@
 #include <typeinfo>
 
 #include "log/Me.h"
+#include "log/object/FieldLog.h"
 #include "manager/GameGoalManager.h"
+#include "map/MapView.h"
+#include "map/blockView/FieldView.h"
+#include "map/blockView/ShopGuestView.h"
+#include "map/manager/MapFinder.h"
+#include "map/manager/ShopGuestManager.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
+#include "platform/display/Touch.h"
+#include "tests/support/ScreenProbe.h"
+#include "toolkit/IMapCamera.h"
+#include "toolkit/ui/GridContainer.h"
+#include "toolkit/ui/GridScroller.h"
 #include "ui/celebration/LevelUpWindow.h"
 #include "ui/friend/FriendListWindow.h"
 #include "ui/gameGoal/GameGoalWindow.h"
+#include "ui/gnb/QuestLogSymbol.h"
 #include "ui/guild/GuildListWindow.h"
 #include "ui/npc/NpcListWindow.h"
-#include "toolkit/ui/GridContainer.h"
+#include "ui/panel/FieldViewDetailPanel.h"
+#include "ui/panel/MovingPanel.h"
+#include "ui/panel/ShopGuestOrderPanel.h"
+#include "ui/panel/SowPanel.h"
+#include "ui/quest/QuestWindow.h"
 #include "ui/shop/ItemSaleWindow.h"
+#include "ui/shop/ShopGuestPanel.h"
+#include "ui/symbol/NewDragSymbol.h"
 #include "ui/window/InvenWindow.h"
 #include "ui/window/SettingWindow.h"
 
@@ -31,6 +50,110 @@ protected:
             if (auto window = std::dynamic_pointer_cast<Window>(layer.getChildAt(i))) top = window;
         SuperManager::windowManager().removeAllWindows();
         return top;
+    }
+
+    // ---- Fingers on the map and on the HUD, a frame after each phase ----
+
+    MapView& map() { return *session->game().mapView(); }
+    std::shared_ptr<BlockView> viewOf(const std::string& key) {
+        auto view = map().finder().getChildByHasBlockKey(key);
+        EXPECT_TRUE(view) << "no object " << key;
+        return view;
+    }
+    // Brings the object to the middle of the screen, as a tap's close-up does, and waits for the camera.
+    void lookAt(const BlockView& view) {
+        session->game().mapViewContainer()->zoomInTo(view.x(), view.y(), 0.5, 0.5, 1.25, 0.5);
+        session->runFor(1);
+    }
+    void touch(platform::TouchPhase phase, const platform::Point& at) {
+        session->app().display().touchProcessor().injectTouch(0, phase, at.x, at.y);
+        session->step();
+    }
+    void tapAt(const platform::Point& at) {
+        touch(platform::TouchPhase::Began, at);
+        touch(platform::TouchPhase::Ended, at);
+    }
+    // The empty field's seeds, then its first seed stroked onto it: the field grows.
+    void sow(const BlockView& field) {
+        tapAt(diamondOf(field));
+        std::shared_ptr<SowPanel> seeds;
+        ASSERT_TRUE(session->runUntil([&] {
+            for (const auto& child : map().panelContainer().children())
+                if ((seeds = std::dynamic_pointer_cast<SowPanel>(child)) && seeds->getSymbolByIdx(0)) return true;
+            return false;
+        }, 5)) << "no seeds on the field";
+        session->runFor(1);
+        platform::Point finger = middleOf(*seeds->getSymbolByIdx(0)->icon());
+        touch(platform::TouchPhase::Began, finger);
+        touch(platform::TouchPhase::Moved, finger = finger + platform::Point{30, 0});
+        for (int pass = 0; pass < 2; ++pass) touch(platform::TouchPhase::Moved, finger = diamondOf(field));
+        touch(platform::TouchPhase::Ended, finger);
+    }
+    // The middle of the object's diamond, where a finger taps a field.
+    platform::Point diamondOf(const BlockView& view) {
+        return view.parent()->localToGlobal({view.x(), view.y() + view.size() * 25.0});
+    }
+    static platform::Point middleOf(const platform::DisplayObject& object) {
+        const platform::Rectangle bounds = object.getBounds(nullptr);
+        return {bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
+    }
+    // A tap on the middle of the button's picture.
+    void press(platform::Button& button) {
+        tapAt(button.localToGlobal({button.buttonWidth() / 2, button.buttonHeight() / 2}));
+    }
+
+    // The bar the slot holds once it has slid in, of the class asked for.
+    template <class Bar>
+    std::shared_ptr<Bar> slidInBar() {
+        GNBContainer& hud = *session->game().gnbContainer();
+        EXPECT_TRUE(session->runUntil([&] { return std::dynamic_pointer_cast<Bar>(hud.detailPanel()) != nullptr; }, 2))
+            << "no detail bar of that kind";
+        session->runFor(0.5);
+        return std::dynamic_pointer_cast<Bar>(hud.detailPanel());
+    }
+
+    // The bar stands centred by its design size, its bottom 10 above the screen's, wholly on the
+    // screen.
+    void expectPlacedOnScreen(const BlockViewDetailPanel& bar) {
+        const double bottom = session->game().gameHeight();
+        EXPECT_DOUBLE_EQ(bar.x(), (1280 - bar.pw()) / 2.0);
+        EXPECT_DOUBLE_EQ(bar.y(), bottom - bar.ph() - GNBContainer::DETAIL_MARGIN);
+        const platform::Rectangle bounds = bar.getBounds(nullptr);
+        const platform::Stage& stage = session->app().display().stage();
+        EXPECT_GE(bounds.x, 0);
+        EXPECT_GE(bounds.y, 0);
+        EXPECT_LE(bounds.right(), stage.stageWidth());
+        EXPECT_LE(bounds.bottom(), stage.stageHeight());
+        EXPECT_GE(bounds.width, bar.pw() * session->game().ratio()) << "the whole back is built and shown";
+    }
+    // A finger on the button's picture reaches the button, nothing covers it.
+    void expectReachable(platform::Button& button) {
+        ASSERT_TRUE(button.visible());
+        const platform::Point at = button.localToGlobal({button.buttonWidth() / 2, button.buttonHeight() / 2});
+        platform::Stage& stage = session->app().display().stage();
+        ASSERT_TRUE(at.x >= 0 && at.x < stage.stageWidth() && at.y >= 0 && at.y < stage.stageHeight())
+            << "the button's middle (" << at.x << ", " << at.y << ") lies off the screen";
+        platform::DisplayObject* hit = stage.hitTest(at);
+        bool onButton = false;
+        for (platform::DisplayObject* node = hit; node && !onButton; node = node->parent()) onButton = node == &button;
+        EXPECT_TRUE(onButton) << "a finger at (" << at.x << ", " << at.y << ") misses the button";
+    }
+    // For each point of the bar (in the bar's units): whether its colour drawn with the bar differs
+    // from its colour once the slot is emptied.
+    std::vector<bool> drawnAt(const BlockViewDetailPanel& bar, const std::vector<platform::Point>& inBar) {
+        std::vector<platform::Point> onScreen;
+        for (const platform::Point& point : inBar) onScreen.push_back(bar.localToGlobal(point));
+        const platform::BitmapData with = session->app().display().snapshot();
+        session->game().gnbContainer()->removeDetailPanel();
+        session->step();
+        const platform::BitmapData without = session->app().display().snapshot();
+        std::vector<bool> drawn;
+        for (const platform::Point& at : onScreen) {
+            const Rgb a = rgbAt(with, int(at.x), int(at.y));
+            const Rgb b = rgbAt(without, int(at.x), int(at.y));
+            drawn.push_back(a.r != b.r || a.g != b.g || a.b != b.b);
+        }
+        return drawn;
     }
 };
 
@@ -255,9 +378,10 @@ TEST_F(HudTest, TheAchievementsBadgeKeepsItsStartUpCount) {
     EXPECT_EQ(hud.badge()->count(), atStart);
 }
 
-// A detail bar slides up from below the screen over the hidden bottom buttons; a second one replaces
-// it at once; closing it brings the buttons back.
-TEST_F(HudTest, DetailBarSlidesInFromBelowAndReplacesTheOneShown) {
+// The slot's contract, with display objects of a size of their own rather than bars that build
+// themselves on the stage: a bar slides up from below the screen over the hidden bottom buttons; a
+// second one replaces it at once; closing it brings the buttons back.
+TEST_F(HudTest, DetailSlotEventContractSlidesAReadySizedQuadInAndReplacesIt) {
     GameSession& game = startInFreePlay();
     GNBContainer& hud = *game.game().gnbContainer();
     const double bottom = game.game().gameHeight();
@@ -277,6 +401,87 @@ TEST_F(HudTest, DetailBarSlidesInFromBelowAndReplacesTheOneShown) {
     EXPECT_EQ(second->parent(), nullptr);
     EXPECT_EQ(hud.detailPanel(), nullptr);
     EXPECT_TRUE(hud.buildBtn()->visible());
+}
+
+// A growing field tapped on the map: its bar builds itself on the stage, stands centred and wholly
+// on the screen, is drawn there, and a finger on its move button lifts the field into move mode.
+TEST_F(HudTest, AGrowingFieldsBarTappedOnTheMapStandsOnScreenAndItsMoveButtonLiftsTheField) {
+    startInFreePlay("game/farming-loop-farm.json");
+    const auto field = std::dynamic_pointer_cast<FieldView>(viewOf("m_1"));  // empty
+    ASSERT_TRUE(field);
+    lookAt(*field);
+    sow(*field);
+    ASSERT_TRUE(field->fieldLog()->hasSowed() && !field->fieldLog()->isComplete()) << "rice grows for 30 s";
+    tapAt(diamondOf(*field));
+    auto bar = slidInBar<FieldViewDetailPanel>();
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->blockView(), field);
+    EXPECT_EQ(bar->pw(), 400);
+    EXPECT_EQ(bar->ph(), 120);
+    expectPlacedOnScreen(*bar);
+    EXPECT_FALSE(session->game().gnbContainer()->buildBtn()->visible()) << "the bar stands in the bottom row's place";
+    session->screenshot("hud-field-bar");
+    EXPECT_EQ(drawnAt(*bar, {{30, 60}}), std::vector<bool>{true}) << "the back darkens the map at its left end";
+
+    tapAt(diamondOf(*field));
+    bar = slidInBar<FieldViewDetailPanel>();
+    ASSERT_TRUE(bar);
+    expectPlacedOnScreen(*bar);
+    expectReachable(*bar->moveBtn());
+    press(*bar->moveBtn());
+    ASSERT_TRUE(map().movingPanel()) << "move mode";
+    EXPECT_EQ(map().movingPanel()->blockView(), field);
+}
+
+// A shop guest tapped in its line: its 880-wide bar stands centred and wholly on the screen and is
+// drawn there; it offers no move button.
+TEST_F(HudTest, AShopGuestsWideBarTappedOnTheMapStandsOnScreen) {
+    startInFreePlay();
+    std::shared_ptr<ShopGuestView> guest;
+    ASSERT_TRUE(session->runUntil([&] {
+        const auto inLine = map().shopGuestManager().guestsInLine();
+        guest = inLine.empty() ? nullptr : inLine.front();
+        return guest && guest->orderPanel() && guest->touchable();
+    }, 60)) << "no guest came into the line";
+    lookAt(*guest);
+    // Its picture keeps no hit mask: the order bubble is where a finger selects the guest.
+    tapAt(middleOf(*guest->orderPanel()->back()));
+    const auto bar = slidInBar<ShopGuestPanel>();
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->shopGuestView(), guest);
+    EXPECT_EQ(bar->pw(), ShopGuestPanel::WIDTH);
+    EXPECT_EQ(bar->ph(), ShopGuestPanel::HEIGHT);
+    expectPlacedOnScreen(*bar);
+    EXPECT_FALSE(bar->moveBtn()->visible());
+    session->screenshot("hud-guest-bar");
+    EXPECT_EQ(drawnAt(*bar, {{30, 72}, {850, 72}}), (std::vector<bool>{true, true})) << "the back, end to end";
+}
+
+// The tutorial locks the quest column: a finger on a quest's cell then opens nothing, and once the
+// column is unlocked the same finger opens the quest.
+TEST_F(HudTest, ALockedQuestColumnTakesNoTapUntilItIsUnlocked) {
+    GameSession& game = startInFreePlay("game/quest-column-farm.json");  // the level-3 farm given quest 76_1
+    game.runFor(1);
+    GNBContainer& hud = *game.game().gnbContainer();
+    std::shared_ptr<QuestLogSymbol> quest;
+    for (const auto& symbol : hud.gnbQuestPanel()->gridContainer()->symbols())
+        if (auto cell = std::dynamic_pointer_cast<QuestLogSymbol>(symbol); cell && cell->questLog()->key() == "76_1")
+            quest = cell;
+    ASSERT_TRUE(quest) << "the quest in the column";
+    const platform::Point cell = middleOf(*quest);
+
+    hud.setQuestPanelTouchable(false);
+    EXPECT_FALSE(hud.gnbQuestPanel()->touchable());
+    EXPECT_FALSE(hud.gnbQuestPanel()->scroller()->touchable());
+    tapAt(cell);
+    game.runFor(1);
+    EXPECT_EQ(game.top<QuestWindow>(), nullptr) << "locked";
+
+    hud.setQuestPanelTouchable();
+    EXPECT_TRUE(hud.gnbQuestPanel()->touchable());
+    EXPECT_TRUE(hud.gnbQuestPanel()->scroller()->touchable());
+    tapAt(cell);
+    EXPECT_TRUE(game.runUntil([&] { return game.isStarted<QuestWindow>(); }, 10)) << "unlocked";
 }
 
 // A silo whose capacity grew shows the new capacity though its quantity stayed.

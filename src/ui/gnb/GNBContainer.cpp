@@ -15,12 +15,14 @@
 #include "toolkit/IGameFrame.h"
 #include "toolkit/helper/ShapeHelper.h"
 #include "toolkit/manager/EventManager.h"
+#include "toolkit/ui/GridScroller.h"
 #include "ui/celebration/LevelUpWindow.h"
 #include "ui/friend/FriendListWindow.h"
 #include "ui/gameGoal/GameGoalWindow.h"
 #include "ui/gnb/GnbPictures.h"
 #include "ui/guild/GuildListWindow.h"
 #include "ui/shop/ItemSaleWindow.h"
+#include "ui/window/Panel.h"
 
 namespace orvo {
 namespace {
@@ -293,14 +295,22 @@ void GNBContainer::addDetailPanel(const std::shared_ptr<platform::DisplayObject>
     removeDetailPanel();
     if (!detailPanel) return;
     detailPanel_ = detailPanel;
-    const double height = detailPanel->height();
-    detailPanel->setPosition((double(SuperManager::gameFrame().gameWidth()) - detailPanel->width()) / 2,
-                             double(gameHeight_) + DETAIL_START_BELOW);
     addChild(detailPanel);
+    const platform::Point size = slotSizeOf(*detailPanel);
+    detailPanel->setPosition((double(SuperManager::gameFrame().gameWidth()) - size.x) / 2,
+                             double(gameHeight_) + DETAIL_START_BELOW);
     platform::TweenOptions slide;
     slide.transition = std::string(platform::Transitions::EASE_OUT);
     SuperManager::gameFrame().juggler().tween(detailPanel, DETAIL_SLIDE_SECONDS,
-                                               {{"y", double(gameHeight_) - height - DETAIL_MARGIN}}, slide);
+                                               {{"y", double(gameHeight_) - size.y - DETAIL_MARGIN}}, slide);
+}
+
+// A bar builds its parts only once it is on the stage, and a part may reach past its back (the pet's
+// play button stands on its right edge): a panel takes the slot by its design size. Anything else is
+// measured by what it shows once added.
+platform::Point GNBContainer::slotSizeOf(const platform::DisplayObject& detailPanel) {
+    if (const auto* panel = dynamic_cast<const Panel*>(&detailPanel)) return {double(panel->pw()), double(panel->ph())};
+    return {detailPanel.width(), detailPanel.height()};
 }
 
 void GNBContainer::removeDetailPanel() {
@@ -318,6 +328,12 @@ void GNBContainer::setChildrenTouchable(bool touchable) {
         coinGageBody_.get(), diaGageBody_.get(), invenGageBody_.get(), xpGage_.get(), buildBtn_.get(), friendBtn_.get()};
     for (platform::DisplayObject* child : gaugesAndButtons)
         if (child) child->setTouchable(touchable);
+}
+
+void GNBContainer::setQuestPanelTouchable(bool touchable) {
+    if (!gnbQuestPanel_) return;
+    gnbQuestPanel_->setTouchable(touchable);
+    gnbQuestPanel_->scroller()->setTouchable(touchable);
 }
 
 void GNBContainer::setVisible(bool show) {

@@ -7,6 +7,7 @@
 
 #include "helper/LifetimeToken.h"
 #include "platform/display/Button.h"
+#include "platform/display/Point.h"
 #include "platform/display/Sprite.h"
 #include "toolkit/IGnbContainer.h"
 #include "ui/gage/BarGageBody.h"
@@ -97,6 +98,8 @@ public:
     void showBottomUI(bool show = true, const std::function<void()>& compFunc = {});
     // The coin, diamond, silo and experience gauges and the build-shop and friends buttons.
     void setChildrenTouchable(bool touchable = true);
+    // The quest column and the scroller of its cells, which a tutorial step locks and unlocks.
+    void setQuestPanelTouchable(bool touchable = true);
     void setVisible(bool show = true);
     // After a bought block is placed: the HUD comes back.
     void afterClose() { setVisible(true); }
@@ -139,6 +142,7 @@ private:
     std::shared_ptr<platform::Button> addPictureButton(const char* picture, double scale, std::function<void()> action);
     void addSiloHitArea(platform::Image& icon);
     bool hasNewShopOffer(Me& me) const;
+    static platform::Point slotSizeOf(const platform::DisplayObject& detailPanel);
     void drawSilo(std::int64_t value);
 
     unsigned gameHeight_;

@@ -51,12 +51,11 @@ void BlockViewDetailPanel::buildBack() {
     addChild(back_);
 }
 
-// The handler is held by the button the bar owns: it dies with it.
 void BlockViewDetailPanel::buildMoveButton() {
     moveBtn_ = DisplayObjectHelper().createPictureButton(MOVE_PICTURE, MOVE_FALLBACK_SIZE, MOVE_FALLBACK_SIZE);
     moveBtn_->setPosition(pw() - MOVE_FROM_RIGHT, ph() / 2.0);
     addChild(moveBtn_);
-    EventManager::current().addButtonTriggerEvent(*moveBtn_, [this](platform::Event&) { onMove(); });
+    EventManager::current().addButtonTriggerEvent(*moveBtn_, whileAlive(&BlockViewDetailPanel::onMove));
 }
 
 void BlockViewDetailPanel::buildName() {

@@ -75,7 +75,6 @@ void BuildProgressPanel::buildIcon() {
     addChild(icon_);
 }
 
-// Both handlers are held by buttons the panel owns: they die with it.
 void BuildProgressPanel::buildButtons() {
     const DisplayObjectHelper helper;
     ingBtn_ = helper.createDummyButton(ING_SIZE, ING_SIZE, "");
@@ -83,8 +82,8 @@ void BuildProgressPanel::buildButtons() {
     addChild(ingBtn_);
     openBtn_ = helper.createPictureButton(OPEN_PICTURE, OPEN_FALLBACK_SIZE, OPEN_FALLBACK_SIZE);
     addChild(openBtn_);
-    EventManager::current().addButtonTriggerEvent(*ingBtn_, [this](platform::Event&) { onIng(); });
-    EventManager::current().addButtonTriggerEvent(*openBtn_, [this](platform::Event&) { onOpen(); });
+    EventManager::current().addButtonTriggerEvent(*ingBtn_, whileAlive(&BuildProgressPanel::onIng));
+    EventManager::current().addButtonTriggerEvent(*openBtn_, whileAlive(&BuildProgressPanel::onOpen));
 }
 
 void BuildProgressPanel::showButtonsByState() {
@@ -121,7 +120,6 @@ void BuildProgressPanel::finishTicking() {
 }
 
 void BuildProgressPanel::onOpen() {
-    const auto self = shared_from_this();
     const auto log = buildLog();
     const auto view = blockView();
     if (log && view && SuperManager::hasGameFrame()) SuperManager::gameFrame().openBuildBlockView(log, view);

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstddef>
-#include <functional>
 #include <memory>
 
 #include "platform/display/Point.h"
@@ -82,16 +81,6 @@ protected:
     static platform::Point toolHome(std::size_t slot);
     // Adds the tool to the holder and sends it home.
     void addTool(const std::shared_ptr<NewDragSymbol>& tool);
-
-    // A button handler that runs the step while the pop-over lives: a tutorial step may keep the
-    // pop-over's buttons longer than the pop-over.
-    template <class Self>
-    std::function<void(platform::Event&)> whileAlive(void (Self::*step)()) {
-        const std::weak_ptr<platform::DisplayObject> weakSelf = weak_from_this();
-        return [weakSelf, step](platform::Event&) {
-            if (const auto self = std::static_pointer_cast<Self>(weakSelf.lock())) ((*self).*step)();
-        };
-    }
 
     int page() const { return page_; }
     void setPage(int page) { page_ = page; }

@@ -121,13 +121,12 @@ void MovingPanel::buildPointText() {
     addChild(pointTF_);
 }
 
-// Handlers are held by the buttons, which the panel owns: they die with it.
 void MovingPanel::wireButtons() {
     EventManager& events = EventManager::current();
-    events.addButtonTriggerEvent(*okBtn_, [this](platform::Event&) { onOk(); });
-    events.addButtonTriggerEvent(*cancelBtn_, [this](platform::Event&) { onCancel(); });
-    events.addButtonTriggerEvent(*flipBtn_, [this](platform::Event&) { onFlip(); });
-    events.addButtonTriggerEvent(*removeBtn_, [this](platform::Event&) { onRemove(); });
+    events.addButtonTriggerEvent(*okBtn_, whileAlive(&MovingPanel::onOk));
+    events.addButtonTriggerEvent(*cancelBtn_, whileAlive(&MovingPanel::onCancel));
+    events.addButtonTriggerEvent(*flipBtn_, whileAlive(&MovingPanel::onFlip));
+    events.addButtonTriggerEvent(*removeBtn_, whileAlive(&MovingPanel::onRemove));
 }
 
 // Decorations, fences and tiles may be thrown away; in a developer run everything may.
@@ -154,10 +153,9 @@ void MovingPanel::setOKBtnEnable(bool enabled) {
     if (okBtn_) okBtn_->setEnabled(enabled);
 }
 
-// Each press keeps the panel alive until its function has run: closing may drop the scene's hold
-// on it.
+// Each press keeps the panel alive until its function has run (closing may drop the scene's hold
+// on it): the buttons' handlers hold it for the step.
 void MovingPanel::onOk() {
-    const auto self = shared_from_this();
     const auto view = blockView();
     if (!view) return;
     const platform::Point next(view->gridX(), view->gridY() + view->h());
@@ -168,7 +166,6 @@ void MovingPanel::onOk() {
 }
 
 void MovingPanel::onCancel() {
-    const auto self = shared_from_this();
     const CancelFunc cancelFunc = cancelFunc_;
     close();
     if (cancelFunc) cancelFunc();
@@ -181,7 +178,6 @@ void MovingPanel::onRemove() {
         onCancel();
         return;
     }
-    const auto self = shared_from_this();
     const CancelFunc removeFunc = removeFunc_;
     close();
     if (removeFunc) removeFunc();

@@ -39,10 +39,11 @@ ObstaclePanel::ObstaclePanel(int pw, int ph, const std::shared_ptr<BlockView>& b
     itemLogPanel_->setPosition(toolBtn_->width() / 2, toolBtn_->height());
     toolBtn_->content().addChild(itemLogPanel_);
     addChild(toolBtn_);
-    // The handler is held by the button the panel owns: it dies with it.
-    EventManager::current().addButtonTriggerEvent(*toolBtn_, [this](platform::Event&) { onTool(); });
+    // Built before any shared pointer holds the panel: the button checks the panel's lifetime instead.
+    EventManager::current().addButtonTriggerEvent(*toolBtn_, lifetime_.guard([this](platform::Event&) { onTool(); }));
 }
 
+// Clearing closes the panel: it is kept alive until the step has run.
 void ObstaclePanel::onTool() {
     const auto self = shared_from_this();
     const auto view = blockView();

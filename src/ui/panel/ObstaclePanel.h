@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "data/IDataQty.h"
+#include "helper/LifetimeToken.h"
 #include "ui/panel/BlockViewPanel.h"
 
 namespace platform {
@@ -41,6 +42,7 @@ private:
     IDataQtyPtr cost_;
     std::shared_ptr<platform::Button> toolBtn_;
     std::shared_ptr<ItemLogPanel> itemLogPanel_;
+    LifetimeToken lifetime_;
 };
 
 }  // namespace orvo

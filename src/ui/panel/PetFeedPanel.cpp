@@ -59,13 +59,11 @@ void PetFeedPanel::addedToStage() {
     okBtn_->setPivot(OK_WIDTH / 2.0, OK_HEIGHT / 2.0);
     okBtn_->setPosition(pw() - OK_FROM_RIGHT, ph() - OK_FROM_BOTTOM);
     addChild(okBtn_);
-    // The handler is held by the button the panel owns: it dies with it.
-    EventManager::current().addButtonTriggerEvent(*okBtn_, [this](platform::Event&) { onOk(); });
+    EventManager::current().addButtonTriggerEvent(*okBtn_, whileAlive(&PetFeedPanel::onOk));
     ready();
 }
 
 void PetFeedPanel::onOk() {
-    const auto self = shared_from_this();
     feed();
     close();
 }

@@ -42,13 +42,11 @@ void PetHousePanel::addedToStage() {
     feedBtn_->setTextFormat(label);
     feedBtn_->setPosition(-pw() / 2.0, 0);
     addChild(feedBtn_);
-    // The handler is held by the button the panel owns: it dies with it.
-    EventManager::current().addButtonTriggerEvent(*feedBtn_, [this](platform::Event&) { onFeed(); });
+    EventManager::current().addButtonTriggerEvent(*feedBtn_, whileAlive(&PetHousePanel::onFeed));
     ready();
 }
 
 void PetHousePanel::onFeed() {
-    const auto self = shared_from_this();
     Me* me = SuperManager::me();
     if (const auto log = petLog(); log && me) {
         log->start(SuperManager::ticker().currentTime(), FEED_SECONDS);

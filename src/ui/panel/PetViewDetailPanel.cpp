@@ -24,8 +24,7 @@ void PetViewDetailPanel::buildGage() {
     playBtn_ = DisplayObjectHelper().createPictureButton(PLAY_PICTURE, PLAY_FALLBACK_SIZE, PLAY_FALLBACK_SIZE);
     playBtn_->setPosition(pw(), ph() / 2.0);
     addChild(playBtn_);
-    // The handler is held by the button the bar owns: it dies with it.
-    EventManager::current().addButtonTriggerEvent(*playBtn_, [this](platform::Event&) { onPlay(); });
+    EventManager::current().addButtonTriggerEvent(*playBtn_, whileAlive(&PetViewDetailPanel::onPlay));
 }
 
 std::string PetViewDetailPanel::nameText() const {
@@ -49,7 +48,6 @@ void PetViewDetailPanel::tick() {
 }
 
 void PetViewDetailPanel::onPlay() {
-    const auto self = shared_from_this();
     MapView* map = gameMap();
     if (const auto view = petView(); map && view) map->startPet(view);
     close();

@@ -79,7 +79,6 @@ void SkipBuildPanel::buildGage(const BuildLog& log) {
     addChild(gage_);
 }
 
-// The handler is held by the button the panel owns: it dies with it.
 void SkipBuildPanel::buildSkipButton() {
     const auto icon = DataManager::current().getData<Icon>(SKIP_ICON_ID);
     skipBtn_ = DisplayObjectHelper().createIconButton(icon.get());
@@ -88,7 +87,7 @@ void SkipBuildPanel::buildSkipButton() {
     skipBtn_->setTextFormat(SymbolHelper::format(SymbolHelper::faceFor(FontEmbed::GNB_NUM_STROKE), PRICE_FONT_SIZE,
                                                  0xFFFFFF, platform::TextHAlign::Right, platform::TextVAlign::Bottom));
     addChild(skipBtn_);
-    EventManager::current().addButtonTriggerEvent(*skipBtn_, [this](platform::Event&) { onSkip(); });
+    EventManager::current().addButtonTriggerEvent(*skipBtn_, whileAlive(&SkipBuildPanel::onSkip));
 }
 
 void SkipBuildPanel::draw() {
@@ -118,7 +117,6 @@ void SkipBuildPanel::hide() {
 // The skip and its price reach the journal in one step: the record is announced again right after
 // the coupons are taken, so a store saved at any later moment holds both or, saved before, neither.
 void SkipBuildPanel::onSkip() {
-    const auto self = shared_from_this();
     const auto log = buildLog();
     const auto view = blockView();
     Me* me = SuperManager::me();

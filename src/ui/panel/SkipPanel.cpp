@@ -40,8 +40,7 @@ void SkipPanel::addedToStage() {
         skipBtn_ = DisplayObjectHelper().createDummyButton(SKIP_SIZE, SKIP_SIZE, SKIP_TEXT);
         skipBtn_->setX(SKIP_X);
         addChild(skipBtn_);
-        // The handler is held by the button the panel owns: it dies with it.
-        EventManager::current().addButtonTriggerEvent(*skipBtn_, [this](platform::Event&) { onSkip(); });
+        EventManager::current().addButtonTriggerEvent(*skipBtn_, whileAlive(&SkipPanel::onSkip));
     }
     draw();
     SuperManager::ticker().add(std::dynamic_pointer_cast<ITickable>(shared_from_this()), false);
@@ -68,7 +67,6 @@ void SkipPanel::tick() {
 // The diamonds and the finished timer reach the journal in one step: the record is announced again
 // right after the diamonds are taken.
 void SkipPanel::onSkip() {
-    const auto self = shared_from_this();
     Me* me = SuperManager::me();
     if (!timeLog_ || !me) return;
     const auto price = CostCalculator::calcSkipCost(int(std::max<std::int64_t>(timeLog_->leftTime(), 0)), Param::DIA_KEY);

@@ -43,6 +43,13 @@ constexpr int kPriceTagLineHeight = 50;
 constexpr double kButtonY = 430;
 constexpr int kButtonWidth = 180;
 constexpr int kButtonHeight = 70;
+
+// A multiple of a coin value as the selector holds it: held to the int range, so goods of a very
+// large value get the largest price there is rather than one wrapped round to a negative number.
+std::int32_t priceTimes(std::int32_t factor, int coin) {
+    const std::int64_t price = std::int64_t{factor} * coin;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(price, 0, std::numeric_limits<std::int32_t>::max()));
+}
 }  // namespace
 
 InvenSelectPanel::InvenSelectPanel(std::int32_t pw, std::int32_t ph)
@@ -96,7 +103,7 @@ void InvenSelectPanel::resetData(const std::shared_ptr<Item>& item) {
     const std::int64_t owned = me ? me->findQty(item->key()) : 0;
     const auto lot = static_cast<std::int32_t>(std::clamp<std::int64_t>(owned, 0, MAX_LOT));
     qtySelector_->resetQty(lot, 0, lot);
-    priceSelector_->resetQty(START_PRICE_FACTOR * item->coin(), 0, MAX_PRICE_FACTOR * item->coin());
+    priceSelector_->resetQty(priceTimes(START_PRICE_FACTOR, item->coin()), 0, priceTimes(MAX_PRICE_FACTOR, item->coin()));
     dataQty_->reset(item->key(), lot);
     nameTF_->setText(item->name());
     showIcon(item);

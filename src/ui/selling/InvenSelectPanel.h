@@ -38,7 +38,8 @@ public:
     ~InvenSelectPanel() override;
 
     // Shows the goods and resets both selectors: the quantity runs from 0 to the owned count held
-    // to MAX_LOT and starts at its top; the unit price runs from 0 to 4 x coin and starts at 2 x coin.
+    // to MAX_LOT and starts at its top; the unit price runs from 0 to 4 x coin and starts at 2 x coin,
+    // both held to the int range.
     void resetData(const std::shared_ptr<Item>& item);
     // The chosen quantity and the total price from the selectors; nothing while no goods are chosen.
     void refresh();

@@ -1,4 +1,8 @@
 #pragma once
+#include <functional>
+#include <memory>
+
+#include "platform/core/Event.h"
 #include "toolkit/display/StageSprite.h"
 
 namespace orvo {
@@ -23,6 +27,17 @@ public:
 protected:
     // Tells whoever waits on the root that this panel has built itself.
     virtual void ready();
+
+    // A button handler that runs the step while the panel lives, and keeps it alive until the step
+    // has run (a step may close the panel): a tutorial step may keep the panel's buttons longer than
+    // the panel. Wired once the panel is held by a shared pointer.
+    template <class Self>
+    std::function<void(platform::Event&)> whileAlive(void (Self::*step)()) {
+        const std::weak_ptr<platform::DisplayObject> weakSelf = weak_from_this();
+        return [weakSelf, step](platform::Event&) {
+            if (const auto self = std::static_pointer_cast<Self>(weakSelf.lock())) ((*self).*step)();
+        };
+    }
 
 private:
     int pw_;
