@@ -74,6 +74,8 @@ public:
     static constexpr int WALKABLE_ROW_Y = -1;
     static constexpr int WALKABLE_ROW_FIRST_X = -10;
     static constexpr int WALKABLE_ROW_LAST_X = 4;
+    // A pet's outing, as its detail bar starts it.
+    static constexpr int PET_OUTING_DURATION = 5;
 
     explicit MapView(bool verbose = false);
     ~MapView() override;
@@ -235,9 +237,11 @@ public:
     // The truck shows and drives up the main road to its garage's row.
     void finishTruck(const std::shared_ptr<GarageLog>& garageLog);
     // The pet's outing to (10, 10) and back, its record started now for the duration and journalled.
-    void startPet(const std::shared_ptr<PetView>& petView, int duration = 5);
-    // The pet back from its outing earns the signed-in player 10 coins and 10 experience and rests
-    // for 600 s; reward and record are journalled together.
+    // Nothing for a pet already out.
+    void startPet(const std::shared_ptr<PetView>& petView, int duration = PET_OUTING_DURATION);
+    // The pet home from its outing earns the signed-in player 10 coins and 10 experience and rests
+    // for 600 s; reward and record are journalled together. Once per outing: nothing for a pet that
+    // is still out, already rewarded, resting or only fed.
     void finishPet(const std::shared_ptr<PetView>& petView);
     // On the own farm: the salesman appears (saved as on the farm) or walks in when his time came.
     void checkSalesman(int ct);

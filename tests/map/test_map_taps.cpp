@@ -527,6 +527,9 @@ TEST_F(Taps, APetComesHomeFromAnOutingShowsItsBarAtHomeOrIsAskedToStay) {
     EXPECT_FALSE(takeAskedWindow()) << "a pet of no house";
     pet->setPetHouseView(house);
     tap(pet);
+    EXPECT_FALSE(takeAskedWindow()) << "a pet its house did not call";
+    house->setPetView(pet);
+    tap(pet);
     const auto asked = std::dynamic_pointer_cast<PetSelectWindow>(takeAskedWindow());
     ASSERT_TRUE(asked);
     EXPECT_EQ(asked->petHouseView(), house);

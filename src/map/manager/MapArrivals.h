@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -47,6 +48,8 @@ public:
     static constexpr int PET_REWARD_XP = 10;
     static constexpr int PET_REST_SECONDS = 600;
     static constexpr int PET_REST_DURATION = 10;
+    // A pet home from its outing waits for its reward with this duration.
+    static constexpr int PET_HOME_DURATION = 1;
     // The train grows into view and shrinks away in this time.
     static constexpr double TRAIN_SECONDS = 4;
     static constexpr double TRAIN_FAR_SCALE = 0.2;
@@ -69,6 +72,11 @@ public:
     void finishTruck(const std::shared_ptr<GarageLog>& garageLog);
     void startPet(const std::shared_ptr<PetView>& petView, int duration);
     void finishPet(const std::shared_ptr<PetView>& petView);
+    // The pet's outing is over and not yet rewarded: the pet stands still and its record, begun
+    // before now, holds the outing's duration (the pet was home again when a restart or a rebuilt
+    // farm ended its walk) or the return's. A resting pet's record holds the rest's duration, a fed
+    // one's the feeding's, an adopted one's none, and none of them is owed a reward.
+    static bool isOutingOver(PetView& petView, std::int64_t now);
     void checkSalesman(int ct);
     void addSalesman(const std::shared_ptr<Salesman>& salesman);
     void enterSalesman(const std::shared_ptr<Salesman>& salesman);
