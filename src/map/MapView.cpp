@@ -68,7 +68,9 @@
 #include "ui/panel/BuildProgressPanel.h"
 #include "ui/panel/FloatingTextPanel.h"
 #include "ui/panel/MovingPanel.h"
+#include "ui/panel/ObstaclePanel.h"
 #include "ui/panel/SkipBuildPanel.h"
+#include "ui/panel/SowPanel.h"
 
 namespace orvo {
 namespace {
@@ -683,8 +685,10 @@ void MapView::onTouchEnded(platform::TouchEvent& event) {
         event.stopImmediatePropagation();
         const auto endedOn = getTouchedBlockView(touchManager_->touchTarget());
         if (endedOn == began) {
-            hidePanels();
-            if (useSelectBlockView) mapViewHelper().selectView(began);
+            if (!keepsPanelOnRetap(*began)) {
+                hidePanels();
+                if (useSelectBlockView) mapViewHelper().selectView(began);
+            }
         } else if (!moved) {
             onEmptyTap();
         }
@@ -693,6 +697,20 @@ void MapView::onTouchEnded(platform::TouchEvent& event) {
     }
     dispatchEventWith(TOUCH_ENDED, true);
     touchBeganBlockView_.reset();
+}
+
+// The sowing pop-over of an empty field and the panel of an obstacle stay as they are when their
+// object is tapped again: nothing happens.
+bool MapView::keepsPanelOnRetap(const BlockView& blockView) const {
+    for (const auto& child : panelContainer_->children()) {
+        if (const auto sowing = std::dynamic_pointer_cast<SowPanel>(child); sowing && sowing->blockView().get() == &blockView) {
+            return true;
+        }
+        if (const auto obstacle = std::dynamic_pointer_cast<ObstaclePanel>(child); obstacle && obstacle->isFor(&blockView)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void MapView::onEmptyTap() {

@@ -306,6 +306,8 @@ private:
     void onLongPress();
     // A tap that meant no view: the HUD's detail bar goes and, with useEmptyTouch, the panels.
     void onEmptyTap();
+    // A tap on the object whose sowing or obstacle panel is open leaves everything as it is.
+    bool keepsPanelOnRetap(const BlockView& blockView) const;
     // Whether holding the finger on the view lifts it: a placed object of the own farm while
     // useMovingBlockView is on, or a preset for the administrator in a developer run.
     bool liftsOnLongPress(const BlockView& blockView) const;

@@ -1,5 +1,6 @@
 // Taps with the finger on the taps' farm under the camera, where a player meets them: a pet's
-// outing pays once, when the pet is home; a house keeps one pet.
+// outing pays once, when the pet is home; a house keeps one pet; a second tap on an empty field or
+// an obstacle leaves its panel as it is.
 #include "MapObjectPanelTest.h"
 #include "WindowTestTools.h"
 #include "data/block/Pet.h"
@@ -12,9 +13,11 @@
 #include "platform/core/AppRuntime.h"
 #include "platform/display/Button.h"
 #include "toolkit/asset/HitTestHelper.h"
+#include "ui/panel/ObstaclePanel.h"
 #include "ui/panel/PetFeedPanel.h"
 #include "ui/panel/PetHousePanel.h"
 #include "ui/panel/PetViewDetailPanel.h"
+#include "ui/panel/SowPanel.h"
 #include "ui/pet/PetSelectWindow.h"
 
 namespace orvo::test {
@@ -22,6 +25,8 @@ namespace {
 
 constexpr const char* PET_HOUSE = "m_11";  // a pet house at (6, 15)
 constexpr const char* PET = "15_11";
+constexpr const char* EMPTY_FIELD = "m_3";
+constexpr const char* OBSTACLE = "16_900";
 
 // A HUD whose detail slot shows the bar at the bottom middle of the screen, at its design size.
 class BarSlotHud : public BodyHud {
@@ -259,6 +264,32 @@ TEST_F(FingerTaps, AHouseKeepsOnePet) {
     EXPECT_EQ(me.petLogger().find(PET_HOUSE), record) << "one pet per house";
     EXPECT_EQ(refused->petLog(), nullptr);
     EXPECT_EQ(store->myLog()->at("petLog"), stored);
+}
+
+// A second tap on the object whose pop-over is open changes nothing: the same panel stays.
+TEST_F(FingerTaps, ASecondTapOnAnEmptyFieldOrAnObstacleLeavesItsPanelOpen) {
+    journalIntoStore();
+    struct Case {
+        const char* key;
+        std::function<std::shared_ptr<Panel>()> open;
+    };
+    const Case cases[] = {
+        {EMPTY_FIELD, [this] { return std::static_pointer_cast<Panel>(panelOf<SowPanel>()); }},
+        {OBSTACLE, [this] { return std::static_pointer_cast<Panel>(panelOf<ObstaclePanel>()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        tapView(c.key);
+        const auto first = c.open();
+        ASSERT_NE(first, nullptr);
+        frame.advance(0.5);
+        const int before = selections;
+        tapView(c.key);
+        EXPECT_EQ(c.open(), first) << "the panel stays open, not opened anew";
+        EXPECT_EQ(first->parent(), &map->panelContainer());
+        EXPECT_EQ(selections, before) << "nothing happens";
+        map->hidePanels();
+    }
 }
 
 }  // namespace
