@@ -310,7 +310,10 @@ void MapViewHelper::selectGarage(const std::shared_ptr<BlockView>& view, Me& me)
     }
 }
 
-// The delivery's reward, without a silo test; the truck stands by its garage again, facing away.
+// The delivery's reward, without a silo test; the truck stands by its garage again, mirrored as a
+// ready truck stands when the farm is built: on the cell two to the garage's right, in that cell's
+// layer, so the garage no longer covers it, and turned by its facing, so its next drive is not
+// mirrored.
 void MapViewHelper::collectDelivery(const std::shared_ptr<BlockView>& tapped, const std::shared_ptr<GarageView>& garageView,
                                     const std::shared_ptr<GarageLog>& garageLog, Me& me) {
     const BlockView& from = garageView ? *garageView : *tapped;
@@ -321,9 +324,8 @@ void MapViewHelper::collectDelivery(const std::shared_ptr<BlockView>& tapped, co
     mapView_.showItemsOut(gains, from.x(), from.y());
     auto truck = std::dynamic_pointer_cast<TruckView>(garageLog->truckView());
     if (!truck) return;
-    truck->setPosition(from.x() + 100, from.y() + 50);
-    truck->walkFront();
-    truck->setScaleX(-1);
+    if (garageView) mapView_.addBlockView(truck, garageView->gridX() + MapArrivals::TRUCK_BESIDE_GARAGE, garageView->gridY(), true);
+    truck->walkFront(-1);
 }
 
 // One job per tap; without a finished job, or without room in the silo, the factory's screen opens.

@@ -1,15 +1,20 @@
 // Taps with the finger on the taps' farm under the camera, where a player meets them: a pet's
 // outing pays once, when the pet is home; a house keeps one pet; a second tap on an empty field or
-// an obstacle leaves its panel as it is.
+// an obstacle leaves its panel as it is; a truck collected stands beside its garage as a ready one.
 #include "MapObjectPanelTest.h"
 #include "WindowTestTools.h"
 #include "data/block/Pet.h"
 #include "data/item/Param.h"
+#include "data/meta/MapPreset.h"
 #include "event/MapEventType.h"
+#include "log/object/GarageLog.h"
 #include "log/object/PetLog.h"
+#include "map/BlockViewContainerStack.h"
 #include "map/blockView/Commander.h"
+#include "map/blockView/GarageView.h"
 #include "map/blockView/PetHouseView.h"
 #include "map/blockView/PetView.h"
+#include "map/blockView/TruckView.h"
 #include "platform/core/AppRuntime.h"
 #include "platform/display/Button.h"
 #include "toolkit/asset/HitTestHelper.h"
@@ -290,6 +295,49 @@ TEST_F(FingerTaps, ASecondTapOnAnEmptyFieldOrAnObstacleLeavesItsPanelOpen) {
         EXPECT_EQ(selections, before) << "nothing happens";
         map->hidePanels();
     }
+}
+
+// Collected, the truck stands two cells right of its garage, in front of it, turned by its facing
+// as a ready truck is when the farm is built; its next drive is not mirrored.
+TEST_F(FingerTaps, ACollectedTruckStandsBesideItsGarageAsAReadyOne) {
+    nlohmann::json saved = farm();
+    saved["garageLog"][MapPreset::FIRST_GARAGE_KEY] = {
+        {"t", "20_1"}, {"tg", {"22_1"}}, {"s", now() - 170}, {"d", 180}, {"q", 0}, {"r", 0},
+        {"g", {{{"k", Param::COIN_KEY}, {"q", 120}}}}};
+    journalIntoStore(saved);
+    const auto garage = std::dynamic_pointer_cast<GarageView>(viewOf(MapPreset::FIRST_GARAGE_KEY));
+    ASSERT_NE(garage, nullptr);
+    const auto record = garage->garageLog();
+    ASSERT_NE(record, nullptr);
+    const auto truck = std::dynamic_pointer_cast<TruckView>(record->truckView());
+    ASSERT_NE(truck, nullptr);
+    // Home up the main road to the garage's row.
+    map->finishTruck(record);
+    for (int step = 0; step < 600 && truck->commander()->isWalking(); ++step) frame.advance(0.1);
+    ASSERT_EQ(truck->gridY(), garage->gridY());
+    passGameSeconds(20);
+    ASSERT_TRUE(record->isComplete());
+    const std::int64_t coins = me.coin();
+
+    tapView(*garage);
+    EXPECT_EQ(me.coin(), coins + 120) << "collected";
+    EXPECT_EQ(truck->gridX(), garage->gridX() + 2);
+    EXPECT_EQ(truck->gridY(), garage->gridY());
+    EXPECT_DOUBLE_EQ(truck->x(), garage->x() + 100);
+    EXPECT_DOUBLE_EQ(truck->y(), garage->y() + 50);
+    BlockViewContainerStack& stack = map->viewStack();
+    EXPECT_EQ(stack.layerOf(*truck), stack.layer(truck->gridX() + truck->gridY())) << "in its own cell's layer";
+    EXPECT_GT(stack.getChildIndex(stack.layerOf(*truck)), stack.getChildIndex(stack.layerOf(*garage)))
+        << "drawn in front of its garage";
+    EXPECT_EQ(map->mapGrid().getOccupant(truck->gridX(), truck->gridY()), truck);
+    EXPECT_DOUBLE_EQ(truck->scaleX(), 1) << "the view itself is not mirrored";
+    EXPECT_EQ(truck->dirX(), -1) << "it faces the road by its facing";
+    ASSERT_NE(truck->body(), nullptr);
+    EXPECT_LT(truck->body()->scaleX(), 0);
+
+    map->startTruck(garage, record);
+    frame.advance(0.5);
+    EXPECT_DOUBLE_EQ(truck->scaleX(), 1) << "it drives off unmirrored";
 }
 
 }  // namespace

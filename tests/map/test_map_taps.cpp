@@ -444,7 +444,8 @@ TEST_F(Taps, ADeliveryBackCollectsThroughTheTruckWithoutASiloTest) {
     }
     EXPECT_EQ(truck->x(), garage->x() + 100);
     EXPECT_EQ(truck->y(), garage->y() + 50);
-    EXPECT_EQ(truck->scaleX(), -1);
+    EXPECT_EQ(truck->scaleX(), 1) << "mirrored by its facing, not by the view's scale";
+    EXPECT_EQ(truck->dirX(), -1);
     EXPECT_FALSE(takeAskedWindow());
 }
 

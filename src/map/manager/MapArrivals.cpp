@@ -65,7 +65,7 @@ void MapArrivals::addTruckViews() {
         garageLog->setTruckView(truckView);
         garageLog->setGarageView(garage);
         const bool home = garageLog->isReady() || garageLog->isComplete();
-        const GridPoint cell = home ? GridPoint{garage->gridX() + 2, garage->gridY()} : TRUCK_AWAY;
+        const GridPoint cell = home ? GridPoint{garage->gridX() + TRUCK_BESIDE_GARAGE, garage->gridY()} : TRUCK_AWAY;
         mapView_.addBlockView(truckView, cell.x, cell.y, true);
         if (!home) {
             truckView->setVisible(false);

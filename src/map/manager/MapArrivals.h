@@ -31,6 +31,8 @@ class MapArrivals {
 public:
     // The cells on and beside the main road, from its rectangle (x -5 to -3, y 6 to 53).
     static constexpr GridPoint TRUCK_AWAY{-5, 53};
+    // A truck at home stands this many cells to the right of its garage, in the garage's row.
+    static constexpr int TRUCK_BESIDE_GARAGE = 2;
     static constexpr int TRUCK_TURN_Y = 44;
     static constexpr int ROAD_LEFT_X = -5;
     static constexpr GridPoint PET_WITHOUT_HOUSE{1, 7};
