@@ -14,10 +14,12 @@
 
 namespace orvo {
 
+// The player's own guests and salesman come to the player's own farm only: while another farm is
+// shown they wait, and their time goes on.
 void MyGameRoutine::tick() {
     GameManager& game = SuperManager::gameManager();
     MapView* map = game.mapView();
-    if (!map) return;
+    if (!map || !map->showsOwnFarm()) return;
     const std::int32_t now = SuperManager::ticker().currentTime();
     Me& me = game.localPlayer();
     if (!bringNewGuest(me, *map)) bringReturningGuest(me, *map);

@@ -13,8 +13,9 @@ class ShopGuest;
 class ShopGuestLog;
 
 // Free play's once-a-second routine: brings at most one shop guest per beat, with a fresh order, and
-// lets the farm check whether the travelling salesman arrives. The game manager adds it to the tick
-// registry when free play begins and takes it off for tutorials and level-ups.
+// lets the farm check whether the travelling salesman arrives; on the player's own farm only. The
+// game manager adds it to the tick registry when free play begins and takes it off for tutorials
+// and level-ups.
 class MyGameRoutine : public ITickable {
 public:
     // Shop guests order one kind of good and pay twice its coin worth.

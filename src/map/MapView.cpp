@@ -38,6 +38,7 @@
 #include "map/MapViewHelper.h"
 #include "map/MoveMode.h"
 #include "map/OtherMapViewHelper.h"
+#include "map/dragContainer/DragContainer.h"
 #include "map/blockView/AnimalView.h"
 #include "map/blockView/CoopView.h"
 #include "map/blockView/FactoryView.h"
@@ -226,12 +227,23 @@ void MapView::clear(bool /*dispose*/) {
     std::vector<std::shared_ptr<BlockView>> views = viewStack_->getAllChildren();
     std::reverse(views.begin(), views.end());
     for (const auto& view : views) removeBlockView(view);
+    closeDragOverlays();
     player_ = nullptr;
+    shopGuestManager_->start(nullptr);
 }
 
 void MapView::pause() {
     setTouchable(false);
-    if (started()) hidePanels();
+    if (!started()) return;
+    hidePanels();
+    closeDragOverlays();
+}
+
+void MapView::closeDragOverlays() {
+    const auto children = this->children();
+    for (const auto& child : children) {
+        if (const auto overlay = std::dynamic_pointer_cast<DragContainer>(child)) overlay->close();
+    }
 }
 
 // Tiles survive clear(); the next farm takes them off so that none shows twice or on another farm.

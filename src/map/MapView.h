@@ -94,11 +94,13 @@ public:
     // objects, the sites, the re-attached records and the walkers; then the walkable row, the shop
     // guests and the train. The player must stay alive while it is shown (until clear()).
     void show(Player* player);
-    // Takes every view of the depth layers off through removeBlockView and forgets the player.
-    // The tile layer, the panels and the helpers stay; the argument has no effect.
+    // Takes every view of the depth layers off through removeBlockView, closes the drag overlays
+    // and forgets the player, also in the shop-guest queue: after it nothing of the scene reaches
+    // the farm it showed, so that farm's player may go. The tile layer, the panels and the helpers
+    // stay; the argument has no effect.
     void clear(bool dispose = true);
-    // Stops the map before another farm is loaded: the map takes no touches and its panels close
-    // until the next show.
+    // Stops the map before another farm is loaded: the map takes no touches and its panels and drag
+    // overlays close until the next show.
     void pause();
     // Shows every map preset whose record of the shown player is missing or available.
     void addMapPresets();
@@ -308,6 +310,8 @@ private:
     void onEmptyTap();
     // A tap on the object whose sowing or obstacle panel is open leaves everything as it is.
     bool keepsPanelOnRetap(const BlockView& blockView) const;
+    // Drag overlays lie over the farm they were opened on and act on it: they go with it.
+    void closeDragOverlays();
     // Whether holding the finger on the view lifts it: a placed object of the own farm while
     // useMovingBlockView is on, or a preset for the administrator in a developer run.
     bool liftsOnLongPress(const BlockView& blockView) const;
