@@ -1,16 +1,20 @@
 #include "GameSession.h"
 
+#include "data/block/Salesman.h"
 #include "data/meta/BlockSale.h"
 #include "log/Me.h"
 #include "log/object/ShopGuestLog.h"
 #include "map/BlockViewContainerStack.h"
 #include "map/MapView.h"
+#include "map/MapViewContainer.h"
+#include "map/blockView/SalesmanView.h"
 #include "map/blockView/ShopGuestView.h"
 #include "map/manager/MapFinder.h"
 #include "toolkit/ui/GridContainer.h"
 #include "ui/blockSale/BlockSaleSymbol.h"
 #include "ui/blockSale/BlockSaleWindow.h"
 #include "ui/gnb/GNBContainer.h"
+#include "ui/window/SalesmanWindow.h"
 
 namespace orvo::test {
 namespace {
@@ -37,6 +41,9 @@ protected:
     static bool arrivedAt(GameSession& game, const std::string& playerID) {
         GNBContainer* hud = game.game().gnbContainer();
         return shows(game, playerID) && hud && hud->visible();
+    }
+    static std::shared_ptr<SalesmanView> salesman(GameSession& game) {
+        return std::dynamic_pointer_cast<SalesmanView>(map(game).finder().getChildByBlock(*map(game).salesman()));
     }
     // Shop guests on the map whose records are the signed-in player's.
     static int ownGuestsOnTheMap(GameSession& game) {
@@ -105,6 +112,35 @@ TEST_F(VisitTest, OnAFriendsFarmTheBuildPlacesNothing) {
     EXPECT_EQ(map(game).movingPanel(), nullptr) << "no placement on the friend's farm";
     EXPECT_EQ(map(game).viewStack().getAllChildren().size(), friendsViews);
     EXPECT_TRUE(shop.visible()) << "the shop stays";
+}
+
+// The salesman who walked in is kept in the store at once, and after a visit he waits on the farm
+// again, where a tap asks him in.
+TEST_F(VisitTest, AWaitingSalesmanIsKeptAtOnceAndWaitsAgainAfterTheWayHome) {
+    GameSession& game = startInFreePlay();
+    GameManager& manager = game.game();
+    ASSERT_TRUE(game.runUntil([&] { return salesman(game) != nullptr; }, 5)) << "his first visit is due";
+    // He leaves as his window's reward sends him off, and is due again two seconds later.
+    manager.leaveSalesman();
+    ASSERT_TRUE(game.runUntil([&] { return salesman(game) == nullptr; }, 10));
+    manager.localPlayer().vungleAdLog().lastTime = SuperManager::ticker().currentTime() + 2;
+    ASSERT_TRUE(game.runUntil([&] { return salesman(game) != nullptr; }, 5));
+    EXPECT_EQ(SuperManager::localStoreManager().myLog()->at("vungleAdLog").at("e"), 1) << "his arrival is journalled at once";
+
+    storeFriend(FRIEND_ID, readFixture("game/production-farm.json"));
+    manager.loadAndGo(FRIEND_ID);
+    ASSERT_TRUE(game.runUntil([&] { return arrivedAt(game, FRIEND_ID); }, 20));
+    EXPECT_EQ(salesman(game), nullptr) << "he stays on the player's own farm";
+    manager.goHome();
+    ASSERT_TRUE(game.runUntil([&] { return arrivedAt(game, manager.localPlayer().objectId()) && game.inFreePlay(); }, 20));
+    ASSERT_TRUE(game.runUntil([&] { return salesman(game) != nullptr; }, 3)) << "he waits on the farm again";
+
+    const auto waiting = salesman(game);
+    game.runFor(1);
+    manager.mapViewContainer()->moveToCenter(waiting->x(), waiting->y());
+    game.runFor(0.1);
+    game.tap(*waiting->body());
+    EXPECT_TRUE(game.runUntil([&] { return game.isStarted<SalesmanWindow>(); }, 5)) << "a tap asks him in";
 }
 
 }  // namespace

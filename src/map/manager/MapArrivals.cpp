@@ -307,8 +307,9 @@ void MapArrivals::checkSalesman(int ct) {
     if (!me || !shown || shown->objectId() != me->objectId()) return;
     VungleAdLog& visit = me->vungleAdLog();
     if (visit.entering == 1) {
-        // On the farm by the saved game, but not on the map yet in this run.
-        if (!visit.entered) {
+        // On the farm by the saved game, but not on the map: not yet in this run, or the farm was
+        // built again since (a visit elsewhere and home again takes every view off).
+        if (!salesmanOnMap()) {
             visit.entered = true;
             addSalesman(mapView_.salesman());
         }
@@ -317,7 +318,13 @@ void MapArrivals::checkSalesman(int ct) {
     if (!visit.isEnterAva(ct)) return;
     visit.entering = 1;
     visit.entered = true;
+    // His arrival is kept at once, as his departure is: a restart finds him on the farm.
+    me->saveMyLog();
     enterSalesman(mapView_.salesman());
+}
+
+bool MapArrivals::salesmanOnMap() const {
+    return mapView_.finder().getChildByBlock(*mapView_.salesman()) != nullptr;
 }
 
 std::shared_ptr<SalesmanView> MapArrivals::makeSalesmanView(const std::shared_ptr<Salesman>& salesman) const {

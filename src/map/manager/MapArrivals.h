@@ -86,6 +86,7 @@ public:
 
 private:
     GridPoint npcRowBase() const;
+    bool salesmanOnMap() const;
     std::shared_ptr<SalesmanView> makeSalesmanView(const std::shared_ptr<Salesman>& salesman) const;
     std::vector<AStarNode*> route(GridPoint from, GridPoint to) const;
     // The nodes of the cells, skipping cells without one.
