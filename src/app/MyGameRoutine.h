@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
+#include <string>
 
 #include "app/ITickable.h"
 
@@ -33,6 +35,9 @@ private:
     // A guest who was served or sent away and whose time to come back has passed.
     void bringReturningGuest(Me& me, MapView& map);
     static void orderAndEnter(const std::shared_ptr<ShopGuestLog>& log, ShopGuest& shopGuest, Me& me, MapView& map);
+
+    // The records of guests the tables no longer know, each told in the log once.
+    std::set<std::string> unknownGuests_;
 };
 
 }  // namespace orvo
