@@ -385,6 +385,7 @@ std::shared_ptr<BlockView> MapView::makeAndAdd(const std::shared_ptr<IHasBlock>&
 void MapView::addBlockView(const std::shared_ptr<BlockView>& blockView, int gridX, int gridY, bool isOccupying,
                            bool useTick) {
     if (!blockView || !started()) return;
+    if (!fitsTheScene(*blockView, gridX, gridY)) return;
     releaseFootprint(*blockView);
     blockView->setGridX(gridX);
     blockView->setGridY(gridY);
@@ -413,6 +414,22 @@ void MapView::addBlockView(const std::shared_ptr<BlockView>& blockView, int grid
     }
     blockView->added();
     if (auto tickable = std::dynamic_pointer_cast<ITickable>(blockView)) SuperManager::ticker().add(tickable, useTick);
+}
+
+// Cells and sizes come from saved records and definition tables: a view anchored far beyond the
+// scene's reach (twice the grid's bounds, as far as the roads go) or larger than the whole grid is
+// a corrupt record or row, and is left off the map with a line in the log.
+bool MapView::fitsTheScene(const BlockView& blockView, int gridX, int gridY) const {
+    const auto within = [](std::int64_t value, std::int64_t low, std::int64_t high) { return value >= low && value <= high; };
+    const bool anchored = within(gridX, 2 * std::int64_t(minGridX()), 2 * std::int64_t(maxGridX())) &&
+                          within(gridY, 2 * std::int64_t(minGridY()), 2 * std::int64_t(maxGridY()));
+    const bool sized = within(blockView.w(), 0, std::int64_t(maxGridX()) - minGridX() + 1) &&
+                       within(blockView.h(), 0, std::int64_t(maxGridY()) - minGridY() + 1);
+    if (anchored && sized) return true;
+    platform::logWarning("map: the view of " + blockView.blockKey() + " (record " + blockView.hasBlockKey() + ") at (" +
+                         std::to_string(gridX) + ", " + std::to_string(gridY) + ") with " + std::to_string(blockView.w()) +
+                         " x " + std::to_string(blockView.h()) + " cells lies outside the farm; it is not placed");
+    return false;
 }
 
 void MapView::removeBlockView(const std::shared_ptr<BlockView>& blockView) {

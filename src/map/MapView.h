@@ -308,6 +308,8 @@ private:
     void onLongPress();
     // A tap that meant no view: the HUD's detail bar goes and, with useEmptyTouch, the panels.
     void onEmptyTap();
+    // False, with a line in the log, for a view anchored far off the farm or larger than its grid.
+    bool fitsTheScene(const BlockView& blockView, int gridX, int gridY) const;
     // A tap on the object whose sowing or obstacle panel is open leaves everything as it is.
     bool keepsPanelOnRetap(const BlockView& blockView) const;
     // Drag overlays lie over the farm they were opened on and act on it: they go with it.
