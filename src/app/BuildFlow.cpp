@@ -31,8 +31,8 @@ BuildFlow::ViewPtr BuildFlow::build(const SalePtr& blockSale, const OptionPtr& c
     if (!block || !currentOption) return nullptr;
     MapView& scene = map();
     // The player builds on the own farm only; a visited farm's map is not the player's to change.
-    if (!scene.showsOwnFarm()) {
-        platform::logWarning("build: another player's farm is shown; " + block->key() + " is not placed");
+    if (scene.player() != &game_.localPlayer()) {
+        platform::logWarning("build: the player's own farm is not shown; " + block->key() + " is not placed");
         return nullptr;
     }
     scene.setVisible(true);

@@ -16,13 +16,13 @@
 namespace orvo {
 
 // The player's own guests and salesman come to the player's own farm only: while another farm is
-// shown they wait, and their time goes on.
+// shown, or none while one loads, they wait, and their time goes on.
 void MyGameRoutine::tick() {
     GameManager& game = SuperManager::gameManager();
     MapView* map = game.mapView();
-    if (!map || !map->showsOwnFarm()) return;
-    const std::int32_t now = SuperManager::ticker().currentTime();
     Me& me = game.localPlayer();
+    if (!map || map->player() != &me) return;
+    const std::int32_t now = SuperManager::ticker().currentTime();
     if (!bringNewGuest(me, *map)) bringReturningGuest(me, *map);
     map->checkSalesman(now);
 }

@@ -79,6 +79,9 @@ TEST_F(VisitTest, AVisitFromAVisitedFarmLetsGoOfItBeforeItGoesAndOwnGuestsStayHo
     manager.loadAndGo(OTHER_FRIEND_ID);
     EXPECT_EQ(map(game).player(), nullptr) << "the map shows nothing while the next farm loads";
     EXPECT_TRUE(map(game).viewStack().getAllChildren().empty());
+    // A heartbeat before the farm has come (an answer slower than a second).
+    SuperManager::ticker().tick();
+    EXPECT_EQ(ownGuestsOnTheMap(game), 0);
     game.runFor(2);
     ASSERT_TRUE(game.runUntil([&] { return arrivedAt(game, OTHER_FRIEND_ID); }, 20));
     game.runFor(2);
