@@ -16,6 +16,7 @@
 #include "map/MapView.h"
 #include "map/MapViewContainer.h"
 #include "map/blockView/AnimatableArmatureBodyBlockView.h"
+#include "platform/core/Log.h"
 #include "map/manager/BlockManager.h"
 #include "data/DataQty.h"
 #include "ui/gnb/GNBContainer.h"
@@ -29,6 +30,11 @@ BuildFlow::ViewPtr BuildFlow::build(const SalePtr& blockSale, const OptionPtr& c
     const auto block = blockSale ? blockSale->block() : nullptr;
     if (!block || !currentOption) return nullptr;
     MapView& scene = map();
+    // The player builds on the own farm only; a visited farm's map is not the player's to change.
+    if (scene.player() != &game_.localPlayer()) {
+        platform::logWarning("build: the player's own farm is not shown; " + block->key() + " is not placed");
+        return nullptr;
+    }
     scene.setVisible(true);
     scene.setChildrenTouchable(false);
     const platform::Point centre = scene.getGlobalCenterToViewHolder();

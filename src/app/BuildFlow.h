@@ -39,7 +39,7 @@ public:
 
     // Puts a preview of the offer's block on the given cell, else on the cell under the screen's
     // centre, in move mode, and brings the camera to it. The preview, for what points at it (the
-    // tutorial); none when the block has no view.
+    // tutorial); none when the block has no view or the player's own farm is not shown.
     ViewPtr build(const SalePtr& blockSale, const OptionPtr& currentOption, std::optional<GridPoint> toGridPoint = {});
     // What the moving panel's buttons run for the preview; the panel passes the cell just below it.
     void confirm(const ViewPtr& preview, const SalePtr& blockSale, const OptionPtr& option, const platform::Point& below);

@@ -517,10 +517,13 @@ void GameManager::leaveSalesman() {
     mapView_->leaveSalesman();
 }
 
-// A failed load takes the busy overlay away, says so and brings the player home.
+// A failed load takes the busy overlay away, says so and brings the player home. The map lets go of
+// the farm it shows before a farm visited before goes: its views hold that player's records, its
+// walkers and heartbeat read that player.
 void GameManager::loadAndGo(const std::string& playerID) {
     if (playerID.empty()) return;
     mapView_->pause();
+    mapView_->clear();
     visited_ = std::make_unique<Player>(playerID);
     Player* visited = visited_.get();
     player_ = visited;

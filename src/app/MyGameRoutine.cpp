@@ -11,15 +11,18 @@
 #include "manager/OrderManager.h"
 #include "map/MapView.h"
 #include "map/manager/ShopGuestManager.h"
+#include "platform/core/Log.h"
 
 namespace orvo {
 
+// The player's own guests and salesman come to the player's own farm only: while another farm is
+// shown, or none while one loads, they wait, and their time goes on.
 void MyGameRoutine::tick() {
     GameManager& game = SuperManager::gameManager();
     MapView* map = game.mapView();
-    if (!map) return;
-    const std::int32_t now = SuperManager::ticker().currentTime();
     Me& me = game.localPlayer();
+    if (!map || map->player() != &me) return;
+    const std::int32_t now = SuperManager::ticker().currentTime();
     if (!bringNewGuest(me, *map)) bringReturningGuest(me, *map);
     map->checkSalesman(now);
 }
@@ -38,11 +41,18 @@ bool MyGameRoutine::bringNewGuest(Me& me, MapView& map) {
     return false;
 }
 
+// A record whose guest the tables no longer know is passed over (told once), so it never keeps the
+// others waiting.
 void MyGameRoutine::bringReturningGuest(Me& me, MapView& map) {
-    const auto waiting = me.findNotEnteredShopGuestLogs();
-    if (waiting.empty()) return;
-    const auto& log = waiting.front();
-    if (const auto shopGuest = log->shopGuest()) orderAndEnter(log, *shopGuest, me, map);
+    for (const auto& log : me.findNotEnteredShopGuestLogs()) {
+        if (const auto shopGuest = log->shopGuest()) {
+            orderAndEnter(log, *shopGuest, me, map);
+            return;
+        }
+        if (unknownGuests_.insert(log->key()).second) {
+            platform::logWarning("shop guest " + log->key() + " is not in the tables; the guest stays away");
+        }
+    }
 }
 
 // The record joins the logger with its new order before the guest walks in, so the journal holds the

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
+#include <string>
 
 #include "app/ITickable.h"
 
@@ -13,8 +15,9 @@ class ShopGuest;
 class ShopGuestLog;
 
 // Free play's once-a-second routine: brings at most one shop guest per beat, with a fresh order, and
-// lets the farm check whether the travelling salesman arrives. The game manager adds it to the tick
-// registry when free play begins and takes it off for tutorials and level-ups.
+// lets the farm check whether the travelling salesman arrives; on the player's own farm only. The
+// game manager adds it to the tick registry when free play begins and takes it off for tutorials
+// and level-ups.
 class MyGameRoutine : public ITickable {
 public:
     // Shop guests order one kind of good and pay twice its coin worth.
@@ -32,6 +35,9 @@ private:
     // A guest who was served or sent away and whose time to come back has passed.
     void bringReturningGuest(Me& me, MapView& map);
     static void orderAndEnter(const std::shared_ptr<ShopGuestLog>& log, ShopGuest& shopGuest, Me& me, MapView& map);
+
+    // The records of guests the tables no longer know, each told in the log once.
+    std::set<std::string> unknownGuests_;
 };
 
 }  // namespace orvo

@@ -1,8 +1,23 @@
 #include "map/BlockViewContainerStack.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "map/blockView/BlockView.h"
 
 namespace orvo {
+namespace {
+
+// A fractional cell coordinate cut toward zero, held to the int range (a point far off the map
+// must not overflow the conversion).
+int cellOf(double coordinate) {
+    if (std::isnan(coordinate)) return 0;
+    return int(std::clamp(std::trunc(coordinate), double(std::numeric_limits<int>::min()),
+                          double(std::numeric_limits<int>::max())));
+}
+
+}  // namespace
 
 BlockViewContainerStack::BlockViewContainerStack(int minGridZ, int maxGridZ, const platform::Matrix& gridToViewMatrix,
                                                  const platform::Matrix& viewToGridMatrix)
@@ -17,7 +32,7 @@ BlockViewContainerStack::BlockViewContainerStack(int minGridZ, int maxGridZ, con
     }
 }
 
-platform::Sprite* BlockViewContainerStack::layer(int gridZ) const {
+platform::Sprite* BlockViewContainerStack::layer(std::int64_t gridZ) const {
     if (gridZ < minGridZ_ || gridZ >= maxGridZ_) return nullptr;
     return layers_[std::size_t(gridZ - minGridZ_)].get();
 }
@@ -27,29 +42,29 @@ platform::Sprite* BlockViewContainerStack::layerOf(const BlockView& view) const 
     return parent && parent->parent() == this ? parent : nullptr;
 }
 
-void BlockViewContainerStack::putIntoLayer(const std::shared_ptr<BlockView>& blockView, int gridZ) {
+void BlockViewContainerStack::putIntoLayer(const std::shared_ptr<BlockView>& blockView, std::int64_t gridZ) {
     if (platform::Sprite* target = layer(gridZ)) target->addChild(blockView);
 }
 
 void BlockViewContainerStack::add(const std::shared_ptr<BlockView>& blockView, int gridX, int gridY) {
     const platform::Point point = gridToViewMatrix_.transformPoint(gridX, gridY);
     blockView->setPosition(point.x, point.y);
-    putIntoLayer(blockView, gridX + gridY + int(blockView->size() * 0.5));
+    putIntoLayer(blockView, std::int64_t(gridX) + gridY + int(blockView->size() * 0.5));
 }
 
 void BlockViewContainerStack::addBlockViewGrid(const std::shared_ptr<BlockView>& blockView, int gridX, int gridY) {
     const platform::Point point = gridToViewMatrix_.transformPoint(gridX, gridY);
     blockView->setPosition(point.x, point.y);
-    putIntoLayer(blockView, gridX + gridY);
+    putIntoLayer(blockView, std::int64_t(gridX) + gridY);
     blockView->setGridX(gridX);
     blockView->setGridY(gridY);
 }
 
 void BlockViewContainerStack::moveInStack(const std::shared_ptr<BlockView>& blockView, double viewX, double viewY) {
     const platform::Point grid = viewToGridMatrix_.transformPoint(viewX, viewY);
-    putIntoLayer(blockView, int(grid.x + grid.y));
-    blockView->setGridX(int(grid.x));
-    blockView->setGridY(int(grid.y));
+    putIntoLayer(blockView, cellOf(grid.x + grid.y));
+    blockView->setGridX(cellOf(grid.x));
+    blockView->setGridY(cellOf(grid.y));
 }
 
 void BlockViewContainerStack::forEachView(const std::function<void(BlockView&)>& visit) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -29,7 +30,7 @@ public:
     int minGridZ() const { return minGridZ_; }
     int maxGridZ() const { return maxGridZ_; }
     // The layer of diagonal z; none outside the range.
-    platform::Sprite* layer(int gridZ) const;
+    platform::Sprite* layer(std::int64_t gridZ) const;
     // The layer holding the view; none when it is in no layer of this stack.
     platform::Sprite* layerOf(const BlockView& view) const;
 
@@ -57,7 +58,9 @@ public:
 
 private:
     // Puts the view on top of layer z; outside the range nothing happens (a view stays where it was).
-    void putIntoLayer(const std::shared_ptr<BlockView>& blockView, int gridZ);
+    // Depths are summed in 64 bits, so a cell from outside far off the map finds no layer instead of
+    // wrapping round into one.
+    void putIntoLayer(const std::shared_ptr<BlockView>& blockView, std::int64_t gridZ);
 
     int minGridZ_;
     int maxGridZ_;

@@ -1,5 +1,7 @@
 #include "map/MapGrid.h"
 
+#include <algorithm>
+
 namespace orvo {
 namespace {
 
@@ -32,6 +34,7 @@ MapGrid::MapGrid(const MapData& mapData)
       buildable_(cellCount(mapData), true) {
     removeNodesOffTheFarm();
     setAreaBuildable(HOME_YARD.x, HOME_YARD.y, HOME_YARD.width, HOME_YARD.height, false);
+    forbidCellsWithoutDepthLayer();
 }
 
 // The railway's cells stay out of the tree except where the main road crosses it; the tables keep
@@ -45,6 +48,24 @@ void MapGrid::removeNodesOffTheFarm() {
     });
 }
 
+// The scene draws a view in the layer of its cell's diagonal, and the last diagonal (the far corner)
+// has none: a block put down there would not be drawn nor reached again, record and all.
+void MapGrid::forbidCellsWithoutDepthLayer() {
+    forEachCell(withinGrid(minX(), minY(), std::int64_t(maxX()) - minX() + 1, std::int64_t(maxY()) - minY() + 1),
+                [this](int x, int y) {
+                    if (x + y >= mapData_.maxGridZ()) buildable_[cellIndex(x, y)] = false;
+                });
+}
+
+GridRect MapGrid::withinGrid(std::int64_t x, std::int64_t y, std::int64_t w, std::int64_t h) const {
+    const std::int64_t left = std::max<std::int64_t>(x, minX());
+    const std::int64_t top = std::max<std::int64_t>(y, minY());
+    const std::int64_t right = std::min<std::int64_t>(x + w, std::int64_t(maxX()) + 1);
+    const std::int64_t bottom = std::min<std::int64_t>(y + h, std::int64_t(maxY()) + 1);
+    if (w <= 0 || h <= 0 || left >= right || top >= bottom) return {};
+    return {int(left), int(top), int(right - left), int(bottom - top)};
+}
+
 bool MapGrid::inGrid(int gridX, int gridY) const {
     return gridX >= minX() && gridX <= maxX() && gridY >= minY() && gridY <= maxY();
 }
@@ -55,20 +76,15 @@ std::size_t MapGrid::cellIndex(int gridX, int gridY) const {
 }
 
 void MapGrid::setAreaBuildable(int gridX, int gridY, int w, int h, bool buildable) {
-    forEachCell(GridRect{gridX, gridY, w, h}, [&](int x, int y) {
-        if (inGrid(x, y)) buildable_[cellIndex(x, y)] = buildable;
-    });
+    forEachCell(withinGrid(gridX, gridY, w, h), [&](int x, int y) { buildable_[cellIndex(x, y)] = buildable; });
 }
 
 void MapGrid::setAreaOccupant(int gridX, int gridY, int w, int h, const std::shared_ptr<BlockView>& occupant) {
-    forEachCell(GridRect{gridX, gridY, w, h}, [&](int x, int y) {
-        if (inGrid(x, y)) occupants_[cellIndex(x, y)] = occupant;
-    });
+    forEachCell(withinGrid(gridX, gridY, w, h), [&](int x, int y) { occupants_[cellIndex(x, y)] = occupant; });
 }
 
 void MapGrid::clearAreaOccupant(const GridRect& area, const BlockView* occupant) {
-    forEachCell(area, [&](int x, int y) {
-        if (!inGrid(x, y)) return;
+    forEachCell(withinGrid(area.x, area.y, area.width, area.height), [&](int x, int y) {
         std::weak_ptr<BlockView>& cell = occupants_[cellIndex(x, y)];
         const auto current = cell.lock();
         if (!current || current.get() == occupant) cell.reset();
@@ -81,19 +97,26 @@ void MapGrid::setAreaWalkable(int gridX, int gridY, int w, int h, bool walkable)
 }
 
 void MapGrid::setInnerNodesWalkable(int gridX, int gridY, int w, int h, bool walkable) {
-    forEachCell(GridRect{gridX + 1, gridY + 1, w - 1, h - 1}, [&](int x, int y) {
-        if (AStarNode* node = getAStarNode(x, y)) node->setWalkable(walkable);
-    });
+    forEachCell(withinGrid(std::int64_t(gridX) + 1, std::int64_t(gridY) + 1, std::int64_t(w) - 1, std::int64_t(h) - 1),
+                [&](int x, int y) {
+                    if (AStarNode* node = getAStarNode(x, y)) node->setWalkable(walkable);
+                });
 }
 
+// The pairs across the long side: the object's column and the next (w = 1) or its row and the next
+// (h = 1), both inside the grid, or there is no pair.
 void MapGrid::setThinSideLinked(int gridX, int gridY, int w, int h, bool linked) {
     if (w == 1) {
-        for (int y = gridY + 1; y < gridY + h; ++y) {
-            setPairLinked(getAStarNode(gridX, y), AStarNode::RIGHT, getAStarNode(gridX + 1, y), AStarNode::LEFT, linked);
+        const GridRect pairs = withinGrid(gridX, std::int64_t(gridY) + 1, 2, std::int64_t(h) - 1);
+        if (pairs.width != 2) return;
+        for (int y = pairs.y; y < pairs.bottom(); ++y) {
+            setPairLinked(getAStarNode(pairs.x, y), AStarNode::RIGHT, getAStarNode(pairs.x + 1, y), AStarNode::LEFT, linked);
         }
     } else if (h == 1) {
-        for (int x = gridX + 1; x < gridX + w; ++x) {
-            setPairLinked(getAStarNode(x, gridY), AStarNode::BOTTOM, getAStarNode(x, gridY + 1), AStarNode::TOP, linked);
+        const GridRect pairs = withinGrid(std::int64_t(gridX) + 1, gridY, std::int64_t(w) - 1, 2);
+        if (pairs.height != 2) return;
+        for (int x = pairs.x; x < pairs.right(); ++x) {
+            setPairLinked(getAStarNode(x, pairs.y), AStarNode::BOTTOM, getAStarNode(x, pairs.y + 1), AStarNode::TOP, linked);
         }
     }
 }
@@ -116,7 +139,7 @@ bool MapGrid::isOccupied(int gridX, int gridY) const {
 
 std::vector<std::shared_ptr<BlockView>> MapGrid::getOccupantsIn(int gridX, int gridY, int w, int h) const {
     std::vector<std::shared_ptr<BlockView>> occupants;
-    forEachCell(GridRect{gridX, gridY, w, h}, [&](int x, int y) {
+    forEachCell(withinGrid(gridX, gridY, w, h), [&](int x, int y) {
         if (auto occupant = getOccupant(x, y)) occupants.push_back(std::move(occupant));
     });
     return occupants;
@@ -126,7 +149,10 @@ bool MapGrid::isBuildable(int gridX, int gridY) const {
     return inGrid(gridX, gridY) && buildable_[cellIndex(gridX, gridY)] && !isOccupied(gridX, gridY);
 }
 
+// An area reaching out of the grid has a cell that is not buildable; an empty one has none.
 bool MapGrid::isBuildableArea(int gridX, int gridY, int w, int h) const {
+    if (w <= 0 || h <= 0) return true;
+    if (withinGrid(gridX, gridY, w, h) != GridRect{gridX, gridY, w, h}) return false;
     for (int y = gridY; y < gridY + h; ++y) {
         for (int x = gridX; x < gridX + w; ++x) {
             if (!isBuildable(x, y)) return false;

@@ -64,7 +64,8 @@ public:
     // The occupants of the rectangle, row by row from the top, each row from the left; a view that
     // covers several of its cells is listed once for each.
     std::vector<std::shared_ptr<BlockView>> getOccupantsIn(int gridX, int gridY, int w, int h) const;
-    // Inside the grid, marked buildable and free of occupants.
+    // Inside the grid, marked buildable and free of occupants. The far corner, whose diagonal has
+    // no depth layer in the scene, is never buildable.
     bool isBuildable(int gridX, int gridY) const;
     bool isBuildableArea(int gridX, int gridY, int w, int h) const;
 
@@ -86,6 +87,10 @@ public:
 
 private:
     bool inGrid(int gridX, int gridY) const;
+    // The part of the rectangle inside the grid, reckoned without overflow: an area given by a
+    // record or a definition from outside never walks cells beyond the grid. Empty when none.
+    GridRect withinGrid(std::int64_t x, std::int64_t y, std::int64_t w, std::int64_t h) const;
+    void forbidCellsWithoutDepthLayer();
     // Cells are stored row by row.
     std::size_t cellIndex(int gridX, int gridY) const;
     void removeNodesOffTheFarm();

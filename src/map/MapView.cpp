@@ -38,6 +38,7 @@
 #include "map/MapViewHelper.h"
 #include "map/MoveMode.h"
 #include "map/OtherMapViewHelper.h"
+#include "map/dragContainer/DragContainer.h"
 #include "map/blockView/AnimalView.h"
 #include "map/blockView/CoopView.h"
 #include "map/blockView/FactoryView.h"
@@ -68,7 +69,9 @@
 #include "ui/panel/BuildProgressPanel.h"
 #include "ui/panel/FloatingTextPanel.h"
 #include "ui/panel/MovingPanel.h"
+#include "ui/panel/ObstaclePanel.h"
 #include "ui/panel/SkipBuildPanel.h"
+#include "ui/panel/SowPanel.h"
 
 namespace orvo {
 namespace {
@@ -224,12 +227,23 @@ void MapView::clear(bool /*dispose*/) {
     std::vector<std::shared_ptr<BlockView>> views = viewStack_->getAllChildren();
     std::reverse(views.begin(), views.end());
     for (const auto& view : views) removeBlockView(view);
+    closeDragOverlays();
     player_ = nullptr;
+    shopGuestManager_->start(nullptr);
 }
 
 void MapView::pause() {
     setTouchable(false);
-    if (started()) hidePanels();
+    if (!started()) return;
+    hidePanels();
+    closeDragOverlays();
+}
+
+void MapView::closeDragOverlays() {
+    const auto children = this->children();
+    for (const auto& child : children) {
+        if (const auto overlay = std::dynamic_pointer_cast<DragContainer>(child)) overlay->close();
+    }
 }
 
 // Tiles survive clear(); the next farm takes them off so that none shows twice or on another farm.
@@ -371,6 +385,7 @@ std::shared_ptr<BlockView> MapView::makeAndAdd(const std::shared_ptr<IHasBlock>&
 void MapView::addBlockView(const std::shared_ptr<BlockView>& blockView, int gridX, int gridY, bool isOccupying,
                            bool useTick) {
     if (!blockView || !started()) return;
+    if (!fitsTheScene(*blockView, gridX, gridY)) return;
     releaseFootprint(*blockView);
     blockView->setGridX(gridX);
     blockView->setGridY(gridY);
@@ -399,6 +414,22 @@ void MapView::addBlockView(const std::shared_ptr<BlockView>& blockView, int grid
     }
     blockView->added();
     if (auto tickable = std::dynamic_pointer_cast<ITickable>(blockView)) SuperManager::ticker().add(tickable, useTick);
+}
+
+// Cells and sizes come from saved records and definition tables: a view anchored far beyond the
+// scene's reach (twice the grid's bounds, as far as the roads go) or larger than the whole grid is
+// a corrupt record or row, and is left off the map with a line in the log.
+bool MapView::fitsTheScene(const BlockView& blockView, int gridX, int gridY) const {
+    const auto within = [](std::int64_t value, std::int64_t low, std::int64_t high) { return value >= low && value <= high; };
+    const bool anchored = within(gridX, 2 * std::int64_t(minGridX()), 2 * std::int64_t(maxGridX())) &&
+                          within(gridY, 2 * std::int64_t(minGridY()), 2 * std::int64_t(maxGridY()));
+    const bool sized = within(blockView.w(), 0, std::int64_t(maxGridX()) - minGridX() + 1) &&
+                       within(blockView.h(), 0, std::int64_t(maxGridY()) - minGridY() + 1);
+    if (anchored && sized) return true;
+    platform::logWarning("map: the view of " + blockView.blockKey() + " (record " + blockView.hasBlockKey() + ") at (" +
+                         std::to_string(gridX) + ", " + std::to_string(gridY) + ") with " + std::to_string(blockView.w()) +
+                         " x " + std::to_string(blockView.h()) + " cells lies outside the farm; it is not placed");
+    return false;
 }
 
 void MapView::removeBlockView(const std::shared_ptr<BlockView>& blockView) {
@@ -683,8 +714,10 @@ void MapView::onTouchEnded(platform::TouchEvent& event) {
         event.stopImmediatePropagation();
         const auto endedOn = getTouchedBlockView(touchManager_->touchTarget());
         if (endedOn == began) {
-            hidePanels();
-            if (useSelectBlockView) mapViewHelper().selectView(began);
+            if (!keepsPanelOnRetap(*began)) {
+                hidePanels();
+                if (useSelectBlockView) mapViewHelper().selectView(began);
+            }
         } else if (!moved) {
             onEmptyTap();
         }
@@ -693,6 +726,20 @@ void MapView::onTouchEnded(platform::TouchEvent& event) {
     }
     dispatchEventWith(TOUCH_ENDED, true);
     touchBeganBlockView_.reset();
+}
+
+// The sowing pop-over of an empty field and the panel of an obstacle stay as they are when their
+// object is tapped again: nothing happens.
+bool MapView::keepsPanelOnRetap(const BlockView& blockView) const {
+    for (const auto& child : panelContainer_->children()) {
+        if (const auto sowing = std::dynamic_pointer_cast<SowPanel>(child); sowing && sowing->blockView().get() == &blockView) {
+            return true;
+        }
+        if (const auto obstacle = std::dynamic_pointer_cast<ObstaclePanel>(child); obstacle && obstacle->isFor(&blockView)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void MapView::onEmptyTap() {

@@ -74,6 +74,8 @@ public:
     static constexpr int WALKABLE_ROW_Y = -1;
     static constexpr int WALKABLE_ROW_FIRST_X = -10;
     static constexpr int WALKABLE_ROW_LAST_X = 4;
+    // A pet's outing, as its detail bar starts it.
+    static constexpr int PET_OUTING_DURATION = 5;
 
     explicit MapView(bool verbose = false);
     ~MapView() override;
@@ -92,11 +94,13 @@ public:
     // objects, the sites, the re-attached records and the walkers; then the walkable row, the shop
     // guests and the train. The player must stay alive while it is shown (until clear()).
     void show(Player* player);
-    // Takes every view of the depth layers off through removeBlockView and forgets the player.
-    // The tile layer, the panels and the helpers stay; the argument has no effect.
+    // Takes every view of the depth layers off through removeBlockView, closes the drag overlays
+    // and forgets the player, also in the shop-guest queue: after it nothing of the scene reaches
+    // the farm it showed, so that farm's player may go. The tile layer, the panels and the helpers
+    // stay; the argument has no effect.
     void clear(bool dispose = true);
-    // Stops the map before another farm is loaded: the map takes no touches and its panels close
-    // until the next show.
+    // Stops the map before another farm is loaded: the map takes no touches and its panels and drag
+    // overlays close until the next show.
     void pause();
     // Shows every map preset whose record of the shown player is missing or available.
     void addMapPresets();
@@ -235,9 +239,11 @@ public:
     // The truck shows and drives up the main road to its garage's row.
     void finishTruck(const std::shared_ptr<GarageLog>& garageLog);
     // The pet's outing to (10, 10) and back, its record started now for the duration and journalled.
-    void startPet(const std::shared_ptr<PetView>& petView, int duration = 5);
-    // The pet back from its outing earns the signed-in player 10 coins and 10 experience and rests
-    // for 600 s; reward and record are journalled together.
+    // Nothing for a pet already out.
+    void startPet(const std::shared_ptr<PetView>& petView, int duration = PET_OUTING_DURATION);
+    // The pet home from its outing earns the signed-in player 10 coins and 10 experience and rests
+    // for 600 s; reward and record are journalled together. Once per outing: nothing for a pet that
+    // is still out, already rewarded, resting or only fed.
     void finishPet(const std::shared_ptr<PetView>& petView);
     // On the own farm: the salesman appears (saved as on the farm) or walks in when his time came.
     void checkSalesman(int ct);
@@ -302,6 +308,12 @@ private:
     void onLongPress();
     // A tap that meant no view: the HUD's detail bar goes and, with useEmptyTouch, the panels.
     void onEmptyTap();
+    // False, with a line in the log, for a view anchored far off the farm or larger than its grid.
+    bool fitsTheScene(const BlockView& blockView, int gridX, int gridY) const;
+    // A tap on the object whose sowing or obstacle panel is open leaves everything as it is.
+    bool keepsPanelOnRetap(const BlockView& blockView) const;
+    // Drag overlays lie over the farm they were opened on and act on it: they go with it.
+    void closeDragOverlays();
     // Whether holding the finger on the view lifts it: a placed object of the own farm while
     // useMovingBlockView is on, or a preset for the administrator in a developer run.
     bool liftsOnLongPress(const BlockView& blockView) const;

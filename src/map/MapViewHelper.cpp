@@ -37,6 +37,7 @@
 #include "map/blockView/ShopGuestView.h"
 #include "map/blockView/StationView.h"
 #include "map/blockView/TruckView.h"
+#include "map/manager/MapArrivals.h"
 #include "map/manager/ShopGuestManager.h"
 #include "toolkit/IGameFrame.h"
 #include "toolkit/IGnbContainer.h"
@@ -171,7 +172,7 @@ bool MapViewHelper::applyKindRule(const std::shared_ptr<BlockView>& view, Me& me
     if (std::dynamic_pointer_cast<House>(view->block())) {
         openHouseWindow(view);
     } else if (auto pet = std::dynamic_pointer_cast<PetView>(view)) {
-        selectPet(pet);
+        selectPet(pet, me);
     } else if (auto petHouse = std::dynamic_pointer_cast<PetHouseView>(view)) {
         selectPetHouse(petHouse, me);
     } else if (auto station = std::dynamic_pointer_cast<StationView>(view)) {
@@ -211,20 +212,29 @@ void MapViewHelper::openHouseWindow(const std::shared_ptr<BlockView>& view) {
     }
 }
 
-// A pet out on an outing comes home; a pet at home shows its bar; a pet that has only come to its
-// house is asked to stay.
-void MapViewHelper::selectPet(const std::shared_ptr<PetView>& view) {
-    const auto& petLog = view->petLog();
-    if (!petLog) {
-        if (auto house = view->petHouseView()) windows().openPetSelectWindow(house, view);
+// A pet home from its outing is rewarded; a pet at home shows its bar; a pet that has only come to
+// its house is asked to stay. A pet on its way does nothing.
+void MapViewHelper::selectPet(const std::shared_ptr<PetView>& view, Me& me) {
+    if (!view->petLog()) {
+        askToAdopt(view, me);
         return;
     }
-    if (petLog->startTime() < now() && petLog->duration() > 0) {
+    if (view->commander()->isWalking()) return;
+    if (MapArrivals::isOutingOver(*view, now())) {
         mapView_.finishPet(view);
         return;
     }
     closeUp(*view);
     showDetailBar(PetViewDetailPanel::make(view));
+}
+
+// Only the pet its house called, once it has arrived, and only while the house has no pet: a pet
+// sent away or a second question would give the house a second pet.
+void MapViewHelper::askToAdopt(const std::shared_ptr<PetView>& view, Me& me) {
+    const auto house = view->petHouseView();
+    if (!house || house->petView() != view || view->commander()->isWalking()) return;
+    if (me.petLogger().find(house->hasBlockKey())) return;
+    windows().openPetSelectWindow(house, view);
 }
 
 // A house without a pet calls one (unless one is on its way); a pet at home can be fed; a pet that
@@ -300,7 +310,10 @@ void MapViewHelper::selectGarage(const std::shared_ptr<BlockView>& view, Me& me)
     }
 }
 
-// The delivery's reward, without a silo test; the truck stands by its garage again, facing away.
+// The delivery's reward, without a silo test; the truck stands by its garage again, mirrored as a
+// ready truck stands when the farm is built: on the cell two to the garage's right, in that cell's
+// layer, so the garage no longer covers it, and turned by its facing, so its next drive is not
+// mirrored.
 void MapViewHelper::collectDelivery(const std::shared_ptr<BlockView>& tapped, const std::shared_ptr<GarageView>& garageView,
                                     const std::shared_ptr<GarageLog>& garageLog, Me& me) {
     const BlockView& from = garageView ? *garageView : *tapped;
@@ -311,9 +324,8 @@ void MapViewHelper::collectDelivery(const std::shared_ptr<BlockView>& tapped, co
     mapView_.showItemsOut(gains, from.x(), from.y());
     auto truck = std::dynamic_pointer_cast<TruckView>(garageLog->truckView());
     if (!truck) return;
-    truck->setPosition(from.x() + 100, from.y() + 50);
-    truck->walkFront();
-    truck->setScaleX(-1);
+    if (garageView) mapView_.addBlockView(truck, garageView->gridX() + MapArrivals::TRUCK_BESIDE_GARAGE, garageView->gridY(), true);
+    truck->walkFront(-1);
 }
 
 // One job per tap; without a finished job, or without room in the silo, the factory's screen opens.

@@ -47,7 +47,8 @@ private:
     // The rule of the view's kind; true when the tap goes on to the close-up and the detail bar.
     bool applyKindRule(const std::shared_ptr<BlockView>& view, Me& me);
     void openHouseWindow(const std::shared_ptr<BlockView>& view);
-    void selectPet(const std::shared_ptr<PetView>& view);
+    void selectPet(const std::shared_ptr<PetView>& view, Me& me);
+    void askToAdopt(const std::shared_ptr<PetView>& view, Me& me);
     void selectPetHouse(const std::shared_ptr<PetHouseView>& view, Me& me);
     void selectStation(const std::shared_ptr<StationView>& view, Me& me);
     void selectCoop(const std::shared_ptr<CoopView>& view);

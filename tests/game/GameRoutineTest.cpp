@@ -3,6 +3,7 @@
 #include "data/block/ShopGuest.h"
 #include "log/Me.h"
 #include "log/object/ShopGuestLog.h"
+#include "tests/support/WarningLog.h"
 
 namespace orvo::test {
 namespace {
@@ -93,6 +94,32 @@ TEST(GameRoutineBudget, IsHalfTheBudgetPlusAShareOfTheOtherHalf) {
         shopGuest.setBudget(c.budget);
         EXPECT_EQ(MyGameRoutine::budgetOf(shopGuest, c.draw), c.expected) << c.budget << " at " << c.draw;
     }
+}
+
+// Returning guests whose definitions the tables no longer hold are passed over, each named in the
+// log, and the guest who can come comes.
+TEST_F(GameRoutineTest, AReturningGuestTheTablesNoLongerKnowKeepsNoOtherAway) {
+    GameSession& game = startInFreePlay();
+    Me& me = game.game().localPlayer();
+    game.step(1000);
+    markAllEntered(me);
+    ASSERT_TRUE(beat(game).empty());
+    const std::int32_t now = SuperManager::ticker().currentTime();
+    std::vector<std::string> unknown;
+    for (int id = 90; id < 98; ++id) {
+        unknown.push_back("34_" + std::to_string(id));
+        me.shopGuestLogger().add(ShopGuestLog::create(unknown.back(), {{"s", now - 10}, {"d", 0}}));
+    }
+    const auto known = guest(me, "34_1");
+    known->setStartTime(now - 1);
+    known->setEntered(false);
+    WarningLog log;
+
+    std::vector<std::string> came;
+    for (int beats = 0; beats < 3 && came.empty(); ++beats) came = beat(game);
+    EXPECT_EQ(came, std::vector<std::string>{"34_1"}) << "the guest who can come comes";
+    EXPECT_TRUE(beat(game).empty()) << "and nobody else";
+    for (const auto& key : unknown) EXPECT_TRUE(log.contains(key)) << key << " is named in the log";
 }
 
 }  // namespace

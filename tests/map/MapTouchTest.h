@@ -36,9 +36,12 @@ protected:
         putUnderCamera();
         frame.gnb = &hud;
         frame.root->addChild(hud.body);
-        me.reset(touchFarm());
+        me.reset(farm());
         map->show(&me);
     }
+
+    // The saved game the fixture shows; a fixture of another farm gives its own.
+    virtual nlohmann::json farm() const { return touchFarm(); }
 
     // A new scene under a new camera showing the farm again: what the scene takes from the frame
     // when it starts (the developer run's shorter long press) is taken anew.
@@ -63,7 +66,8 @@ protected:
     }
 
     // The farm again with the journal writing into a local store of this test, fresh each time.
-    void journalIntoStore(const nlohmann::json& farm = touchFarm()) {
+    void journalIntoStore() { journalIntoStore(farm()); }
+    void journalIntoStore(const nlohmann::json& farm) {
         stopJournal();
         storeDir = std::filesystem::temp_directory_path() / ("farm-map-touch-" + std::to_string(::getpid()));
         std::filesystem::remove_all(storeDir);

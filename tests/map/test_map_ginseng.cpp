@@ -164,5 +164,47 @@ TEST_F(GinsengDrag, ATapOnAnotherReadyFieldReusesTheOpenOverlay) {
     EXPECT_EQ(overlay->numChildren(), 1) << "one seed";
 }
 
+// The overlay belongs to the farm it was opened on: paused for a visit or cleared for the next farm,
+// the map takes it away, and a drag where the seed was spends no seed of the player's and leaves the
+// player's own ginseng records (the visited farm's fields bear the same keys) as they were.
+TEST_F(GinsengDrag, TheOverlayGoesWithItsFarm) {
+    struct Case {
+        const char* name;
+        std::function<void()> leave;
+    };
+    const Case cases[] = {
+        {"paused for a visit", [this] { map->pause(); }},
+        {"cleared for the next farm", [this] { map->clear(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        map->clear();
+        map->show(&me);
+        overlay = GinsengContainer::open(*map, std::static_pointer_cast<GinsengFieldView>(viewOf("m_22")));
+        const platform::Point seed = seedOnScreen();
+        const nlohmann::json ownRecords = me.ginsengLogger().toJSON();
+        const std::int64_t seeds = me.findQty(SEED);
+
+        c.leave();
+        EXPECT_EQ(overlay->parent(), nullptr) << "the overlay is gone";
+        nlohmann::json farm = touchFarm();
+        farm["ginsengLog"] = nlohmann::json::object();
+        Player visited("p2");
+        visited.reset(farm);
+        map->clear();
+        map->show(&visited);
+        map->setTouchable(true);
+        const auto theirField = viewOf("m_25");
+        ASSERT_NE(theirField, nullptr);
+        press(seed);
+        moveTo({seed.x + 10, seed.y});
+        moveTo(middleOf(*theirField));
+        release(middleOf(*theirField));
+        EXPECT_EQ(sowings, 0);
+        EXPECT_EQ(me.findQty(SEED), seeds) << "no seed of the player's is spent";
+        EXPECT_EQ(me.ginsengLogger().toJSON(), ownRecords) << "the player's own records stay";
+    }
+}
+
 }  // namespace
 }  // namespace orvo::test

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <tuple>
 #include <utility>
@@ -70,6 +71,48 @@ TEST_F(MapGridTest, BuildableCells) {
     EXPECT_TRUE(grid.isBuildableArea(8, 6, 3, 3));
     EXPECT_FALSE(grid.isBuildableArea(6, 4, 3, 3)) << "one cell in the home yard";
     EXPECT_FALSE(grid.isBuildableArea(46, 46, 4, 1)) << "runs off the grid";
+}
+
+// The scene draws nothing on the last diagonal: its one cell, the far corner, takes no building,
+// its neighbours do.
+TEST_F(MapGridTest, TheFarCornerWithoutADepthLayerIsNotBuildable) {
+    EXPECT_FALSE(grid.isBuildable(48, 48));
+    EXPECT_FALSE(grid.isBuildableArea(47, 47, 2, 2));
+    EXPECT_TRUE(grid.isBuildable(48, 47));
+    EXPECT_TRUE(grid.isBuildable(47, 48));
+    EXPECT_TRUE(grid.isBuildableArea(46, 46, 2, 2));
+}
+
+// Areas from records and definitions reaching far beyond the grid, up to the int range: each
+// operation touches the grid's own cells only, without overflowing its bounds.
+TEST_F(MapGridTest, AreasReachingFarBeyondTheGridTouchOnlyItsCells) {
+    constexpr int HUGE = std::numeric_limits<int>::max();
+    const auto view = standInView();
+    grid.setAreaOccupant(10, 10, HUGE, 5, view);
+    EXPECT_EQ(grid.getOccupant(10, 10), view);
+    EXPECT_EQ(grid.getOccupant(48, 14), view);
+    EXPECT_EQ(grid.getOccupant(48, 15), nullptr);
+    EXPECT_EQ(grid.getOccupantsIn(40, 12, HUGE, HUGE).size(), 9u * 3u);
+    EXPECT_TRUE(grid.getOccupantsIn(HUGE - 1, 10, 10, 10).empty());
+    grid.clearAreaOccupant(GridRect{HUGE, HUGE, HUGE, HUGE}, view.get());
+    EXPECT_EQ(grid.getOccupant(20, 12), view) << "an area off the grid frees nothing on it";
+    grid.clearAreaOccupant(GridRect{0, 0, HUGE, HUGE}, view.get());
+    EXPECT_EQ(grid.getOccupant(20, 12), nullptr);
+
+    grid.setAreaBuildable(-HUGE, 30, HUGE, 2, false);
+    EXPECT_FALSE(grid.isBuildable(-10, 30));
+    EXPECT_TRUE(grid.isBuildable(0, 30)) << "the area ends before column 0";
+    EXPECT_FALSE(grid.isBuildableArea(40, 40, HUGE, HUGE));
+    EXPECT_FALSE(grid.isBuildableArea(HUGE, HUGE, HUGE, HUGE));
+
+    grid.setAreaWalkable(20, 20, HUGE, HUGE, false);
+    EXPECT_FALSE(grid.getAStarNode(21, 21)->walkable());
+    EXPECT_TRUE(grid.getAStarNode(20, 21)->walkable()) << "the back column stays free";
+    grid.setAreaWalkable(10, 5, 1, HUGE, false);
+    EXPECT_FALSE(linked({10, 6}, AStarNode::RIGHT, {11, 6}));
+    EXPECT_FALSE(linked({10, 48}, AStarNode::RIGHT, {11, 48}));
+    grid.setAreaWalkable(HUGE, HUGE, 1, HUGE, false);
+    EXPECT_TRUE(linked({-10, 0}, AStarNode::RIGHT, {-9, 0})) << "an area off the grid cuts nothing";
 }
 
 TEST_F(MapGridTest, MarkingFromATreeReachesOnlyTheGridsCellsOfItsWalkableNodes) {

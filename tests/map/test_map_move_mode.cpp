@@ -268,7 +268,8 @@ TEST_F(MapMoveMode, OkIsEnabledOnlyOverABuildableFootprint) {
     const Case cases[] = {
         {"free grass", {20, 3}, true},         {"on the station", {3, 17}, false},
         {"on the main road", {-4, 20}, false}, {"in the home yard", {2, 3}, false},
-        {"off the grid", {60, 60}, false},     {"back home", {8, 17}, true},
+        {"off the grid", {60, 60}, false},     {"on the far corner, which no layer draws", {48, 48}, false},
+        {"back home", {8, 17}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

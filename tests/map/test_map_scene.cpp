@@ -21,6 +21,7 @@
 #include "map/blockView/TileView.h"
 #include "map/manager/MapFinder.h"
 #include "net/LocalStoreManager.h"
+#include "tests/support/WarningLog.h"
 #include "toolkit/display/MultiTouchContainer.h"
 #include "ui/panel/BuildProgressPanel.h"
 #include "ui/panel/MovingPanel.h"
@@ -335,6 +336,46 @@ TEST_F(MapScene, ALockedAreaRemovedLeavesItsLandBuildable) {
     map->addBlockView(view, 20, 20);
     map->removeBlockView(view);
     EXPECT_TRUE(map->mapGrid().isBuildableArea(20, 20, 8, 8));
+}
+
+// Saved records and definition rows come from outside: a facing beyond 1 or -1 turns the body without
+// stretching it; a record far off the farm and a definition larger than the whole grid are left off
+// the map with a line in the log, their records kept.
+TEST_F(MapScene, RecordsAndDefinitionsOutOfBoundsAreReadByTheirSignOrLeftOffTheMap) {
+    const auto deco = std::dynamic_pointer_cast<Deco>(DataManager::current().getDataByKey("7_2"));
+    ASSERT_NE(deco, nullptr);
+    nlohmann::json saved = readSavedGame("starting-farm.json");
+    saved["mapLog"]["m_70"] = {{"b", "7_1"}, {"x", 20}, {"y", 20}, {"a", 1}, {"d", 2}};
+    saved["mapLog"]["m_71"] = {{"b", "7_1"}, {"x", 22}, {"y", 20}, {"a", 1}, {"d", -3}};
+    saved["mapLog"]["m_72"] = {{"b", "7_1"}, {"x", 2147483647}, {"y", 2147483647}, {"a", 1}, {"d", 1}};
+    saved["mapLog"]["m_73"] = {{"b", "7_2"}, {"x", 20}, {"y", 25}, {"a", 1}, {"d", 1}};
+    const int w = deco->w();
+    const int h = deco->h();
+    deco->setW(3000);
+    deco->setH(3000);
+    WarningLog log;
+    me.reset(saved);
+    map->show(&me);
+    deco->setW(w);
+    deco->setH(h);
+
+    for (const auto& [key, facing] : {std::pair{"m_70", 1}, std::pair{"m_71", -1}}) {
+        SCOPED_TRACE(key);
+        const auto view = map->finder().getChildByHasBlockKey(key);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->dirX(), facing);
+        ASSERT_NE(view->body(), nullptr);
+        EXPECT_DOUBLE_EQ(view->body()->scaleX(), facing * view->body()->scaleY()) << "turned, not stretched";
+        EXPECT_TRUE(log.contains(key));
+    }
+    for (const char* key : {"m_72", "m_73"}) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(map->finder().getChildByHasBlockKey(key), nullptr);
+        EXPECT_NE(me.mapLogger().find(key), nullptr) << "the record is kept";
+        EXPECT_TRUE(log.contains(key));
+    }
+    EXPECT_FALSE(map->mapGrid().isOccupied(40, 40)) << "the oversized block claims no cell";
+    EXPECT_TRUE(walkable(40, 40));
 }
 
 }  // namespace

@@ -444,7 +444,8 @@ TEST_F(Taps, ADeliveryBackCollectsThroughTheTruckWithoutASiloTest) {
     }
     EXPECT_EQ(truck->x(), garage->x() + 100);
     EXPECT_EQ(truck->y(), garage->y() + 50);
-    EXPECT_EQ(truck->scaleX(), -1);
+    EXPECT_EQ(truck->scaleX(), 1) << "mirrored by its facing, not by the view's scale";
+    EXPECT_EQ(truck->dirX(), -1);
     EXPECT_FALSE(takeAskedWindow());
 }
 
@@ -526,6 +527,9 @@ TEST_F(Taps, APetComesHomeFromAnOutingShowsItsBarAtHomeOrIsAskedToStay) {
     tap(pet);
     EXPECT_FALSE(takeAskedWindow()) << "a pet of no house";
     pet->setPetHouseView(house);
+    tap(pet);
+    EXPECT_FALSE(takeAskedWindow()) << "a pet its house did not call";
+    house->setPetView(pet);
     tap(pet);
     const auto asked = std::dynamic_pointer_cast<PetSelectWindow>(takeAskedWindow());
     ASSERT_TRUE(asked);

@@ -1,4 +1,6 @@
 // The view factory and the views' bodies, the depth layers and the finder, the locked-area cover.
+#include <limits>
+
 #include "MapSceneTest.h"
 #include "data/LockedArea.h"
 #include "data/block/Deco.h"
@@ -190,6 +192,9 @@ TEST_F(DepthLayers, LayersFollowTheDiagonalAndTheFinderSearchesFrontToBack) {
     EXPECT_EQ(edge->parent(), nullptr) << "diagonal 96 has no layer";
     EXPECT_EQ(edge->x(), 0);
     EXPECT_EQ(edge->y(), 2400);
+    const auto faraway = make(1);
+    stack.add(faraway, std::numeric_limits<int>::max(), std::numeric_limits<int>::max());
+    EXPECT_EQ(faraway->parent(), nullptr) << "a cell far off the map finds no layer, its depth does not wrap round";
     const auto first = make(1);
     stack.add(first, -10, -20);
     EXPECT_EQ(first->parent(), stack.layer(-30));

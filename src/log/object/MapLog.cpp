@@ -9,6 +9,7 @@
 #include "log/KeyLogger.h"
 #include "log/LogJson.h"
 #include "log/object/RecordJson.h"
+#include "platform/core/Log.h"
 
 namespace orvo {
 namespace {
@@ -36,8 +37,13 @@ std::shared_ptr<MapLog> MapLog::makeNew(std::string key, const std::string& bloc
 
 std::shared_ptr<MapLog> MapLog::create(const std::string& key, const nlohmann::json& value) {
     const int dirX = RecordJson::readInt(value, "d");
+    // The view's body is scaled by its facing: anything but 1 or -1 would stretch it.
+    if (dirX != 0 && dirX != 1 && dirX != -1) {
+        platform::logWarning("map record " + key + " faces " + std::to_string(dirX) + "; it is read as " +
+                             (dirX < 0 ? "-1" : "1"));
+    }
     return std::make_shared<MapLog>(key, LogJson::readText(value, "b"), RecordJson::readInt(value, "x"), RecordJson::readInt(value, "y"),
-                                    RecordJson::readInt(value, "a"), dirX == 0 ? 1 : dirX);
+                                    RecordJson::readInt(value, "a"), dirX < 0 ? -1 : 1);
 }
 
 std::string MapLog::nextKey(const KeyLogger& mapLogger) {

@@ -19,7 +19,8 @@ public:
 
     static std::shared_ptr<MapLog> makeNew(std::string key, const std::string& blockKey, int gridX, int gridY,
                                            int ava = 1);
-    // A facing of 0 (and so a missing one) reads as 1: older saves never wrote it.
+    // A facing of 0 (and so a missing one) reads as 1: older saves never wrote it. Any other facing
+    // reads by its sign, with a line in the log.
     static std::shared_ptr<MapLog> create(const std::string& key, const nlohmann::json& value);
     // "m_" and one more than the largest number after the first "_" of the logger's keys; a key
     // without a whole number there counts as 0.

@@ -114,14 +114,19 @@ void GinsengContainer::onTouchEnded() {
 // The seed taken and the started record reach the journal in the same step.
 void GinsengContainer::sow(GinsengFieldView& field) {
     Me* me = signedIn();
+    MapView* map = mapView();
+    // Another farm's fields are not the player's to sow, nor its records the player's to keep.
+    if (!map || !map->showsOwnFarm()) {
+        platform::logWarning("ginseng: the overlay lies over a farm that is not the player's; nothing is sown");
+        return;
+    }
     const IDataQtyPtr& seed = cost();
     if (!me || !me->hasCost(seed->key(), seed->qty())) {
         SuperManager::windowManager().openAlert(NO_SEED_MESSAGE);
         return;
     }
     me->costItem(seed->key(), seed->qty());
-    MapView* map = mapView();
-    if (map) map->showItemIn(seed, field.x(), field.y());
+    map->showItemIn(seed, field.x(), field.y());
     auto record = field.ginsengLog();
     if (!record) {
         record = GinsengLog::make(field.hasBlockKey(), 0, GROWTH_SECONDS, 1);
@@ -130,10 +135,8 @@ void GinsengContainer::sow(GinsengFieldView& field) {
     record->startNow(GROWTH_SECONDS);
     me->ginsengLogger().add(record);
     field.tick();
-    if (map) {
-        MapEventType sown(MapEventType::FIELDVIEW_SOW, std::static_pointer_cast<GinsengContainer>(shared_from_this()));
-        map->dispatchEvent(sown);
-    }
+    MapEventType sown(MapEventType::FIELDVIEW_SOW, std::static_pointer_cast<GinsengContainer>(shared_from_this()));
+    map->dispatchEvent(sown);
     if (symbol_) symbol_->refresh();
 }
 

@@ -17,7 +17,8 @@ class MapView;
 // field the seed is dragged over is sown and grows for an hour. Each field sown takes one seed,
 // checked field by field: with none left the player is told "심을 곡식이 없습니다." and that
 // field stays unsown. A drag that passed over a sowable field closes the overlay when released;
-// any other release puts the seed back where it was.
+// any other release puts the seed back where it was. The overlay belongs to the farm it was opened
+// on: the scene closes it when it clears or pauses, and it sows only on the player's own farm.
 //
 // The overlay lies over the map's depth layers, in their coordinates, so field bounds and the
 // symbol's position compare directly.

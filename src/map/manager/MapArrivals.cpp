@@ -65,7 +65,7 @@ void MapArrivals::addTruckViews() {
         garageLog->setTruckView(truckView);
         garageLog->setGarageView(garage);
         const bool home = garageLog->isReady() || garageLog->isComplete();
-        const GridPoint cell = home ? GridPoint{garage->gridX() + 2, garage->gridY()} : TRUCK_AWAY;
+        const GridPoint cell = home ? GridPoint{garage->gridX() + TRUCK_BESIDE_GARAGE, garage->gridY()} : TRUCK_AWAY;
         mapView_.addBlockView(truckView, cell.x, cell.y, true);
         if (!home) {
             truckView->setVisible(false);
@@ -226,6 +226,10 @@ void MapArrivals::finishTruck(const std::shared_ptr<GarageLog>& garageLog) {
 // is home, so that it survives a restart.
 void MapArrivals::startPet(const std::shared_ptr<PetView>& petView, int duration) {
     if (!petView || !onMap(*petView)) return;
+    if (petView->commander()->isWalking()) {
+        platform::logInfo("pet " + petView->hasBlockKey() + " is out already; no second outing starts");
+        return;
+    }
     petView->setTimeScale(PET_TIME_SCALE);
     if (const auto& petLog = petView->petLog()) {
         petLog->setStartTime(now());
@@ -234,8 +238,9 @@ void MapArrivals::startPet(const std::shared_ptr<PetView>& petView, int duration
     }
     auto way = mapView_.mapGrid().findWalkableRouteFrom(petView->gridX(), petView->gridY());
     petView->dispatchEventWith(PetView::START);
+    // A pet without a way out is home at once, and its outing is owed as any other.
     if (way.empty()) {
-        petView->dispatchEventWith(PetView::RETURN_HOUSE);
+        onPetHome(petView);
         return;
     }
     std::vector<AStarNode*> back(way.rbegin(), way.rend());
@@ -254,10 +259,16 @@ void MapArrivals::walkPetBack(const std::shared_ptr<PetView>& petView, std::vect
 void MapArrivals::onPetHome(const std::shared_ptr<PetView>& petView) {
     petView->setTimeScale(1);
     if (const auto& petLog = petView->petLog()) {
-        petLog->setDuration(1);
+        petLog->setDuration(PET_HOME_DURATION);
         journalPetLog(petLog);
     }
     petView->dispatchEventWith(PetView::RETURN_HOUSE);
+}
+
+bool MapArrivals::isOutingOver(PetView& petView, std::int64_t now) {
+    const auto& petLog = petView.petLog();
+    if (!petLog || petView.commander()->isWalking() || petLog->startTime() >= now) return false;
+    return petLog->duration() == PET_HOME_DURATION || petLog->duration() == MapView::PET_OUTING_DURATION;
 }
 
 // The pet's outing earns the signed-in player what it shows: the coins and experience are credited
@@ -265,6 +276,10 @@ void MapArrivals::onPetHome(const std::shared_ptr<PetView>& petView) {
 void MapArrivals::finishPet(const std::shared_ptr<PetView>& petView) {
     if (!petView || !petView->petLog()) return;
     const auto& petLog = petView->petLog();
+    if (!isOutingOver(*petView, now())) {
+        platform::logInfo("pet " + petLog->key() + " has no finished outing to reward");
+        return;
+    }
     Me* me = signedInPlayer();
     if (!me || me->petLogger().find(petLog->key()) != petLog) {
         platform::logWarning("pet " + petLog->key() + " is not the signed-in player's; its outing earns nothing");
@@ -292,8 +307,9 @@ void MapArrivals::checkSalesman(int ct) {
     if (!me || !shown || shown->objectId() != me->objectId()) return;
     VungleAdLog& visit = me->vungleAdLog();
     if (visit.entering == 1) {
-        // On the farm by the saved game, but not on the map yet in this run.
-        if (!visit.entered) {
+        // On the farm by the saved game, but not on the map: not yet in this run, or the farm was
+        // built again since (a visit elsewhere and home again takes every view off).
+        if (!salesmanOnMap()) {
             visit.entered = true;
             addSalesman(mapView_.salesman());
         }
@@ -302,7 +318,13 @@ void MapArrivals::checkSalesman(int ct) {
     if (!visit.isEnterAva(ct)) return;
     visit.entering = 1;
     visit.entered = true;
+    // His arrival is kept at once, as his departure is: a restart finds him on the farm.
+    me->saveMyLog();
     enterSalesman(mapView_.salesman());
+}
+
+bool MapArrivals::salesmanOnMap() const {
+    return mapView_.finder().getChildByBlock(*mapView_.salesman()) != nullptr;
 }
 
 std::shared_ptr<SalesmanView> MapArrivals::makeSalesmanView(const std::shared_ptr<Salesman>& salesman) const {

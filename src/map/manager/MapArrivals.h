@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -30,6 +31,8 @@ class MapArrivals {
 public:
     // The cells on and beside the main road, from its rectangle (x -5 to -3, y 6 to 53).
     static constexpr GridPoint TRUCK_AWAY{-5, 53};
+    // A truck at home stands this many cells to the right of its garage, in the garage's row.
+    static constexpr int TRUCK_BESIDE_GARAGE = 2;
     static constexpr int TRUCK_TURN_Y = 44;
     static constexpr int ROAD_LEFT_X = -5;
     static constexpr GridPoint PET_WITHOUT_HOUSE{1, 7};
@@ -47,6 +50,8 @@ public:
     static constexpr int PET_REWARD_XP = 10;
     static constexpr int PET_REST_SECONDS = 600;
     static constexpr int PET_REST_DURATION = 10;
+    // A pet home from its outing waits for its reward with this duration.
+    static constexpr int PET_HOME_DURATION = 1;
     // The train grows into view and shrinks away in this time.
     static constexpr double TRAIN_SECONDS = 4;
     static constexpr double TRAIN_FAR_SCALE = 0.2;
@@ -69,6 +74,11 @@ public:
     void finishTruck(const std::shared_ptr<GarageLog>& garageLog);
     void startPet(const std::shared_ptr<PetView>& petView, int duration);
     void finishPet(const std::shared_ptr<PetView>& petView);
+    // The pet's outing is over and not yet rewarded: the pet stands still and its record, begun
+    // before now, holds the outing's duration (the pet was home again when a restart or a rebuilt
+    // farm ended its walk) or the return's. A resting pet's record holds the rest's duration, a fed
+    // one's the feeding's, an adopted one's none, and none of them is owed a reward.
+    static bool isOutingOver(PetView& petView, std::int64_t now);
     void checkSalesman(int ct);
     void addSalesman(const std::shared_ptr<Salesman>& salesman);
     void enterSalesman(const std::shared_ptr<Salesman>& salesman);
@@ -76,6 +86,7 @@ public:
 
 private:
     GridPoint npcRowBase() const;
+    bool salesmanOnMap() const;
     std::shared_ptr<SalesmanView> makeSalesmanView(const std::shared_ptr<Salesman>& salesman) const;
     std::vector<AStarNode*> route(GridPoint from, GridPoint to) const;
     // The nodes of the cells, skipping cells without one.

@@ -74,6 +74,9 @@ void SowPanel::addBack() {
     back_->setPivot(BACK_PIVOT_X, BACK_PIVOT_Y);
     back_->setScale(BACK_START_SCALE);
     back_->setAlpha(0);
+    // A picture behind the seeds, not a touch target: a tap on it reaches what lies beneath, the
+    // field itself among them, as the player sees it.
+    back_->setTouchable(false);
     addChildAt(back_, 0);
 }
 

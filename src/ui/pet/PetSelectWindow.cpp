@@ -94,7 +94,11 @@ void PetSelectWindow::onYes() {
     const auto walking = petView();
     const auto pet = walking ? walking->pet() : nullptr;
     Me* me = SuperManager::me();
-    if (house && pet && me) {
+    if (house && me && me->petLogger().find(house->hasBlockKey())) {
+        platform::logWarning("pet house " + house->hasBlockKey() + " has its pet already; no second one is kept");
+    } else if (house && walking && house->petView() != walking) {
+        platform::logWarning("pet house " + house->hasBlockKey() + " did not call this pet; it is not kept");
+    } else if (house && pet && me) {
         auto petLog = std::make_shared<PetLog>(house->hasBlockKey(), SuperManager::ticker().currentTime(), 0,
                                                pet->key(), pet->name());
         walking->setPetLog(petLog);

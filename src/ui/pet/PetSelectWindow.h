@@ -13,9 +13,9 @@ class PetView;
 
 // Asks whether to keep the pet that has just walked up to a pet house: the pet dancing, its name
 // and "이 동물을 기르겠습니까?". "yes" gives the walking pet its saved record (the house's key, its
-// kind and its default name); "no" leaves the house without a pet, and since the farm is built from
-// the records the refused pet is gone after the next start. Built after the show, as the tutorial
-// waits for it.
+// kind and its default name), unless the house has a pet already or called another: one pet per
+// house; "no" leaves the house without a pet, and since the farm is built from the records the
+// refused pet is gone after the next start. Built after the show, as the tutorial waits for it.
 class PetSelectWindow : public Window {
 public:
     static constexpr const char* QUESTION_TEXT = "이 동물을 기르겠습니까?";
