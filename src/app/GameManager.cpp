@@ -67,7 +67,7 @@ GameManager::~GameManager() {
     if (restoreHost_) SuperManager::installLogManager(nullptr);
     stopListeningToKeys();
     if (presetAdmin_) {
-        KeyboardManager::current().setRemoteSave(nullptr);
+        SuperManager::keyboardManager().setRemoteSave(nullptr);
         AdminManager::install(nullptr);
     }
 }
@@ -563,14 +563,14 @@ void GameManager::installDeveloperTools() {
     config.developer = true;
     AdminManager::install(std::make_unique<AdminManager>(netManager().sharedHttp(), std::move(config)));
     presetAdmin_ = std::make_shared<MapPresetAdmin>();
-    KeyboardManager::current().setRemoteSave(lifetime_.guard([this] { saveRemote({}, {}); }));
+    SuperManager::keyboardManager().setRemoteSave(lifetime_.guard([this] { saveRemote({}, {}); }));
     platform::Stage* stage = main_->stage();
     if (!stage) return;
     keyStage_ = stage->shared_from_this();
     keyUpListener_ = stage->addEventListener(
         platform::KeyboardEvent::kKeyUp, lifetime_.guard([](platform::Event& event) {
             if (auto* key = dynamic_cast<platform::KeyboardEvent*>(&event))
-                KeyboardManager::current().applykeyUp(KeyboardManager::gameKeyCode(key->keyCode()));
+                SuperManager::keyboardManager().applykeyUp(KeyboardManager::gameKeyCode(key->keyCode()));
         }));
 }
 
