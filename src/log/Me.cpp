@@ -155,8 +155,8 @@ void Me::detachJournal() {
     journalListeners_.clear();
 }
 
-void Me::journalAdd(const std::string& section, const std::string& key, const nlohmann::json& value) {
-    if (saveLocalStore_) localStore().addLog(section, key, value);
+void Me::journalAdd(const std::string& section, const std::string& key, nlohmann::json value) {
+    if (saveLocalStore_) localStore().addLog(section, key, std::move(value));
 }
 
 void Me::journalRemove(const std::string& section, const std::string& key) {

@@ -194,7 +194,7 @@ private:
     void attachJournal(const nlohmann::json& saved);
     void detachJournal();
     void listenForJournal(platform::EventDispatcher& source, const char* type, platform::EventListener listener);
-    void journalAdd(const std::string& section, const std::string& key, const nlohmann::json& value);
+    void journalAdd(const std::string& section, const std::string& key, nlohmann::json value);
     void journalRemove(const std::string& section, const std::string& key);
 
     std::unique_ptr<DataLogger> itemLogger_;

@@ -48,7 +48,7 @@ void LocalStoreManager::setMyID(const std::string& id) {
     }
 }
 
-void LocalStoreManager::addLog(const std::string& section, const std::string& key, const nlohmann::json& value) {
+void LocalStoreManager::addLog(const std::string& section, const std::string& key, nlohmann::json value) {
     if (savingGameStopped_) return;
     if (!image_ || !image_->is_object()) {
         platform::logWarning("journal write to \"" + section + "\" without a stored game; left to the next save");
@@ -56,7 +56,7 @@ void LocalStoreManager::addLog(const std::string& section, const std::string& ke
     }
     imageChanged_ = true;
     if (key.empty()) {
-        (*image_)[section] = value;
+        (*image_)[section] = std::move(value);
         return;
     }
     auto& entries = (*image_)[section];
@@ -65,7 +65,7 @@ void LocalStoreManager::addLog(const std::string& section, const std::string& ke
         platform::logWarning("stored game lacks section \"" + section + "\"; it is started afresh");
         entries = nlohmann::json::object();
     }
-    entries[key] = value;
+    entries[key] = std::move(value);
 }
 
 void LocalStoreManager::removeLog(const std::string& section, const std::string& key) {

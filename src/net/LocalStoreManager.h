@@ -50,7 +50,7 @@ public:
     void setMyID(const std::string& id);
 
     // Journal write: key "" replaces the whole section; any other key replaces the section's entry.
-    void addLog(const std::string& section, const std::string& key, const nlohmann::json& value);
+    void addLog(const std::string& section, const std::string& key, nlohmann::json value);
     // Deletes the entry when section and entry are present.
     void removeLog(const std::string& section, const std::string& key);
     // Stores the whole saved game under the current player id and makes it the image.
