@@ -175,6 +175,22 @@ void BM_UpdaetAllQuestLogs(benchmark::State& state) {
 }
 BENCHMARK(BM_UpdaetAllQuestLogs)->Unit(benchmark::kMicrosecond);
 
+// The same after a harvest that moves a goal of every quest, so that all thirty records change and
+// are journalled again: the harvest's own counting and journalling included. Under 0.3 ms.
+void BM_UpdaetAllQuestLogsAfterAHarvest(benchmark::State& state) {
+    ProgressBench bench(30, 0);
+    orvo::SuperManager::questManager().addNewQuests();
+    const auto column = bench.showColumn();
+    const orvo::DataQtyList harvest{orvo::DataQty::make("70_1", 1)};
+    for (auto _ : state) {
+        bench.me().gatherItems(harvest);
+        orvo::SuperManager::questManager().updaetAllQuestLogs();
+    }
+    state.counters["quests"] = double(bench.me().questLogger().size());
+    state.counters["journalled"] = double(bench.journalledQuests());
+}
+BENCHMARK(BM_UpdaetAllQuestLogsAfterAHarvest)->Unit(benchmark::kMicrosecond);
+
 // The achievement badges over 200 open groups. Under 0.2 ms.
 void BM_UpdateBadgeCount(benchmark::State& state) {
     ProgressBench bench(0, 200);

@@ -67,7 +67,7 @@ GameManager::~GameManager() {
     if (restoreHost_) SuperManager::installLogManager(nullptr);
     stopListeningToKeys();
     if (presetAdmin_) {
-        KeyboardManager::current().setRemoteSave(nullptr);
+        SuperManager::keyboardManager().setRemoteSave(nullptr);
         AdminManager::install(nullptr);
     }
 }
@@ -140,8 +140,9 @@ void GameManager::createLayers() {
 void GameManager::listenOnRoot() {
     Main& root = *main_;
     root.addEventListener(READY_TO_LEVEL_UP, lifetime_.guard([this](platform::Event&) { readyToLevelUp_ = true; }));
+    // The volume the player chose last, also in this run's settings window.
     root.addEventListener(Orvo::ACTIVATE, lifetime_.guard([this](platform::Event&) {
-        SuperManager::soundManager().fadeBGM(setting_.bgmVolume);
+        SuperManager::soundManager().fadeBGM(setting().bgmVolume);
     }));
     root.addEventListener(DragSymbolPanel::TOUCH_BEGAN, lifetime_.guard([this](platform::Event& e) { onTouchBegan(e); }));
     for (const char* touchEnd : {DragSymbolPanel::TOUCH_ENDED, MapView::TOUCH_ENDED})
@@ -175,18 +176,20 @@ void GameManager::onBeat() {
 void GameManager::readSetting() {
     LocalStoreManager& store = localStore();
     const AppSettings& settings = SuperManager::appSettings();
-    if (store.has(LocalStoreManager::SETTING_KEY)) {
-        setting_ = GameSetting::create(store.data(LocalStoreManager::SETTING_KEY));
-        SuperManager::soundManager().setBgmVolume(setting_.bgmVolume);
-        SuperManager::soundManager().setEffectVolume(setting_.effectVolume);
-    } else {
-        const std::string device = platform::AppRuntime::current().language();
-        setting_ = GameSetting::makeDefault(settings.language.empty() ? device : settings.language);
-        store.data(LocalStoreManager::SETTING_KEY, setting_.toJSON());
+    const bool stored = store.has(LocalStoreManager::SETTING_KEY);
+    const std::string firstStartLanguage =
+        settings.language.empty() ? platform::AppRuntime::current().language() : settings.language;
+    const GameSetting& setting = store.gameSetting(firstStartLanguage);
+    if (stored) {
+        SuperManager::soundManager().setBgmVolume(setting.bgmVolume);
+        SuperManager::soundManager().setEffectVolume(setting.effectVolume);
     }
-    if (!settings.language.empty()) setting_.lang = settings.language;
-    platform::logInfo("setting " + setting_.toJSON().dump());
+    // A language asked for on the command line holds for this run only; the stored one stays.
+    language_ = settings.language.empty() ? setting.lang : settings.language;
+    platform::logInfo("setting " + setting.toJSON().dump() + ", language " + language_);
 }
+
+const GameSetting& GameManager::setting() const { return SuperManager::localStoreManager().gameSetting(); }
 
 void GameManager::createMe() {
     const nlohmann::json id = localStore().data(LocalStoreManager::ID_KEY);
@@ -566,14 +569,14 @@ void GameManager::installDeveloperTools() {
     config.developer = true;
     AdminManager::install(std::make_unique<AdminManager>(netManager().sharedHttp(), std::move(config)));
     presetAdmin_ = std::make_shared<MapPresetAdmin>();
-    KeyboardManager::current().setRemoteSave(lifetime_.guard([this] { saveRemote({}, {}); }));
+    SuperManager::keyboardManager().setRemoteSave(lifetime_.guard([this] { saveRemote({}, {}); }));
     platform::Stage* stage = main_->stage();
     if (!stage) return;
     keyStage_ = stage->shared_from_this();
     keyUpListener_ = stage->addEventListener(
         platform::KeyboardEvent::kKeyUp, lifetime_.guard([](platform::Event& event) {
             if (auto* key = dynamic_cast<platform::KeyboardEvent*>(&event))
-                KeyboardManager::current().applykeyUp(KeyboardManager::gameKeyCode(key->keyCode()));
+                SuperManager::keyboardManager().applykeyUp(KeyboardManager::gameKeyCode(key->keyCode()));
         }));
 }
 

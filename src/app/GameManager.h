@@ -174,7 +174,8 @@ public:
     // ---- IStartupHost ----
 
     Me& localPlayer() override { return *me_; }
-    std::string language() const override { return setting_.lang; }
+    // The setting's language, unless the run was started in another one (--lang).
+    std::string language() const override { return language_; }
     std::string gameServer() const override;
     WindowManager& windowManager() override;
     LocalStoreManager& localStore() override;
@@ -185,7 +186,8 @@ public:
     // ---- State ----
 
     const std::shared_ptr<MyGameRoutine>& gameRoutine() const { return gameRoutine_; }
-    const GameSetting& setting() const { return setting_; }
+    // The run's one game setting, which the settings window changes too (the local store holds it).
+    const GameSetting& setting() const;
     bool useSave() const { return useSave_; }
     void setUseSave(bool on) { useSave_ = on; }
     bool useLevelUp() const { return useLevelUp_; }
@@ -234,7 +236,7 @@ private:
     // The farm of another player while it is shown.
     std::unique_ptr<Player> visited_;
     std::shared_ptr<MyGameRoutine> gameRoutine_;
-    GameSetting setting_;
+    std::string language_;
     std::unique_ptr<platform::Timer> heartbeat_;
     std::unique_ptr<HttpTableFetcher> tableFetcher_;
     std::unique_ptr<StoreRestoreHost> restoreHost_;

@@ -12,6 +12,7 @@
 #include "manager/AttendanceManager.h"
 #include "manager/FileManager.h"
 #include "manager/GameGoalManager.h"
+#include "manager/KeyboardManager.h"
 #include "manager/LocalNotificationManager.h"
 #include "manager/LogManager.h"
 #include "manager/TutorialManager.h"
@@ -48,6 +49,7 @@ struct Managers {
     std::unique_ptr<NativeBridge> nativeBridge;
     std::unique_ptr<LocalNotificationManager> localNotificationManager;
     std::unique_ptr<LogManager> logManager;
+    std::unique_ptr<KeyboardManager> keyboardManager;
     // Shared: its requests reach it through a weak reference.
     std::shared_ptr<ParseManager> parseManager;
     IGameFrame* gameFrame = nullptr;
@@ -134,6 +136,10 @@ NativeBridge& SuperManager::nativeBridge() {
 LocalNotificationManager& SuperManager::localNotificationManager() {
     return madeOnFirstUse(managers().localNotificationManager,
                           [] { return std::make_unique<LocalNotificationManager>(nativeBridge()); });
+}
+
+KeyboardManager& SuperManager::keyboardManager() {
+    return madeOnFirstUse(managers().keyboardManager, [] { return std::make_unique<KeyboardManager>(); });
 }
 
 WindowManager& SuperManager::windowManager() { return WindowManager::current(); }

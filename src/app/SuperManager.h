@@ -14,6 +14,7 @@ class FileManager;
 class GameGoalManager;
 class GameManager;
 class IGameFrame;
+class KeyboardManager;
 class OrderManager;
 class QuestManager;
 class LocalStoreManager;
@@ -76,6 +77,8 @@ public:
     // The shared texture and armature loaders by asset key, and the start-up asset queue.
     static AssetHelperManager& assetHelperManager();
     static EventManager& eventManager();
+    // The developers' keyboard shortcuts.
+    static KeyboardManager& keyboardManager();
     // The map's view factory: the one BlockManager.
     static BlockManager& blockManager();
     // The tutorial's runner.

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "app/SuperManager.h"
+#include "app/Ticker.h"
 #include "demo/WindowsDemo.h"
 #include "manager/AssetHelperManager.h"
 #include "manager/WindowManager.h"
@@ -90,6 +91,9 @@ void MapDemo::showFarm(Player& player) {
     map_->clear();
     camera_->setViewport(player.lv() < 10 ? MapData::VIEWPORT_1 : MapData::VIEWPORT_4);
     map_->show(&player);
+    // No heartbeat runs here: one beat lets the producing views show their records, as they do a
+    // second after the game shows a farm.
+    SuperManager::ticker().tick();
     map_->setScale(LOOK_SCALE * ratio());
     const platform::Point yard = map_->mapData().toViewPoint(LOOK_AT_X, LOOK_AT_Y);
     camera_->moveToCenter(yard.x, yard.y);
@@ -138,6 +142,7 @@ void MapDemo::showLevel30Farm() {
         finished_ = true;
         return;
     }
+    Ticker::setInitialTime(LEVEL30_FARM_TIME);
     visited_ = std::make_unique<Player>("level30");
     visited_->reset(saved);
     showFarm(*visited_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -29,6 +30,9 @@ class MapDemo : public IGameFrame {
 public:
     // Game time each farm is shown before its picture, so that the armatures have posed.
     static constexpr double SHOW_SECONDS = 1.0;
+    // The level-30 farm's clock stands here, where its saved game puts its crops, trips and works:
+    // most are done, a few still run.
+    static constexpr std::int32_t LEVEL30_FARM_TIME = 20000;
 
     struct Options {
         std::filesystem::path assetDir;

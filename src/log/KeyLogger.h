@@ -60,6 +60,9 @@ public:
     void remove(const LogPtr& record);
     // Removes every record, one event each.
     void clearLog();
+    // Forgets every record without announcing it: a whole restore starts from an empty logger, and
+    // the game it replaces is nothing the journal must follow.
+    void forgetAll() { records_.clear(); }
 
     // {key: saved form of the record, ...}; {} when empty.
     virtual nlohmann::json toJSON() const;

@@ -92,11 +92,18 @@ LocalStoreManager& Me::localStore() const {
 // ---- Saved game ----
 
 void Me::reset(const nlohmann::json& saved) {
+    detachJournal();
+    Player::reset(saved);
+    keepItemLogger_->forgetAll();
+    attendanceLog_ = std::make_shared<AttendanceLog>();
+    vungleAdLog_ = VungleAdLog();
+    goalLog_ = TotalGoalLog();
+    myInfo_ = MyInfo();
     if (!saved.is_object()) {
         platform::logError("saved game is no object; the farm starts empty");
+        recountSilo();
         return;
     }
-    Player::reset(saved);
     if (LogJson::has(saved, LogKey::GOAL_LOG)) goalLog_.reset(saved.at(LogKey::GOAL_LOG));
     if (LogJson::has(saved, LogKey::MY_INFO)) myInfo_.reset(saved.at(LogKey::MY_INFO));
     if (LogJson::has(saved, LogKey::ATTENDANCE_LOG)) attendanceLog_->reset(saved.at(LogKey::ATTENDANCE_LOG));
@@ -115,31 +122,41 @@ nlohmann::json Me::toJSON() const {
     return out;
 }
 
+// The loggers belong to this player, so the listeners' raw this never outlives it.
 void Me::attachJournal(const nlohmann::json& saved) {
     for (const auto& [section, logger] : loggerByKey()) {
         if (!saved.contains(section)) continue;
         const std::string name = section;
-        logger->addEventListener(KeyLogger::ADD, [this, name](platform::Event& event) {
+        listenForJournal(*logger, KeyLogger::ADD, [this, name](platform::Event& event) {
             if (const auto* record = event.dataAs<LogPtr>()) journalAdd(name, (*record)->key(), (*record)->toJSON());
         });
-        logger->addEventListener(KeyLogger::REMOVE, [this, name](platform::Event& event) {
+        listenForJournal(*logger, KeyLogger::REMOVE, [this, name](platform::Event& event) {
             if (const auto* record = event.dataAs<LogPtr>()) journalRemove(name, (*record)->key());
         });
     }
     for (const auto& [section, keySet] : keySetByKey()) {
         if (!saved.contains(section)) continue;
         const std::string name = section;
-        keySet->addEventListener(SimpleKeyLogger::ADD, [this, name](platform::Event& event) {
+        listenForJournal(*keySet, SimpleKeyLogger::ADD, [this, name](platform::Event& event) {
             if (const auto* key = event.dataAs<std::string>()) journalAdd(name, *key, 1);
         });
-        keySet->addEventListener(SimpleKeyLogger::REMOVE, [this, name](platform::Event& event) {
+        listenForJournal(*keySet, SimpleKeyLogger::REMOVE, [this, name](platform::Event& event) {
             if (const auto* key = event.dataAs<std::string>()) journalRemove(name, *key);
         });
     }
 }
 
-void Me::journalAdd(const std::string& section, const std::string& key, const nlohmann::json& value) {
-    if (saveLocalStore_) localStore().addLog(section, key, value);
+void Me::listenForJournal(platform::EventDispatcher& source, const char* type, platform::EventListener listener) {
+    journalListeners_.push_back({&source, type, source.addEventListener(type, std::move(listener))});
+}
+
+void Me::detachJournal() {
+    for (const JournalListener& listener : journalListeners_) listener.source->removeEventListener(listener.type, listener.id);
+    journalListeners_.clear();
+}
+
+void Me::journalAdd(const std::string& section, const std::string& key, nlohmann::json value) {
+    if (saveLocalStore_) localStore().addLog(section, key, std::move(value));
 }
 
 void Me::journalRemove(const std::string& section, const std::string& key) {

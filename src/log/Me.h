@@ -59,7 +59,9 @@ public:
     std::int64_t garageOrderTotal() const override { return goalLog_.totalGarageOrder; }
     std::int64_t shopOrderTotal() const override { return goalLog_.totalShopOrder; }
 
-    // Restores a whole saved game and starts the journal for the sections it holds. Once per run.
+    // Restores a whole saved game and starts the journal for the sections it holds. A game restored
+    // over one held before (a developer load) replaces it whole, as if restored into a fresh player:
+    // the small records start at their defaults and the journal follows only the new game's sections.
     void reset(const nlohmann::json& saved) override;
     // The saved game: every logger, the small records and "guildID" (33 top-level keys).
     nlohmann::json toJSON() const override;
@@ -190,7 +192,9 @@ private:
     void addStartingField(int gridX, int gridY);
     void addStartingChicken(int gridX, int gridY, const std::string& name);
     void attachJournal(const nlohmann::json& saved);
-    void journalAdd(const std::string& section, const std::string& key, const nlohmann::json& value);
+    void detachJournal();
+    void listenForJournal(platform::EventDispatcher& source, const char* type, platform::EventListener listener);
+    void journalAdd(const std::string& section, const std::string& key, nlohmann::json value);
     void journalRemove(const std::string& section, const std::string& key);
 
     std::unique_ptr<DataLogger> itemLogger_;
@@ -211,6 +215,14 @@ private:
     VungleAdLog vungleAdLog_;
     TotalGoalLog goalLog_;
     MyInfo myInfo_;
+
+    // The journal's listeners on the loggers, so that a later restore can take them off again.
+    struct JournalListener {
+        platform::EventDispatcher* source;
+        const char* type;
+        platform::ListenerId id;
+    };
+    std::vector<JournalListener> journalListeners_;
 
     LocalStoreManager* localStore_ = nullptr;
     bool saveLocalStore_ = true;

@@ -42,7 +42,13 @@ Player::Player(std::string playerId) : ParseLog(std::move(playerId)) {
     upgradeLogger_ = makeLogger(LogKey::UPGRADE_LOG);
     petLogger_ = makeLogger(LogKey::PET_LOG);
     stationLogger_ = makeLogger(LogKey::STATION_LOG);
-    playerInfo_.setNick("");
+    playerInfo_ = freshProfile();
+}
+
+PlayerInfo Player::freshProfile() {
+    PlayerInfo profile;
+    profile.setNick("");
+    return profile;
 }
 
 Player::~Player() = default;
@@ -97,6 +103,11 @@ std::unique_ptr<SimpleKeyLogger> Player::makeKeySet(const std::string& section) 
     return keySet;
 }
 
+void Player::forgetLoggers() {
+    for (const auto& [section, logger] : loggerByKey_) logger->forgetAll();
+    for (const auto& [section, keySet] : keySetByKey_) keySet->forgetAll();
+}
+
 void Player::resetLoggers(const nlohmann::json& saved) {
     if (!saved.is_object()) return;
     for (const auto& [section, logger] : loggerByKey_) {
@@ -115,6 +126,9 @@ void Player::writeLoggers(nlohmann::json& out) const {
 }
 
 void Player::reset(const nlohmann::json& saved) {
+    forgetLoggers();
+    playerInfo_ = freshProfile();
+    guildID_.clear();
     resetLoggers(saved);
     if (LogJson::has(saved, LogKey::GUILD_ID)) guildID_ = LogJson::readText(saved, LogKey::GUILD_ID);
     if (LogJson::has(saved, LogKey::PLAYER_INFO)) playerInfo_.reset(saved.at(LogKey::PLAYER_INFO));

@@ -28,7 +28,9 @@ public:
     Player(const Player&) = delete;
     Player& operator=(const Player&) = delete;
 
-    // Reads the farm sections, "guildID" and "playerInfo" that the object has; others stay.
+    // Restores a whole saved game: every logger starts empty and the profile and guild at their
+    // defaults, then the farm sections, "guildID" and "playerInfo" that the object has are read. So
+    // nothing of a game held before stays, and the result is that of a fresh player's restore.
     virtual void reset(const nlohmann::json& saved);
     // Every saved logger under its section name, then "guildID" and "playerInfo".
     nlohmann::json toJSON() const override;
@@ -77,11 +79,16 @@ protected:
     std::unique_ptr<SimpleKeyLogger> makeKeySet(const std::string& section);
     // Enters a logger made elsewhere (the counter loggers) in the section map.
     void enterLogger(KeyLogger& logger) { loggerByKey_[logger.name()] = &logger; }
+    // Empties every logger and key set, without events.
+    void forgetLoggers();
     // Reads every section of the map that the object holds.
     void resetLoggers(const nlohmann::json& saved);
     void writeLoggers(nlohmann::json& out) const;
 
 private:
+    // The profile of a player without a saved game: level 1 and no nickname.
+    static PlayerInfo freshProfile();
+
     LoggerMap loggerByKey_;
     KeySetMap keySetByKey_;
     std::unique_ptr<KeyLogger> animalLogger_;

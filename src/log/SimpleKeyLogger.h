@@ -27,6 +27,8 @@ public:
     bool hasLog(const std::string& key) const;
     // Sets the key to 1 and announces it, also when it was held already.
     void add(const std::string& key);
+    // Forgets every key without announcing it, as a whole restore starts.
+    void forgetAll() { keys_ = nlohmann::json::object(); }
     std::size_t size() const { return keys_.size(); }
 
     // A copy of every key and value.

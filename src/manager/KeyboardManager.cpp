@@ -41,11 +41,6 @@ KeyboardManager::KeyboardManager() = default;
 
 KeyboardManager::~KeyboardManager() { removeHudAtlas(); }
 
-KeyboardManager& KeyboardManager::current() {
-    static auto* instance = new KeyboardManager();
-    return *instance;
-}
-
 std::int32_t KeyboardManager::gameKeyCode(std::int32_t platformKeyCode) {
     if (platformKeyCode == platform::KeyCodes::kHome) return HOME;
     // The platform's 36 is "$" on the keyboards that have it unshifted: no Home.

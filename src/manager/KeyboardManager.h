@@ -15,8 +15,9 @@ namespace orvo {
 class TouchManager;
 
 // The developers' keyboard shortcuts: screens opened at once, the HUD poked, a remote save forced,
-// debug overlays shown. The game manager hands it the key releases of developer runs; applykeyUp
-// itself does nothing in any other run, so no player reaches a shortcut.
+// debug overlays shown. The service locator holds the one instance. The game manager hands it the
+// key releases of developer runs; applykeyUp itself does nothing in any other run, so no player
+// reaches a shortcut.
 //
 // Key codes are the game's own: the digits are their characters' codes (48 to 57) and Home is 36.
 class KeyboardManager {
@@ -45,9 +46,6 @@ public:
     ~KeyboardManager();
     KeyboardManager(const KeyboardManager&) = delete;
     KeyboardManager& operator=(const KeyboardManager&) = delete;
-
-    // The one instance, made on first use.
-    static KeyboardManager& current();
 
     // The game's code of a key the platform reports (the platform names Home otherwise).
     static std::int32_t gameKeyCode(std::int32_t platformKeyCode);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/Ticker.h"
+#include "net/DatabaseKey.h"
 #include "net/NetManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"
@@ -59,10 +60,24 @@ void LogManager::fail(const std::string& step, const nlohmann::json& error) {
     if (failure_) failure_(reason);
 }
 
+void LogManager::reportMissing(const std::string& id) {
+    failed_ = true;
+    host_.playerMissing(id);
+    if (missing_) missing_();
+}
+
 void LogManager::findMe() {
     const std::string id = host_.playerId();
     if (id.empty()) {
         stepDone();
+        return;
+    }
+    // An id no database record can bear (a damaged store) would fail every step for ever, however
+    // often it is tried again: the player is offered a new start, and whatever the store holds under
+    // the id stays there.
+    if (const std::string problem = DatabaseKey::problem(id); !problem.empty()) {
+        platform::logWarning("restore: the stored player id cannot name a database record (" + problem + ")");
+        reportMissing(id);
         return;
     }
     if (host_.hasStoredGame(id)) {
@@ -77,11 +92,10 @@ void LogManager::findMe() {
         stepDone();
     });
     auto failed = lifetime_.guard([this, id](const nlohmann::json& error) {
-        if (error.is_object() && error.value("error", "") == NetManager::PLAYER_MISSING) {
+        // The error member is the database's to fill; only the text that names a missing player counts.
+        if (FirebaseManager::errorText(error) == NetManager::PLAYER_MISSING) {
             platform::logWarning("restore: the player is in neither the local store nor the database");
-            failed_ = true;
-            host_.playerMissing(id);
-            if (missing_) missing_();
+            reportMissing(id);
             return;
         }
         fail("findMe", error);

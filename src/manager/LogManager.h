@@ -52,7 +52,8 @@ public:
 
     // Runs the queue once: progressFunc after each step begins and at the end, compFunc when done.
     // A step that fails stops the queue there and reports to the host and to failFunc; a player that
-    // neither the store nor the database holds stops it too, reported to the host and to missingFunc.
+    // neither the store nor the database holds, or whose id no database record can bear, stops it
+    // too, reported to the host and to missingFunc.
     void start(Callback progressFunc, Callback compFunc, Failure failFunc = {}, Callback missingFunc = {});
     // Runs the step that failed (or found no player) once more; nothing while no step has failed.
     void retry();
@@ -71,6 +72,7 @@ private:
     void findServerTime();
     void findFriends();
     void fail(const std::string& step, const nlohmann::json& error);
+    void reportMissing(const std::string& id);
 
     NetManager& net_;
     platform::Scheduler& scheduler_;

@@ -61,9 +61,9 @@ void QuestManager::updaetAllQuestLogs() {
     Me* me = SuperManager::me();
     if (!me) return;
     for (const auto& questLog : me->questLogger().allAs<QuestLog>()) {
-        if (questLog->isComplete()) continue;
-        questLog->update();
-        me->questLogger().add(questLog);
+        // A record whose measures stayed as they were is stored as it is: journalling it again
+        // would only rewrite the same entry, after every inventory change.
+        if (!questLog->isComplete() && questLog->update()) me->questLogger().add(questLog);
     }
     if (const auto column = column_.lock()) column->showEnoughQuestTips();
 }

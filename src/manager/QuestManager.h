@@ -33,8 +33,9 @@ public:
     // player's present counters, measured once (a goal met already is complete from the start) and
     // added to the quest logger. Returns the records given, in that order.
     std::vector<QuestLogPtr> addNewQuests();
-    // Measures every active quest that is not complete again and adds its record to the quest
-    // logger again (which journals it); then the column refreshes its enough marks.
+    // Measures every active quest that is not complete again and adds each record whose measures
+    // changed to the quest logger again (which journals it); then the column refreshes its enough
+    // marks.
     void updaetAllQuestLogs();
 
     // The active quests as the column lists them: complete first, then the newest first; quests

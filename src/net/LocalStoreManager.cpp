@@ -48,7 +48,7 @@ void LocalStoreManager::setMyID(const std::string& id) {
     }
 }
 
-void LocalStoreManager::addLog(const std::string& section, const std::string& key, const nlohmann::json& value) {
+void LocalStoreManager::addLog(const std::string& section, const std::string& key, nlohmann::json value) {
     if (savingGameStopped_) return;
     if (!image_ || !image_->is_object()) {
         platform::logWarning("journal write to \"" + section + "\" without a stored game; left to the next save");
@@ -56,7 +56,7 @@ void LocalStoreManager::addLog(const std::string& section, const std::string& ke
     }
     imageChanged_ = true;
     if (key.empty()) {
-        (*image_)[section] = value;
+        (*image_)[section] = std::move(value);
         return;
     }
     auto& entries = (*image_)[section];
@@ -65,7 +65,7 @@ void LocalStoreManager::addLog(const std::string& section, const std::string& ke
         platform::logWarning("stored game lacks section \"" + section + "\"; it is started afresh");
         entries = nlohmann::json::object();
     }
-    entries[key] = value;
+    entries[key] = std::move(value);
 }
 
 void LocalStoreManager::removeLog(const std::string& section, const std::string& key) {
@@ -93,6 +93,8 @@ nlohmann::json LocalStoreManager::data(const std::string& key, const nlohmann::j
             return storedValue(key);
         }
         storeValue(key, value);
+        // A setting written whole is the run's setting from now on.
+        if (key == SETTING_KEY && gameSetting_) gameSetting_ = GameSetting::create(value);
         if (isCurrentPlayer(key)) {
             // The current player's game written whole is the image from now on.
             image_ = value;
@@ -107,11 +109,19 @@ bool LocalStoreManager::has(const std::string& key) const {
     return store_ ? store_->has(key) : memory_.contains(key);
 }
 
-GameSetting LocalStoreManager::gameSetting(const std::string& deviceLanguage) {
-    if (has(SETTING_KEY)) return GameSetting::create(data(SETTING_KEY));
-    GameSetting setting = GameSetting::makeDefault(deviceLanguage);
-    data(SETTING_KEY, setting.toJSON());
-    return setting;
+GameSetting& LocalStoreManager::gameSetting(const std::string& firstStartLanguage) {
+    if (gameSetting_) return *gameSetting_;
+    if (has(SETTING_KEY)) {
+        gameSetting_ = GameSetting::create(storedValue(SETTING_KEY));
+    } else {
+        gameSetting_ = GameSetting::makeDefault(firstStartLanguage);
+        storeGameSetting();
+    }
+    return *gameSetting_;
+}
+
+void LocalStoreManager::storeGameSetting() {
+    if (gameSetting_) storeValue(SETTING_KEY, gameSetting_->toJSON());
 }
 
 void LocalStoreManager::dispose() {
@@ -122,6 +132,7 @@ void LocalStoreManager::dispose() {
     }
     image_.reset();
     imageChanged_ = false;
+    gameSetting_.reset();
 }
 
 void LocalStoreManager::stopSavingGame() {

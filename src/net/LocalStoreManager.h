@@ -50,7 +50,7 @@ public:
     void setMyID(const std::string& id);
 
     // Journal write: key "" replaces the whole section; any other key replaces the section's entry.
-    void addLog(const std::string& section, const std::string& key, const nlohmann::json& value);
+    void addLog(const std::string& section, const std::string& key, nlohmann::json value);
     // Deletes the entry when section and entry are present.
     void removeLog(const std::string& section, const std::string& key);
     // Stores the whole saved game under the current player id and makes it the image.
@@ -59,9 +59,13 @@ public:
     // Stores a non-null value under the top-level key; returns what is stored there (null if none).
     nlohmann::json data(const std::string& key, const nlohmann::json& value = nullptr);
     bool has(const std::string& key) const;
-    // The player's language and volumes, read at every start. A first start stores the default
-    // for the device's language (flushed with the next save).
-    GameSetting gameSetting(const std::string& deviceLanguage);
+    // The player's language and volumes: the one setting object of the run, which the game and its
+    // settings window both read and change. The first call reads it from "setting", or, on a first
+    // start, stores the default for the given language (flushed with the next save); every later
+    // call gives the same object.
+    GameSetting& gameSetting(const std::string& firstStartLanguage = "en");
+    // Writes the run's setting under "setting" again after a change (no flush).
+    void storeGameSetting();
     // Clears every key of the store.
     void dispose();
 
@@ -101,6 +105,7 @@ private:
     std::string myID_;
     std::optional<nlohmann::json> image_;
     bool imageChanged_ = false;
+    std::optional<GameSetting> gameSetting_;
     bool savingGameStopped_ = false;
 };
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/Ticker.h"
+#include "manager/KeyboardManager.h"
 #include "platform/core/AppRuntime.h"
 #include "platform/core/ManualClock.h"
 
@@ -30,6 +31,16 @@ TEST(SuperManagerTest, TickerIsMadeOnceOnFirstUseAndReadsTheProcessRuntime) {
 
     orvo::SuperManager::resetForTests();
     platform::AppRuntime::setCurrent(nullptr);
+}
+
+// The developer shortcuts are reached through the locator like every other manager: one instance
+// for the run, made on first use, nothing shown by it yet.
+TEST(SuperManagerTest, KeyboardManagerIsMadeOnceOnFirstUse) {
+    orvo::SuperManager::resetForTests();
+    orvo::KeyboardManager& keyboard = orvo::SuperManager::keyboardManager();
+    EXPECT_EQ(&orvo::SuperManager::keyboardManager(), &keyboard);
+    EXPECT_EQ(keyboard.atlasPreview(), nullptr);
+    orvo::SuperManager::resetForTests();
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "bridge/NativeBridge.h"
 #include "eventType/InventoryEventType.h"
 #include "log/Me.h"
+#include "data/meta/LogType.h"
+#include "data/meta/QuestGoal.h"
 #include "log/object/QuestLog.h"
 #include "manager/PreloadManager.h"
 #include "manager/SoundManager.h"
@@ -261,21 +263,34 @@ TEST_F(GameStartTest, HeartbeatTicksTheClockEveryBeatAndChecksTheNetworkEveryFif
     }
 }
 
-// An inventory change refreshes the gauges at once and measures the quests again 0.06 s later.
+// An inventory change refreshes the gauges at once and measures the quests again 0.06 s later; the
+// quests whose measures changed are written again, the others stay as they were.
 TEST_F(GameStartTest, InventoryChangeRefreshesTheGaugesAndThenTheQuests) {
     GameSession& game = startInFreePlay();
     GameManager& manager = game.game();
     Me& me = manager.localPlayer();
     ASSERT_FALSE(me.questLogger().empty());
+    std::string gatheredKey;
+    for (const auto& questLog : me.questLogger().allAs<QuestLog>())
+        for (const auto& goalLog : questLog->questGoalLogs())
+            if (const auto goal = goalLog->questGoal(); goal && goal->logType() == LogType::GAIN) gatheredKey = goal->dataKey();
+    ASSERT_FALSE(gatheredKey.empty()) << "an open quest counts a gathering";
+    std::map<std::string, nlohmann::json> before;
+    for (const auto& questLog : me.questLogger().all()) before[questLog->key()] = questLog->toJSON();
     int questWrites = 0;
     me.questLogger().addEventListener(KeyLogger::ADD, [&](platform::Event&) { ++questWrites; });
+
     me.itemLogger().addDataQty("18_2", 500);
+    me.gatherLogger().addDataQty(gatheredKey, 1);
     manager.main().dispatchEventWith(InventoryEventType::CHANGE);
     EXPECT_EQ(manager.gnbContainer()->coinGage().currentValue(), me.coin());
     game.step(40);
     EXPECT_EQ(questWrites, 0);
     game.step(40);
-    EXPECT_EQ(questWrites, int(me.questLogger().size()));
+    int changed = 0;
+    for (const auto& questLog : me.questLogger().all()) changed += questLog->toJSON() != before[questLog->key()];
+    EXPECT_GT(changed, 0);
+    EXPECT_EQ(questWrites, changed);
 }
 
 // The salesman sent away at t is back no earlier than t + 601.

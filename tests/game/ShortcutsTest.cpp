@@ -100,12 +100,12 @@ TEST_F(ShortcutsTest, EachKeyOfADeveloperRunDoesItsOneThing) {
 
     // The HUD's atlas at a quarter of its size; a tap on it takes it away.
     releaseKey(game, Keys::KEY_8);
-    const auto atlas = KeyboardManager::current().atlasPreview();
+    const auto atlas = SuperManager::keyboardManager().atlasPreview();
     ASSERT_TRUE(atlas);
     EXPECT_EQ(atlas->parent(), &game.game().main());
     EXPECT_DOUBLE_EQ(atlas->scaleX(), Keys::ATLAS_SCALE);
     game.tap(*atlas);
-    EXPECT_EQ(KeyboardManager::current().atlasPreview(), nullptr);
+    EXPECT_EQ(SuperManager::keyboardManager().atlasPreview(), nullptr);
     EXPECT_EQ(atlas->parent(), nullptr);
 }
 
@@ -135,12 +135,12 @@ TEST_F(ShortcutsTest, ANormalRunHasNoShortcuts) {
     EXPECT_EQ(windowCount(game), 0);
     EXPECT_TRUE(hud.visible());
     EXPECT_DOUBLE_EQ(hud.coinGage().showingValue, coinShown);
-    EXPECT_EQ(KeyboardManager::current().atlasPreview(), nullptr);
+    EXPECT_EQ(SuperManager::keyboardManager().atlasPreview(), nullptr);
     EXPECT_EQ(overlay(game), nullptr);
 
     // Asked directly, the manager refuses too.
-    KeyboardManager::current().applykeyUp(Keys::HOME);
-    KeyboardManager::current().applykeyUp(Keys::KEY_1);
+    SuperManager::keyboardManager().applykeyUp(Keys::HOME);
+    SuperManager::keyboardManager().applykeyUp(Keys::KEY_1);
     game.step();
     EXPECT_EQ(overlay(game), nullptr);
     EXPECT_EQ(windowCount(game), 0);

@@ -8,8 +8,8 @@ namespace {
 
 using RepeatedShow = MapSceneTest;
 
-// The level-30 farm has its construction sites beyond the map's last depth layer: their views stand
-// nowhere, so they get no progress panel and mark nothing.
+// The level-30 farm's construction site has its progress panel; showing the farm again puts up no
+// second one, and no panel stays behind for a view that is gone.
 TEST_F(RepeatedShow, TheLevel30FarmShownTenTimesLeavesNoPanelsOrClockSlotsBehind) {
     restore("level30-farm.json");
     map->show(&me);

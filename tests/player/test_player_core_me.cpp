@@ -163,6 +163,30 @@ TEST_F(MeTest, RestoreFromTheStoreGivesBackTheSameGame) {
     EXPECT_EQ(me.toJSON(), expected);
 }
 
+// A whole saved game restored into a player that already holds one (as a developer load does) gives
+// what a fresh restore of it gives: nothing of the farm before stays, and from then on only the new
+// game's sections are journalled.
+TEST_F(MeTest, AWholeRestoreOverAnotherGameEqualsAFreshRestore) {
+    const json before = test::readJsonFixture("starting-farm.json");
+    const json after = test::readJsonFixture("older-save.json");
+    Me fresh("p1");
+    fresh.reset(after);
+
+    Me me("p1");
+    restore(me, before);
+    ASSERT_FALSE(me.fieldLogger().empty());
+    restore(me, after);
+    EXPECT_EQ(me.toJSON(), fresh.toJSON());
+    EXPECT_EQ(me.siloQty(), fresh.siloQty());
+
+    me.gainItem("70_1", 3, false);
+    me.fieldLogger().add(std::make_shared<SavedValueLog>("m_1", json{{"s", 1}}));
+    me.completeQuestLogger().add("15_1");
+    EXPECT_EQ(image().at("itemLog").at("70_1"), 3) << "the new game's sections are journalled";
+    EXPECT_FALSE(image().contains("fieldLog")) << "the old game's sections no longer are";
+    EXPECT_FALSE(image().contains("completeQuestLog"));
+}
+
 class EconomyTest : public MeTest {
 protected:
     void SetUp() override {

@@ -9,6 +9,7 @@
 #include "net/LocalStoreManager.h"
 #include "net/StoreRestoreHost.h"
 #include "platform/core/Scheduler.h"
+#include "FixedAnswerDatabase.h"
 #include "test_player_core_fixture.h"
 #include "test_player_net_fixture.h"
 
@@ -105,6 +106,32 @@ TEST_F(RestoreTest, ServerGoneStopsTheQueueWithAFailure) {
     EXPECT_EQ(completions, 0);
     EXPECT_EQ(host.failures.size(), 1u);
     EXPECT_TRUE(host.store.empty());
+}
+
+// The database's own errors carry a text, but an answer whose "error" member is something else
+// (an object, a number) is still a failed step: the queue stops with a failure to retry, and a retry
+// that is answered the same way fails the same way.
+TEST_F(RestoreTest, AnErrorWhoseMemberIsNoTextFailsTheStepForARetry) {
+    for (const char* body : {R"({"error": {"code": 401, "message": "no"}})", R"({"error": 42})"}) {
+        SCOPED_TRACE(body);
+        FixedAnswerDatabase database(401, body);
+        const auto client = makeClient(database.url(), server.secret());
+        MemoryRestoreHost restoring;
+        restoring.id = "-Nsomeone000000000000";
+        LogManager restore(*client, scheduler, restoring);
+        int done = 0;
+        restore.start({}, [&] { ++done; });
+        drain();
+        EXPECT_EQ(restoring.failures.size(), 1u);
+        EXPECT_TRUE(restoring.missing.empty()) << "the database did not say the player is missing";
+        EXPECT_TRUE(restore.hasFailed());
+
+        restore.retry();
+        drain();
+        EXPECT_EQ(restoring.failures.size(), 2u);
+        EXPECT_EQ(done, 0);
+        EXPECT_TRUE(restoring.store.empty());
+    }
 }
 
 TEST_F(RestoreTest, NewPlayerPassesEveryStepAtOnce) {

@@ -76,6 +76,21 @@ TEST_F(FarmToolTest, CheckSaveNamesTheMembersItCouldNotRead) {
     EXPECT_EQ(checked.err.find("not read back: playerInfo"), std::string::npos) << checked.err;
 }
 
+// A saved game whose fields stand on a rock the farm still has, and on each other: it reads back
+// whole, but the map could draw only one of what shares a cell, so the check refuses it.
+TEST_F(FarmToolTest, CheckSaveNamesObjectsThatStandWhereAnotherStands) {
+    const std::string file = std::string(FARM_SOURCE_DIR) + "/tests/fixtures/player/net/field_on_obstacle.json";
+    const ToolRun checked = runTool("check-overlap", "check-save " + quoted(file) + " --tables " + quoted(kTables));
+    EXPECT_EQ(checked.exitCode, 1);
+    EXPECT_EQ(checked.err.find("not read back"), std::string::npos) << checked.err;
+    EXPECT_NE(checked.err.find("placed m_1 (11_1) and preset 16_910 (36_4) share the cells (10, 20) to (11, 21)"),
+              std::string::npos)
+        << checked.err;
+    EXPECT_NE(checked.err.find("placed m_1 (11_1) and placed m_2 (11_1) share the cells (11, 21) to (11, 21)"),
+              std::string::npos)
+        << checked.err;
+}
+
 // The player tests' small tables, with the starting farm's chicken taken out of the animals.
 std::filesystem::path tablesWithoutTheChicken() {
     const auto folder = std::filesystem::path(FARM_BINARY_DIR) / "test-output" / "farm-tool" / "tables-without-chicken";

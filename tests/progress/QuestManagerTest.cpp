@@ -89,7 +89,8 @@ TEST_F(QuestManagerTest, GivenQuestsShareTheirStartTimeCountFromTheOfferAndAreJo
     EXPECT_TRUE(quests().addNewQuests().empty());
 }
 
-TEST_F(QuestManagerTest, MeasuringReaddsEveryOpenRecordAndTellsTheColumn) {
+// Only a record whose measure changed is added again (and so journalled); the column is told every time.
+TEST_F(QuestManagerTest, MeasuringReaddsEveryRecordItChangedAndTellsTheColumn) {
     quests().addNewQuests();
     auto finished = active("76_3");
     finished->makeComplete();
@@ -107,9 +108,11 @@ TEST_F(QuestManagerTest, MeasuringReaddsEveryOpenRecordAndTellsTheColumn) {
     quests().updaetAllQuestLogs();
     EXPECT_TRUE(active("76_1")->isEnough());
 
-    std::sort(readded.begin(), readded.end());
-    EXPECT_EQ(readded, (std::vector<std::string>{"76_1", "76_1", "76_5", "76_5"}));
+    EXPECT_EQ(readded, (std::vector<std::string>{"76_1", "76_1"})) << "76_5 has no goal to change";
     EXPECT_EQ(column->refreshes, 2);
+    quests().updaetAllQuestLogs();
+    EXPECT_EQ(readded.size(), 2u) << "nothing changed since";
+    EXPECT_EQ(column->refreshes, 3);
     EXPECT_EQ(imageEntry("questLog", "76_1").at("q").at(0),
               (nlohmann::json{{"k", "49_1"}, {"i", 20}, {"q", 25}, {"c", 1}}));
 

@@ -2,6 +2,7 @@
 #include "manager/ConnectionAlert.h"
 #include "manager/PreloadManager.h"
 #include "manager/Preloader.h"
+#include "net/DatabaseKey.h"
 #include "ui/dialog/ConfirmWindow.h"
 #include "ui/dialog/AlertWindow.h"
 #include "ui/window/AgreementWindow.h"
@@ -256,6 +257,35 @@ TEST_F(PreloadManagerTest, PlayerFoundNowhereMayLookAgainOrStartAfresh) {
     EXPECT_NE(id, lostId);
     EXPECT_EQ(store.data(LocalStoreManager::ID_KEY), id);
     EXPECT_TRUE(readNode("/players/" + id + ".json").contains("json"));
+}
+
+// A stored id that cannot name a database record (a damaged store) can never be restored: whether
+// or not the store holds a game under it, the player is offered a new start instead of a retry that
+// fails the same way for ever, and what the store held under the id stays there.
+TEST_F(PreloadManagerTest, AnIdTheDatabaseCannotNameOffersANewStart) {
+    const std::string damagedId = "a/b";
+    store.data(LocalStoreManager::ID_KEY, damagedId);
+    store.data(damagedId, savedGameAtLevel(7));
+    usePlayer(damagedId);
+    frame.developer = true;
+    int alerts = 0;
+    windows.addEventListener(WindowManager::WINDOW_ADDED, [&alerts](platform::Event& event) {
+        const auto* added = event.dataAs<WindowManager::WindowPtr>();
+        if (added && dynamic_cast<AlertWindow*>(added->get())) ++alerts;
+    });
+    start();
+    ASSERT_TRUE(runUntil([this] { return isStarted<ConfirmWindow>(); }, 10));
+    EXPECT_EQ(top<ConfirmWindow>()->msg(), Preloader::PLAYER_MISSING_TEXT);
+    EXPECT_EQ(alerts, 0) << "no retry alert";
+
+    frame.tap(*top<ConfirmWindow>()->yesBtn());
+    agree();
+    ASSERT_TRUE(runUntil([this] { return completions > 0; }));
+    const std::string id = me->objectId();
+    EXPECT_TRUE(DatabaseKey::isValid(id)) << id;
+    EXPECT_EQ(store.data(LocalStoreManager::ID_KEY), id);
+    EXPECT_TRUE(readNode("/players/" + id + ".json").contains("json"));
+    EXPECT_EQ(store.data(damagedId), savedGameAtLevel(7)) << "nothing stored is lost";
 }
 
 }  // namespace

@@ -109,6 +109,10 @@ INSTANTIATE_TEST_SUITE_P(
         PlantedFault{"table_not_array", "load failed: table fences is not a JSON array"},
         PlantedFault{"ginseng_seed_without_source", "fruits row 32: no table gives it"},
         PlantedFault{"preset_on_locked_area", "mapPresets rows 1086 and 906 share the cells (20, 36) to (21, 37)"},
+        PlantedFault{"obstacle_under_starting_field",
+                     "the starting farm: placed m_1 (11_1) and preset 16_901 (36_2) share the cells (4, 12) to (4, 12)"},
+        PlantedFault{"preset_in_villager_row",
+                     "the starting farm: the villagers' row and preset 16_1100 (37_1) share the cells (14, 6) to (15, 6)"},
         PlantedFault{"quest_before_recipe",
                      "quests row 21: questGoals row 28 asks for products row 44 at level 11, which cannot be had "
                      "before level 12"},

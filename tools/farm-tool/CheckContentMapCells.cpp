@@ -1,12 +1,12 @@
 #include "CheckContentMapCells.h"
 
-#include <algorithm>
-#include <sstream>
-
 #include "RowName.h"
 #include "data/LockedArea.h"
 #include "data/block/Block.h"
+#include "data/block/Npc.h"
 #include "data/meta/MapPreset.h"
+#include "log/Me.h"
+#include "log/PlacementCheck.h"
 
 namespace farmtool {
 
@@ -14,22 +14,17 @@ namespace {
 
 constexpr int kLockedAreaSize = 8;
 
-// The cells from (x0, y0) to (x1, y1), both included.
-struct CellRange {
-    int x0, y0, x1, y1;
-    bool empty() const { return x1 < x0 || y1 < y0; }
-    CellRange overlap(const CellRange& other) const {
-        return {std::max(x0, other.x0), std::max(y0, other.y0), std::min(x1, other.x1), std::min(y1, other.y1)};
-    }
-    std::string text() const {
-        std::ostringstream out;
-        out << '(' << x0 << ", " << y0 << ") to (" << x1 << ", " << y1 << ')';
-        return out.str();
-    }
-};
+using CellRange = orvo::PlacementCheck::CellRange;
 
 CellRange cellsOf(const orvo::MapPreset& preset, const orvo::Block& block) {
     return {preset.gridX(), preset.gridY(), preset.gridX() + block.w() - 1, preset.gridY() + block.h() - 1};
+}
+
+// The villagers the map stands in the row in front of the home: those without a building of their own.
+int villagersInRow(orvo::DataManager& manager) {
+    int villagers = 0;
+    for (const auto& npc : manager.getAllDataAs<orvo::Npc>()) villagers += npc->stickBlockKey().empty();
+    return villagers;
 }
 
 }  // namespace
@@ -37,6 +32,7 @@ CellRange cellsOf(const orvo::MapPreset& preset, const orvo::Block& block) {
 std::vector<std::string> CheckContentMapCells::check() {
     problems_.clear();
     checkSharedCells();
+    checkStartingFarm();
     checkLockedAreaSizes();
     return problems_;
 }
@@ -57,6 +53,17 @@ void CheckContentMapCells::checkSharedCells() {
                                 std::to_string(presets[j]->id()) + " share the cells " + shared.text());
         }
     }
+}
+
+// What a new player's farm is made of stands on the cells of no preset, and the villagers who come
+// later find their row free. A starting farm the tables cannot make is reported by the new-save tool.
+void CheckContentMapCells::checkStartingFarm() {
+    orvo::Me farm;
+    if (!farm.initStartingValues().empty()) return;
+    std::vector<orvo::PlacementCheck::Occupant> objects = orvo::PlacementCheck::placedOn(farm);
+    for (auto& row : orvo::PlacementCheck::villagerRow(villagersInRow(manager_))) objects.push_back(std::move(row));
+    for (auto& line : orvo::PlacementCheck::sharedCells(objects, orvo::PlacementCheck::presetsKept(farm)))
+        problems_.push_back("the starting farm: " + line);
 }
 
 void CheckContentMapCells::checkLockedAreaSizes() {

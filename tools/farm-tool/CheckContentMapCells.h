@@ -9,7 +9,9 @@ namespace farmtool {
 
 // The cells that the map presets take on every farm: each preset stands on the w x h cells of its
 // block from its grid cell (the facing turns only the picture), and a cell holds one occupant, so no
-// two presets may share one. A locked area is 8 x 8 cells, the size its cover is cleared in.
+// two presets may share one. Nor may a preset stand where a new player's starting farm puts its
+// fields, trees and animals, or in the row in front of the home where the villagers stand. A locked
+// area is 8 x 8 cells, the size its cover is cleared in.
 class CheckContentMapCells {
 public:
     explicit CheckContentMapCells(orvo::DataManager& manager) : manager_(manager) {}
@@ -18,6 +20,7 @@ public:
 
 private:
     void checkSharedCells();
+    void checkStartingFarm();
     void checkLockedAreaSizes();
 
     orvo::DataManager& manager_;

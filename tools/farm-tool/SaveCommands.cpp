@@ -17,6 +17,7 @@
 #include "data/HttpTableFetcher.h"
 #include "data/TableFetcher.h"
 #include "log/Me.h"
+#include "log/PlacementCheck.h"
 #include "log/SavedGameCheck.h"
 #include "net/LocalStoreManager.h"
 #include "platform/net/HttpClient.h"
@@ -139,11 +140,20 @@ int runCheckSave(const std::vector<std::string>& args) {
     const orvo::SavedGameCheck::Result checked = orvo::SavedGameCheck::check(*saved);
     std::cout << checked.written.dump(2) << '\n';
     for (const auto& member : checked.unread) std::cerr << "not read back: " << member << '\n';
+    ToolPlayer player;
+    player.me.reset(*saved);
+    const std::vector<std::string> shared = orvo::PlacementCheck::sharedCells(player.me);
+    for (const auto& line : shared) std::cerr << "placed over: " << line << '\n';
+    int exitCode = kDone;
     if (!checked.restoresWhole()) {
         std::cerr << "farm-tool: " << checked.unread.size() << " member(s) of the saved game could not be read\n";
-        return kBadInput;
+        exitCode = kBadInput;
     }
-    return kDone;
+    if (!shared.empty()) {
+        std::cerr << "farm-tool: " << shared.size() << " object(s) of the saved game stand where another stands\n";
+        exitCode = kBadInput;
+    }
+    return exitCode;
 }
 
 }  // namespace farmtool

@@ -70,13 +70,16 @@ std::int64_t QuestGoalLog::startingValue(const QuestGoal& questGoal) {
     return readValue(questGoal).value_or(0);
 }
 
-void QuestGoalLog::update() {
+bool QuestGoalLog::update() {
     const auto goal = questGoal();
-    if (!goal || isComplete() || !goal->data()) return;
+    if (!goal || isComplete() || !goal->data()) return false;
     const auto value = readValue(*goal);
-    if (!value) return;
+    if (!value) return false;
+    const bool changed = qty_ != *value;
     qty_ = *value;
-    if (isEnough()) complete_ = 1;
+    if (!isEnough()) return changed;
+    complete_ = 1;
+    return true;
 }
 
 bool QuestGoalLog::isEnough() const {
@@ -89,7 +92,12 @@ std::shared_ptr<QuestGoal> QuestGoalLog::questGoal() const {
 }
 
 nlohmann::json QuestGoalLog::toJSON() const {
-    return {{"k", key()}, {"i", initialQty_}, {"q", qty_}, {"c", complete_}};
+    nlohmann::json out = nlohmann::json::object();
+    out.emplace("k", key());
+    out.emplace("i", initialQty_);
+    out.emplace("q", qty_);
+    out.emplace("c", complete_);
+    return out;
 }
 
 }  // namespace orvo

@@ -26,8 +26,9 @@ public:
     // towards it, and 0 when its target names nothing.
     static std::int64_t startingValue(const QuestGoal& questGoal);
 
-    // Measures again, unless the goal is gone, already reached or names no target.
-    void update();
+    // Measures again, unless the goal is gone, already reached or names no target. Returns whether
+    // the measure or the reached flag changed.
+    bool update();
     bool isEnough() const;
     bool isComplete() const { return complete_ == 1; }
 

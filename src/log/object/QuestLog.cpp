@@ -36,8 +36,10 @@ std::shared_ptr<QuestLog> QuestLog::create(const std::string& key, const nlohman
                                       RecordJson::readInt(value, "c"), LogJson::readInteger(value, "s"));
 }
 
-void QuestLog::update() {
-    for (const auto& goalLog : questGoalLogs_) goalLog->update();
+bool QuestLog::update() {
+    bool changed = false;
+    for (const auto& goalLog : questGoalLogs_) changed = goalLog->update() || changed;
+    return changed;
 }
 
 QuestGoalLogPtr QuestLog::findByQuestGoal(const QuestGoal& questGoal) const {
@@ -55,9 +57,16 @@ bool QuestLog::isEnough() const {
 std::shared_ptr<Quest> QuestLog::quest() const { return DataManager::current().getDataByKeyAs<Quest>(key()); }
 
 nlohmann::json QuestLog::toJSON() const {
-    auto goals = nlohmann::json::array();
+    nlohmann::json goals = nlohmann::json::array();
+    goals.get_ref<nlohmann::json::array_t&>().reserve(questGoalLogs_.size());
     for (const auto& goalLog : questGoalLogs_) goals.push_back(goalLog->toJSON());
-    return {{"k", key()}, {"o", opened_}, {"q", goals}, {"c", complete_}, {"s", startTime_}};
+    nlohmann::json out = nlohmann::json::object();
+    out.emplace("k", key());
+    out.emplace("o", opened_);
+    out.emplace("q", std::move(goals));
+    out.emplace("c", complete_);
+    out.emplace("s", startTime_);
+    return out;
 }
 
 }  // namespace orvo

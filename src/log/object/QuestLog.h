@@ -26,7 +26,8 @@ public:
     // The member name is the key; the "k" written inside is not read.
     static std::shared_ptr<QuestLog> create(const std::string& key, const nlohmann::json& value);
 
-    void update();
+    // Measures every goal again; returns whether any of them changed.
+    bool update();
     QuestGoalLogPtr findByQuestGoal(const QuestGoal& questGoal) const;
     // Every goal that still exists is reached; a quest without goals is enough at once.
     bool isEnough() const;

@@ -134,7 +134,7 @@ void SettingWindow::buildSoundRows() {
 
 void SettingWindow::buildLanguageRow() {
     addRowName(kLanguageRow, "언어");
-    const GameSetting setting = storedSetting();
+    const GameSetting& setting = SuperManager::localStoreManager().gameSetting();
     engButton_ = addButton("ENG", setting.lang == ENGLISH, kControlX, kLanguageRow, kLanguageWidth);
     onTriggered(*engButton_, [this] { chooseLanguage(ENGLISH); });
     korButton_ = addButton("KOR", setting.lang == KOREAN, kControlX + kLanguageWidth + kLanguageGap, kLanguageRow,
@@ -189,14 +189,10 @@ void SettingWindow::toggleEffect() {
     changeSetting([&sound](GameSetting& setting) { setting.effectVolume = sound.effectVolume(); });
 }
 
-GameSetting SettingWindow::storedSetting() {
-    return GameSetting::create(SuperManager::localStoreManager().data(LocalStoreManager::SETTING_KEY));
-}
-
 void SettingWindow::changeSetting(const std::function<void(GameSetting&)>& change) {
-    GameSetting setting = storedSetting();
-    change(setting);
-    SuperManager::localStoreManager().data(LocalStoreManager::SETTING_KEY, setting.toJSON());
+    LocalStoreManager& store = SuperManager::localStoreManager();
+    change(store.gameSetting());
+    store.storeGameSetting();
 }
 
 // The texts and the title picture follow the language from the next start on, so the run ends here,

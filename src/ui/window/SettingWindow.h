@@ -65,10 +65,8 @@ private:
     void editNick();
     void toggleBgm();
     void toggleEffect();
-    // The language and volumes stored under "setting"; the window works on them, as they reach the
-    // next start.
-    static GameSetting storedSetting();
-    // Changes the stored game setting and writes it back under "setting", without a flush.
+    // Changes the run's game setting, which the rest of the game reads too, and writes it under
+    // "setting" for the next start, without a flush.
     static void changeSetting(const std::function<void(GameSetting&)>& change);
     void chooseLanguage(const std::string& lang);
     void openSaveLoad();
