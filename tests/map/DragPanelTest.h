@@ -74,11 +74,8 @@ protected:
         map->show(&me);
     }
 
-    // The game clock at the moment, whatever the running seconds since its start.
-    static void setGameTime(std::int32_t at) {
-        Ticker::setInitialTime(at);
-        Ticker::setInitialTime(at + (at - SuperManager::ticker().currentTime()));
-    }
+    // The game clock at the moment: the map tests' clock stands still, so game time is the server's.
+    static void setGameTime(std::int32_t at) { Ticker::setInitialTime(at); }
 
     // The pop-over on the scene at the view, as the map's tap handler places it.
     template <class Panel>
