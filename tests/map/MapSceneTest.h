@@ -39,10 +39,14 @@ inline nlohmann::json readSavedGame(const std::string& name) {
     return nlohmann::json::parse(in);
 }
 
-// Loads every atlas of the helper's queue from the folder, pumping its queue until it is in.
+// Loads every atlas of the helper's queue from the folder, pumping its queue until it is in. The map
+// tests load their art once per program, and each test that draws opens a window of its own: the
+// pictures keep their pixels, so every window uploads its own copy (a picture uploaded to a window
+// that has gone would have nothing left to draw on the next one).
 template <class Helper>
 bool loadAtlas(Helper& helper, const std::string& folder, const std::string& fileName) {
     AssetFolder::setPath(folder);
+    helper.assetManager().setKeepPixels(true);
     bool done = false;
     helper.loadByNames({fileName}, {}, [&done] { done = true; });
     for (int step = 0; step < 2000 && !done; ++step) helper.assetManager().advanceTime(0.016);
