@@ -9,6 +9,7 @@
 #include "data/meta/BlockSale.h"
 #include "log/Me.h"
 #include "log/object/MapLog.h"
+#include "map/MapGrid.h"
 #include "map/MapView.h"
 #include "toolkit/ui/GridContainer.h"
 #include "ui/blockSale/BlockSaleSymbol.h"

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -11,7 +10,7 @@
 
 #include "GameSession.h"
 #include "map/GridPoint.h"
-#include "map/MapGrid.h"
+#include "map/MapData.h"
 #include "map/MapView.h"
 #include "map/blockView/BlockView.h"
 #include "map/manager/MapFinder.h"

@@ -16,10 +16,7 @@
 #include "log/object/FieldLog.h"
 #include "manager/GameGoalManager.h"
 #include "manager/QuestManager.h"
-#include "map/MapView.h"
 #include "map/blockView/FieldView.h"
-#include "map/manager/MapFinder.h"
-#include "platform/display/TouchProcessor.h"
 #include "ui/celebration/LevelUpWindow.h"
 #include "ui/gage/BarGageBody.h"
 #include "ui/gameGoal/GameGoalGroupSymbol.h"
@@ -31,11 +28,6 @@
 #include "ui/quest/QuestWindow.h"
 #include "toolkit/ui/GridContainer.h"
 #include "ui/gnb/XpGage.h"
-#include "ui/panel/DragHitTest.h"
-#include "ui/panel/FieldGatherPanel.h"
-#include "ui/panel/SowPanel.h"
-#include "ui/symbol/DataDragSymbol.h"
-#include "ui/symbol/NewDragSymbol.h"
 
 namespace orvo::test {
 namespace {
