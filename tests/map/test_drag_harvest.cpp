@@ -233,6 +233,7 @@ TEST_F(Harvest, AFingerOnTheCouponPictureSpeedsUpTheFieldAndOneLeftOfItReachesTh
     SuperManager::ticker().tick();
     platform::Button& skip = *panel->skipBtn();
     ASSERT_EQ(skip.text(), "1");
+    camera->moveToCenter(viewOf("m_7")->x(), viewOf("m_7")->y());
     const platform::Rectangle drawn = skip.getBounds(nullptr);
     tap({drawn.x + drawn.width / 2, drawn.y + drawn.height / 2});
     EXPECT_FALSE(fieldLog("m_7")->isComplete());
@@ -242,7 +243,7 @@ TEST_F(Harvest, AFingerOnTheCouponPictureSpeedsUpTheFieldAndOneLeftOfItReachesTh
     const auto again = onScene(*panel) ? panel : openGrowth();
     SuperManager::ticker().tick();
     platform::Button& picture = *again->skipBtn();
-    tap(picture.localToGlobal({picture.buttonWidth() / 2, picture.buttonHeight() / 2}));
+    pressOver("m_7", picture);
     EXPECT_TRUE(fieldLog("m_7")->hasGatherFruit());
     EXPECT_EQ(owned("17_20"), 4);
     EXPECT_FALSE(onScene(*again));
