@@ -28,9 +28,12 @@ run: build
 test: build asan
 	@$(MAKE) --no-print-directory test-release test-asan
 
+# Each Release test binary runs once as one process, its tests shuffled, binaries side by side: a
+# test that depends on what another left behind fails here. The sanitized build keeps CTest's one
+# process per test.
 test-release:
-	@echo "== tests (Release)"
-	@cd $(BUILD) && $(HEADLESS) ctest --output-on-failure -j $(JOBS) --timeout 300
+	@echo "== tests (Release, one shuffled process per test binary)"
+	@scripts/run-tests $(BUILD) $(JOBS)
 
 test-asan:
 	@echo "== tests (AddressSanitizer + UndefinedBehaviorSanitizer)"

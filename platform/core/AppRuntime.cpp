@@ -38,7 +38,7 @@ AppRuntime::AppRuntime(std::shared_ptr<Clock> clock)
     : clock_(clock ? std::move(clock) : std::make_shared<RealClock>()), startMs_(clock_->nowMs()) {}
 
 AppRuntime::~AppRuntime() {
-    for (Timer* timer : timers_) timer->detachFromRuntime();
+    for (Timer* timer : attachedTimers_) timer->detachFromRuntime();
 }
 
 AppRuntime& AppRuntime::current() { return *shared(); }
@@ -115,6 +115,10 @@ void AppRuntime::setApplicationInfo(std::string version, std::string label) {
     version_ = std::move(version);
     label_ = std::move(label);
 }
+
+void AppRuntime::attachTimer(Timer* timer) { attachedTimers_.push_back(timer); }
+
+void AppRuntime::detachTimer(Timer* timer) { std::erase(attachedTimers_, timer); }
 
 void AppRuntime::registerTimer(Timer* timer) {
     if (std::find(timers_.begin(), timers_.end(), timer) == timers_.end()) timers_.push_back(timer);

@@ -73,6 +73,11 @@ public:
 
 private:
     friend class Timer;
+    // Every timer made on this runtime, running or stopped: each is told when the runtime goes, so
+    // none reaches it afterwards.
+    void attachTimer(Timer* timer);
+    void detachTimer(Timer* timer);
+    // The running ones, which runDueTimers fires.
     void registerTimer(Timer* timer);
     void unregisterTimer(Timer* timer);
     Timer* earliestDueTimer(std::int64_t nowMs) const;
@@ -80,6 +85,7 @@ private:
     std::shared_ptr<Clock> clock_;
     std::int64_t startMs_;
     UncaughtErrorHandler errorHandler_;
+    std::vector<Timer*> attachedTimers_;
     std::vector<Timer*> timers_;
     std::string version_ = "0.0.0";
     std::string label_;

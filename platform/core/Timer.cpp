@@ -19,11 +19,15 @@ std::int64_t saneInterval(std::int64_t intervalMs) {
 Timer::Timer(std::int64_t intervalMs, int repeatCount) : Timer(intervalMs, repeatCount, AppRuntime::current()) {}
 
 Timer::Timer(std::int64_t intervalMs, int repeatCount, AppRuntime& runtime)
-    : runtime_(&runtime), intervalMs_(saneInterval(intervalMs)), repeatCount_(repeatCount < 0 ? 0 : repeatCount) {}
+    : runtime_(&runtime), intervalMs_(saneInterval(intervalMs)), repeatCount_(repeatCount < 0 ? 0 : repeatCount) {
+    runtime.attachTimer(this);
+}
 
 Timer::~Timer() {
     *alive_ = false;
-    if (runtime_) runtime_->unregisterTimer(this);
+    if (!runtime_) return;
+    runtime_->unregisterTimer(this);
+    runtime_->detachTimer(this);
 }
 
 void Timer::start() {

@@ -8,12 +8,14 @@
 #include "manager/KeyboardManager.h"
 #include "platform/core/AppRuntime.h"
 #include "platform/core/ManualClock.h"
+#include "tests/support/InstalledRuntime.h"
 
 namespace {
 
 TEST(SuperManagerTest, TickerIsMadeOnceOnFirstUseAndReadsTheProcessRuntime) {
     auto clock = std::make_shared<platform::ManualClock>();
-    platform::AppRuntime::setCurrent(std::make_shared<platform::AppRuntime>(clock));
+    orvo::test::InstalledRuntime processRuntime;
+    processRuntime.install(std::make_shared<platform::AppRuntime>(clock));
     orvo::SuperManager::resetForTests();
 
     orvo::Ticker& ticker = orvo::SuperManager::ticker();
@@ -30,7 +32,6 @@ TEST(SuperManagerTest, TickerIsMadeOnceOnFirstUseAndReadsTheProcessRuntime) {
     EXPECT_TRUE(fresh.tickables().empty());
 
     orvo::SuperManager::resetForTests();
-    platform::AppRuntime::setCurrent(nullptr);
 }
 
 // The developer shortcuts are reached through the locator like every other manager: one instance

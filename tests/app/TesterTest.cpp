@@ -30,6 +30,7 @@
 #include "net/NetManager.h"
 #include "net/parse/ParseManager.h"
 #include "platform/core/AppRuntime.h"
+#include "tests/support/InstalledRuntime.h"
 #include "platform/net/HttpClient.h"
 #include "tests/net/FakeParse.h"
 #include "tests/support/FarmServerProcess.h"
@@ -404,7 +405,7 @@ protected:
 
     void SetUp() override {
         TesterTest::SetUp();
-        platform::AppRuntime::setCurrent(std::make_shared<platform::AppRuntime>(gameClock));
+        processRuntime.install(std::make_shared<platform::AppRuntime>(gameClock));
         SuperManager::resetForTests();
         Ticker::setInitialTime(SERVER_TIME);
         SuperManager::ticker().start(static_cast<std::int32_t>(GameConfig::D_20150301));
@@ -419,7 +420,7 @@ protected:
         farm.reset();
         DataManager::current().clear();
         SuperManager::resetForTests();
-        platform::AppRuntime::setCurrent(nullptr);
+        processRuntime.restore();
         TesterTest::TearDown();
     }
     static std::string progressFolder() { return std::string(FARM_SOURCE_DIR) + "/tests/fixtures/progress"; }
@@ -430,6 +431,7 @@ protected:
     }
 
     std::shared_ptr<platform::ManualClock> gameClock = std::make_shared<platform::ManualClock>();
+    orvo::test::InstalledRuntime processRuntime;
     test::ToolkitTestFrame frame;
     std::unique_ptr<test::StoredFarm> farm;
     platform::HttpClient http{5000};

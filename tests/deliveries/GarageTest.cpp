@@ -150,19 +150,16 @@ TEST_F(GarageTest, ChosenGoodsCountAsUsedUntilUnchosenAndTheSumsFollowTheChoice)
     EXPECT_EQ(me.findAvaQty("70_2"), 6);
 }
 
+// The fixture's orders of 22_1 (48 coins and 6 experience) and 22_4 (20 coins and 2 experience).
 TEST_F(GarageTest, TheTripSellsTheGoodsSendsTheCustomersAndIsJournalledWithItsReminder) {
-    const auto shownGains = [&] {
-        TruckOrderChoice choice(me, record());
-        chooseAll(choice, {"22_1", "22_4"});
-        return qtysOf(choice.gains());
-    }();
+    const Qtys tripGains{{"18_1", 8}, {"18_2", 68}};
     const auto started = now();
     startTrip({"22_1", "22_4"});
 
     EXPECT_EQ(record()->startTime(), started);
     EXPECT_EQ(record()->duration(), 360);
     EXPECT_EQ(record()->truckGuestKeys(), (std::vector<std::string>{"22_1", "22_4"}));
-    EXPECT_EQ(qtysOf(record()->gains()), shownGains);
+    EXPECT_EQ(qtysOf(record()->gains()), tripGains);
     EXPECT_EQ(me.findQty("19_7"), 3);
     EXPECT_EQ(me.findQty("19_1"), 2);
     EXPECT_EQ(me.keepItemLogger().findQty("19_7"), 0);
@@ -178,13 +175,13 @@ TEST_F(GarageTest, TheTripSellsTheGoodsSendsTheCustomersAndIsJournalledWithItsRe
     const auto saved = std::dynamic_pointer_cast<GarageLog>(again->garageLogger().find("16_767"));
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->truckGuestKeys(), record()->truckGuestKeys());
-    EXPECT_EQ(qtysOf(saved->gains()), shownGains);
+    EXPECT_EQ(qtysOf(saved->gains()), tripGains);
     EXPECT_EQ(again->findQty("19_7"), 3);
     EXPECT_EQ(std::dynamic_pointer_cast<TruckGuestLog>(again->truckGuestLogger().find("22_1"))->startTime(),
               started + 360);
 
     // The customers have new orders by now; the trip keeps what it was sent with.
-    EXPECT_EQ(qtysOf(record()->gains()), shownGains);
+    EXPECT_EQ(qtysOf(record()->gains()), tripGains);
     passSeconds(351);
     EXPECT_TRUE(record()->isTruckIn()) << "9 s left: the truck comes home";
 }
@@ -251,8 +248,9 @@ TEST_F(GarageTest, TheOrderWindowChoosesStartsAndClosesAndClosingFreesTheGoods) 
     auto alert = topWindowAs<AlertWindow>();
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->text(), GarageTrip::NOTHING_CHOSEN_TEXT);
-    alert->dispatchCloseEvent();
+    tap(*alert);
     settle();
+    EXPECT_FALSE(isOpen(alert)) << "a tap dismisses the alert";
 
     tap(card(*window, "22_1"));
     ASSERT_TRUE(selected);
@@ -269,8 +267,9 @@ TEST_F(GarageTest, TheOrderWindowChoosesStartsAndClosesAndClosingFreesTheGoods) 
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->text(), TruckOrderChoice::CROP_RUNS_OUT_TEXT);
     EXPECT_FALSE(selected) << "a refused card reports nothing";
-    alert->dispatchCloseEvent();
+    tap(*alert);
     settle();
+    EXPECT_FALSE(isOpen(alert)) << "a tap dismisses the alert";
 
     tap(*window->closeBtn());
     settle();

@@ -217,13 +217,14 @@ TEST_F(StationTest, TheWaitPriceBuysMinPerDiaMinutesADiamond) {
     for (const auto& [left, price] : cases) EXPECT_EQ(StationWait::skipPrice(left, 6), price) << left << " s";
 }
 
+// The board completed now, the next train is 14,399 s away; at the tables' 10 minutes a diamond the
+// wait costs 25 diamonds.
 TEST_F(StationTest, TheWaitWindowCallsTheTrainForDiamondsAndRefusesWithoutThem) {
     completeWithoutWindows();
     auto window = openWait();
     ASSERT_TRUE(window && window->diaSkipBtn());
-    const int minPerDia = DataManager::current().gameConfig().minPerDia();
-    const auto price = StationWait::skipPrice(stationLog()->nextStartTime() - now(), minPerDia);
-    EXPECT_EQ(window->diaSkipBtn()->text(), StationProgressWindow::skipText(price));
+    ASSERT_EQ(stationLog()->nextStartTime() - now(), 14399);
+    EXPECT_EQ(window->diaSkipBtn()->text(), "      25으로 스킵") << "the label leaves room for the diamond";
 
     me.costItem(Param::DIA_KEY, -me.dia());
     tap(*window->diaSkipBtn());
@@ -232,8 +233,9 @@ TEST_F(StationTest, TheWaitWindowCallsTheTrainForDiamondsAndRefusesWithoutThem) 
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->text(), StationWait::DIA_SHORT_TEXT);
     EXPECT_TRUE(stationLog()->isWaiting());
-    alert->dispatchCloseEvent();
+    tap(*alert);
     settle();
+    EXPECT_FALSE(isOpen(alert)) << "a tap dismisses the alert";
 
     me.gainItems({DataQty::make(Param::DIA_KEY, 30)});
     const auto orders = stationLog()->toJSON()["l"];
@@ -243,7 +245,7 @@ TEST_F(StationTest, TheWaitWindowCallsTheTrainForDiamondsAndRefusesWithoutThem) 
     EXPECT_FALSE(stationLog()->isWaiting());
     EXPECT_NEAR(stationLog()->startTime(), now(), 1) << "the next cycle runs from the tap";
     EXPECT_EQ(stationLog()->toJSON()["l"], orders) << "with the orders made at completion";
-    EXPECT_EQ(image()["itemLog"]["18_3"], 30 - price);
+    EXPECT_EQ(image()["itemLog"]["18_3"], 30 - 25);
     EXPECT_EQ(image()["stationLog"]["16_725"]["s"], stationLog()->startTime());
 }
 

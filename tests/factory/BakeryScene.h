@@ -28,6 +28,7 @@
 #include "map/blockView/FactoryView.h"
 #include "map/manager/MapFinder.h"
 #include "platform/core/AppRuntime.h"
+#include "tests/support/InstalledRuntime.h"
 #include "platform/core/ManualClock.h"
 #include "platform/skeleton/WorldClock.h"
 #include "tests/support/StoredFarm.h"
@@ -53,7 +54,7 @@ public:
     // loadArt points the asset folder where the screens find their pictures and loads them. Throws
     // std::runtime_error when the tables or the bakery are missing.
     void build(const std::function<void()>& loadArt) {
-        platform::AppRuntime::setCurrent(std::make_shared<platform::AppRuntime>(gameClock));
+        processRuntime.install(std::make_shared<platform::AppRuntime>(gameClock));
         SuperManager::resetForTests();
         Ticker::setInitialTime(0);
         SuperManager::ticker().start(0);
@@ -91,7 +92,7 @@ public:
         farm.reset();
         DataManager::current().clear();
         RandomGenerator::setSource({});
-        platform::AppRuntime::setCurrent(nullptr);
+        processRuntime.restore();
     }
 
     Me& me() { return farm->me(); }
@@ -142,6 +143,7 @@ public:
     }
 
     std::shared_ptr<platform::ManualClock> gameClock = std::make_shared<platform::ManualClock>();
+    InstalledRuntime processRuntime;
     ToolkitTestFrame frame;
     std::unique_ptr<StoredFarm> farm;
     std::shared_ptr<MemoryNotificationBridge> reminders = std::make_shared<MemoryNotificationBridge>();

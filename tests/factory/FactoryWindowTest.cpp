@@ -8,6 +8,9 @@
 #include "data/meta/Recipe.h"
 #include "eventType/TouchEventType.h"
 #include "map/MapViewHelper.h"
+#include "platform/display/DisplayWindow.h"
+#include "tests/support/GeneratedArt.h"
+#include "tests/support/ViewOnScreen.h"
 #include "toolkit/ui/FactoryGridContainer.h"
 #include "ui/dialog/AlertWindow.h"
 #include "ui/dialog/ConfirmWindow.h"
@@ -30,11 +33,19 @@ constexpr std::size_t kBreadCard = 0, kCookieCard = 2, kCakeCard = 3;
 class FactoryWindowTest : public FactoryTest {
 protected:
     std::shared_ptr<FactoryWindow> open() {
-        tapBakery();
+        selectBakery();
         settle();
         return WindowTestTools::topWindowAs<FactoryWindow>(frame);
     }
-    void tapBakery() { map->mapViewHelper().selectView(bakery); }
+    // The selection a tap on the map ends in, handed to the map's helper without a touch.
+    void selectBakery() { map->mapViewHelper().selectView(bakery); }
+    // A player's tap on the bakery where it shows, the scene brought round it.
+    void touchBakery() {
+        ViewOnScreen::bringToMiddle(*map, *bakery, frame.gameWidth(), frame.gameHeight());
+        const platform::Point at = ViewOnScreen::visibleMiddle(*frame.stage, *bakery, pictureWindow.renderer());
+        ASSERT_TRUE(frame.stage->getBounds(nullptr).contains(at.x, at.y)) << "the bakery shows nowhere";
+        WindowTestTools::tapAt(frame, at.x, at.y);
+    }
     void tap(const platform::DisplayObject& target) {
         WindowTestTools::tap(frame, target);
         settle();
@@ -74,6 +85,9 @@ protected:
 
     std::map<std::string, int> heardEvents;
     mutable std::unique_ptr<Me> restored;
+    // Where touchBakery draws what the player sees.
+    platform::DisplayWindow pictureWindow{
+        platform::DisplayOptions{platform::DisplayMode::Headless, "bakery", 16, 16, 0, 0, 0}};
 };
 
 TEST_F(FactoryWindowTest, OpensOnTheRunningJobWithTheRecipeListAndPrices) {
@@ -249,7 +263,7 @@ TEST_F(FactoryWindowTest, TheEndOfTheRunningJobIsAnnouncedOnceAndItLeavesTheSlot
 TEST_F(FactoryWindowTest, TheMapsTapCollectsAFinishedJobOnlyWithSiloRoom) {
     passSeconds(int(kBreadEnds - kStartSecond));
     fillSilo();
-    tapBakery();
+    selectBakery();
     settle();
     EXPECT_TRUE(WindowTestTools::topWindowAs<FactoryWindow>(frame));
     EXPECT_EQ(floatingText(), "창고에 자리가 부족합니다.");
@@ -260,13 +274,47 @@ TEST_F(FactoryWindowTest, TheMapsTapCollectsAFinishedJobOnlyWithSiloRoom) {
 
     me().costItem("70_2", -1);  // one place free
     RandomGenerator::setSource([] { return 0.99; });  // no lucky gain
-    tapBakery();
+    selectBakery();
     settle();
     EXPECT_FALSE(WindowTestTools::topWindowAs<FactoryWindow>(frame));
     EXPECT_EQ(popped(), (std::vector<std::pair<std::string, std::int64_t>>{{"19_20", 1}, {"18_1", 4}}));
     EXPECT_TRUE(bakeryLog()->recipeLogs().empty());
     EXPECT_TRUE(restoredBakery()->recipeLogs().empty()) << "collected once, for good";
     EXPECT_EQ(restored->findQty("19_20"), 2);
+}
+
+// The bakery drawn on the map with the build's art, for a finger to find it.
+class FactoryOnTheMapTest : public FactoryWindowTest {
+protected:
+    void loadArt() override {
+        art = std::make_unique<GeneratedArt>();
+        GeneratedArt::loadSharedArmatures();
+    }
+    void TearDown() override {
+        FactoryWindowTest::TearDown();
+        art.reset();
+    }
+    std::unique_ptr<GeneratedArt> art;
+};
+
+// A finger on the bakery's picture ends in the selection above: the window opens on the bakery, and
+// with a finished job and room in the silo the job is collected without it.
+TEST_F(FactoryOnTheMapTest, AFingerOnTheBakerysPictureOpensItsWindowOrCollectsAsItsSelectionDoes) {
+    touchBakery();
+    settle();
+    const auto window = WindowTestTools::topWindowAs<FactoryWindow>(frame);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->factoryView(), bakery);
+    SuperManager::windowManager().removeAllWindows();
+    settle(2);
+
+    passSeconds(int(kBreadEnds - kStartSecond));
+    RandomGenerator::setSource([] { return 0.99; });  // no lucky gain
+    touchBakery();
+    settle();
+    EXPECT_FALSE(WindowTestTools::topWindowAs<FactoryWindow>(frame));
+    EXPECT_EQ(popped(), (std::vector<std::pair<std::string, std::int64_t>>{{"19_20", 1}, {"18_1", 4}}));
+    EXPECT_TRUE(restoredBakery()->recipeLogs().empty());
 }
 
 // A tap beside the window's parts closes it; it then hears nothing more of the bakery and leaves no

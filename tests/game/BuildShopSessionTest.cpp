@@ -1,4 +1,5 @@
 #include "GameSession.h"
+#include "MapFinger.h"
 
 #include <optional>
 
@@ -8,6 +9,7 @@
 #include "data/meta/BlockSale.h"
 #include "log/Me.h"
 #include "log/object/MapLog.h"
+#include "map/MapGrid.h"
 #include "map/MapView.h"
 #include "toolkit/ui/GridContainer.h"
 #include "ui/blockSale/BlockSaleSymbol.h"
@@ -62,11 +64,15 @@ TEST_F(BuildShopSessionTest, AFieldBoughtInTheShopStandsOnTheFarmAndIsJournalled
 
     BlockSaleWindow& shop = openShopFromTheHud(game);
     EXPECT_EQ(shop.type(), BlockSale::FIELD);
-    shop.setToGridPoint({2, 20});
     game.tap(*card(shop, FIELD_SALE).buildBtn());
     const auto panel = settledPlacement(game, nullptr);
     ASSERT_TRUE(panel);
     EXPECT_FALSE(shop.visible()) << "the shop hides during the placement";
+    const auto offered = game.game().mapView()->movingBlockView();
+    ASSERT_TRUE(offered);
+    const GridPoint cell = MapFinger(game).dragMovedViewToAFreeCell(*offered);
+    EXPECT_EQ(offered->gridX(), cell.x) << "the field follows the finger";
+    EXPECT_EQ(offered->gridY(), cell.y);
     game.tap(*panel->okBtn());
     ASSERT_TRUE(game.runUntil([&] { return !game.top<BlockSaleWindow>(); }, 3)) << "the purchase closes the shop";
 
@@ -74,8 +80,14 @@ TEST_F(BuildShopSessionTest, AFieldBoughtInTheShopStandsOnTheFarmAndIsJournalled
     EXPECT_EQ(me.coin(), coins - 30);
     const nlohmann::json stored = LocalStoreManager("orvo", dataDir).data(RETURNING_ID);
     int storedFields = 0;
-    for (const auto& [key, record] : stored["mapLog"].items()) storedFields += record.dump().find(fieldKey) != std::string::npos;
+    int storedAtTheCell = 0;
+    for (const auto& [key, record] : stored["mapLog"].items()) {
+        if (record.value("b", "") != fieldKey) continue;
+        ++storedFields;
+        storedAtTheCell += record.value("x", -1) == cell.x && record.value("y", -1) == cell.y;
+    }
     EXPECT_EQ(storedFields, fields + 1) << "the new field is in the store";
+    EXPECT_EQ(storedAtTheCell, 1) << "where the finger put it";
     EXPECT_EQ(stored["itemLog"]["18_2"], coins - 30) << "with its price";
 }
 
@@ -86,13 +98,17 @@ TEST_F(BuildShopSessionTest, AnUnlimitedPathRepeatsItsPlacementWithTheShopHidden
     const int lawns = placedOf(me, lawnKey);
     BlockSaleWindow& shop = openShopFromTheHud(game);
     showTab(game, shop, BlockSale::TILE);
-    shop.setToGridPoint({2, 20});
     game.tap(*card(shop, LAWN_PATH_SALE).buildBtn());
     std::shared_ptr<MovingPanel> panel = settledPlacement(game, nullptr);
     for (int copy = 0; copy < 2; ++copy) {
         SCOPED_TRACE(copy);
         ASSERT_TRUE(panel);
+        const auto offered = game.game().mapView()->movingBlockView();
+        ASSERT_TRUE(offered);
+        const GridPoint cell = MapFinger(game).dragMovedViewToAFreeCell(*offered);
         game.tap(*panel->okBtn());
+        const auto placed = game.game().mapView()->mapGrid().getOccupant(cell.x, cell.y);
+        EXPECT_TRUE(placed && placed->blockKey() == lawnKey) << "the path stands where the finger put it";
         panel = settledPlacement(game, panel);
         ASSERT_TRUE(panel) << "the next copy is offered at once";
         EXPECT_FALSE(shop.visible());

@@ -1,7 +1,7 @@
 #include "DaysAttendance.h"
 #include "GameSession.h"
+#include "MapFinger.h"
 
-#include "data/DataQty.h"
 #include "log/Me.h"
 #include "manager/QuestManager.h"
 #include "ui/celebration/LevelUpWindow.h"
@@ -147,12 +147,13 @@ TEST_F(EndToEndTest, TheClientThatNoLongerHoldsTheStampIsRefusedAndWritesNothing
     EXPECT_EQ(readNode(recordPath)["json"]["playerInfo"]["lv"], 2);
 }
 
-// A harvest that carries the experience past the span of level 3: one level-up, its rewards credited
-// once (the window's flight pays nothing more), the new level's quests in the column; the next start
-// from the local store finds all of it, with the day's attendance reward paid before the farm.
+// A harvest with the sickle that carries the experience past the span of level 3 (50 points; the four
+// ripe fields of the level-3 farm give one each): one level-up, its rewards credited once (the
+// window's flight pays nothing more), the new level's quests in the column; the next start from the
+// local store finds all of it, with the day's attendance reward paid before the farm.
 TEST_F(EndToEndTest, AHarvestRollsOverIntoOneCreditedLevelUpThatTheNextStartKeeps) {
     nlohmann::json saved = readFixture("game/level3-farm.json");
-    saved["itemLog"][Param::XP_KEY] = 40;
+    saved["itemLog"][Param::XP_KEY] = 48;
     storeSavedGame(RETURNING_ID, saved);
     GameSession& game = startSession({true});
     ASSERT_TRUE(game.runUntil([&] { return game.inFreePlay(); }, 30));
@@ -163,13 +164,15 @@ TEST_F(EndToEndTest, AHarvestRollsOverIntoOneCreditedLevelUpThatTheNextStartKeep
     for (const auto& gain : DataManager::current().getLevel(4)->gains())
         if (gain->key() == Param::COIN_KEY) levelCoins += gain->qty();
 
-    me.gatherItems({DataQty::make("70_1", 2), DataQty::make(Param::XP_KEY, 15)});
+    MapFinger finger(game);
+    finger.strokeTheSickleOver({"m_1", "m_2", "m_3", "m_4"});
+    finger.lift();
     ASSERT_TRUE(game.runUntil([&] {
         LevelUpWindow* window = game.top<LevelUpWindow>();
         return window && window->phase() == Window::Phase::Started && window->hasContent();
     }, 10));
     EXPECT_EQ(me.lv(), 4);
-    EXPECT_EQ(me.xp(), 5);
+    EXPECT_EQ(me.xp(), 2);
     EXPECT_EQ(me.coin(), coins + levelCoins);
     game.tap(*game.top<LevelUpWindow>()->okButton());
     ASSERT_TRUE(game.runUntil([&] { return !game.top<LevelUpWindow>(); }, 10));
@@ -193,11 +196,11 @@ TEST_F(EndToEndTest, AHarvestRollsOverIntoOneCreditedLevelUpThatTheNextStartKeep
     ASSERT_NO_FATAL_FAILURE(attendTheDay(next, day));
     Me& restored = next.game().localPlayer();
     EXPECT_EQ(restored.lv(), 4);
-    EXPECT_EQ(restored.xp(), 5);
+    EXPECT_EQ(restored.xp(), 2);
     EXPECT_EQ(restored.coin(), coins + levelCoins + day.coins());
     EXPECT_EQ(restored.toJSON()["questLog"], played["questLog"]);
     EXPECT_EQ(next.game().gnbContainer()->xpGage().lv(), 4);
-    EXPECT_EQ(next.game().gnbContainer()->xpGage().body()->labelTF()->text(), "5/80");
+    EXPECT_EQ(next.game().gnbContainer()->xpGage().body()->labelTF()->text(), "2/80");
 }
 
 }  // namespace

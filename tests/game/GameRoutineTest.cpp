@@ -45,7 +45,8 @@ TEST_F(GameRoutineTest, NewGuestsComeOneABeatInTableOrderFromTheirLevelOn) {
     const auto order = guest(me, "34_3");
     EXPECT_EQ(order->startTime(), SuperManager::ticker().currentTime());
     EXPECT_EQ(order->duration(), 0);
-    EXPECT_LE(order->costs().size(), 1u) << "one kind of good at most";
+    ASSERT_EQ(order->costs().size(), 1u) << "one kind of good";
+    EXPECT_LT(order->costs().front()->qty(), 0) << "a cost of at least one";
 }
 
 // A guest sent away comes back with a new order once its start time has passed (not in the beat in

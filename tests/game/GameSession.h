@@ -26,6 +26,7 @@
 #include "manager/UIManager.h"
 #include "manager/WindowManager.h"
 #include "net/LocalStoreManager.h"
+#include "net/NetCon.h"
 #include "net/NetManager.h"
 #include "platform/core/AppRuntime.h"
 #include "platform/core/ManualClock.h"
@@ -34,6 +35,7 @@
 #include "platform/net/HttpClient.h"
 #include "platform/skeleton/WorldClock.h"
 #include "tests/support/FarmServerProcess.h"
+#include "tests/support/InstalledRuntime.h"
 #include "tests/support/TestHttp.h"
 #include "toolkit/asset/AssetFolder.h"
 #include "toolkit/asset/FontEmbed.h"
@@ -77,7 +79,7 @@ public:
         settings.language = options.language;
         SuperManager::installAppSettings(std::move(settings));
         runtime_->setDeveloperBuild(options.developer);
-        platform::AppRuntime::setCurrent(runtime_);
+        processRuntime_.install(runtime_);
         AssetFolder::setPath((std::filesystem::path(FARM_BINARY_DIR) / "assets").string());
         Ticker::setInitialTime(0);
         app_ = std::make_unique<QuenbyAOS>(SuperManager::appSettings(), runtime_, options.viewport);
@@ -89,6 +91,9 @@ public:
         if (!ended_) end();
         SuperManager::resetForTests();
         app_.reset();
+        // The remoting pool is the process's: its idle connections were made on this run's HTTP
+        // client and runtime, which go with the run.
+        NetCon::resetForTests();
         platform::WorldClock::shared()->clear();
         for (const char* font : {FontEmbed::ENG_STROKE, FontEmbed::ENG_PLAIN, FontEmbed::GNB_NUM_PLAIN,
                                  FontEmbed::GNB_NUM_STROKE})
@@ -97,7 +102,7 @@ public:
         UIManager::resetForTests();
         DataManager::current().clear();
         Ticker::setInitialTime(0);
-        platform::AppRuntime::setCurrent(nullptr);
+        processRuntime_.restore();
     }
 
     void end() {
@@ -195,6 +200,7 @@ private:
     std::filesystem::path dataDir_;
     std::shared_ptr<platform::ManualClock> clock_ = std::make_shared<platform::ManualClock>();
     std::shared_ptr<platform::AppRuntime> runtime_ = std::make_shared<platform::AppRuntime>(clock_);
+    InstalledRuntime processRuntime_;
     std::unique_ptr<Orvo> app_;
     bool ended_ = false;
 };

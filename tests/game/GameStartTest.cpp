@@ -1,6 +1,5 @@
 #include "GameSession.h"
 
-#include <cstdlib>
 
 #include "app/Main.h"
 #include "bridge/INetworkInfoManager.h"
@@ -15,6 +14,7 @@
 #include "manager/SoundManager.h"
 #include "map/MapData.h"
 #include "object/GameSetting.h"
+#include "tests/support/ScopedEnvironment.h"
 
 namespace orvo::test {
 namespace {
@@ -56,14 +56,13 @@ struct LanguageCase {
 // A first start stores the default setting of the device's language without flushing it; the music
 // starts at half volume all the same.
 TEST_F(GameStartTest, FirstStartStoresTheDefaultSettingOfTheDevicesLanguage) {
-    const char* previous = std::getenv("LANG");
-    const std::string kept = previous ? previous : "";
+    ScopedEnvironment environment;
     for (const LanguageCase& c : {LanguageCase{"ko_KR.UTF-8", "ko"}, LanguageCase{"ja_JP.UTF-8", "ja"},
                                   LanguageCase{"en_GB.UTF-8", "en"}, LanguageCase{"de_DE.UTF-8", "en"}}) {
         SCOPED_TRACE(c.device);
-        ::setenv("LANG", c.device, 1);
-        ::unsetenv("LC_ALL");
-        ::unsetenv("LC_MESSAGES");
+        environment.set("LANG", c.device);
+        environment.unset("LC_ALL");
+        environment.unset("LC_MESSAGES");
         std::filesystem::remove_all(dataDir);
         GameSession& game = startSession({false, ""});
         EXPECT_EQ(game.game().localPlayer().objectId(), "");
@@ -74,11 +73,6 @@ TEST_F(GameStartTest, FirstStartStoresTheDefaultSettingOfTheDevicesLanguage) {
         EXPECT_DOUBLE_EQ(SoundManager::current().bgmVolume(), GameManager::START_BGM_VOLUME);
         EXPECT_DOUBLE_EQ(SoundManager::current().effectVolume(), 1);
         session.reset();
-    }
-    if (previous) {
-        ::setenv("LANG", kept.c_str(), 1);
-    } else {
-        ::unsetenv("LANG");
     }
 }
 

@@ -366,11 +366,16 @@ TEST_F(HudTest, LentCoinAndDiamondGaugesFollowTheirControllersAndComeBackOnTop) 
 }
 
 // The achievements badge keeps the count of the start for the rest of the run, a level-up included.
+// With 50 rice gathered the level-3 farm has one step met: the rice farmer's first.
 TEST_F(HudTest, TheAchievementsBadgeKeepsItsStartUpCount) {
-    GameSession& game = startInFreePlay("game/level3-farm.json");
+    nlohmann::json saved = readFixture("game/level3-farm.json");
+    saved["gatherLog"]["70_1"] = 50;
+    storeSavedGame(RETURNING_ID, saved);
+    GameSession& game = startSession({true});
+    ASSERT_TRUE(game.runUntil([&] { return game.inFreePlay(); }, 30));
     GNBContainer& hud = *game.game().gnbContainer();
     const int atStart = hud.badge()->count();
-    EXPECT_EQ(atStart, SuperManager::gameGoalManager().getBadgeCount(GameGoalManager::ALL_KINDS));
+    EXPECT_EQ(atStart, 1);
     gatherLevelSpan(game.game().localPlayer());
     game.game().levelUp();
     ASSERT_TRUE(game.runUntil([&] { return game.isStarted<LevelUpWindow>(); }, 5));

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "GameSession.h"
+#include "MapFinger.h"
 #include "data/DataDef.h"
 #include "data/block/Deco.h"
 #include "data/block/House.h"
@@ -74,12 +75,12 @@ protected:
         }
     }
 
-    // Puts the offered copy on the cell, as a drag does, and checks that it may be confirmed there.
+    // A finger drags the offered copy to the cell, where it must be allowed down.
     void dragOfferedTo(PresetWindow& editor, int gridX, int gridY) {
         const auto copy = editor.offeredView();
         ASSERT_TRUE(copy);
-        map().viewStack().addBlockViewGrid(copy, gridX, gridY);
-        panel().stickAndResize();
+        MapFinger(*session).dragMovedViewTo(*copy, {gridX, gridY});
+        ASSERT_EQ(std::make_pair(copy->gridX(), copy->gridY()), std::make_pair(gridX, gridY)) << "the copy follows the finger";
         ASSERT_TRUE(panel().okBtn()->enabled()) << "cell " << gridX << ", " << gridY << " is not buildable";
     }
 
@@ -350,19 +351,12 @@ protected:
         });
         return found;
     }
-    // Lifts the view and drags it to the nearest cell where it may be put down.
+    // A long press lifts the view and the finger drags it to the nearest cell where it may be put
+    // down.
     GridPoint liftToFreeCell(const std::shared_ptr<BlockView>& view) {
-        map().startMoving(view);
-        const GridPoint from{view->gridX(), view->gridY()};
-        for (int distance = 1; distance < 10; ++distance) {
-            for (const GridPoint step : {GridPoint{distance, 0}, GridPoint{0, distance}, GridPoint{-distance, 0}}) {
-                map().viewStack().addBlockViewGrid(view, from.x + step.x, from.y + step.y);
-                panel().stickAndResize();
-                if (panel().okBtn()->enabled()) return {from.x + step.x, from.y + step.y};
-            }
-        }
-        ADD_FAILURE() << "no free cell near " << from.x << ", " << from.y;
-        return from;
+        MapFinger finger(*session);
+        finger.liftByLongPress(*view);
+        return finger.dragMovedViewToAFreeCell(*view);
     }
     nlohmann::json servedRow(int id) {
         for (const auto& row : servedPresets()) {
@@ -385,7 +379,9 @@ TEST_F(PresetMoveTest, AMovedPresetIsWrittenBackAndARemovedOneLosesItsRow) {
     EXPECT_EQ(servedRow(id)["gridX"], std::to_string(moved.x));
     EXPECT_EQ(servedRow(id)["gridY"], std::to_string(moved.y));
 
-    map().startMoving(view);
+    MapFinger finger(game);
+    finger.liftByLongPress(*view);
+    finger.lift();
     game.tap(*panel().removeBtn());
     game.step();
     EXPECT_TRUE(servedRow(id).is_null());

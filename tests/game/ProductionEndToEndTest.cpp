@@ -2,6 +2,7 @@
 // production farm taps the map's buildings and the screens they open, the clock moves, and the next
 // start from the local store finds each result as it was left.
 #include "GameSession.h"
+#include "MapFinger.h"
 
 #include <algorithm>
 #include <map>
@@ -33,12 +34,14 @@
 #include "ui/npc/NpcCard.h"
 #include "ui/npc/NpcListWindow.h"
 #include "ui/npc/NpcSelectWindow.h"
+#include "ui/gacha/BonusWheel.h"
 #include "ui/npc/NpcWheelWindow.h"
 #include "ui/npc/NpcWindow.h"
 #include "ui/panel/MovingPanel.h"
 #include "ui/station/StationOrderSymbol.h"
 #include "ui/station/StationWindow.h"
 #include "ui/symbol/TruckGuestLogSymbol.h"
+#include "tests/support/ScriptedDraws.h"
 
 namespace orvo::test {
 namespace {
@@ -64,6 +67,10 @@ constexpr const char* COOP_KEY = "85_2";
 constexpr std::int64_t COOP_SECONDS = 600;
 constexpr const char* FIELD_BLOCK = "11_1";
 constexpr int FIELD_SALE = 2;
+// The orders of the fixture's customers 22_1 (3 eggs for 48 coins and 6 experience) and 22_4 (2 cow
+// feed for 20 coins and 2 experience).
+constexpr std::int64_t TRIP_COINS = 48 + 20;
+constexpr std::int64_t TRIP_XP = 6 + 2;
 
 class ProductionEndToEndTest : public GameServerTest {
 protected:
@@ -79,9 +86,13 @@ protected:
 
     // The camera settles on the view, then a finger taps the middle of its picture.
     static void tapOnTheMap(GameSession& game, const BlockView& view) {
-        game.game().mapViewContainer()->zoomInTo(view.x(), view.y(), 0.5, 0.5, 1, 0.3);
-        game.runFor(1);
+        MapFinger(game).bringIntoView(view);
         game.tap(*view.body());
+        game.runFor(0.5);
+    }
+    // A tap on the top right corner of the screen, beside every part of the window there.
+    static void tapBesideTheWindowsParts(GameSession& game) {
+        game.tap(1250 * game.game().ratio(), 30 * game.game().ratio());
         game.runFor(0.5);
     }
     // A tap on the building on the map; the window of that class it opens, or null.
@@ -124,6 +135,8 @@ protected:
     }
     static std::shared_ptr<CoopLog> coopOf(Me& me) { return me.coopLogger().findAs<CoopLog>(COOP_KEY); }
     static FactoryLogPtr bakeryOf(Me& me) { return me.factoryLogger().findAs<FactoryLog>(BAKERY_KEY); }
+
+    ScriptedDraws draws;
 };
 
 // Two breads queued through the bakery's window, then collected from the map one tap each.
@@ -147,17 +160,19 @@ TEST_F(ProductionEndToEndTest, TwoBakeryJobsAreQueuedInItsWindowAndCollectedOneT
     }
     ASSERT_EQ(bakeryOf(me)->recipeLogs().size(), 2u);
     EXPECT_EQ(me.findQty(WHEAT), wheat - 6) << "each bread takes 3 wheat";
-    window.close();
-    ASSERT_TRUE(game.runUntil([&] { return !game.top<FactoryWindow>(); }, 5));
+    tapBesideTheWindowsParts(game);
+    ASSERT_TRUE(game.runUntil([&] { return !game.top<FactoryWindow>(); }, 5)) << "a tap beside its parts closes it";
 
     passSeconds(game, 2 * BREAD_SECONDS + 1);
     ASSERT_EQ(bakeryOf(me)->completeRecipeLogs().size(), 2u) << "both jobs finish in turn";
     for (int job = 1; job <= 2; ++job) {
         SCOPED_TRACE(job);
+        draws.hold(0.99);  // no lucky gain
         tapOnTheMap(game, *bakery);
+        draws.release();
         EXPECT_FALSE(game.top<FactoryWindow>()) << "a finished job is collected without the window";
         EXPECT_EQ(bakeryOf(me)->recipeLogs().size(), std::size_t(2 - job));
-        EXPECT_GE(me.findQty(BREAD), bread + job);
+        EXPECT_EQ(me.findQty(BREAD), bread + job) << "one bread a tap";
     }
     const std::int64_t baked = me.findQty(BREAD);
 
@@ -192,22 +207,23 @@ TEST_F(ProductionEndToEndTest, ATruckLoadedForTwoCustomersBringsTheirPayWhenTheG
     ASSERT_EQ(garageOf(me)->truckGuestKeys(), (std::vector<std::string>{"22_1", "22_4"}));
     EXPECT_EQ(me.findQty(EGGS), eggs - 3);
     EXPECT_EQ(me.findQty(COW_FEED), feed - 2);
-    const DataQtyList pay = garageOf(me)->gains();
-    std::int64_t payCoins = 0;
-    for (const auto& gain : pay) payCoins += gain->key() == Param::COIN_KEY ? gain->qty() : 0;
-    ASSERT_GT(payCoins, 0);
+    EXPECT_EQ(me.coin(), coins) << "paid when the truck is back";
+    const std::int64_t xp = me.xp();
 
     passSeconds(game, 361);
     ASSERT_TRUE(garageOf(me)->isComplete()) << "the truck is back";
     tapOnTheMap(game, *garage);
     EXPECT_TRUE(garageOf(me)->isRewarded());
-    EXPECT_EQ(me.coin(), coins + payCoins);
+    EXPECT_EQ(me.coin(), coins + TRIP_COINS);
+    EXPECT_EQ(me.xp(), xp + TRIP_XP);
+    game.runFor(2);
+    EXPECT_EQ(me.coin(), coins + TRIP_COINS) << "the flight pays nothing more";
 
     GameSession& next = restart();
     Me& restored = next.game().localPlayer();
     ASSERT_TRUE(garageOf(restored));
     EXPECT_TRUE(garageOf(restored)->isRewarded()) << "the trip is not paid twice";
-    EXPECT_EQ(restored.coin(), coins + payCoins);
+    EXPECT_EQ(restored.coin(), coins + TRIP_COINS);
     EXPECT_EQ(restored.findQty(EGGS), eggs - 3);
 }
 
@@ -253,7 +269,9 @@ TEST_F(ProductionEndToEndTest, TheStationBoardIsFilledFromTheSiloAndItsBonusTake
 }
 
 // A villager found in the HUD's list gets its order from the silo, and the spin it earns pays one
-// prize and starts its rest.
+// prize and starts its rest. The wheel holds the villager's own two prizes of the tables (14
+// experience and 140 coins) and two random ones, scripted here as 1 experience and 40 coins; the
+// spin stops on the 140 coins.
 TEST_F(ProductionEndToEndTest, AVillagerGivenItsOrderSpinsTheWheelForOnePrize) {
     GameSession& game = play();
     Me& me = game.game().localPlayer();
@@ -280,16 +298,26 @@ TEST_F(ProductionEndToEndTest, AVillagerGivenItsOrderSpinsTheWheelForOnePrize) {
     EXPECT_EQ(villager->spin(), 1) << "the order owes a spin";
     ASSERT_TRUE(order.wheelBtn()->visible());
 
+    // Each random prize is a kind (a ninth of the draw: experience, coins or diamonds) and a number
+    // of units (one more than the root of ten draws).
+    draws.script({0.0, 0.0, 0.5, 0.9});
     game.tap(*order.wheelBtn());
     NpcWheelWindow* wheelShown = started<NpcWheelWindow>(game);
     ASSERT_TRUE(wheelShown) << "the NpcWheelWindow opens";
     NpcWheelWindow& wheel = *wheelShown;
-    const nlohmann::json before = me.toJSON()["itemLog"];
+    std::vector<std::pair<std::string, std::int64_t>> prizes;
+    for (const auto& prize : wheel.wheel()->prizes()) prizes.emplace_back(prize->key(), prize->qty());
+    ASSERT_EQ(prizes, (std::vector<std::pair<std::string, std::int64_t>>{
+                          {"26_27", 14}, {"26_26", 140}, {Param::XP_KEY, 1}, {Param::COIN_KEY, 40}}));
+    nlohmann::json paid = me.toJSON()["itemLog"];
+    paid[Param::COIN_KEY] = paid[Param::COIN_KEY].get<std::int64_t>() + 140;
+    draws.script({0.3, 0.5});  // the second of four prizes; the stop's offset
     game.tap(*wheel.spinBtn());
     game.runFor(0.1);
     EXPECT_EQ(villager->spin(), 0);
-    EXPECT_NE(me.toJSON()["itemLog"], before) << "the prize is paid";
+    EXPECT_EQ(me.toJSON()["itemLog"], paid) << "140 coins and nothing else";
     game.runFor(NpcWheelWindow::WHEEL_DURATION + NpcWheelWindow::CLOSE_TAP_DELAY + 0.5);
+    EXPECT_EQ(me.toJSON()["itemLog"], paid) << "the prize's flight pays nothing more";
     game.tap(100 * game.game().ratio(), 100 * game.game().ratio());
     ASSERT_TRUE(game.runUntil([&] { return !game.top<NpcWheelWindow>(); }, 5)) << "a tap closes the turned wheel";
     const nlohmann::json items = me.toJSON()["itemLog"];
@@ -305,7 +333,8 @@ TEST_F(ProductionEndToEndTest, AVillagerGivenItsOrderSpinsTheWheelForOnePrize) {
 }
 
 // Two villagers chosen in the picker for the co-op building's seats; the action starts, runs out,
-// and a tap on the building brings its reward, whose "확인" closes it.
+// and a tap on the building brings its reward, whose "확인" closes it. The action's chances (500
+// coins, 5 diamonds, 2 coupons and 2 of 19_78) rise to certainty with these two seated.
 TEST_F(ProductionEndToEndTest, TwoVillagersSeatedInTheCoopBuildingEarnItsRewardWhichIsTakenOnce) {
     GameSession& game = play();
     Me& me = game.game().localPlayer();
@@ -338,16 +367,23 @@ TEST_F(ProductionEndToEndTest, TwoVillagersSeatedInTheCoopBuildingEarnItsRewardW
 
     passSeconds(game, COOP_SECONDS + 1);
     ASSERT_TRUE(running->isComplete());
-    const nlohmann::json beforeReward = me.toJSON()["itemLog"];
+    nlohmann::json rewarded = me.toJSON()["itemLog"];
+    for (const auto& [key, qty] : std::map<std::string, std::int64_t>{
+             {Param::COIN_KEY, 500}, {Param::DIA_KEY, 5}, {"17_20", 2}, {"19_78", 2}})
+        rewarded[key] = rewarded.value(key, std::int64_t{0}) + qty;
+    draws.hold(0.99);  // every certain chance passes, and nothing else would
     tapOnTheMap(game, *building);
+    draws.release();
     CoopRewardWindow* rewardShown = started<CoopRewardWindow>(game);
     ASSERT_TRUE(rewardShown) << "the CoopRewardWindow opens";
     CoopRewardWindow& reward = *rewardShown;
     EXPECT_EQ(reward.helperCards().size(), 2u);
     ASSERT_TRUE(game.runUntil([&] { return reward.okBtn()->visible(); }, 10));
-    EXPECT_NE(me.toJSON()["itemLog"], beforeReward) << "the reward is paid";
+    EXPECT_EQ(me.toJSON()["itemLog"], rewarded) << "the reward is paid, once";
     game.tap(*reward.okBtn());
     ASSERT_TRUE(game.runUntil([&] { return !game.top<CoopRewardWindow>(); }, 5)) << "\"확인\" closes the reward";
+    game.runFor(2);
+    EXPECT_EQ(me.toJSON()["itemLog"], rewarded) << "its flight pays nothing more";
     const nlohmann::json items = me.toJSON()["itemLog"];
 
     GameSession& next = restart();
@@ -371,18 +407,23 @@ TEST_F(ProductionEndToEndTest, AFieldBoughtInTheBuildShopStandsWhereItWasPlacedA
         return shop && shop->phase() == Window::Phase::Started && !shop->gridContainer()->symbols().empty();
     }, 5));
     BlockSaleWindow& shop = *game.top<BlockSaleWindow>();
-    shop.setToGridPoint({2, 20});
     auto* card = dynamic_cast<BlockSaleSymbol*>(shop.gridContainer()->getSymbolByKey(std::to_string(FIELD_SALE)));
     ASSERT_TRUE(card);
     game.tap(*card->buildBtn());
     ASSERT_TRUE(game.runUntil([&] { return game.game().mapView()->movingPanel() != nullptr; }, 3));
     game.runFor(1.5);
+    const auto offered = game.game().mapView()->movingBlockView();
+    ASSERT_TRUE(offered);
+    const GridPoint cell = MapFinger(game).dragMovedViewToAFreeCell(*offered);
+    EXPECT_EQ(std::make_pair(offered->gridX(), offered->gridY()), std::make_pair(cell.x, cell.y))
+        << "the field stands where the finger put it";
     game.tap(*game.game().mapView()->movingPanel()->okBtn());
     ASSERT_TRUE(game.runUntil([&] { return !game.top<BlockSaleWindow>(); }, 3)) << "the purchase closes the shop";
     std::shared_ptr<MapLog> bought;
     for (const auto& mapLog : me.mapLogger().allAs<MapLog>())
         if (mapLog->blockKey() == FIELD_BLOCK && !fields.count(mapLog->key())) bought = mapLog;
     ASSERT_TRUE(bought) << "the new field is recorded";
+    EXPECT_EQ(std::make_pair(bought->gridX(), bought->gridY()), std::make_pair(cell.x, cell.y));
 
     GameSession& next = restart();
     const auto kept = next.game().localPlayer().mapLogger().findAs<MapLog>(bought->key());
@@ -390,8 +431,7 @@ TEST_F(ProductionEndToEndTest, AFieldBoughtInTheBuildShopStandsWhereItWasPlacedA
     EXPECT_EQ(kept->blockKey(), FIELD_BLOCK);
     const auto view = viewOf(next, bought->key());
     ASSERT_TRUE(view) << "the field stands on the farm";
-    EXPECT_EQ(view->gridX(), bought->gridX());
-    EXPECT_EQ(view->gridY(), bought->gridY());
+    EXPECT_EQ(std::make_pair(view->gridX(), view->gridY()), std::make_pair(cell.x, cell.y));
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 // keeps all of it.
 #include "DaysAttendance.h"
 #include "GameSession.h"
+#include "MapFinger.h"
+
+#include <optional>
 
 #include "data/DataQty.h"
 #include "data/meta/GameGoal.h"
@@ -13,10 +16,7 @@
 #include "log/object/FieldLog.h"
 #include "manager/GameGoalManager.h"
 #include "manager/QuestManager.h"
-#include "map/MapView.h"
 #include "map/blockView/FieldView.h"
-#include "map/manager/MapFinder.h"
-#include "platform/display/TouchProcessor.h"
 #include "ui/celebration/LevelUpWindow.h"
 #include "ui/gage/BarGageBody.h"
 #include "ui/gameGoal/GameGoalGroupSymbol.h"
@@ -28,11 +28,6 @@
 #include "ui/quest/QuestWindow.h"
 #include "toolkit/ui/GridContainer.h"
 #include "ui/gnb/XpGage.h"
-#include "ui/panel/DragHitTest.h"
-#include "ui/panel/FieldGatherPanel.h"
-#include "ui/panel/SowPanel.h"
-#include "ui/symbol/DataDragSymbol.h"
-#include "ui/symbol/NewDragSymbol.h"
 
 namespace orvo::test {
 namespace {
@@ -59,77 +54,22 @@ protected:
         return game;
     }
 
-    MapView& map() { return *session->game().mapView(); }
-    std::shared_ptr<BlockView> viewOf(const std::string& key) { return map().finder().getChildByHasBlockKey(key); }
-    // The point (dx, dy) from where the view stands, on the stage.
-    platform::Point besideView(const std::string& key, double dx, double dy) {
-        const auto view = viewOf(key);
-        return view->parent()->localToGlobal({view->x() + dx, view->y() + dy});
+    // The finger on the farm of the session running now.
+    MapFinger& finger() {
+        if (!finger_ || &finger_->game() != session.get()) finger_.emplace(*session);
+        return *finger_;
     }
-    // A finger whose hit point (lifted above the finger) is the middle of the field's box.
-    platform::Point fieldFinger(const std::string& key) {
-        const DragHitTest::Box box = DragHitTest::FIELD_BOX;
-        return besideView(key, box.left + box.width / 2 - DragHitTest::BOX_FINGER_DX,
-                          box.top + box.height / 2 - DragHitTest::BOX_FINGER_DY);
-    }
-    template <class Panel>
-    std::shared_ptr<Panel> panelOnTheMap() {
-        for (const auto& child : map().panelContainer().children())
-            if (auto panel = std::dynamic_pointer_cast<Panel>(child)) return panel;
-        return nullptr;
-    }
-    std::shared_ptr<FieldGatherPanel> sicklePanel() { return panelOnTheMap<FieldGatherPanel>(); }
-    platform::Point fieldMiddle(const std::string& key) { return besideView(key, 0, viewOf(key)->size() * 25.0); }
-    void strokeFrom(const platform::DisplayObject& icon, const std::vector<platform::Point>& points) {
-        const platform::Rectangle bounds = icon.getBounds(nullptr);
-        const platform::Point finger{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
-        touch(platform::TouchPhase::Began, finger);
-        touch(platform::TouchPhase::Moved, finger + platform::Point{30, 0});
-        for (const auto& at : points) touch(platform::TouchPhase::Moved, lastFinger = at);
-    }
-    void touch(platform::TouchPhase phase, const platform::Point& at) {
-        session->app().display().touchProcessor().injectTouch(0, phase, at.x, at.y);
-        session->step();
-    }
-
+    std::shared_ptr<BlockView> viewOf(const std::string& key) { return finger().viewOf(key); }
     // A tap on the first field opens the sickle; the finger takes it and crosses every ripe field,
     // and stays down on the last.
-    void strokeTheSickleOverTheRipeFields() {
-        strokeTheSickleOver(RIPE_FIELDS);
-    }
-    void strokeTheSickleOver(const std::vector<std::string>& fields) {
-        const platform::Point field = fieldMiddle(fields.front());
-        session->tap(field.x, field.y);
-        ASSERT_TRUE(session->runUntil([&] { return sicklePanel() != nullptr; }, 5)) << "no sickle on the field";
-        session->runFor(0.5);
-        // The first move onto the tapped field arms the stroke; the crossing starts with the next.
-        std::vector<platform::Point> points{fieldFinger(fields.front())};
-        for (const auto& key : fields) points.push_back(fieldFinger(key));
-        strokeFrom(*sicklePanel()->getSymbolByIdx(0)->icon(), points);
-    }
-    // A tap on the first field opens the seeds; the rice is dragged over the fields and lifted.
-    void sowRiceOver(const std::vector<std::string>& fields) {
-        const platform::Point field = fieldMiddle(fields.front());
-        session->tap(field.x, field.y);
-        ASSERT_TRUE(session->runUntil([&] {
-            const auto panel = panelOnTheMap<SowPanel>();
-            return panel && panel->getSymbolByIdx(0);
-        }, 5)) << "no seeds on the field";
-        session->runFor(0.5);
-        const auto rice = std::dynamic_pointer_cast<DataDragSymbol>(panelOnTheMap<SowPanel>()->getSymbolByIdx(0));
-        ASSERT_EQ(rice->data()->key(), "70_1");
-        std::vector<platform::Point> points{fieldMiddle(fields.front())};
-        for (const auto& key : fields) points.push_back(fieldMiddle(key));
-        strokeFrom(*rice->icon(), points);
-        liftTheFinger();
-    }
+    void strokeTheSickleOverTheRipeFields() { finger().strokeTheSickleOver(RIPE_FIELDS); }
     std::shared_ptr<QuestLogSymbol> questCell(const std::string& key) {
         for (const auto& cell : session->game().gnbContainer()->gnbQuestPanel()->gridContainer()->symbols())
             if (auto quest = std::dynamic_pointer_cast<QuestLogSymbol>(cell); quest && quest->questLog()->key() == key)
                 return quest;
         return nullptr;
     }
-    void liftTheFinger() { touch(platform::TouchPhase::Ended, lastFinger); }
+    void liftTheFinger() { finger().lift(); }
 
     // Confirms the open level-up window and plays on to free play.
     void confirmTheLevelUp() {
@@ -193,7 +133,7 @@ protected:
     }
 
     static constexpr std::int64_t SPAN_OF_LEVEL_THREE = 50;
-    platform::Point lastFinger;
+    std::optional<MapFinger> finger_;
 };
 
 }  // namespace
@@ -259,12 +199,12 @@ TEST_F(ProgressionEndToEndTest, AQuestMetBySowingAndHarvestingIsBookedByItsCellA
     EXPECT_FALSE(quest->isEnough()) << "rice owned before counts for nothing";
 
     const std::vector<std::string> sown{"m_1", "m_2"};
-    sowRiceOver(sown);
+    finger().sowRiceOver(sown);
     for (const auto& key : sown)
         EXPECT_TRUE(std::dynamic_pointer_cast<FieldView>(viewOf(key))->fieldLog()->hasFruit()) << key << " sown";
     EXPECT_EQ(me.findQty("70_1"), 8);
     game.runFor(32);
-    strokeTheSickleOver(sown);
+    finger().strokeTheSickleOver(sown);
     liftTheFinger();
     game.runFor(2);
     EXPECT_EQ(me.findQty("70_1"), 12);

@@ -74,11 +74,8 @@ protected:
         map->show(&me);
     }
 
-    // The game clock at the moment, whatever the running seconds since its start.
-    static void setGameTime(std::int32_t at) {
-        Ticker::setInitialTime(at);
-        Ticker::setInitialTime(at + (at - SuperManager::ticker().currentTime()));
-    }
+    // The game clock at the moment: the map tests' clock stands still, so game time is the server's.
+    static void setGameTime(std::int32_t at) { Ticker::setInitialTime(at); }
 
     // The pop-over on the scene at the view, as the map's tap handler places it.
     template <class Panel>
@@ -135,11 +132,14 @@ protected:
     }
     void lift() { release(finger); }
 
-    // A tap on the button, as its trigger.
-    static void trigger(platform::Button& button) {
-        platform::Event triggered(platform::Button::kTriggered);
-        button.dispatchEvent(triggered);
+    // A finger on a button of the view's pop-over, the camera brought round the view first.
+    void pressOver(const std::string& key, const platform::Button& button) {
+        const auto view = viewOf(key);
+        camera->moveToCenter(view->x(), view->y());
+        pressByTouch(button);
     }
+    // The button's "triggered" event without a finger: for a button no finger can reach any more.
+    static void fireTriggered(platform::Button& button) { button.dispatchEventWith(platform::Button::kTriggered); }
 
     bool onScene(const platform::DisplayObject& panel) const { return panel.stage() != nullptr; }
 

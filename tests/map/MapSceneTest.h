@@ -25,6 +25,8 @@
 #include "map/MapView.h"
 #include "map/manager/BlockManager.h"
 #include "map/blockView/BlockView.h"
+#include "platform/display/Button.h"
+#include "platform/display/Touch.h"
 #include "tests/support/StoredTableFetcher.h"
 #include "toolkit/asset/AssetFolder.h"
 
@@ -39,10 +41,14 @@ inline nlohmann::json readSavedGame(const std::string& name) {
     return nlohmann::json::parse(in);
 }
 
-// Loads every atlas of the helper's queue from the folder, pumping its queue until it is in.
+// Loads every atlas of the helper's queue from the folder, pumping its queue until it is in. The map
+// tests load their art once per program, and each test that draws opens a window of its own: the
+// pictures keep their pixels, so every window uploads its own copy (a picture uploaded to a window
+// that has gone would have nothing left to draw on the next one).
 template <class Helper>
 bool loadAtlas(Helper& helper, const std::string& folder, const std::string& fileName) {
     AssetFolder::setPath(folder);
+    helper.assetManager().setKeepPixels(true);
     bool done = false;
     helper.loadByNames({fileName}, {}, [&done] { done = true; });
     for (int step = 0; step < 2000 && !done; ++step) helper.assetManager().advanceTime(0.016);
@@ -104,6 +110,23 @@ protected:
         auto view = BlockManager::current().makeByBlock(DataManager::current().getDataByKeyAs<Block>(blockKey));
         map->addBlockView(view, gridX, gridY, occupying);
         return view;
+    }
+
+    // One change of the finger at the point of the screen, through the touch system.
+    void touch(platform::TouchPhase phase, const platform::Point& at) {
+        frame.touches.injectTouch(platform::TouchProcessor::kMouseId, phase, at.x, at.y);
+    }
+    void tapAt(const platform::Point& at) {
+        touch(platform::TouchPhase::Began, at);
+        touch(platform::TouchPhase::Ended, at);
+    }
+    // A finger on the middle of the button's picture, which must be on the screen: a button that is
+    // hidden, untouchable or covered there is not pressed.
+    void pressByTouch(const platform::Button& button) {
+        const platform::Point at = button.localToGlobal({button.buttonWidth() / 2, button.buttonHeight() / 2});
+        EXPECT_TRUE(platform::Rectangle(0, 0, frame.gameWidth(), frame.gameHeight()).contains(at))
+            << "the button is off the screen, at " << at.x << ", " << at.y;
+        tapAt(at);
     }
 
     bool walkable(int x, int y) {

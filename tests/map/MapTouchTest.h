@@ -96,10 +96,7 @@ protected:
     void press(const platform::Point& at) { touch(platform::TouchPhase::Began, at); }
     void moveTo(const platform::Point& at) { touch(platform::TouchPhase::Moved, at); }
     void release(const platform::Point& at) { touch(platform::TouchPhase::Ended, at); }
-    void tap(const platform::Point& at) {
-        press(at);
-        release(at);
-    }
+    void tap(const platform::Point& at) { tapAt(at); }
     // A tap at the middle of the object as it shows on the screen.
     void tapOn(const platform::DisplayObject& object) {
         const platform::Rectangle bounds = object.getBounds(nullptr);
@@ -140,10 +137,6 @@ private:
         camera->addContent(map);
         camera->start(true, false, 1.0);
         frame.root->addChildAt(camera, 0);
-    }
-
-    void touch(platform::TouchPhase phase, const platform::Point& at) {
-        frame.touches.injectTouch(platform::TouchProcessor::kMouseId, phase, at.x, at.y);
     }
 };
 

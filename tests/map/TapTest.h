@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -12,6 +13,8 @@
 #include "map/IMapViewHelper.h"
 #include "map/manager/MapFinder.h"
 #include "tests/support/BodyHud.h"
+#include "platform/display/DisplayWindow.h"
+#include "tests/support/ViewOnScreen.h"
 #include "toolkit/IMapCamera.h"
 #include "ui/symbol/MapGainSymbol.h"
 #include "ui/window/Window.h"
@@ -94,9 +97,21 @@ protected:
     std::shared_ptr<View> viewAs(const std::string& hasBlockKey) {
         return std::dynamic_pointer_cast<View>(viewOf(hasBlockKey));
     }
-    void tap(const std::shared_ptr<BlockView>& view) { map->mapViewHelper().selectView(view); }
-    void tap(const std::string& hasBlockKey) { tap(viewOf(hasBlockKey)); }
-    void tapTheGround() { map->mapViewHelper().selectView(nullptr); }
+    // The selection a tap ends in, handed to the map's helper without a touch: what the map does
+    // with a selected view. touchBody is the player's tap that must end in the same selection.
+    void select(const std::shared_ptr<BlockView>& view) { map->mapViewHelper().selectView(view); }
+    void select(const std::string& hasBlockKey) { select(viewOf(hasBlockKey)); }
+    void selectNothing() { map->mapViewHelper().selectView(nullptr); }
+    // A finger's tap on the view where it shows, nearest the middle of its picture, the scene
+    // brought round the view.
+    void touchBody(BlockView& view) {
+        bringToMiddle(view);
+        if (!pictureWindow) pictureWindow.emplace(platform::DisplayOptions{platform::DisplayMode::Headless, "taps", 16, 16, 0, 0, 0});
+        const platform::Point at = ViewOnScreen::visibleMiddle(*frame.stage, view, pictureWindow->renderer());
+        ASSERT_TRUE(frame.stage->getBounds(nullptr).contains(at.x, at.y)) << view.hasBlockKey() << " shows nowhere";
+        tapAt(at);
+    }
+    void bringToMiddle(const BlockView& view) { ViewOnScreen::bringToMiddle(*map, view, frame.gameWidth(), frame.gameHeight()); }
 
     std::vector<std::shared_ptr<platform::DisplayObject>> panels() { return map->panelContainer().children(); }
     // The keys and amounts popping out of the map, in order.
@@ -132,6 +147,8 @@ protected:
 
     DetailBarHud hud;
     MoveRecorder camera;
+    // Where touchBody draws what the player sees; made on first use.
+    std::optional<platform::DisplayWindow> pictureWindow;
 };
 
 }  // namespace orvo::test

@@ -9,6 +9,7 @@
 #include "astar/AStarNode.h"
 #include "eventType/MapViewEventType.h"
 #include "platform/core/AppRuntime.h"
+#include "tests/support/InstalledRuntime.h"
 
 namespace orvo::test {
 
@@ -22,7 +23,7 @@ protected:
 
     void SetUp() override {
         // The game clock runs on the frame's manual clock, and a fresh ticker reads it.
-        platform::AppRuntime::setCurrent(
+        processRuntime.install(
             std::make_shared<platform::AppRuntime>(std::shared_ptr<platform::Clock>(std::shared_ptr<void>(), &frame.clock)));
         SuperManager::resetForTests();
         Ticker::setInitialTime(GAME_START);
@@ -36,7 +37,7 @@ protected:
         frame.scheduler.purge();
         Ticker::setInitialTime(0);
         SuperManager::resetForTests();
-        platform::AppRuntime::setCurrent(nullptr);
+        processRuntime.restore();
     }
 
     std::int64_t now() const { return SuperManager::ticker().currentTime(); }
@@ -47,6 +48,8 @@ protected:
         for (int i = 0; i < frames; ++i) frame.scheduler.advanceTime(FRAME);
     }
     void runSeconds(double seconds) { runFrames(int(std::lround(seconds / FRAME))); }
+
+    InstalledRuntime processRuntime;
 
     std::vector<AStarNode*> nodes(std::initializer_list<GridPoint> cells) {
         std::vector<AStarNode*> route;

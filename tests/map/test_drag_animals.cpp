@@ -115,7 +115,7 @@ TEST_F(Animals, TheSpeedUpFillsTheHenForOneCouponJournalledWithIt) {
     animalLog("m_23")->gather(NOW);
     const auto panel = openGather();
     EXPECT_EQ(panel->skipBtn()->text(), "1");
-    trigger(*panel->skipBtn());
+    pressOver("m_23", *panel->skipBtn());
     EXPECT_FALSE(onScene(*panel));
     EXPECT_EQ(animalLog("m_23")->qty(), animalLog("m_23")->capa());
     EXPECT_EQ(owned("17_20"), 4);
@@ -127,7 +127,7 @@ TEST_F(Animals, TheSpeedUpFillsTheHenForOneCouponJournalledWithIt) {
     farm["itemLog"]["17_20"] = 0;
     showFarm(farm);
     const auto poor = openGather();
-    trigger(*poor->skipBtn());
+    pressOver("m_23", *poor->skipBtn());
     EXPECT_TRUE(onScene(*poor));
     EXPECT_EQ(alerts(), std::vector<std::string>{"아이템이 부족합니다."});
 }
@@ -138,7 +138,7 @@ TEST_F(Animals, TheViewButtonOpensTheHensWindowAndTheAreaBelowItCatchesTaps) {
     tap(panel->localToGlobal({0, AnimalPanel::CATCHER_Y}));
     EXPECT_TRUE(onScene(*panel)) << "a tap below the hen does not reach the map";
     EXPECT_EQ(hud.detailBarsClosed, closedBars);
-    trigger(*panel->detailBtn());
+    pressOver("m_23", *panel->detailBtn());
     EXPECT_FALSE(onScene(*panel));
     EXPECT_TRUE(animalWindowOpen());
 }

@@ -204,7 +204,7 @@ TEST_F(Harvest, TheGrowthPopOverCountsDownAndItsSpeedUpIsJournalledWithItsPrice)
     SuperManager::ticker().tick();
     EXPECT_EQ(panel->skipBtn()->text(), "1") << "65 s left";
     EXPECT_EQ(panel->gage()->labelTF()->text(), "01:05");
-    trigger(*panel->skipBtn());
+    pressOver("m_7", *panel->skipBtn());
     EXPECT_FALSE(onScene(*panel));
     EXPECT_TRUE(fieldLog("m_7")->hasGatherFruit());
     EXPECT_EQ(owned("17_20"), 4);
@@ -233,6 +233,7 @@ TEST_F(Harvest, AFingerOnTheCouponPictureSpeedsUpTheFieldAndOneLeftOfItReachesTh
     SuperManager::ticker().tick();
     platform::Button& skip = *panel->skipBtn();
     ASSERT_EQ(skip.text(), "1");
+    camera->moveToCenter(viewOf("m_7")->x(), viewOf("m_7")->y());
     const platform::Rectangle drawn = skip.getBounds(nullptr);
     tap({drawn.x + drawn.width / 2, drawn.y + drawn.height / 2});
     EXPECT_FALSE(fieldLog("m_7")->isComplete());
@@ -242,7 +243,7 @@ TEST_F(Harvest, AFingerOnTheCouponPictureSpeedsUpTheFieldAndOneLeftOfItReachesTh
     const auto again = onScene(*panel) ? panel : openGrowth();
     SuperManager::ticker().tick();
     platform::Button& picture = *again->skipBtn();
-    tap(picture.localToGlobal({picture.buttonWidth() / 2, picture.buttonHeight() / 2}));
+    pressOver("m_7", picture);
     EXPECT_TRUE(fieldLog("m_7")->hasGatherFruit());
     EXPECT_EQ(owned("17_20"), 4);
     EXPECT_FALSE(onScene(*again));
@@ -252,7 +253,7 @@ TEST_F(Harvest, ASpeedUpUnderTenSecondsIsFreeAndOneWithoutCouponsIsRefused) {
     setGameTime(NOW + 585);
     const auto panel = openGrowth();
     EXPECT_EQ(panel->skipBtn()->text(), "0");
-    trigger(*panel->skipBtn());
+    pressOver("m_7", *panel->skipBtn());
     EXPECT_TRUE(fieldLog("m_7")->hasGatherFruit());
     EXPECT_EQ(owned("17_20"), 5);
 
@@ -261,21 +262,21 @@ TEST_F(Harvest, ASpeedUpUnderTenSecondsIsFreeAndOneWithoutCouponsIsRefused) {
     setGameTime(NOW);
     showFarm(farm);
     const auto poor = openGrowth();
-    trigger(*poor->skipBtn());
+    pressOver("m_7", *poor->skipBtn());
     EXPECT_TRUE(onScene(*poor));
     EXPECT_FALSE(fieldLog("m_7")->isComplete());
     EXPECT_EQ(owned("17_20"), 1);
     EXPECT_EQ(alerts(), std::vector<std::string>{"아이템이 부족합니다."});
 }
 
-TEST_F(Harvest, ASpeedUpButtonKeptPastItsPopOverDoesNothing) {
+TEST_F(Harvest, TheTriggeredEventOfASpeedUpButtonKeptPastItsPopOverDoesNothing) {
     std::shared_ptr<platform::Button> kept;
     {
         const auto panel = openGrowth();
         kept = panel->skipBtn();
         map->hidePanels();
     }
-    trigger(*kept);
+    fireTriggered(*kept);
     EXPECT_FALSE(fieldLog("m_7")->isComplete());
     EXPECT_EQ(owned("17_20"), 5);
 }

@@ -63,6 +63,8 @@ private:
         auto& assets = AssetHelperManager::current();
         EXPECT_TRUE(loadAtlas(assets.iconAsset(), std::string(FARM_BINARY_DIR) + "/assets", "icon.png"));
         assets.iconAsset().resetTextureNames();
+        // Kept drawable on every test's window, as loadAtlas keeps the others.
+        assets.fontAssetManager().setKeepPixels(true);
         GeneratedArt::loadFontAtlas();
     }
 };

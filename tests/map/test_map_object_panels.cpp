@@ -54,7 +54,12 @@ protected:
         }
         return nullptr;
     }
-    static void press(platform::Button& button) { button.dispatchEventWith(platform::Button::kTriggered); }
+    // The view's panel is pressed as a player presses it: the scene brought round the view, then a
+    // finger on the button.
+    void pressOver(const BlockView& view, const platform::Button& button) {
+        bringToMiddle(view);
+        pressByTouch(button);
+    }
 
     std::shared_ptr<Upgrade> upgradeOf(const std::string& blockKey, int seq) {
         for (const auto& record : DataManager::current().getAllData<Upgrade>()) {
@@ -104,13 +109,18 @@ TEST_F(ObjectPanels, ARepairOpensThePresetRebuildsItAtItsFirstUpgradeGrantsItsGa
     int opened = 0;
     frame.root->addEventListener(EventType::MAP_PRESET_OPEN, [&](platform::Event&) { ++opened; });
 
-    tap(closed);
+    select(closed);
     auto panel = openPanel<HouseRepairPanel>();
     ASSERT_NE(panel, nullptr);
     EXPECT_FALSE(panel->touchable()) << "untouchable while it grows in";
-    frame.advance(0.3);
+    pressOver(*closed, *panel->repairBtn());
+    EXPECT_EQ(me.presetLogger().find(GARAGE_PRESET), nullptr) << "a finger on it while it grows in repairs nothing";
+    // That finger went through to the garage under the panel: the panel open now is the garage's.
+    panel = openPanel<HouseRepairPanel>();
+    ASSERT_NE(panel, nullptr);
+    frame.advance(HouseRepairPanel::GROW_SECONDS + 0.1);
     EXPECT_TRUE(panel->touchable());
-    press(*panel->repairBtn());
+    pressOver(*closed, *panel->repairBtn());
 
     const auto presetLog = me.presetLogger().findAs<PresetLog>(GARAGE_PRESET);
     ASSERT_NE(presetLog, nullptr);
@@ -133,7 +143,10 @@ TEST_F(ObjectPanels, ARepairOpensThePresetRebuildsItAtItsFirstUpgradeGrantsItsGa
     // Repaired again, the opened preset has no further upgrade and is not announced again.
     panel = std::make_shared<HouseRepairPanel>(rebuilt);
     map->addPanel(panel);
-    press(*panel->repairBtn());
+    panel->setPosition(rebuilt->x(), rebuilt->y());
+    frame.advance(HouseRepairPanel::GROW_SECONDS + 0.1);
+    pressOver(*rebuilt, *panel->repairBtn());
+    EXPECT_EQ(panel->parent(), nullptr) << "the finger pressed it";
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(me.upgradeLogger().findAs<UpgradeLog>(GARAGE_PRESET)->upgradeKey(), upgrade->key());
     frame.root->removeEventListeners(EventType::MAP_PRESET_OPEN);
@@ -192,7 +205,7 @@ TEST_F(ObjectPanels, AnObstacleCountsItsToolAndClearsOnlyWhenThePlayerHoldsIt) {
     };
     for (const Case c : {Case{0, "0/1", false}, Case{1, "1/1", true}}) {
         SCOPED_TRACE(c.counter);
-        tap(OBSTACLE_PRESET);
+        select(OBSTACLE_PRESET);
         const auto panel = openPanel<ObstaclePanel>();
         ASSERT_NE(panel, nullptr);
         const std::string tool = toolKey();
@@ -202,7 +215,7 @@ TEST_F(ObjectPanels, AnObstacleCountsItsToolAndClearsOnlyWhenThePlayerHoldsIt) {
         EXPECT_EQ(panel->itemLogPanel()->text()->text(), c.counter);
         EXPECT_EQ(panel->itemLogPanel()->isShort(), !c.cleared) << "red while short";
 
-        press(*panel->toolBtn());
+        pressOver(*viewOf(OBSTACLE_PRESET), *panel->toolBtn());
         EXPECT_EQ(me.findQty(tool), 0);
         const auto presetLog = me.presetLogger().findAs<PresetLog>(OBSTACLE_PRESET);
         EXPECT_EQ(presetLog != nullptr, c.cleared);
@@ -215,7 +228,7 @@ TEST_F(ObjectPanels, AnObstacleCountsItsToolAndClearsOnlyWhenThePlayerHoldsIt) {
 }
 
 TEST_F(ObjectPanels, TheCounterOfAToolNeverHeldShowsZero) {
-    tap(OBSTACLE_PRESET);
+    select(OBSTACLE_PRESET);
     const auto panel = openPanel<ObstaclePanel>();
     ASSERT_NE(panel, nullptr);
     me.itemLogger().remove(me.itemLogger().find(toolKey()));
@@ -231,20 +244,20 @@ TEST_F(ObjectPanels, AnObstacleWithoutCostsOpensNothingAndNamesThePresetInTheLog
     const DataQtyList costs = bush->costs();
     bush->costs().clear();
     WarningLog log;
-    tap(OBSTACLE_PRESET);
+    select(OBSTACLE_PRESET);
     bush->costs() = costs;
     EXPECT_TRUE(panels().empty());
     EXPECT_TRUE(log.contains(OBSTACLE_PRESET));
-    tap(PET_HOUSE);
+    select(PET_HOUSE);
     EXPECT_NE(openPanel<PetFeedPanel>(), nullptr) << "play goes on";
 }
 
 TEST_F(ObjectPanels, ACalledPetWalksToItsHouseWhichCallsNoOtherUntilThePlayerAnswers) {
-    tap(PET_HOUSE);
+    select(PET_HOUSE);
     const auto panel = openPanel<PetFeedPanel>();
     ASSERT_NE(panel, nullptr);
     panel->setPresetPet(DataManager::current().getDataByKeyAs<Pet>(PET));
-    press(*panel->okBtn());
+    pressOver(*viewOf(PET_HOUSE), *panel->okBtn());
     const auto pet = panel->newPetView();
     ASSERT_NE(pet, nullptr);
     EXPECT_EQ(pet->blockKey(), PET);
@@ -252,7 +265,7 @@ TEST_F(ObjectPanels, ACalledPetWalksToItsHouseWhichCallsNoOtherUntilThePlayerAns
     EXPECT_EQ(panel->parent(), nullptr);
     EXPECT_TRUE(me.petLogger().empty()) << "the panel itself writes no record";
 
-    tap(PET_HOUSE);
+    select(PET_HOUSE);
     EXPECT_TRUE(panels().empty()) << "no second pet while the first is on its way";
 
     const auto house = viewAs<PetHouseView>(PET_HOUSE);
@@ -271,10 +284,10 @@ TEST_F(ObjectPanels, WithoutARouteThePetAppearsBesideTheHouseAndIsAskedAtOnce) {
     AStarNode* goal = map->mapGrid().getAStarNode(10, 10);
     ASSERT_NE(goal, nullptr);
     goal->setWalkable(false);
-    tap(PET_HOUSE);
+    select(PET_HOUSE);
     const auto panel = openPanel<PetFeedPanel>();
     ASSERT_NE(panel, nullptr);
-    press(*panel->okBtn());
+    pressOver(*viewOf(PET_HOUSE), *panel->okBtn());
     goal->setWalkable(true);
     const auto pet = panel->newPetView();
     ASSERT_NE(pet, nullptr);
@@ -291,10 +304,10 @@ TEST_F(ObjectPanels, FeedingAPetAtHomeStartsItsMinuteAndJournalsTheRecord) {
     me.petLogger().addEventListener(KeyLogger::ADD, [&](platform::Event& event) {
         if (const auto* added = event.dataAs<LogPtr>()) journalled.push_back(*added);
     });
-    tap(PET_HOUSE);
+    select(PET_HOUSE);
     const auto panel = openPanel<PetHousePanel>();
     ASSERT_NE(panel, nullptr);
-    press(*panel->feedBtn());
+    pressOver(*viewOf(PET_HOUSE), *panel->feedBtn());
     EXPECT_EQ(record->startTime(), NOW);
     EXPECT_EQ(record->duration(), 60);
     ASSERT_EQ(journalled.size(), 1u);
@@ -381,7 +394,7 @@ TEST_F(ObjectPanels, APetRestingAfterAWalkShowsAnEmptyBarAndItsPlayButtonStartsA
 
     bool started = false;
     pet->addEventListener(PetView::START, [&](platform::Event&) { started = true; });
-    press(*bar->playBtn());
+    pressByTouch(*bar->playBtn());
     EXPECT_EQ(bar->parent(), nullptr) << "the play button closes the bar";
     EXPECT_TRUE(started) << "and the pet sets out";
     EXPECT_EQ(pet->petLog()->startTime(), NOW);
@@ -402,10 +415,10 @@ TEST_F(ObjectPanels, TheMoveButtonOfEachBarLiftsItsObject) {
         const auto view = viewOf(c.key);
         const auto bar = c.make(view);
         frame.root->addChild(bar);
-        press(*bar->moveBtn());
+        pressByTouch(*bar->moveBtn());
         EXPECT_EQ(map->movingBlockView(), view);
         ASSERT_NE(map->movingPanel(), nullptr);
-        press(*map->movingPanel()->stopBuyBlockBtn());
+        pressOver(*view, *map->movingPanel()->stopBuyBlockBtn());
         bar->close();
     }
 }

@@ -28,6 +28,7 @@
 #include "map/blockView/StationView.h"
 #include "map/blockView/TrainView.h"
 #include "platform/core/AppRuntime.h"
+#include "tests/support/InstalledRuntime.h"
 #include "platform/core/ManualClock.h"
 #include "platform/display/DisplayWindow.h"
 #include "platform/display/Image.h"
@@ -68,7 +69,7 @@ void loadIcons() {
 class ProducingViews : public MapSceneTest {
 protected:
     void SetUp() override {
-        platform::AppRuntime::setCurrent(std::make_shared<platform::AppRuntime>(gameClock));
+        processRuntime.install(std::make_shared<platform::AppRuntime>(gameClock));
         SuperManager::resetForTests();
         Ticker::setInitialTime(GAME_START);
         SuperManager::ticker().start(0);
@@ -79,7 +80,7 @@ protected:
         MapSceneTest::TearDown();
         SuperManager::resetForTests();
         Ticker::setInitialTime(0);
-        platform::AppRuntime::setCurrent(nullptr);
+        processRuntime.restore();
     }
 
     std::int64_t now() const { return SuperManager::ticker().currentTime(); }
@@ -134,6 +135,7 @@ protected:
     }
 
     std::shared_ptr<platform::ManualClock> gameClock = std::make_shared<platform::ManualClock>();
+    InstalledRuntime processRuntime;
 };
 
 TEST_F(ProducingViews, AFieldGrowsItsCropsInThreeStagesAndRedrawsOnlyOnAChange) {

@@ -115,7 +115,10 @@ private:
     platform::ListenerId listeners_[2] = {0, 0};
 };
 
+// The player's tap on each kind of object, and what the map does with each selection: the tests of
+// Selections hand the selection to the map without a touch.
 using Taps = TapTest;
+using Selections = TapTest;
 
 TEST_F(Taps, EachKindAndStateAsksForItsPopOverScreenOrDetailBar) {
     const KindCase cases[] = {
@@ -137,54 +140,62 @@ TEST_F(Taps, EachKindAndStateAsksForItsPopOverScreenOrDetailBar) {
         {"16_1100", nullptr, false, 0, 0, &typeid(MonumentWindow), nullptr, false},   // a rented plot
         {"16_771", nullptr, false, 0, 0, &typeid(CoopWindow), nullptr, false},         // an open co-op
     };
-    for (const KindCase& c : cases) {
-        SCOPED_TRACE(c.key);
-        map->hidePanels();
-        hud.bar.reset();
-        camera.moves.clear();
-        const auto view = viewOf(c.key);
-        tap(view);
-
-        const auto shown = panels();
-        ASSERT_EQ(shown.size(), c.panel ? 1u : 0u);
-        if (c.panel) {
-            EXPECT_TRUE(isA(shown.front().get(), c.panel)) << typeid(*shown.front()).name();
-            if (c.placed) {
-                EXPECT_EQ(shown.front()->x(), view->x() + c.panelDx);
-                EXPECT_EQ(shown.front()->y(), view->y() + c.panelDy);
+    // Each row twice: the selection handed to the map, then a finger on the body's picture, which
+    // must end in the same selection.
+    for (const bool touched : {false, true}) {
+        for (const KindCase& c : cases) {
+            SCOPED_TRACE(std::string(c.key) + (touched ? " touched" : " selected"));
+            map->hidePanels();
+            hud.bar.reset();
+            camera.moves.clear();
+            const auto view = viewOf(c.key);
+            if (touched) {
+                touchBody(*view);
+            } else {
+                select(view);
             }
+
+            const auto shown = panels();
+            ASSERT_EQ(shown.size(), c.panel ? 1u : 0u);
+            if (c.panel) {
+                EXPECT_TRUE(isA(shown.front().get(), c.panel)) << typeid(*shown.front()).name();
+                if (c.placed) {
+                    EXPECT_EQ(shown.front()->x(), view->x() + c.panelDx);
+                    EXPECT_EQ(shown.front()->y(), view->y() + c.panelDy);
+                }
+            }
+            camera.endMove();  // a co-op building's screen opens once the camera has reached it
+            const auto asked = takeAskedWindow();
+            EXPECT_EQ(bool(asked), bool(c.window));
+            if (c.window) {
+                EXPECT_TRUE(isA(asked.get(), c.window)) << (asked ? typeid(*asked).name() : "none");
+            }
+            EXPECT_EQ(bool(hud.bar), bool(c.detailBar));
+            if (c.detailBar) {
+                EXPECT_TRUE(isA(hud.bar.get(), c.detailBar));
+            }
+            // A screen that opens brings the camera where its row of the opening table says, which the
+            // openers' tests cover; the tap itself adds no close-up then.
+            if (!c.window) {
+                ASSERT_EQ(camera.moves.size(), c.closeUp ? 1u : 0u);
+            }
+            if (c.closeUp) {
+                const auto& move = camera.moves.front();
+                EXPECT_EQ(move.mapX, view->x());
+                EXPECT_EQ(move.mapY, view->y());
+                EXPECT_EQ(move.globalXRatio, 0.5);
+                EXPECT_EQ(move.globalYRatio, 0.5);
+                EXPECT_EQ(move.toScaleRatio, 1.25);
+                EXPECT_EQ(move.maxDuration, 0.5);
+            }
+            EXPECT_TRUE(shownWindows().empty());
         }
-        camera.endMove();  // a co-op building's screen opens once the camera has reached it
-        const auto asked = takeAskedWindow();
-        EXPECT_EQ(bool(asked), bool(c.window));
-        if (c.window) {
-            EXPECT_TRUE(isA(asked.get(), c.window)) << (asked ? typeid(*asked).name() : "none");
-        }
-        EXPECT_EQ(bool(hud.bar), bool(c.detailBar));
-        if (c.detailBar) {
-            EXPECT_TRUE(isA(hud.bar.get(), c.detailBar));
-        }
-        // A screen that opens brings the camera where its row of the opening table says, which the
-        // openers' tests cover; the tap itself adds no close-up then.
-        if (!c.window) {
-            ASSERT_EQ(camera.moves.size(), c.closeUp ? 1u : 0u);
-        }
-        if (c.closeUp) {
-            const auto& move = camera.moves.front();
-            EXPECT_EQ(move.mapX, view->x());
-            EXPECT_EQ(move.mapY, view->y());
-            EXPECT_EQ(move.globalXRatio, 0.5);
-            EXPECT_EQ(move.globalYRatio, 0.5);
-            EXPECT_EQ(move.toScaleRatio, 1.25);
-            EXPECT_EQ(move.maxDuration, 0.5);
-        }
-        EXPECT_TRUE(shownWindows().empty());
     }
 }
 
-TEST_F(Taps, TheSiloInventoryIsAboutTheSiloAndAVillagerOpensItsOrdersWithThePanelsHidden) {
+TEST_F(Selections, TheSiloInventoryIsAboutTheSiloAndAVillagerOpensItsOrdersWithThePanelsHidden) {
     const auto silo = viewOf("16_679");
-    tap(silo);
+    select(silo);
     const auto inventory = std::dynamic_pointer_cast<InvenWindow>(takeAskedWindow());
     ASSERT_TRUE(inventory);
     EXPECT_EQ(inventory->blockView(), silo);
@@ -192,16 +203,16 @@ TEST_F(Taps, TheSiloInventoryIsAboutTheSiloAndAVillagerOpensItsOrdersWithThePane
     const auto npcLog = me.npcLogger().findAs<NpcLog>(Npc::ORVO_KEY);
     const auto villager = map->makeAndAdd(std::static_pointer_cast<IHasBlock>(npcLog), 4, 4, false);
     ASSERT_TRUE(std::dynamic_pointer_cast<NpcView>(villager));
-    tap("m_1");
+    select("m_1");
     ASSERT_EQ(panels().size(), 1u);
-    tap(villager);
+    select(villager);
     EXPECT_TRUE(panels().empty()) << "the field's panel went";
     const auto orders = std::dynamic_pointer_cast<NpcWindow>(takeAskedWindow());
     ASSERT_TRUE(orders);
     EXPECT_EQ(orders->npcLog(), npcLog);
 }
 
-TEST_F(Taps, ClosedPresetsAboveThePlayersLevelOnlyAlert) {
+TEST_F(Selections, ClosedPresetsAboveThePlayersLevelOnlyAlert) {
     struct LevelCase {
         const char* key;
         int playerLevel;
@@ -214,7 +225,7 @@ TEST_F(Taps, ClosedPresetsAboveThePlayersLevelOnlyAlert) {
     for (const LevelCase& c : cases) {
         SCOPED_TRACE(c.key);
         me.setLv(c.playerLevel);
-        tap(c.key);
+        select(c.key);
         EXPECT_TRUE(panels().empty());
         EXPECT_FALSE(windows().takePendingWindow());
         const auto open = shownWindows();
@@ -226,35 +237,35 @@ TEST_F(Taps, ClosedPresetsAboveThePlayersLevelOnlyAlert) {
     }
 }
 
-TEST_F(Taps, EverySelectionIsAnnouncedAndAnEmptyTapTakesTheDetailBarOnlyAfterOne) {
+TEST_F(Selections, EverySelectionIsAnnouncedAndAnEmptyTapTakesTheDetailBarOnlyAfterOne) {
     std::vector<std::shared_ptr<BlockView>> announced;
     map->addEventListener(MapEventType::BLOCKVIEW_SELECTED, [&announced](platform::Event& event) {
         if (const auto* view = event.dataAs<std::shared_ptr<BlockView>>()) announced.push_back(*view);
         EXPECT_FALSE(event.bubbles());
     });
-    tapTheGround();
+    selectNothing();
     EXPECT_EQ(hud.removals, 0) << "nothing was selected before";
 
     const auto field = viewOf("m_1");
-    tap(field);
+    select(field);
     const auto shop = viewOf("16_691");
-    tap(shop);
+    select(shop);
     EXPECT_EQ(announced, (std::vector<std::shared_ptr<BlockView>>{field, shop}));
     EXPECT_EQ(hud.removals, 1) << "each tap after the first takes the bar shown";
 
-    tap(field);
+    select(field);
     ASSERT_TRUE(hud.bar);
-    tapTheGround();
+    selectNothing();
     EXPECT_FALSE(hud.bar);
     EXPECT_EQ(announced.size(), 3u);
     EXPECT_EQ(panels().size(), 1u) << "the empty tap itself closes no panel";
 }
 
-TEST_F(Taps, ASecondTapOnAFieldWithItsSowingPanelOpenOpensAFreshOne) {
-    tap("m_3");
+TEST_F(Selections, ASecondTapOnAFieldWithItsSowingPanelOpenOpensAFreshOne) {
+    select("m_3");
     ASSERT_EQ(panels().size(), 1u);
     const auto first = panels().front();
-    tap("m_3");
+    select("m_3");
     ASSERT_EQ(panels().size(), 1u);
     EXPECT_NE(panels().front(), first);
     EXPECT_TRUE(first->isDisposed());
@@ -263,7 +274,7 @@ TEST_F(Taps, ASecondTapOnAFieldWithItsSowingPanelOpenOpensAFreshOne) {
 
 // The cycle of the fixture: start 1000, running 100 s, then 50 s of waiting; the next train
 // would run from 1150 to 1250.
-TEST_F(Taps, TheStationDecidesByItsCycleAndDoesNothingOnItsBoundarySeconds) {
+TEST_F(Selections, TheStationDecidesByItsCycleAndDoesNothingOnItsBoundarySeconds) {
     struct StationCase {
         std::int32_t now;
         const std::type_info* window;
@@ -289,7 +300,7 @@ TEST_F(Taps, TheStationDecidesByItsCycleAndDoesNothingOnItsBoundarySeconds) {
         const auto record = StationLog::create(MapPreset::STATION_KEY, station->stationLog()->toJSON());
         record->setStartTime(1000);
         station->setStationLog(record);
-        tap(station);
+        select(station);
         camera.endMove();  // a co-op building's screen opens once the camera has reached it
         const auto asked = takeAskedWindow();
         EXPECT_EQ(bool(asked), bool(c.window));
@@ -301,7 +312,7 @@ TEST_F(Taps, TheStationDecidesByItsCycleAndDoesNothingOnItsBoundarySeconds) {
     }
 }
 
-TEST_F(Taps, ANextTrainKeepsItsOrdersAndAnOutdatedStationGetsNewOnesBothWrittenAtOnce) {
+TEST_F(Selections, ANextTrainKeepsItsOrdersAndAnOutdatedStationGetsNewOnesBothWrittenAtOnce) {
     const auto station = viewAs<StationView>(MapPreset::STATION_KEY);
     const auto record = station->stationLog();
     LoggerEar ear(me.stationLogger(), MapPreset::STATION_KEY);
@@ -310,13 +321,13 @@ TEST_F(Taps, ANextTrainKeepsItsOrdersAndAnOutdatedStationGetsNewOnesBothWrittenA
     ASSERT_EQ(orders[0]["co"], 2);
 
     Ticker::setInitialTime(1151);
-    tap(station);
+    select(station);
     EXPECT_EQ(record->startTime(), 1150) << "the cycle moved on by one";
     EXPECT_EQ(record->toJSON()["l"], orders);
     EXPECT_EQ(ear.adds, 1);
 
     Ticker::setInitialTime(NOW);
-    tap(station);
+    select(station);
     EXPECT_NE(record->toJSON()["l"], orders) << "new orders";
     EXPECT_EQ(record->orders().size(), std::size_t(StationLog::ORDER_NUM));
     EXPECT_EQ(ear.adds, 2);
@@ -344,7 +355,7 @@ std::shared_ptr<GarageView> garageOf(const Window* window) {
     return nullptr;
 }
 
-TEST_F(Taps, AGarageOrItsTruckOpensTheGaragesScreenForItsDeliverysState) {
+TEST_F(Selections, AGarageOrItsTruckOpensTheGaragesScreenForItsDeliverysState) {
     struct GarageCase {
         const char* name;
         nlohmann::json record;
@@ -364,7 +375,7 @@ TEST_F(Taps, AGarageOrItsTruckOpensTheGaragesScreenForItsDeliverysState) {
         const auto truck = addTruck(*map, garage);
         for (const std::shared_ptr<BlockView>& tapped : {std::static_pointer_cast<BlockView>(garage),
                                                          std::static_pointer_cast<BlockView>(truck)}) {
-            tap(tapped);
+            select(tapped);
             const auto asked = takeAskedWindow();
             ASSERT_TRUE(isA(asked.get(), c.window)) << (asked ? typeid(*asked).name() : "none");
             EXPECT_EQ(garageOf(asked.get()), garage);
@@ -375,7 +386,7 @@ TEST_F(Taps, AGarageOrItsTruckOpensTheGaragesScreenForItsDeliverysState) {
 
 // The shop of a garage without a truck sells it one: the truck's view stands two cells right of
 // the garage, facing the road, bound to the record both ways; a later purchase replaces it.
-TEST_F(Taps, ATruckBoughtInTheShopStandsBesideItsGarageInPlaceOfTheOldOne) {
+TEST_F(Selections, ATruckBoughtInTheShopStandsBesideItsGarageInPlaceOfTheOldOne) {
     const auto garage = viewAs<GarageView>(MapPreset::FIRST_GARAGE_KEY);
     ASSERT_TRUE(garage);
     garage->setGarageLog(GarageLog::create(MapPreset::FIRST_GARAGE_KEY, {{"t", ""}}));
@@ -392,7 +403,7 @@ TEST_F(Taps, ATruckBoughtInTheShopStandsBesideItsGarageInPlaceOfTheOldOne) {
         const auto coins = me.coin();
         // The first truck is sold on a tap on the bare garage; the next from the order window's button.
         if (card == 0) {
-            tap(garage);
+            select(garage);
         } else {
             windows().openGarageCarWindow(garage);
         }
@@ -416,7 +427,7 @@ TEST_F(Taps, ATruckBoughtInTheShopStandsBesideItsGarageInPlaceOfTheOldOne) {
     }
 }
 
-TEST_F(Taps, ADeliveryBackCollectsThroughTheTruckWithoutASiloTest) {
+TEST_F(Selections, ADeliveryBackCollectsThroughTheTruckWithoutASiloTest) {
     const auto garage = viewAs<GarageView>(MapPreset::FIRST_GARAGE_KEY);
     garage->setGarageLog(GarageLog::create(
         MapPreset::FIRST_GARAGE_KEY,
@@ -429,7 +440,7 @@ TEST_F(Taps, ADeliveryBackCollectsThroughTheTruckWithoutASiloTest) {
     const auto coins = me.coin();
     const auto goods = me.findQty("19_1");
 
-    tap(truck);
+    select(truck);
     EXPECT_EQ(me.coin(), coins + 120);
     EXPECT_EQ(me.findQty("19_1"), goods + 2);
     EXPECT_TRUE(record->isRewarded());
@@ -449,14 +460,14 @@ TEST_F(Taps, ADeliveryBackCollectsThroughTheTruckWithoutASiloTest) {
     EXPECT_FALSE(takeAskedWindow());
 }
 
-TEST_F(Taps, AFactoryWithoutFinishedGoodsOrRoomOpensItsScreenAndCollectsNothing) {
+TEST_F(Selections, AFactoryWithoutFinishedGoodsOrRoomOpensItsScreenAndCollectsNothing) {
     const auto factory = viewAs<FactoryView>("m_10");
     ASSERT_TRUE(factory && factory->factoryLog());
     const auto record = factory->factoryLog();
     const auto jobs = record->recipeLogs().size();
 
     me.gainItems({DataQty::make("19_2", 40)});
-    tap(factory);
+    select(factory);
     EXPECT_TRUE(isA(takeAskedWindow().get(), &typeid(FactoryWindow)));
     EXPECT_EQ(camera.moves.size(), 1u) << "a close-up";
     EXPECT_EQ(record->recipeLogs().size(), jobs);
@@ -464,17 +475,17 @@ TEST_F(Taps, AFactoryWithoutFinishedGoodsOrRoomOpensItsScreenAndCollectsNothing)
     EXPECT_TRUE(popped().empty());
 
     factory->setFactoryLog(FactoryLog::make("m_10", 3));
-    tap(factory);
+    select(factory);
     EXPECT_TRUE(isA(takeAskedWindow().get(), &typeid(FactoryWindow)));
     factory->setFactoryLog(nullptr);
-    tap(factory);
+    select(factory);
     const auto asked = std::dynamic_pointer_cast<FactoryWindow>(takeAskedWindow());
     ASSERT_TRUE(asked);
     EXPECT_EQ(asked->factoryView(), factory);
 }
 
 // Lucky gains are goods like any other: they take silo room, but they were not gathered.
-TEST_F(Taps, AFactoryTapCollectsOneJobItsLuckyGainsFillingTheSiloButNotTheGatherLog) {
+TEST_F(Selections, AFactoryTapCollectsOneJobItsLuckyGainsFillingTheSiloButNotTheGatherLog) {
     RandomGenerator::setSource([] { return 0.0; });  // every lucky row is won
     const auto factory = viewAs<FactoryView>("m_10");
     const auto record = factory->factoryLog();
@@ -485,7 +496,7 @@ TEST_F(Taps, AFactoryTapCollectsOneJobItsLuckyGainsFillingTheSiloButNotTheGather
     const auto gatheredCoupons = me.gatherQty("17_20");
     const auto gatheredFeed = me.gatherQty("19_1");
 
-    tap(factory);
+    select(factory);
     EXPECT_EQ(record->recipeLogs().size(), 1u) << "one job per tap";
     EXPECT_EQ(popped(), (std::vector<std::pair<std::string, std::int64_t>>{
                             {"19_1", 1}, {"18_1", 1}, {"18_3", 1}, {"17_20", 1}}))
@@ -498,14 +509,14 @@ TEST_F(Taps, AFactoryTapCollectsOneJobItsLuckyGainsFillingTheSiloButNotTheGather
     EXPECT_TRUE(camera.moves.empty()) << "no zoom";
     EXPECT_FALSE(takeAskedWindow()) << "no window";
 
-    tap(factory);
+    select(factory);
     EXPECT_TRUE(record->recipeLogs().empty()) << "the second job on the second tap";
     EXPECT_EQ(me.gatherQty("19_1"), gatheredFeed + 2);
     EXPECT_EQ(ear.adds, 2);
     RandomGenerator::setSource({});
 }
 
-TEST_F(Taps, APetComesHomeFromAnOutingShowsItsBarAtHomeOrIsAskedToStay) {
+TEST_F(Selections, APetComesHomeFromAnOutingShowsItsBarAtHomeOrIsAskedToStay) {
     const auto house = viewAs<PetHouseView>("m_11");
     ASSERT_TRUE(house);
     const auto pet = std::dynamic_pointer_cast<PetView>(
@@ -513,31 +524,31 @@ TEST_F(Taps, APetComesHomeFromAnOutingShowsItsBarAtHomeOrIsAskedToStay) {
     map->addBlockView(pet, 8, 17, false);
 
     pet->setPetLog(std::make_shared<PetLog>("m_11", NOW - 1, 5, "15_11"));
-    tap(pet);
+    select(pet);
     EXPECT_FALSE(hud.bar) << "an outing under way ends";
     EXPECT_TRUE(camera.moves.empty());
 
     pet->setPetLog(std::make_shared<PetLog>("m_11", NOW, 5, "15_11"));
-    tap(pet);
+    select(pet);
     ASSERT_TRUE(isA(hud.bar.get(), &typeid(PetViewDetailPanel)));
     EXPECT_EQ(static_cast<PetViewDetailPanel*>(hud.bar.get())->petView(), pet);
     EXPECT_EQ(camera.moves.size(), 1u);
 
     pet->setPetLog(nullptr);
-    tap(pet);
+    select(pet);
     EXPECT_FALSE(takeAskedWindow()) << "a pet of no house";
     pet->setPetHouseView(house);
-    tap(pet);
+    select(pet);
     EXPECT_FALSE(takeAskedWindow()) << "a pet its house did not call";
     house->setPetView(pet);
-    tap(pet);
+    select(pet);
     const auto asked = std::dynamic_pointer_cast<PetSelectWindow>(takeAskedWindow());
     ASSERT_TRUE(asked);
     EXPECT_EQ(asked->petHouseView(), house);
     EXPECT_EQ(asked->petView(), pet);
 }
 
-TEST_F(Taps, APetHouseCallsAPetFeedsOneAtHomeAndIgnoresOneOut) {
+TEST_F(Selections, APetHouseCallsAPetFeedsOneAtHomeAndIgnoresOneOut) {
     struct HouseCase {
         const char* name;
         std::shared_ptr<PetLog> record;
@@ -553,7 +564,7 @@ TEST_F(Taps, APetHouseCallsAPetFeedsOneAtHomeAndIgnoresOneOut) {
         SCOPED_TRACE(c.name);
         me.petLogger().clearLog();
         if (c.record) me.petLogger().add(c.record);
-        tap("m_11");
+        select("m_11");
         const auto shown = panels();
         ASSERT_EQ(shown.size(), c.panel ? 1u : 0u);
         if (c.panel) {
@@ -562,7 +573,7 @@ TEST_F(Taps, APetHouseCallsAPetFeedsOneAtHomeAndIgnoresOneOut) {
     }
 }
 
-TEST_F(Taps, AChestGivesItsGainsLeavesWithItsRecordAndSparkles) {
+TEST_F(Selections, AChestGivesItsGainsLeavesWithItsRecordAndSparkles) {
     const auto chestView = viewOf("m_12");
     const auto chest = std::dynamic_pointer_cast<Chest>(chestView->block());
     ASSERT_TRUE(chest);
@@ -572,7 +583,7 @@ TEST_F(Taps, AChestGivesItsGainsLeavesWithItsRecordAndSparkles) {
     const auto coupons = me.findQty("17_20");
     const platform::Point at(chestView->x(), chestView->y());
 
-    tap(chestView);
+    select(chestView);
     EXPECT_EQ(me.coin(), coins + 300);
     EXPECT_EQ(me.findQty("17_20"), coupons + 2);
     EXPECT_FALSE(me.mapLogger().find("m_12"));
@@ -610,7 +621,7 @@ void payTheCostDialog(ToolkitTestFrame& frame) {
     for (int i = 0; i < 30; ++i) frame.advance(1.0 / 60);
 }
 
-TEST_F(Taps, ACoopWithoutCostsOfItsOwnChargesTheBuildingsAndOpensForGoodOncePaid) {
+TEST_F(Selections, ACoopWithoutCostsOfItsOwnChargesTheBuildingsAndOpensForGoodOncePaid) {
     me.setLv(14);
     const auto coopView = viewOf("16_772");
     const auto preset = std::dynamic_pointer_cast<MapPreset>(coopView->hasBlock());
@@ -625,7 +636,7 @@ TEST_F(Taps, ACoopWithoutCostsOfItsOwnChargesTheBuildingsAndOpensForGoodOncePaid
     });
     const auto coins = me.coin();
 
-    tap(coopView);
+    select(coopView);
     std::shared_ptr<CostWindow> dialog;
     for (const auto& window : shownWindows()) dialog = std::dynamic_pointer_cast<CostWindow>(window);
     ASSERT_TRUE(dialog);
@@ -644,7 +655,7 @@ TEST_F(Taps, ACoopWithoutCostsOfItsOwnChargesTheBuildingsAndOpensForGoodOncePaid
     preset->costs() = presetCosts;
     coop->setCosts(coopCosts);
 
-    tap(coopView);
+    select(coopView);
     camera.endMove();
     EXPECT_TRUE(isA(takeAskedWindow().get(), &typeid(CoopWindow)));
 }
@@ -656,7 +667,7 @@ std::shared_ptr<NpcView> cleanerOn(MapView& map) {
     return nullptr;
 }
 
-TEST_F(Taps, ABoughtLockedAreaStaysOffTheFarmAndAVillagerClearsItWhileItsCoverGoes) {
+TEST_F(Selections, ABoughtLockedAreaStaysOffTheFarmAndAVillagerClearsItWhileItsCoverGoes) {
     const auto areaView = std::dynamic_pointer_cast<LockedAreaBlockView>(viewOf("16_1083"));
     ASSERT_TRUE(areaView);
     const auto cleanersBefore = map->finder().getChildrenByClass<NpcView>().size();
@@ -666,10 +677,10 @@ TEST_F(Taps, ABoughtLockedAreaStaysOffTheFarmAndAVillagerClearsItWhileItsCoverGo
     });
 
     map->useSelectedLockedArea = false;
-    tap(areaView);
+    select(areaView);
     EXPECT_TRUE(shownWindows().empty()) << "the tutorial keeps the land locked";
     map->useSelectedLockedArea = true;
-    tap(areaView);
+    select(areaView);
     pressTheCostDialogsApply(frame);
     // The villager is looked at in the frame it appears: its first step ends later and only then
     // moves it on by a cell.
@@ -695,7 +706,7 @@ TEST_F(Taps, ABoughtLockedAreaStaysOffTheFarmAndAVillagerClearsItWhileItsCoverGo
 
 // The villager walks the snake a cell every 0.25 s, 34 steps in 8.5 s, while the cover clears a tile
 // every 0.5 s, 16 tiles in 8 s; the emptied cover stays until the villager arrives and leaves with it.
-TEST_F(Taps, TheClearingWalksEndTakesTheCoverAndTheVillagerAway) {
+TEST_F(Selections, TheClearingWalksEndTakesTheCoverAndTheVillagerAway) {
     const auto areaView = std::dynamic_pointer_cast<LockedAreaBlockView>(viewOf("16_1083"));
     ASSERT_TRUE(areaView);
     const auto villagers = map->finder().getChildrenByClass<NpcView>().size();
@@ -721,7 +732,7 @@ TEST_F(Taps, TheClearingWalksEndTakesTheCoverAndTheVillagerAway) {
     EXPECT_EQ(map->finder().getChildrenByClass<NpcView>().size(), villagers);
 }
 
-TEST_F(Taps, TheClearingWalkSnakesOverTheAreaInColumnsTwoCellsApart) {
+TEST_F(Selections, TheClearingWalkSnakesOverTheAreaInColumnsTwoCellsApart) {
     const auto cells = LockedAreaCleaning::routeCells(24, 10);
     ASSERT_EQ(cells.size(), 35u);
     EXPECT_EQ(cells.front(), (GridPoint{25, 9}));
@@ -738,7 +749,7 @@ TEST_F(Taps, TheClearingWalkSnakesOverTheAreaInColumnsTwoCellsApart) {
     }
 }
 
-TEST_F(Taps, AGinsengFieldGetsOneSowingOverlayItsScreenWhenRipeOrItsSkipWhileGrowing) {
+TEST_F(Selections, AGinsengFieldGetsOneSowingOverlayItsScreenWhenRipeOrItsSkipWhileGrowing) {
     const auto field = viewAs<GinsengFieldView>("m_13");
     ASSERT_TRUE(field);
     const auto overlays = [this] {
@@ -748,7 +759,7 @@ TEST_F(Taps, AGinsengFieldGetsOneSowingOverlayItsScreenWhenRipeOrItsSkipWhileGro
         }
         return found;
     };
-    tap(field);
+    select(field);
     ASSERT_EQ(overlays().size(), 1u);
     const auto overlay = overlays().front();
     EXPECT_EQ(overlay->ginsengView(), field);
@@ -756,29 +767,29 @@ TEST_F(Taps, AGinsengFieldGetsOneSowingOverlayItsScreenWhenRipeOrItsSkipWhileGro
     EXPECT_EQ(map->children().back(), overlay) << "topmost";
 
     map->addChild(std::make_shared<platform::Sprite>());
-    tap(field);
+    select(field);
     EXPECT_EQ(overlays(), (std::vector<std::shared_ptr<GinsengContainer>>{overlay})) << "reused, not stacked";
     EXPECT_EQ(map->children().back(), overlay);
 
     field->setGinsengLog(GinsengLog::make("m_13", NOW - 10, 3600, 1));
-    tap(field);
+    select(field);
     ASSERT_EQ(panels().size(), 1u);
     const auto skip = std::dynamic_pointer_cast<SkipPanel>(panels().front());
     ASSERT_TRUE(skip);
     EXPECT_EQ(skip->timeLog(), field->ginsengLog());
 
     field->setGinsengLog(GinsengLog::make("m_13", 1, 3600, 1));
-    tap(field);
+    select(field);
     const auto screen = std::dynamic_pointer_cast<GinsengWindow>(takeAskedWindow());
     ASSERT_TRUE(screen);
     EXPECT_EQ(screen->ginsengFieldView(), field);
 }
 
 // The salesman's offer waits for the camera, also when the next tap's close-up replaces its move.
-TEST_F(Taps, TheSalesmansOfferOpensWhenTheCameraArrivesEvenIfAnotherMoveReplacedIt) {
+TEST_F(Selections, TheSalesmansOfferOpensWhenTheCameraArrivesEvenIfAnotherMoveReplacedIt) {
     auto salesman = std::make_shared<SalesmanView>(map->salesman());
     map->addBlockView(salesman, 6, 9, false);
-    tap(salesman);
+    select(salesman);
     ASSERT_EQ(camera.moves.size(), 1u);
     EXPECT_EQ(camera.moves[0].globalXRatio, 0.25);
     EXPECT_EQ(camera.moves[0].globalYRatio, 0.75);
@@ -792,20 +803,20 @@ TEST_F(Taps, TheSalesmansOfferOpensWhenTheCameraArrivesEvenIfAnotherMoveReplaced
     container->addContent(map);
     frame.root->addChildAt(container, 0);
     frame.camera = container.get();
-    tap(salesman);
+    select(salesman);
     frame.advance(0.1);
-    tap("m_1");  // a close-up replaces the move
+    select("m_1");  // a close-up replaces the move
     EXPECT_TRUE(isA(takeAskedWindow().get(), &typeid(SalesmanWindow)));
     frame.camera = &camera;
 }
 
-TEST_F(Taps, AShopGuestComesCloseWithItsDetailBar) {
+TEST_F(Selections, AShopGuestComesCloseWithItsDetailBar) {
     const auto guestDef = DataManager::current().getAllDataAs<ShopGuest>().front();
     const auto guestLog = ShopGuestLog::make(*guestDef, NOW);
     const auto guest = std::dynamic_pointer_cast<ShopGuestView>(
         map->makeAndAdd(std::static_pointer_cast<IHasBlock>(guestLog), -5, 8, false));
     ASSERT_TRUE(guest);
-    tap(guest);
+    select(guest);
     ASSERT_EQ(camera.moves.size(), 1u);
     EXPECT_EQ(camera.moves[0].globalXRatio, 0.5);
     EXPECT_EQ(camera.moves[0].globalYRatio, 0.5);

@@ -14,7 +14,7 @@ namespace {
 
 // The taps' farm again, this time as the farm of "p2", visited by the signed-in "p1" (who owns
 // the same farm at home).
-class VisitedFarm : public TapTest {
+class SelectionsOnAVisitedFarm : public TapTest {
 protected:
     void SetUp() override {
         TapTest::SetUp();
@@ -29,7 +29,7 @@ protected:
     int selections = 0;
 };
 
-TEST_F(VisitedFarm, AChestGivesTheVisitorItsGainsAndLeavesBothPlayersRecordsAsTheyWere) {
+TEST_F(SelectionsOnAVisitedFarm, AChestGivesTheVisitorItsGainsAndLeavesBothPlayersRecordsAsTheyWere) {
     ASSERT_TRUE(dynamic_cast<OtherMapViewHelper*>(&map->mapViewHelper()));
     const auto chestView = viewOf("m_12");
     std::dynamic_pointer_cast<Chest>(chestView->block())->setGains({DataQty::make("18_2", 300)});
@@ -37,7 +37,7 @@ TEST_F(VisitedFarm, AChestGivesTheVisitorItsGainsAndLeavesBothPlayersRecordsAsTh
     const auto ownMapRecords = me.mapLogger().toJSON();
     const auto coins = me.coin();
 
-    tap(chestView);
+    select(chestView);
     EXPECT_EQ(selections, 1);
     EXPECT_EQ(me.coin(), coins + 300);
     EXPECT_FALSE(map->finder().getChildByHasBlockKey("m_12"));
@@ -49,19 +49,19 @@ TEST_F(VisitedFarm, AChestGivesTheVisitorItsGainsAndLeavesBothPlayersRecordsAsTh
     EXPECT_EQ(me.mapLogger().toJSON(), ownMapRecords);
 }
 
-TEST_F(VisitedFarm, TheHomeAndThePostBoxOpenTheVisitorsScreensAndNothingElseAnswers) {
-    tap("16_764");
+TEST_F(SelectionsOnAVisitedFarm, TheHomeAndThePostBoxOpenTheVisitorsScreensAndNothingElseAnswers) {
+    select("16_764");
     const auto shown = shownWindows();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_TRUE(std::dynamic_pointer_cast<GameGoalWindow>(shown.front())) << "the home opens the achievements";
     windows().removeAllWindows();
-    tap("16_773");
+    select("16_773");
     EXPECT_TRUE(std::dynamic_pointer_cast<MySellingWindow>(windows().takePendingWindow()));
 
     // The market, a ripe field, a hungry chicken, the factory with finished goods, a closed obstacle.
     for (const char* key : {"16_770", "m_1", "m_6", "m_10", "16_900"}) {
         SCOPED_TRACE(key);
-        tap(key);
+        select(key);
         EXPECT_FALSE(windows().takePendingWindow());
         EXPECT_TRUE(shownWindows().empty());
     }
@@ -72,15 +72,15 @@ TEST_F(VisitedFarm, TheHomeAndThePostBoxOpenTheVisitorsScreensAndNothingElseAnsw
     EXPECT_EQ(hud.removals, 0);
     EXPECT_EQ(selections, 7);
 
-    tapTheGround();
+    selectNothing();
     EXPECT_EQ(selections, 7);
     EXPECT_EQ(hud.removals, 0);
 }
 
-TEST_F(VisitedFarm, BackHomeTapsGoToTheOwnFarmsActionsAgain) {
+TEST_F(SelectionsOnAVisitedFarm, BackHomeTapsGoToTheOwnFarmsActionsAgain) {
     map->clear();
     map->show(&me);
-    tap("16_764");
+    select("16_764");
     EXPECT_TRUE(windows().hasWindowOfClass<NpcListWindow>())
         << "at home the house opens the villager list";
 }

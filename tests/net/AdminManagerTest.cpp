@@ -16,6 +16,7 @@
 #include "tests/support/ContentCopy.h"
 #include "tests/support/FarmServerProcess.h"
 #include "tests/support/TestHttp.h"
+#include "tests/support/InstalledRuntime.h"
 
 namespace {
 
@@ -34,11 +35,11 @@ FarmServerOptions serverOn(const ContentCopy& content) {
 
 class AdminManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override { platform::AppRuntime::setCurrent(runtime); }
+    void SetUp() override { processRuntime.install(runtime); }
     void TearDown() override {
         AdminManager::install(nullptr);
         NetCon::resetForTests();
-        platform::AppRuntime::setCurrent(nullptr);
+        processRuntime.restore();
     }
 
     AdminManager& manager(const std::string& credential = kCredential, bool developer = true) {
@@ -60,6 +61,7 @@ protected:
 
     std::shared_ptr<platform::AppRuntime> runtime =
         std::make_shared<platform::AppRuntime>(std::make_shared<platform::ManualClock>());
+    orvo::test::InstalledRuntime processRuntime;
     ContentCopy content;
     FarmServerProcess server{serverOn(content)};
     // Goes before the server, so its kept-alive connections do not hold the server's threads.

@@ -11,6 +11,7 @@
 
 #include "FakeGateway.h"
 #include "platform/core/AppRuntime.h"
+#include "tests/support/InstalledRuntime.h"
 #include "platform/core/ManualClock.h"
 #include "platform/net/HttpClient.h"
 
@@ -22,7 +23,7 @@ using orvo::NetCon;
 class NetConTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::AppRuntime::setCurrent(runtime);
+        processRuntime.install(runtime);
         NetCon::setHttpClient(http);
         NetCon::setGatewayURL(gateway.url());
         NetCon::setErrorFunc([this] { hooks.push_back("error"); });
@@ -31,7 +32,7 @@ protected:
     }
     void TearDown() override {
         NetCon::resetForTests();
-        platform::AppRuntime::setCurrent(nullptr);
+        processRuntime.restore();
     }
 
     std::shared_ptr<NetCon> callRecording(const std::string& command) {
@@ -46,6 +47,7 @@ protected:
 
     std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>();
     std::shared_ptr<platform::AppRuntime> runtime = std::make_shared<platform::AppRuntime>(clock);
+    orvo::test::InstalledRuntime processRuntime;
     FakeGateway gateway;
     // Goes before the gateway, so its kept-alive connections do not hold the gateway's threads.
     std::shared_ptr<platform::HttpClient> http = std::make_shared<platform::HttpClient>();

@@ -26,6 +26,7 @@
 #include "net/LocalStoreManager.h"
 #include "app/Ticker.h"
 #include "platform/core/AppRuntime.h"
+#include "tests/support/InstalledRuntime.h"
 #include "platform/core/Event.h"
 #include "platform/core/EventDispatcher.h"
 #include "platform/core/ManualClock.h"
@@ -37,19 +38,20 @@ namespace orvo::test {
 class GameClockTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::AppRuntime::setCurrent(std::make_shared<platform::AppRuntime>(clock));
+        processRuntime.install(std::make_shared<platform::AppRuntime>(clock));
         SuperManager::resetForTests();
         Ticker::setInitialTime(0);
         SuperManager::ticker().start(0);
     }
     void TearDown() override {
         SuperManager::resetForTests();
-        platform::AppRuntime::setCurrent(nullptr);
+        processRuntime.restore();
     }
     void advanceSeconds(std::int64_t seconds) { clock->advance(seconds * 1000); }
     std::int64_t now() const { return SuperManager::ticker().currentTime(); }
 
     std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>();
+    InstalledRuntime processRuntime;
 };
 
 // Records the types (and, through the given reader, a summary of the data) of the events a

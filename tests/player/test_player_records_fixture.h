@@ -21,6 +21,7 @@
 #include "helper/RandomGenerator.h"
 #include "log/object/PlayerProgress.h"
 #include "platform/core/AppRuntime.h"
+#include "tests/support/InstalledRuntime.h"
 #include "platform/core/ManualClock.h"
 #include "tests/support/StoredTableFetcher.h"
 
@@ -73,7 +74,7 @@ protected:
     static constexpr std::int32_t START = 100000;
 
     void SetUp() override {
-        platform::AppRuntime::setCurrent(std::make_shared<platform::AppRuntime>(clock));
+        processRuntime.install(std::make_shared<platform::AppRuntime>(clock));
         SuperManager::resetForTests();
         Ticker::setInitialTime(START);
         SuperManager::ticker().start(0);
@@ -90,7 +91,7 @@ protected:
         RandomGenerator::setSource({});
         DataManager::current().clear();
         SuperManager::resetForTests();
-        platform::AppRuntime::setCurrent(nullptr);
+        processRuntime.restore();
     }
 
     void advance(std::int64_t seconds) { clock->advance(seconds * 1000); }
@@ -98,6 +99,7 @@ protected:
     void script(const std::vector<double>& values) { draws.insert(draws.end(), values.begin(), values.end()); }
 
     std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>();
+    orvo::test::InstalledRuntime processRuntime;
     std::deque<double> draws;
     TestPlayer player;
 };

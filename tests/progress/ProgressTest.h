@@ -15,6 +15,7 @@
 #include "data/DataManager.h"
 #include "log/Me.h"
 #include "platform/core/AppRuntime.h"
+#include "tests/support/InstalledRuntime.h"
 #include "platform/core/ManualClock.h"
 #include "tests/support/StoredFarm.h"
 #include "tests/support/StoredTableFetcher.h"
@@ -35,7 +36,7 @@ protected:
     static constexpr const char* PLAYER_ID = "progress-player";
 
     void SetUp() override {
-        platform::AppRuntime::setCurrent(std::make_shared<platform::AppRuntime>(gameClock));
+        processRuntime.install(std::make_shared<platform::AppRuntime>(gameClock));
         SuperManager::resetForTests();
         Ticker::setInitialTime(SERVER_TIME);
         SuperManager::ticker().start(static_cast<std::int32_t>(GameConfig::D_20150301));
@@ -50,7 +51,7 @@ protected:
         dropFarm();
         DataManager::current().clear();
         SuperManager::resetForTests();
-        platform::AppRuntime::setCurrent(nullptr);
+        processRuntime.restore();
     }
 
     // A new player restored from the stored farm, with a fresh store: what a case of a table of
@@ -81,6 +82,7 @@ protected:
     bool warned(const std::string& part) const { return warnings.contains(part); }
 
     std::shared_ptr<platform::ManualClock> gameClock = std::make_shared<platform::ManualClock>();
+    InstalledRuntime processRuntime;
     ToolkitTestFrame frame;
     std::unique_ptr<StoredFarm> farm;
     Me* me = nullptr;

@@ -125,7 +125,12 @@ TEST_F(GameGoalWindowTest, AClaimPaysTheShownStepAndMovesTheRowOn) {
         frame.layer->addEventListener(GameGoalGroupSymbol::CHANGE, [&changes](platform::Event&) { ++changes; });
         const std::size_t flightsBefore = flyingRewards().size();
 
-        tapOn(*row.claimBtn());
+        // Two fingers land on the button while it shows and lift within the same frame: the step
+        // pays once, whatever the row shows after the first.
+        const platform::Rectangle button = boundsOn(*row.claimBtn(), *frame.stage);
+        const platform::Point middle{button.x + button.width / 2, button.y + button.height / 2};
+        for (const int finger : {1, 2}) frame.touches.injectTouch(finger, platform::TouchPhase::Began, middle.x, middle.y);
+        for (const int finger : {1, 2}) frame.touches.injectTouch(finger, platform::TouchPhase::Ended, middle.x, middle.y);
         EXPECT_EQ(player().coin(), coin + c.coinGain);
         EXPECT_EQ(player().dia(), dia + c.diaGain);
         EXPECT_EQ(flyingRewards().size(), flightsBefore + 2);
@@ -158,12 +163,6 @@ TEST_F(GameGoalWindowTest, AClaimPaysTheShownStepAndMovesTheRowOn) {
         }
         // The row stays in the list until the list is shown again.
         EXPECT_NO_THROW(rowOf(*window, c.group));
-        // A second press on the same step pays nothing.
-        const auto coinAfter = player().coin();
-        if (!c.nextMet) {
-            tapOn(*row.claimBtn());
-        }
-        EXPECT_EQ(player().coin(), coinAfter);
         window->dispatchCloseEvent();
         advance(SHOW_SECONDS);
     }

@@ -20,6 +20,7 @@
 #include "manager/UIManager.h"
 #include "manager/WindowManager.h"
 #include "platform/core/AppRuntime.h"
+#include "tests/support/InstalledRuntime.h"
 #include "platform/core/ManualClock.h"
 #include "platform/display/DisplayWindow.h"
 #include "platform/display/RenderTexture.h"
@@ -76,7 +77,7 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(display.isOpen());
-        platform::AppRuntime::setCurrent(std::make_shared<platform::AppRuntime>(gameClock));
+        processRuntime.install(std::make_shared<platform::AppRuntime>(gameClock));
         SuperManager::resetForTests();
         Ticker::setInitialTime(SERVER_TIME);
         SuperManager::ticker().start(static_cast<std::int32_t>(GameConfig::D_20150301));
@@ -103,7 +104,7 @@ protected:
         UIManager::resetForTests();
         Helper::resetForTests();
         SuperManager::resetForTests();
-        platform::AppRuntime::setCurrent(nullptr);
+        processRuntime.restore();
     }
 
     // Frames of 20 ms until the time has passed; the game clock moves with them.
@@ -179,6 +180,7 @@ protected:
     platform::DisplayWindow display{
         platform::DisplayOptions{platform::DisplayMode::Headless, "progress screens", 64, 64, 0, 0, 0x000000}};
     std::shared_ptr<platform::ManualClock> gameClock = std::make_shared<platform::ManualClock>();
+    InstalledRuntime processRuntime;
     ToolkitTestFrame frame;
     CountingHud hud;
     std::unique_ptr<StoredFarm> farm;

@@ -1,4 +1,5 @@
 #include "ServerTestSupport.h"
+#include "tests/support/ScopedEnvironment.h"
 
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -114,7 +115,8 @@ TEST_F(Durability, TerminateStopsCleanlyAndKeepsData) {
 }
 
 TEST(DurabilitySecret, GeneratedSecretIsKeptPrivateAndReused) {
-    unsetenv("FARM_DB_SECRET");
+    orvo::test::ScopedEnvironment environment;
+    environment.unset("FARM_DB_SECRET");
     const std::string errFile = (std::filesystem::temp_directory_path() / ("farm-server-err-" + std::to_string(getpid()))).string();
     FarmServerOptions options;
     options.secret.clear();
@@ -145,11 +147,11 @@ TEST(DurabilitySecret, GeneratedSecretIsKeptPrivateAndReused) {
 }
 
 TEST(DurabilitySecret, EnvironmentSecretIsUsedWithoutAFile) {
-    setenv("FARM_DB_SECRET", "from-environment-7d2", 1);
+    orvo::test::ScopedEnvironment environment;
+    environment.set("FARM_DB_SECRET", "from-environment-7d2");
     FarmServerOptions options;
     options.secret.clear();
     FarmServerProcess server(options);
-    unsetenv("FARM_DB_SECRET");
     EXPECT_EQ(testHttp("PUT", server.baseUrl() + "/a/b.json?auth=from-environment-7d2", "1").status, 200);
     EXPECT_FALSE(std::filesystem::exists(server.dbFile() + ".secret"));
 }

@@ -26,6 +26,7 @@
 #include "manager/WindowManager.h"
 #include "net/LocalStoreManager.h"
 #include "platform/core/AppRuntime.h"
+#include "tests/support/InstalledRuntime.h"
 #include "platform/core/ManualClock.h"
 #include "platform/display/DisplayWindow.h"
 #include "platform/display/Sprite.h"
@@ -147,7 +148,7 @@ protected:
     }
 
     void SetUp() override {
-        platform::AppRuntime::setCurrent(std::make_shared<platform::AppRuntime>(clock));
+        processRuntime.install(std::make_shared<platform::AppRuntime>(clock));
         SuperManager::resetForTests();
         AppSettings settings;
         settings.dataDir = storeDir;
@@ -189,7 +190,7 @@ protected:
         AssetHelperManager::resetForTests();
         UIManager::resetForTests();
         platform::WorldClock::shared()->clear();
-        platform::AppRuntime::setCurrent(nullptr);
+        processRuntime.restore();
         std::error_code ignored;
         std::filesystem::remove_all(storeDir, ignored);
     }
@@ -258,6 +259,7 @@ protected:
     }
 
     std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>();
+    InstalledRuntime processRuntime;
     const std::filesystem::path storeDir = std::filesystem::temp_directory_path() /
                                            ("farm-settings-" + std::to_string(::getpid()) + "-" +
                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());

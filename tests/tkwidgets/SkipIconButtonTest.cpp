@@ -17,6 +17,7 @@ class SkipIconButtonTest : public ::testing::Test {
 protected:
     SkipIconButtonTest() : assetFolder(AssetFolder::path()) {
         AssetHelperManager::resetForTests();
+        SkipIconButton::resetForTests();
         UIConfig::reset(nlohmann::json{{"largeKorSize", 40}});
     }
     ~SkipIconButtonTest() override {

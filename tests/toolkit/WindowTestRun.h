@@ -17,6 +17,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/ManualClock.h"
 #include "platform/skeleton/WorldClock.h"
+#include "tests/support/InstalledRuntime.h"
 
 namespace orvo::test {
 
@@ -26,7 +27,7 @@ namespace orvo::test {
 class WindowTestRun {
 public:
     void start(const std::shared_ptr<platform::ManualClock>& clock, std::int64_t startSecond) {
-        platform::AppRuntime::setCurrent(std::make_shared<platform::AppRuntime>(clock));
+        processRuntime_.install(std::make_shared<platform::AppRuntime>(clock));
         SuperManager::resetForTests();
         Ticker::setInitialTime(0);
         SuperManager::ticker().start(0);
@@ -49,13 +50,14 @@ public:
         SuperManager::resetForTests();
         DataManager::current().clear();
         platform::setLogSink(previousSink_);
-        platform::AppRuntime::setCurrent(nullptr);
+        processRuntime_.restore();
     }
 
     std::vector<std::string> logged;
 
 private:
     platform::LogSink previousSink_;
+    InstalledRuntime processRuntime_;
 };
 
 }  // namespace orvo::test

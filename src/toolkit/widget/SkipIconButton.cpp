@@ -32,16 +32,22 @@ SkipIconButton::SkipIconButton(std::shared_ptr<platform::Texture> upState, std::
     addIcon();
 }
 
+bool& SkipIconButton::missingIconReported() {
+    static bool reported = false;
+    return reported;
+}
+
+void SkipIconButton::resetForTests() { missingIconReported() = false; }
+
 // Owners leave room for the icon by starting the label with spaces, so the icon sits one of its
 // own widths in from the left edge.
 void SkipIconButton::addIcon() {
     auto texture = AssetHelperManager::current().mainAsset().getTexture(kIconName);
     if (!texture || texture->height() <= 0) {
         // Every skip button of every screen would say the same; once is enough to find the atlas at fault.
-        static bool reported = false;
-        if (!reported) platform::logWarning(std::string("skip button without its icon: no picture \"") + kIconName +
-                                            "\" in the main atlas");
-        reported = true;
+        if (!missingIconReported()) platform::logWarning(std::string("skip button without its icon: no picture \"") +
+                                                         kIconName + "\" in the main atlas");
+        missingIconReported() = true;
         return;
     }
     const double buttonHeight = height();

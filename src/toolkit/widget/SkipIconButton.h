@@ -20,8 +20,12 @@ public:
     // The diamond picture; null when the main atlas has none.
     const std::shared_ptr<platform::Image>& icon() const { return icon_; }
 
+    // The missing picture is reported once a run; a test starts a run of its own. Tests only.
+    static void resetForTests();
+
 private:
     void addIcon();
+    static bool& missingIconReported();
 
     std::shared_ptr<platform::Image> icon_;
 };

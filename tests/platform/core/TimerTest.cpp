@@ -126,4 +126,37 @@ TEST_F(TimerTest, TimerOutlivingItsRuntimeIsInert) {
     EXPECT_FALSE(timer.running());
 }
 
+// A timer kept stopped while its runtime goes (a pooled connection's watchdog outliving a run of the
+// game) must not reach the freed runtime when it is restarted or destroyed; ASan tells.
+TEST_F(TimerTest, AStoppedOrNeverStartedTimerOutlivingItsRuntimeIsInert) {
+    auto shortLived = std::make_unique<platform::AppRuntime>(clock);
+    auto stopped = std::make_unique<Timer>(100, 0, *shortLived);
+    auto neverStarted = std::make_unique<Timer>(100, 0, *shortLived);
+    auto reset = std::make_unique<Timer>(100, 2, *shortLived);
+    stopped->start();
+    stopped->stop();
+    reset->start();
+    reset->reset();
+    shortLived.reset();
+    for (Timer* timer : {stopped.get(), neverStarted.get(), reset.get()}) {
+        timer->start();
+        EXPECT_FALSE(timer->running());
+    }
+    stopped.reset();
+    neverStarted.reset();
+    reset.reset();
+}
+
+TEST_F(TimerTest, ARuntimeOutlivingItsTimersForgetsThem) {
+    {
+        Timer stopped(100, 0, runtime);
+        stopped.start();
+        stopped.stop();
+        Timer running(100, 0, runtime);
+        running.start();
+    }
+    EXPECT_EQ(runtime.runningTimerCount(), 0u);
+    advance(1000);
+}
+
 }  // namespace
