@@ -76,7 +76,7 @@ protected:
 
 TEST_F(KeptButtons, ThePetHousesCallAndFeedButtonsDoNothing) {
     const auto house = viewAs<PetHouseView>(PET_HOUSE);
-    tap(PET_HOUSE);
+    select(PET_HOUSE);
     auto call = openPanel<PetFeedPanel>();
     const auto callBtn = call ? call->okBtn() : nullptr;
     pressAfterItIsGone(std::move(call), {callBtn});
@@ -84,7 +84,7 @@ TEST_F(KeptButtons, ThePetHousesCallAndFeedButtonsDoNothing) {
 
     const auto record = std::make_shared<PetLog>(PET_HOUSE, NOW - 10, 60, PET);
     me.petLogger().add(record);
-    tap(PET_HOUSE);
+    select(PET_HOUSE);
     auto feed = openPanel<PetHousePanel>();
     const auto feedBtn = feed ? feed->feedBtn() : nullptr;
     pressAfterItIsGone(std::move(feed), {feedBtn});
@@ -92,7 +92,7 @@ TEST_F(KeptButtons, ThePetHousesCallAndFeedButtonsDoNothing) {
 }
 
 TEST_F(KeptButtons, TheObstaclesToolButtonDoesNothing) {
-    tap(OBSTACLE_PRESET);
+    select(OBSTACLE_PRESET);
     auto panel = openPanel<ObstaclePanel>();
     ASSERT_TRUE(panel);
     const std::string tool = panel->cost()->key();
@@ -125,7 +125,7 @@ TEST_F(KeptButtons, TheGinsengSkipButtonDoesNothing) {
     const auto field = viewAs<GinsengFieldView>(GINSENG_FIELD);
     field->setGinsengLog(GinsengLog::make(GINSENG_FIELD, NOW - 10, 3600, 1));
     me.itemLogger().addDataQty(Param::DIA_KEY, 500 - me.findQty(Param::DIA_KEY));
-    tap(GINSENG_FIELD);
+    select(GINSENG_FIELD);
     auto skip = openPanel<SkipPanel>();
     const auto skipBtn = skip ? skip->skipBtn() : nullptr;
     pressAfterItIsGone(std::move(skip), {skipBtn});

@@ -160,7 +160,7 @@ TEST_F(ObjectPanels, ARepairWhoseUpgradedViewCannotBeMadeChangesNothing) {
     int opened = 0;
     frame.root->addEventListener(EventType::MAP_PRESET_OPEN, [&](platform::Event&) { ++opened; });
     const nlohmann::json before = me.toJSON();
-    tap(closed);
+    select(closed);
     const auto panel = openPanel<HouseRepairPanel>();
     ASSERT_NE(panel, nullptr);
     frame.advance(0.3);
@@ -182,7 +182,7 @@ TEST_F(ObjectPanels, ARepairWhoseUpgradedViewCannotBeMadeChangesNothing) {
 // A tutorial may hold the repair button beyond its panel, which can be taken off without being
 // disposed: a press then does nothing.
 TEST_F(ObjectPanels, TheRepairButtonPressedAfterItsPanelHasGoneDoesNothing) {
-    tap(GARAGE_PRESET);
+    select(GARAGE_PRESET);
     std::shared_ptr<platform::Button> held;
     {
         const auto panel = openPanel<HouseRepairPanel>();
@@ -319,7 +319,7 @@ TEST_F(ObjectPanels, FeedingAPetAtHomeStartsItsMinuteAndJournalsTheRecord) {
 // The pet house's button is 90 x 80: its label is set on one line, as large as fits inside it.
 TEST_F(ObjectPanels, ThePetHouseButtonLabelStaysOnOneLineInsideTheButton) {
     me.petLogger().add(std::make_shared<PetLog>(PET_HOUSE, NOW - 10, 60, PET));
-    tap(PET_HOUSE);
+    select(PET_HOUSE);
     const auto panel = openPanel<PetHousePanel>();
     ASSERT_NE(panel, nullptr);
     platform::Button& button = *panel->feedBtn();
