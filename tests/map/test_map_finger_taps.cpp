@@ -3,6 +3,7 @@
 // an obstacle leaves its panel as it is; a truck collected stands beside its garage as a ready one.
 #include "MapObjectPanelTest.h"
 #include "WindowTestTools.h"
+#include "tests/support/InstalledRuntime.h"
 #include "data/block/Pet.h"
 #include "data/item/Param.h"
 #include "data/meta/MapPreset.h"
@@ -59,7 +60,7 @@ public:
 class FingerTaps : public MapObjectPanelTest {
 protected:
     void SetUp() override {
-        platform::AppRuntime::setCurrent(std::make_shared<platform::AppRuntime>(
+        runtime.install(std::make_shared<platform::AppRuntime>(
             std::shared_ptr<platform::Clock>(std::shared_ptr<void>(), &frame.clock)));
         SuperManager::resetForTests();
         MapObjectPanelTest::SetUp();
@@ -71,7 +72,7 @@ protected:
     void TearDown() override {
         MapObjectPanelTest::TearDown();
         SuperManager::resetForTests();
-        platform::AppRuntime::setCurrent(nullptr);
+        runtime.restore();
     }
 
     // The taps' farm with its ginseng field moved off the cells before the pet house, where it
@@ -166,6 +167,7 @@ protected:
 
     BarSlotHud bars;
     int selections = 0;
+    orvo::test::InstalledRuntime runtime;
 };
 
 // The pet earns its 10 coins and 10 experience once per outing, when it is home: not while it walks,
