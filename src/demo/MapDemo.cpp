@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "app/SuperManager.h"
+#include "app/Ticker.h"
 #include "demo/WindowsDemo.h"
 #include "manager/AssetHelperManager.h"
 #include "manager/WindowManager.h"
@@ -90,6 +91,9 @@ void MapDemo::showFarm(Player& player) {
     map_->clear();
     camera_->setViewport(player.lv() < 10 ? MapData::VIEWPORT_1 : MapData::VIEWPORT_4);
     map_->show(&player);
+    // The game's clock beats once a second and each beat shows a field's crop stage and a tree's fruit;
+    // the demo's pictures come sooner, so they take that first beat now.
+    SuperManager::ticker().tick();
     map_->setScale(LOOK_SCALE * ratio());
     const platform::Point yard = map_->mapData().toViewPoint(LOOK_AT_X, LOOK_AT_Y);
     camera_->moveToCenter(yard.x, yard.y);
