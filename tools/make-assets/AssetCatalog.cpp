@@ -170,28 +170,6 @@ void AssetCatalog::addArmature(const std::string& set, ArmatureDraft armature) {
     if (!known) armatures.push_back(std::move(armature));
 }
 
-// A figure of a body and a head; its armatures share the two pictures and differ in how they move.
-void AssetCatalog::addCreature(const std::string& set, const std::string& assetName,
-                               const std::vector<std::string>& suffixes, double scale) {
-    SkeletonSet& skeleton = skeletonSet(set);
-    const int bodyWidth = int(70 * scale);
-    const int bodyHeight = int(50 * scale);
-    const int headSize = int(34 * scale);
-    addPicture(set, PictureDraft{assetName + "_body", bodyWidth, bodyHeight, Shape::Figure, assetName});
-    addPicture(set, PictureDraft{assetName + "_head", headSize, headSize, Shape::Part, "", headSize / 2.0,
-                                headSize / 2.0});
-    const Motion motions[] = {Motion::Walk, Motion::Walk, Motion::Hungry, Motion::Still, Motion::Ready};
-    for (const std::string& suffix : suffixes) {
-        const int move = suffix.empty() ? 4 : std::clamp(std::stoi(suffix.substr(1)), 1, 5);
-        const Motion motion = scale >= 1.6 && move == 2 ? Motion::Work : motions[move - 1];
-        ArmatureDraft armature{assetName + suffix, {}, {{"1", motion, -1}}};
-        armature.slots.push_back(SlotSpec{"body", 0, 0, {assetName + "_body"}, {}});
-        armature.slots.push_back(SlotSpec{"head", bodyWidth * (move == 2 ? -0.3 : 0.3), -bodyHeight * 0.9,
-                                          {assetName + "_head"}, {}});
-        skeleton.armatures.push_back(std::move(armature));
-    }
-}
-
 void AssetCatalog::collectImages(const std::map<std::string, Rows>& tables) {
     for (const ImageRule& rule : IMAGE_RULES) {
         const auto table = tables.find(rule.table);
@@ -213,22 +191,23 @@ void AssetCatalog::collectGachaSymbols(const std::map<std::string, Rows>& tables
 }
 
 void AssetCatalog::collectVillagers(const std::map<std::string, Rows>& tables) {
-    std::vector<std::string> villagers;
+    std::map<std::string, nlohmann::json> villagers;
     if (const auto npcs = tables.find("npcs.json"); npcs != tables.end())
         for (const auto& row : npcs->second)
-            if (!text(row, "assetName").empty()) villagers.push_back(text(row, "assetName"));
-
-    for (const std::string& villager : villagers) addVillagerLooks(villager);
-    // Dialogue speakers: "npc_<N>_word" holds the armature "npc_<N>_<assetID>" of each line's speaker.
+            if (!text(row, "assetName").empty()) {
+                addVillagerLooks(row);
+                villagers[text(row, "id")] = row;
+            }
+    // Dialogue speakers: "npc_<N>_word" holds the armature "npc_<N>_<assetID>" of each line's speaker,
+    // the villager in that line's pose; a speaker missing from the villager table is still drawn.
     if (const auto words = tables.find("words.json"); words != tables.end())
         for (const auto& row : words->second) {
             const std::string npc = text(row, "npcID");
             if (npc.empty() || npc == "0") continue;
-            const std::string armature = "npc_" + npc + "_" + text(row, "assetID");
-            const std::string set = "npc_" + npc + "_word";
-            const auto& known = skeletonSet(set).armatures;
-            const bool seen = std::any_of(known.begin(), known.end(), [&](const auto& a) { return a.name == armature; });
-            if (!seen) addCreature(set, armature, {""}, 1.6);
+            const auto villager = villagers.find(npc);
+            const nlohmann::json speaker =
+                villager != villagers.end() ? villager->second : nlohmann::json{{"id", npc}, {"assetName", "npc_" + npc}};
+            addSpeaker(speaker, number(row, "assetID", 1));
         }
 }
 

@@ -80,7 +80,8 @@ void WalkerArtCatalog::addCreature(const std::string& assetName, const std::vect
     const int legWidth = s.legs == 2 ? 12 : std::max(6, s.bodyWidth / 9);
     catalog_.addPicture(ARMATURES, MapDraft::around(body, s.bodyWidth, s.bodyHeight, s.bodyWidth / 2.0, s.bodyHeight / 2.0,
                                                     [s](auto& picture) { CreaturePainter::body(picture, s); }));
-    catalog_.addPicture(ARMATURES, MapDraft::around(head, headSize, headHeight, headSize * 0.72, headHeight - headSize * 0.22,
+    const PointD neck = CreaturePainter::neckOf(s);
+    catalog_.addPicture(ARMATURES, MapDraft::around(head, headSize, headHeight, neck.x, neck.y,
                                                     [s](auto& picture) { CreaturePainter::head(picture, s); }));
     catalog_.addPicture(ARMATURES, MapDraft::around(leg, legWidth, s.legHeight + 2, legWidth / 2.0, 0,
                                                     [s](auto& picture) { CreaturePainter::leg(picture, s); }));
@@ -90,7 +91,8 @@ void WalkerArtCatalog::addCreature(const std::string& assetName, const std::vect
     const double front = -s.bodyWidth * (bird ? 0.08 : 0.3);
     const double rear = s.bodyWidth * (bird ? 0.12 : 0.28);
     const double bodyY = -(s.legHeight + s.bodyHeight * (bird ? 0.3 : 0.4));
-    const SlotSpec headSlot{"head", -s.bodyWidth * (bird ? 0.3 : 0.36), -s.bodyHeight * (bird ? 0.35 : 0.1), {head}, {}};
+    const PointD shoulder = CreaturePainter::shoulderOf(s);
+    const SlotSpec headSlot{"head", shoulder.x, shoulder.y, {head}, {}};
     for (const Movement& movement : movements) {
         ArmatureDraft armature{assetName + movement.suffix, {}, {{"1", movement.motion}}};
         if (!bird) {
@@ -229,8 +231,8 @@ void WalkerArtCatalog::collectVillagers() {
 
 // Each pose is drawn once; every later frame that shows it, in any movement, repeats its picture.
 void WalkerArtCatalog::addVillagerClips(const std::string& set, const std::string& assetName, const FigurePainter::Look& look) {
-    const int width = FigurePainter::widthOf(look) + 10;
-    const int height = look.height + 8;
+    const int width = FigurePainter::widthOf(look, Pose::Laugh) + 10;
+    const int height = FigurePainter::heightOf(look);
     std::map<std::pair<Pose, bool>, std::string> drawn;
     for (const auto& [movement, clip] : VILLAGER_MOVEMENTS) {
         const std::string stem = assetName + "." + movement;
