@@ -90,7 +90,7 @@ void MapArtCatalog::collectBlockImages() {
         if (name.empty()) continue;
         const int w = TableRow::number(row, "w", 2);
         const int h = TableRow::number(row, "h", 2);
-        const std::uint32_t fruit = PlantPainter::fruitOf(name);
+        const PlantPainter::FruitLook fruit = PlantPainter::fruitOf(name);
         for (int state = 0; state < 3; ++state)
             catalog_.addPicture(IMAGES, MapDraft::standing(name + FRUIT_TREE_STATES[state], w, h, 190 * std::sqrt(w * h) / 2 - 25 * (w + h) / 2.0 + 6,
                                                            [=](IsoCanvas& iso) { PlantPainter::tree(iso, w, h, fruit, FRUITS_OF_STATE[state]); }));
