@@ -10,7 +10,10 @@
 #include "map/MapData.h"
 #include "map/MapView.h"
 #include "map/MapViewContainer.h"
+#include "data/meta/MapPreset.h"
+#include "log/object/StationLog.h"
 #include "map/blockView/FieldView.h"
+#include "map/blockView/TrainView.h"
 #include "map/manager/MapFinder.h"
 #include "ui/panel/MovingPanel.h"
 #include "platform/core/Log.h"
@@ -24,6 +27,9 @@ namespace {
 constexpr int LOOK_AT_X = 6;
 constexpr int LOOK_AT_Y = 8;
 constexpr double LOOK_SCALE = 0.75;
+// The station picture is centred a little above its train, so that both show.
+constexpr double STATION_LOOK_ABOVE = 100;
+constexpr std::int64_t STATION_PERIOD = 14400;
 
 }  // namespace
 
@@ -148,6 +154,28 @@ void MapDemo::showLevel30Farm() {
     juggler_.delayCall(
         [this] {
             capture("level30");
+            showStation();
+        },
+        SHOW_SECONDS);
+}
+
+// The same farm while a train's order period runs: the train stands at its station.
+void MapDemo::showStation() {
+    const auto stationLog = visited_->stationLogger().findAs<StationLog>(MapPreset::STATION_KEY);
+    if (!stationLog) {
+        finished_ = true;
+        return;
+    }
+    stationLog->startNowWithDelay(STATION_PERIOD, STATION_PERIOD);
+    showFarm(*visited_);
+    if (const auto train = map_->trainView()) {
+        camera_->moveToCenter(train->x(), train->y() - STATION_LOOK_ABOVE);
+        // Views the camera did not see were culled; the new look shows them again.
+        map_->resizeAll();
+    }
+    juggler_.delayCall(
+        [this] {
+            capture("station");
             finished_ = true;
         },
         SHOW_SECONDS);

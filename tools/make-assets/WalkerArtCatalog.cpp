@@ -135,14 +135,21 @@ void WalkerArtCatalog::collectTrucks() {
 
 void WalkerArtCatalog::collectTrain() {
     const double length = VehiclePainter::TRAIN_LENGTH;
-    catalog_.addPicture(ARMATURES, MapDraft::standing("train_1_body", length, 2, 80, VehiclePainter::train));
+    // The picture runs past the train's ends for its track; the body slot moves it back by as much,
+    // so that the train still starts at the armature's origin.
+    const double beyond = VehiclePainter::TRACK_BEYOND;
+    catalog_.addPicture(ARMATURES, MapDraft::standing("train_1_body", length + 2 * beyond, 2, 80, [beyond](IsoCanvas& iso) {
+        IsoCanvas shifted(iso.bitmap(), iso.at(beyond, 0));
+        VehiclePainter::train(shifted);
+    }));
     catalog_.addPicture(ARMATURES, MapDraft::around("smoke_puff", 40, 32, 20, 30, EffectPainter::smokePuff));
-    // Smoke from the engine's chimney, near the front end.
+    // Smoke from the engine's chimney, near the front end; it hangs from the body, which is moved by
+    // the track's stretch.
     const double gx = length - 0.25;
     const double gy = 1.0;
     catalog_.addArmature(ARMATURES, {TRAIN,
-                                     {SlotSpec{"body", 0, 0, {"train_1_body"}, {}},
-                                      SlotSpec{"smoke", 50 * (gx - gy), 25 * (gx + gy) - 76, {"smoke_puff"}, {}}},
+                                     {SlotSpec{"body", -50 * beyond, -25 * beyond, {"train_1_body"}, {}},
+                                      SlotSpec{"smoke", 50 * (gx - gy + beyond), 25 * (gx + gy + beyond) - 76, {"smoke_puff"}, {}}},
                                      {{"1", Motion::Puff}}});
 }
 
