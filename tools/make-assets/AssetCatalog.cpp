@@ -5,6 +5,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "FigurePainter.h"
 #include "MapArtCatalog.h"
 #include "PlaceholderPainter.h"
 #include "TableRow.h"
@@ -19,21 +20,6 @@ const std::string IMAGES = "image_1";
 const std::string MAIN = "main";
 const std::string ICONS = "icon";
 
-// A table whose rows each name a picture of an image-like set: one picture per suffix. The map's own
-// pictures are MapArtCatalog's; these are the truck window's customers.
-struct ImageRule {
-    const char* table;
-    std::vector<std::string> suffixes;
-    Shape shape;
-    const std::string* set;
-};
-
-const ImageRule IMAGE_RULES[] = {
-    {"truckGuests.json", {""}, Shape::Figure, &IMAGES},
-};
-
-const char* const SHOP_TABS[] = {"field", "factory", "animal", "tile", "fence", "flower", "tree", "furni", "cage"};
-const char* const BADGES[] = {"badge_9", "badge_1", "badge_3", "badge_8", "badge_4", "badge_6"};
 const char* const MAIN_PANELS[] = {"btn_ok", "btn_cancel", "btn_close", "panel_1", "gauge_back", "gauge_bar"};
 // Pictures of the shared dialogs, celebrations and tutorial: the main atlas's buttons and effects and
 // each window's own atlas. Backs and text buttons carry no label, since the windows write their texts on
@@ -87,18 +73,6 @@ Rows readTable(const std::filesystem::path& file) {
     for (auto& row : document)
         if (row.is_object()) rows.push_back(std::move(row));
     return rows;
-}
-
-// The size of a map object's picture from its footprint of w x h cells (a cell is a 100 x 50 diamond).
-PictureDraft mapPicture(const std::string& name, Shape shape, int w, int h) {
-    const int across = std::clamp(w + h, 2, 8);
-    PictureDraft draft{name, 50 * across, 25 * across, shape, name};
-    switch (shape) {
-        case Shape::Crop: draft.width = 90; draft.height = 60; draft.pivotY = 45; break;
-        case Shape::Figure: draft.width = 70; draft.height = 110; break;
-        default: break;
-    }
-    return draft;
 }
 
 }  // namespace
@@ -170,17 +144,18 @@ void AssetCatalog::addArmature(const std::string& set, ArmatureDraft armature) {
     if (!known) armatures.push_back(std::move(armature));
 }
 
+// The truck customers standing, as the image set names them by their asset names.
 void AssetCatalog::collectImages(const std::map<std::string, Rows>& tables) {
-    for (const ImageRule& rule : IMAGE_RULES) {
-        const auto table = tables.find(rule.table);
-        if (table == tables.end()) continue;
-        for (const auto& row : table->second) {
-            const std::string assetName = text(row, "assetName");
-            if (assetName.empty()) continue;
-            for (const std::string& suffix : rule.suffixes)
-                addPicture(*rule.set,
-                           mapPicture(assetName + suffix, rule.shape, number(row, "w", 1), number(row, "h", 1)));
-        }
+    const auto guests = tables.find("truckGuests.json");
+    if (guests == tables.end()) return;
+    for (const auto& row : guests->second) {
+        const std::string assetName = text(row, "assetName");
+        if (assetName.empty()) continue;
+        FigurePainter::Look look = FigurePainter::customerLook(assetName);
+        look.height = 100;
+        PictureDraft draft{assetName, FigurePainter::widthOf(look) + 8, FigurePainter::heightOf(look), Shape::Figure, ""};
+        draft.drawing = [look](platform::BitmapData& picture) { FigurePainter::figure(picture, look, FigurePainter::Pose::Stand, false); };
+        addPicture(IMAGES, std::move(draft));
     }
 }
 
@@ -232,16 +207,8 @@ void AssetCatalog::collectIcons(const std::map<std::string, Rows>& tables) {
 }
 
 void AssetCatalog::collectFixedNames() {
-    for (int stage = 1; stage <= 3; ++stage)
-        addPicture(IMAGES, mapPicture("ginseng_" + std::to_string(stage), Shape::Crop, 1, 1));
-    for (const char* badge : BADGES) addPicture(MAIN, PictureDraft{badge, 90, 90, Shape::Icon, badge, 45, 45});
     // Buttons carry their own text, so their pictures stay unlabelled.
     for (const char* panel : MAIN_PANELS) addPicture(MAIN, PictureDraft{panel, 140, 56, Shape::Panel, "", 70, 28});
-    for (const char* tab : SHOP_TABS) {
-        const std::string name = std::string("shop_menu_") + tab;
-        hudPictures_.push_back(PictureDraft{name + "_icon", 64, 64, Shape::Icon, tab});
-        hudPictures_.push_back(PictureDraft{name + "_text", 96, 28, Shape::Panel, tab});
-    }
 }
 
 void AssetCatalog::collectWindowArt() {

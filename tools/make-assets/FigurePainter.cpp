@@ -360,8 +360,13 @@ void hat(BitmapData& picture, const Look& look, PointD c, double r, bool back) {
         }
         case Hat::Kerchief: {
             const std::uint32_t colour = hatColourOf(look, 0xFF43A047);
-            std::vector<PointD> scarf = arc(c, r * 1.08, r * 1.08, PI * 0.95, PI * 2.05);
+            // Tied over the hair, clear of the brows, its knot at the side.
+            std::vector<PointD> scarf = arc(c, r * 1.08, r * 1.08, PI * 1.03, PI * 1.97);
+            fillPolygon(picture, scarf, IsoCanvas::shade(colour, 0.8));
+            for (PointD& point : scarf) point = {c.x + (point.x - c.x) * 0.93, c.y + (point.y - c.y) * 0.93};
             fillPolygon(picture, scarf, colour);
+            if (!back)
+                fillPolygon(picture, {{c.x + r * 0.9, c.y - r * 0.2}, {c.x + r * 1.35, c.y - r * 0.05}, {c.x + r * 1.2, c.y + r * 0.3}}, colour);
             break;
         }
     }
@@ -708,6 +713,18 @@ FigurePainter::Look FigurePainter::guestLook(const std::string& assetName) {
     return look;
 }
 
+FigurePainter::Look FigurePainter::customerLook(const std::string& assetName) {
+    Look look = villagerLook(assetName, "", 120);
+    const std::string id = assetName.substr(assetName.rfind('_') + 1);
+    if (id == "1") { look.hat = Hat::Kerchief; look.hatColour = 0xFFD9473C; look.shirt = 0xFFF4F4F4; look.apron = true; look.accent = 0xFF8E2A3A; look.moustache = true; }
+    if (id == "2") { look.hat = Hat::Cap; look.hatColour = 0xFF43A047; look.garment = Garment::Vest; look.accent = 0xFF43A047; look.shirt = 0xFFF4F4F4; look.hairStyle = Hair::Short; }
+    if (id == "3") { look.hat = Hat::Kerchief; look.hatColour = 0xFFF4F4F4; look.shirt = 0xFFF4F4F4; look.apron = true; look.accent = 0xFFF8BBD0; look.glasses = true; look.hairStyle = Hair::Bob; }
+    if (id == "4") { look.hairStyle = Hair::Curly; look.hair = 0xFF6B4226; look.hat = Hat::None; look.garment = Garment::Vest; look.accent = 0xFFE8594F; look.shirt = 0xFF9B6BCF; look.extra = Extra::Bag; }
+    if (id == "5") { look.hat = Hat::Chef; look.garment = Garment::Coat; look.accent = 0xFFF4F4F4; look.shirt = 0xFF2E2E2E; look.moustache = true; look.hairStyle = Hair::Short; }
+    if (id == "6") { look.hat = Hat::PostCap; look.hatColour = 0xFF2C3E66; look.garment = Garment::Coat; look.accent = 0xFF2C3E66; look.shirt = 0xFF9CCFEA; look.hairStyle = Hair::SidePart; }
+    return look;
+}
+
 int FigurePainter::widthOf(const Look& look, Pose pose) {
     const int base = widthOf(look);
     const int arms = int(look.height * 0.3 * (pose == Pose::Point ? 1.5 : pose == Pose::Cheer ? 1.05 : 0.95) + look.height * 0.06) * 2 + 8;
@@ -760,6 +777,16 @@ void FigurePainter::headInBox(BitmapData& picture, const Look& look, Mood mood, 
 void FigurePainter::portrait(BitmapData& picture, const Look& look, Mood mood, bool laughing) {
     const double r = std::min(picture.width(), picture.height()) * 0.34;
     drawHead(picture, look, {picture.width() / 2.0, picture.height() * 0.58}, r, false, mood, laughing, false);
+}
+
+void FigurePainter::bust(BitmapData& picture, const Look& look, int bottom) {
+    const double r = std::min(picture.width() * 0.24, bottom / 3.4);
+    const double cx = picture.width() / 2.0;
+    const double shoulders = bottom - r * 1.1;
+    // The torso of a figure whose shoulders fit the head, cut at the bottom row.
+    drawTorso(picture, look, {cx, shoulders + r * 2.0}, r * 2.3, r * 2.0, false, Pose::Stand);
+    picture.fillRect({0, bottom, picture.width(), picture.height() - bottom}, 0);
+    drawHead(picture, look, {cx, shoulders - r * 0.85}, r, false, Mood::Pleased, false, false);
 }
 
 void FigurePainter::torso(BitmapData& picture, const Look& look, bool back) {

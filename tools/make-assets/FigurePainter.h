@@ -49,6 +49,9 @@ public:
     // asset name. Villagers of unknown ids get a look that follows from their name.
     static Look villagerLook(const std::string& assetName, const std::string& shownName, int height);
     static Look guestLook(const std::string& assetName);
+    // A truck customer ("truck_guest_<id>") by who orders: the town restaurant's cook, the corner
+    // shop's keeper, the school kitchen's cook, the market trader, the hotel chef, the city store's clerk.
+    static Look customerLook(const std::string& assetName);
     static int widthOf(const Look& look) { return look.height * 11 / 20 + 8; }
     // The width a pose needs: raised or pointing arms reach past the shoulders.
     static int widthOf(const Look& look, Pose pose);
@@ -84,6 +87,8 @@ public:
     static void headInBox(platform::BitmapData& picture, const Look& look, Mood mood, bool laughing);
     // A head as large as the picture allows, a little low so that a hat fits: faces and portraits.
     static void portrait(platform::BitmapData& picture, const Look& look, Mood mood, bool laughing = false);
+    // Head and shoulders, the shoulders cut level at row `bottom`; nothing is drawn below it.
+    static void bust(platform::BitmapData& picture, const Look& look, int bottom);
     static void torso(platform::BitmapData& picture, const Look& look, bool back);
     static void leg(platform::BitmapData& picture, const Look& look);
 };
