@@ -50,6 +50,8 @@ const WindowPicture WINDOW_PICTURES[] = {
     {"wordWindow", {"wordBalloon", 500, 150, Shape::Balloon, "", 250, 75, 0xFFFFFFFF}},
     // A shop guest's order bubble; the guest's view draws it at 0.4 and mirrors it on one side.
     {"main", {"guestOrderBalloon", 240, 160, Shape::Balloon, "", 120, 80, 0xFFFFFFFF}},
+    // The salesman's question; the window places it by its top left corner.
+    {"main", {"salesmanBalloon", 460, 200, Shape::Balloon, "", 0, 0, 0xFFFFFFFF}},
     // The monologue's line is centred on this picture's pivot, so the description gives the centre.
     {"wordWindow", {"monolog", 600, 130, Shape::Panel, "", 300, 65, 0xFFFDFBF4}},
     {"levelUp", {"levelUpBack", 748, 590, Shape::Panel, "", 374, 295, 0xFFFFF4D6}},

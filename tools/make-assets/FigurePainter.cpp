@@ -421,9 +421,10 @@ void humanFace(BitmapData& picture, const Look& look, PointD c, double r, Mood m
         ellipse(picture, c.x + side * r * 0.6, c.y + r * 0.34, r * 0.16, r * 0.09, IsoCanvas::mix(look.skin, 0xFFF08080, 0.45));
     const std::uint32_t whiskers = look.hair == 0xFFEDEBE6 ? GREY_HAIR : look.hair;
     if (look.beard) {
-        std::vector<PointD> beard = arc(c, r * 1.0, r * 1.0, 0.05 * PI, 0.95 * PI);
-        beard.push_back({c.x - r * 0.5, c.y + r * 0.35});
-        beard.push_back({c.x + r * 0.5, c.y + r * 0.35});
+        // Along the jaw and round the chin, under the cheeks.
+        std::vector<PointD> beard = arc(c, r * 1.0, r * 1.0, 0.12 * PI, 0.88 * PI);
+        beard.push_back({c.x - r * 0.55, c.y + r * 0.48});
+        beard.push_back({c.x + r * 0.55, c.y + r * 0.48});
         fillPolygon(picture, beard, IsoCanvas::mix(whiskers, look.skin, 0.2));
     }
     const double mouthY = c.y + r * (look.moustache ? 0.56 : 0.48);
