@@ -709,7 +709,7 @@ FigurePainter::Look FigurePainter::guestLook(const std::string& assetName) {
     if (stem == "guest_5") { look.hat = Hat::Cap; look.hatColour = 0xFFE8772E; look.backpack = true; }
     if (stem == "guest_6") { look.face = Face::Cat; look.hair = 0xFFF0A04B; look.height = 65; }
     if (stem == "guest_7") { look.garment = Garment::Coat; look.accent = 0xFF2E3A4E; look.shirt = 0xFFF4F4F4; look.trousers = 0xFF2E3A4E; look.hairStyle = Hair::SidePart; }
-    if (stem == "guest_8") { look.shirt = 0xFF8E2A3A; look.hair = 0xFF1E1E24; look.moustache = true; look.garment = Garment::Vest; look.accent = 0xFF2E2E2E; }
+    if (stem == "guest_8") { look.shirt = 0xFF8E2A3A; look.hair = 0xFF1E1E24; look.hairStyle = Hair::SidePart; look.moustache = true; look.garment = Garment::Vest; look.accent = 0xFF2E2E2E; }
     if (stem == "guest_13") { look.hat = Hat::Straw; look.backpack = true; look.shirt = 0xFF6B8E3A; look.height = 95; look.beard = true; look.hair = 0xFF4A3424; }
     return look;
 }

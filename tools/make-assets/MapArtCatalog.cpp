@@ -209,6 +209,7 @@ void MapArtCatalog::collectCoop(const std::string& assetName, int w, int h, int 
     const std::string body = assetName + "_body";
     catalog_.addPicture(ARMATURES, MapDraft::standing(body, w, h, BuildingPainter::riseOf(look, w), [=](IsoCanvas& iso) {
         iso.fill(iso.flat(0.05, depth, w - 0.05, h - 0.05), 0xFFD8C49A);
+        BuildingPainter::coopYard(iso, assetName, w, depth, h);
         for (int post = 0; post <= 4; ++post) {
             const double gx = 0.1 + post * (w - 0.2) / 4;
             iso.box(gx - 0.04, h - 0.14, gx + 0.04, h - 0.06, 0, 22, 0xFF9A6A3C);
