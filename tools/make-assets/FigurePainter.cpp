@@ -776,7 +776,7 @@ void FigurePainter::headInBox(BitmapData& picture, const Look& look, Mood mood, 
 }
 
 void FigurePainter::portrait(BitmapData& picture, const Look& look, Mood mood, bool laughing) {
-    const double r = std::min(picture.width(), picture.height()) * 0.34;
+    const double r = std::min(picture.width(), picture.height()) * 0.38;
     drawHead(picture, look, {picture.width() / 2.0, picture.height() * 0.58}, r, false, mood, laughing, false);
 }
 
