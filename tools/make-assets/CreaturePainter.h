@@ -41,6 +41,8 @@ public:
     // centre: inside the body's front, so that the neck overlaps the body.
     static PointD neckOf(const Species& species);
     static PointD shoulderOf(const Species& species);
+    // Half the neck's thickness; the head's picture ends that far past the neck's end.
+    static double neckRadius(const Species& species);
     // One leg hanging from its top centre.
     static void leg(platform::BitmapData& picture, const Species& species);
 };

@@ -101,7 +101,7 @@ void paddy(BitmapData& picture, PointD base, int stage, std::uint32_t ear) {
         for (int k = 0; k < 6; ++k) {
             const double t = k / 5.0;
             const PointD grainAt{top.x + 2 + t * 9, top.y + t * t * 12};
-            IsoCanvas(picture, {0, 0}).ball(grainAt, 2.2, 1.8, IsoCanvas::shade(ear, 1 - 0.12 * (k % 2)));
+            fillEllipse(picture, {int(grainAt.x - 2.5), int(grainAt.y - 2), 5, 4}, k % 2 ? IsoCanvas::shade(ear, 0.92) : ear);
         }
     }
 }

@@ -75,22 +75,24 @@ void WalkerArtCatalog::addCreature(const std::string& assetName, const std::vect
     const std::string body = assetName + "_body";
     const std::string head = assetName + "_head";
     const std::string leg = assetName + "_leg";
-    const int headSize = CreaturePainter::headSize(s);
-    const int headHeight = CreaturePainter::headHeight(s);
     const int legWidth = s.legs == 2 ? 12 : std::max(6, s.bodyWidth / 9);
     catalog_.addPicture(ARMATURES, MapDraft::around(body, s.bodyWidth, s.bodyHeight, s.bodyWidth / 2.0, s.bodyHeight / 2.0,
                                                     [s](auto& picture) { CreaturePainter::body(picture, s); }));
     const PointD neck = CreaturePainter::neckOf(s);
-    catalog_.addPicture(ARMATURES, MapDraft::around(head, headSize, headHeight, neck.x, neck.y,
+    const double beyondNeck = CreaturePainter::neckRadius(s) + 1;
+    catalog_.addPicture(ARMATURES, MapDraft::around(head, int(std::ceil(neck.x + beyondNeck)), int(std::ceil(neck.y + beyondNeck)),
+                                                    neck.x, neck.y,
                                                     [s](auto& picture) { CreaturePainter::head(picture, s); }));
     catalog_.addPicture(ARMATURES, MapDraft::around(leg, legWidth, s.legHeight + 2, legWidth / 2.0, 0,
                                                     [s](auto& picture) { CreaturePainter::leg(picture, s); }));
     catalog_.addPicture(ARMATURES, MapDraft::around("ready_mark", 34, 40, 17, 40, EffectPainter::readyMark));
     const bool bird = s.legs == 2;
-    const double hip = s.bodyHeight * (bird ? 0.3 : 0.4) - 1;
+    // A bird's legs start at its belly, so that their pictures cover little of its body: a touch on
+    // the body finds the body.
+    const double hip = s.bodyHeight * (bird ? 0.45 : 0.4) - 1;
     const double front = -s.bodyWidth * (bird ? 0.08 : 0.3);
     const double rear = s.bodyWidth * (bird ? 0.12 : 0.28);
-    const double bodyY = -(s.legHeight + s.bodyHeight * (bird ? 0.3 : 0.4));
+    const double bodyY = -(s.legHeight + hip + 1);
     const PointD shoulder = CreaturePainter::shoulderOf(s);
     const SlotSpec headSlot{"head", shoulder.x, shoulder.y, {head}, {}};
     for (const Movement& movement : movements) {
