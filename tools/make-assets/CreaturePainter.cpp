@@ -100,19 +100,22 @@ PointD CreaturePainter::shoulderOf(const Species& s) {
 
 double CreaturePainter::neckRadius(const Species& s) { return headSize(s) * 0.32 * (s.legs == 2 ? 0.4 : 0.55); }
 
-void CreaturePainter::head(BitmapData& picture, const Species& s) {
+void CreaturePainter::head(BitmapData& picture, const Species& s, double scale, bool withNeck) {
     IsoCanvas iso(picture, {0, 0});
-    // Ears and horns rise above a head that sits low in a taller picture, which ends just past the
-    // neck's end: a touch on the body beside the head falls on the body, not on the head's picture.
-    const double size = headSize(s);
-    const PointD c{size * 0.45, headHeight(s) - size * 0.52};
+    // Ears and horns rise above a head that sits low in a taller picture, which on the map ends just
+    // past the neck's end: a touch on the body beside the head falls on the body, not on the head's
+    // picture.
+    const double size = headSize(s) * scale;
+    const PointD c{size * 0.45, headHeight(s) * scale - size * 0.52};
     const double r = size * 0.32;
     // The neck runs from the head down to the picture's pivot, which the armature sets inside the body,
     // so head and body stay joined however the head swings about it.
-    const PointD neck = neckOf(s);
+    const PointD neck{neckOf(s).x * scale, neckOf(s).y * scale};
     const std::uint32_t neckColour = s.head == Head::Sheep ? 0xFF333333 : s.coat;
-    fillStroke(picture, {c.x + r * 0.2, c.y + r * 0.2}, neck, 2 * neckRadius(s), IsoCanvas::shade(neckColour, 0.8));
-    fillStroke(picture, {c.x + r * 0.2, c.y + r * 0.2}, neck, 2 * neckRadius(s) - 2, neckColour);
+    if (withNeck) {
+        fillStroke(picture, {c.x + r * 0.2, c.y + r * 0.2}, neck, 2 * neckRadius(s) * scale, IsoCanvas::shade(neckColour, 0.8));
+        fillStroke(picture, {c.x + r * 0.2, c.y + r * 0.2}, neck, 2 * neckRadius(s) * scale - 2, neckColour);
+    }
     switch (s.head) {
         case Head::Bird:
             iso.ball({c.x + 1, c.y - r * 1.05}, r * 0.45, r * 0.35, COMB);

@@ -36,7 +36,8 @@ public:
     // The body, its pivot in its centre.
     static void body(platform::BitmapData& picture, const Species& species);
     // The head facing left with its neck, its pivot at the neck's lower end (lower right).
-    static void head(platform::BitmapData& picture, const Species& species);
+    // Drawn from the picture's top left corner at its map size times `scale`; an icon's head has no neck.
+    static void head(platform::BitmapData& picture, const Species& species, double scale = 1, bool withNeck = true);
     // Where the head picture's pivot lies in it, and where the armature hangs it from the body's
     // centre: inside the body's front, so that the neck overlaps the body.
     static PointD neckOf(const Species& species);
