@@ -18,15 +18,48 @@
 namespace orvo {
 namespace {
 
-// The farm's ground: a diamond grid of CELL_WIDTH x CELL_HEIGHT cells whose top corner sits at the origin.
+// The farm's ground: a diamond grid of GRID x GRID cells, CELL_WIDTH x CELL_HEIGHT each. Grid point
+// (column, row) is a corner of the cells; the top corner of cell (0, 0) lies at (GROUND_X, GROUND_Y).
 constexpr int GRID = 6;
 constexpr double CELL_WIDTH = 100;
 constexpr double CELL_HEIGHT = 50;
 constexpr double GROUND_X = 640;
-constexpr double GROUND_Y = 300;
+constexpr double GROUND_Y = 325;
 
-double cellX(double column, double row) { return GROUND_X + (column - row) * CELL_WIDTH / 2; }
-double cellY(double column, double row) { return GROUND_Y + (column + row + 1) * CELL_HEIGHT / 2; }
+double groundX(double column, double row) { return GROUND_X + (column - row) * CELL_WIDTH / 2; }
+double groundY(double column, double row) { return GROUND_Y + (column + row) * CELL_HEIGHT / 2; }
+
+// Something standing on the grid: its picture's pivot is its footprint's top corner, and a picture
+// drawn for a larger footprint is scaled down to this one.
+struct Standing {
+    const char* name;
+    const char* picture;
+    double column, row;
+    double scale;
+};
+
+// Back to front, so nearer objects cover farther ones as on the map. The house takes the back corner,
+// two fields lie to its right with a sunflower and a fence beside them, the apple tree before it; that
+// leaves the lane of column 2 and the front rows free for those who walk or stand.
+const Standing STANDING[] = {
+    {"house", "house_1", 0, 0, 0.5},  {"field", "field_1", 3, 0, 1}, {"deco", "deco_1", 5, 0, 1},
+    {"field", "field_1", 3, 2, 1},    {"fence", "fence_1", 5, 2, 1}, {"tree", "tree_apple_5", 0, 3, 1},
+};
+// The crops of each field, in the field's order above.
+const char* const CROPS[] = {"crop_wheat_3", "crop_carrot_3"};
+// A field shows three rows of three plants, half a cell apart, as the map's field does.
+constexpr int CROPS_PER_SIDE = 3;
+constexpr double FIELD_CELLS = 2;
+
+// The walk of the hen: down the free lane of column 2, and back.
+constexpr double LANE_COLUMN = 2.5;
+constexpr double WALK_FROM_ROW = 0.5;
+constexpr double WALK_TO_ROW = 3.5;
+// The cow grazes in the front row before the fields, the villager stands at the lane's end.
+constexpr double COW_COLUMN = 4;
+constexpr double COW_ROW = 5;
+constexpr double VILLAGER_COLUMN = 2.5;
+constexpr double VILLAGER_ROW = 5.5;
 
 // An image placed by the pivot its atlas declares (the ground point of a map picture).
 std::shared_ptr<platform::Image> picture(const platform::TextureAtlas& atlas, const std::string& name) {
@@ -113,25 +146,38 @@ std::shared_ptr<platform::Armature> DisplayDemo::loadArmature(const std::string&
 void DisplayDemo::addFarm() {
     const auto tiles = loadAtlas("mapTile_3");
     const auto images = loadAtlas("image_1");
+    auto ground = std::make_shared<platform::Sprite>();
+    ground->setName("ground");
+    root_->addChild(ground);
     if (tiles) {
         for (int row = 0; row < GRID; ++row)
             for (int column = 0; column < GRID; ++column) {
                 const std::string name = "tile_" + std::to_string(1 + (row * 3 + column) % 4);
-                place(*root_, picture(*tiles, name), cellX(column, row), cellY(column, row));
+                place(*ground, picture(*tiles, name), groundX(column, row), groundY(column, row));
             }
     }
     if (!images) return;
-    // Back to front, so nearer objects cover farther ones as on the map.
-    auto house = picture(*images, "house_1");
-    if (house) house->setScale(0.6);
-    place(*root_, house, cellX(0.5, 0.5), cellY(0.5, 0.5) + CELL_HEIGHT / 2);
-    place(*root_, picture(*images, "field_1"), cellX(3, 0), cellY(3, 0));
-    place(*root_, picture(*images, "crop_rice_3"), cellX(3, 0), cellY(3, 0));
-    place(*root_, picture(*images, "field_1"), cellX(4, 0), cellY(4, 0));
-    place(*root_, picture(*images, "crop_corn_2"), cellX(4, 0), cellY(4, 0));
-    place(*root_, picture(*images, "tree_apple_5"), cellX(0, 4), cellY(0, 4) + CELL_HEIGHT / 2);
-    place(*root_, picture(*images, "deco_1"), cellX(5, 3), cellY(5, 3) + CELL_HEIGHT / 2);
-    place(*root_, picture(*images, "fence_1"), cellX(2, 5), cellY(2, 5) + CELL_HEIGHT / 2);
+    int fields = 0;
+    for (const Standing& standing : STANDING) {
+        auto image = picture(*images, standing.picture);
+        if (!image) continue;
+        image->setName(standing.name);
+        image->setScale(standing.scale);
+        place(*root_, image, groundX(standing.column, standing.row), groundY(standing.column, standing.row));
+        if (std::string(standing.name) == "field" && fields < int(std::size(CROPS)))
+            addCrops(*images, CROPS[fields++], standing.column, standing.row);
+    }
+}
+
+void DisplayDemo::addCrops(const platform::TextureAtlas& images, const std::string& crop, double column, double row) {
+    for (int i = 1; i <= CROPS_PER_SIDE; ++i)
+        for (int j = 1; j <= CROPS_PER_SIDE; ++j) {
+            auto plant = picture(images, crop);
+            if (!plant) return;
+            plant->setName("crop");
+            const double step = FIELD_CELLS / (CROPS_PER_SIDE + 1);
+            place(*root_, plant, groundX(column + i * step, row + j * step), groundY(column + i * step, row + j * step));
+        }
 }
 
 void DisplayDemo::addBanner() {
@@ -164,7 +210,10 @@ void DisplayDemo::addClip() {
     auto frames = clips->getTextures("npc_1.1");
     if (frames.empty()) return;
     auto clip = std::make_shared<platform::MovieClip>(frames, 4);
-    place(*root_, clip, 180, 300);
+    // The frames share one pivot, at the villager's feet.
+    if (const auto feet = clips->getPivot(clips->getNames("npc_1.1").front())) clip->setPivot(feet->x, feet->y);
+    clip->setName("villager");
+    place(*root_, clip, groundX(VILLAGER_COLUMN, VILLAGER_ROW), groundY(VILLAGER_COLUMN, VILLAGER_ROW));
     // Clips are not on a clock of their own: the stage's frame advances them.
     root_->addEventListener(platform::EnterFrameEvent::kType, [clip = std::weak_ptr(clip)](platform::Event& event) {
         if (auto alive = clip.lock()) alive->advanceTime(static_cast<platform::EnterFrameEvent&>(event).passedTime());
@@ -173,16 +222,22 @@ void DisplayDemo::addClip() {
 
 void DisplayDemo::addWalker() {
     auto chicken = loadArmature("armature_0", "animal_chicken_1");
-    if (!chicken) return;
-    place(*root_, chicken->display(), cellX(1, 2), cellY(1, 2));
-    // The walk goes along a row of the grid and back, for ever.
-    platform::TweenOptions options;
-    options.repeatCount = 0;
-    options.reverse = true;
-    options.transition = "easeInOut";
-    scheduler_.tween(chicken->display(), 3.0, {{"x", cellX(4, 2)}, {"y", cellY(4, 2)}}, options);
+    if (chicken) {
+        chicken->display()->setName("chicken");
+        place(*root_, chicken->display(), groundX(LANE_COLUMN, WALK_FROM_ROW), groundY(LANE_COLUMN, WALK_FROM_ROW));
+        // The walk goes down the lane and back, for ever.
+        platform::TweenOptions options;
+        options.repeatCount = 0;
+        options.reverse = true;
+        options.transition = "easeInOut";
+        scheduler_.tween(chicken->display(), 3.0,
+                         {{"x", groundX(LANE_COLUMN, WALK_TO_ROW)}, {"y", groundY(LANE_COLUMN, WALK_TO_ROW)}}, options);
+    }
     auto cow = loadArmature("armature_0", "animal_cow_4");
-    if (cow) place(*root_, cow->display(), cellX(2, 3), cellY(2, 3));
+    if (cow) {
+        cow->display()->setName("cow");
+        place(*root_, cow->display(), groundX(COW_COLUMN, COW_ROW), groundY(COW_COLUMN, COW_ROW));
+    }
 }
 
 void DisplayDemo::addMaskAndFilter() {

@@ -45,11 +45,15 @@ public:
 
     // Builds the scene; parts whose assets are missing are logged and left out, never fatal.
     void build();
+    // The scene's root on the stage. Its farm's parts are named: "ground" (the tiles), "house", "field",
+    // "crop", "tree", "deco", "fence", "chicken", "cow" and "villager"; each stands on its position.
+    const std::shared_ptr<platform::Sprite>& root() const { return root_; }
 
 private:
     std::shared_ptr<platform::TextureAtlas> loadAtlas(const std::string& name);
     std::shared_ptr<platform::Armature> loadArmature(const std::string& skeleton, const std::string& armature);
     void addFarm();
+    void addCrops(const platform::TextureAtlas& images, const std::string& crop, double column, double row);
     void addBanner();
     void addButtons();
     void addClip();

@@ -5,6 +5,7 @@
 #include "data/DataManager.h"
 #include "eventType/TransitionType.h"
 #include "data/block/Block.h"
+#include "data/block/Salesman.h"
 #include "data/meta/Level.h"
 #include "data/meta/MapPreset.h"
 #include "log/Me.h"
@@ -13,7 +14,10 @@
 #include "log/object/MapLog.h"
 #include "manager/QuestManager.h"
 #include "manager/WindowManager.h"
+#include "map/IMapViewHelper.h"
+#include "map/MapView.h"
 #include "map/blockView/AnimalView.h"
+#include "map/manager/MapFinder.h"
 #include "map/blockView/BlockView.h"
 #include "map/blockView/GinsengFieldView.h"
 #include "map/blockView/PetHouseView.h"
@@ -117,7 +121,14 @@ std::vector<HudDemo::Screen> HudDemo::screens() {
                         plot->setHasBlock(definition<MapPreset>(RENT_PRESET));
                         windows().openMonumentWindow(plot);
                     })});
-    list.push_back({"salesman", fresh([] { windows().openSalesmanWindow(); })});
+    // The salesman stands on the farm; the map's own tap zooms to him and opens his offer.
+    list.push_back({"salesman", fresh([] {
+                        MapView* map = game().mapView();
+                        if (!map || !map->salesman()) return platform::logWarning("HUD demo: the farm has no salesman");
+                        map->addSalesman(map->salesman());
+                        if (const auto salesman = map->finder().getChildByBlock(*map->salesman()))
+                            map->mapViewHelper().selectView(salesman);
+                    })});
     list.push_back({"level-up", fresh([] {
                         const auto level = DataManager::current().getLevel(int(game().localPlayer().lv()));
                         windows().openWindow(std::make_shared<LevelUpWindow>(int(game().gameWidth()),

@@ -10,7 +10,10 @@
 #include "map/MapData.h"
 #include "map/MapView.h"
 #include "map/MapViewContainer.h"
+#include "data/meta/MapPreset.h"
+#include "log/object/StationLog.h"
 #include "map/blockView/FieldView.h"
+#include "map/blockView/TrainView.h"
 #include "map/manager/MapFinder.h"
 #include "ui/panel/MovingPanel.h"
 #include "platform/core/Log.h"
@@ -24,6 +27,9 @@ namespace {
 constexpr int LOOK_AT_X = 6;
 constexpr int LOOK_AT_Y = 8;
 constexpr double LOOK_SCALE = 0.75;
+// The station picture is centred a little above its train, so that both show.
+constexpr double STATION_LOOK_ABOVE = 100;
+constexpr std::int64_t STATION_PERIOD = 14400;
 
 }  // namespace
 
@@ -91,8 +97,8 @@ void MapDemo::showFarm(Player& player) {
     map_->clear();
     camera_->setViewport(player.lv() < 10 ? MapData::VIEWPORT_1 : MapData::VIEWPORT_4);
     map_->show(&player);
-    // No heartbeat runs here: one beat lets the producing views show their records, as they do a
-    // second after the game shows a farm.
+    // The game's clock beats once a second and each beat shows a field's crop stage and a tree's fruit;
+    // the demo's pictures come sooner, so they take that first beat now.
     SuperManager::ticker().tick();
     map_->setScale(LOOK_SCALE * ratio());
     const platform::Point yard = map_->mapData().toViewPoint(LOOK_AT_X, LOOK_AT_Y);
@@ -149,6 +155,28 @@ void MapDemo::showLevel30Farm() {
     juggler_.delayCall(
         [this] {
             capture("level30");
+            showStation();
+        },
+        SHOW_SECONDS);
+}
+
+// The same farm while a train's order period runs: the train stands at its station.
+void MapDemo::showStation() {
+    const auto stationLog = visited_->stationLogger().findAs<StationLog>(MapPreset::STATION_KEY);
+    if (!stationLog) {
+        finished_ = true;
+        return;
+    }
+    stationLog->startNowWithDelay(STATION_PERIOD, STATION_PERIOD);
+    showFarm(*visited_);
+    if (const auto train = map_->trainView()) {
+        camera_->moveToCenter(train->x(), train->y() - STATION_LOOK_ABOVE);
+        // Views the camera did not see were culled; the new look shows them again.
+        map_->resizeAll();
+    }
+    juggler_.delayCall(
+        [this] {
+            capture("station");
             finished_ = true;
         },
         SHOW_SECONDS);

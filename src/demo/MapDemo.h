@@ -88,6 +88,7 @@ private:
     void showStartingFarm();
     void showMoveMode();
     void showLevel30Farm();
+    void showStation();
 
     platform::DisplayWindow& display_;
     platform::Scheduler& juggler_;

@@ -77,6 +77,14 @@ const std::vector<PanelsDemo::Shot>& PanelsDemo::shots() {
          [](PanelsDemo& demo) {
              const std::int64_t now = SuperManager::ticker().currentTime();
              demo.signedIn().petLogger().add(std::make_shared<PetLog>(PET_HOUSE, now - 10, 60, PET));
+             // Built again, the farm puts the kept pet in front of its house, as a restart does; the
+             // pet shares its house's record key, so the house is looked up by its kind.
+             demo.showFarm(demo.signedIn());
+             for (const auto& house : demo.map().finder().getChildrenByClass<PetHouseView>()) {
+                 if (house->hasBlockKey() != PET_HOUSE) continue;
+                 demo.map().mapViewHelper().selectView(house);
+                 return std::static_pointer_cast<BlockView>(house);
+             }
              return demo.tap(PET_HOUSE);
          }},
         {"moving",

@@ -45,6 +45,7 @@ public:
     std::shared_ptr<BlockView> tap(const std::string& hasBlockKey);
     using MapDemo::map;
     using MapDemo::signedIn;
+    using MapDemo::showFarm;
 
 protected:
     void tour() override;

@@ -33,7 +33,7 @@ constexpr const char* STATION = "16_725";
 constexpr const char* NEW_COOP = "16_771";
 constexpr const char* DONE_COOP = "16_772";
 constexpr const char* VILLAGER = "8_1";
-constexpr const char* WHEEL_VILLAGER = "8_21";
+constexpr const char* WHEEL_VILLAGER = "8_10";
 // The trip's two customers, and how long it has been under way.
 constexpr const char* FIRST_CUSTOMER = "22_1";
 constexpr const char* SECOND_CUSTOMER = "22_4";

@@ -73,6 +73,26 @@ TEST_F(WordWindowTest, LinesPlayInSeqOrderAndTheOwnersListStaysSorted) {
     EXPECT_EQ(afterCloses, 1);
 }
 
+// The speakers the build draws, in each line's pose, stand wholly inside the screen while they talk:
+// the window keeps its figure's origin below the bottom edge.
+TEST_F(WordWindowTest, TheDrawnSpeakersStandInsideTheScreen) {
+    AssetFolder::setPath(std::string(FARM_BINARY_DIR) + "/assets");
+    auto owner = tutorial(10);
+    ASSERT_TRUE(owner);
+    auto window = open(owner);
+    for (std::size_t line = 0; line < owner->words().size(); ++line) {
+        SCOPED_TRACE(window->nameText());
+        ASSERT_NE(window->figure(), nullptr) << "the build draws every pose a line names";
+        const auto box = window->figure()->display()->getBounds(frame.stage.get());
+        EXPECT_GT(box.height, 150) << "a figure, not a mark";
+        EXPECT_GE(box.x, 0);
+        EXPECT_GE(box.y, 0);
+        EXPECT_LE(box.x + box.width, 1280);
+        EXPECT_LE(box.y + box.height, 720) << "cut by the bottom edge";
+        advanceLine();
+    }
+}
+
 TEST_F(WordWindowTest, TheNarratorNeedsNoSpeakerAtlasAndShowsNoName) {
     auto window = open(tutorial(11));
     EXPECT_TRUE(window->isMonologue());

@@ -120,7 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "blockSales rows 1 and 14 both sell animals row 2 but cap it at 10 and 6 from level 5"},
         PlantedFault{"locked_area_not_8x8", "lockedAreas row 1: a locked area must be 8 x 8 cells, is 6 x 8"},
         PlantedFault{"fixed_table_id_moved", "dataDefs.json row 92: data.block.Chest must have the table id 91"},
-        PlantedFault{"english_row_broken", "en load: table aLocalStrings_en: row"}),
+        PlantedFault{"english_row_broken", "en load: table aLocalStrings_en: row"},
+        PlantedFault{"villager_texts_missing", "npcs row 21: its nickname has no string in the string tables"}),
     [](const testing::TestParamInfo<PlantedFault>& info) { return std::string(info.param.fixture); });
 
 TEST(CheckContentReal, TheGameContentMatchesTheBuiltArt) {
@@ -143,6 +144,9 @@ INSTANTIATE_TEST_SUITE_P(
         PlantedFault{"upgrade_armature_not_drawn",
                      "upgrades row 99: the art has no armature \"factory_4_up9_1\" in armature_0", true},
         PlantedFault{"speaker_pose_not_drawn", "words row 99: the art has no armature \"npc_1_9\" in npc_1_word",
+                     true},
+        PlantedFault{"villager_texts_missing", "npcs row 21: the art has no face \"npc_21_face\" in gnb", true},
+        PlantedFault{"shop_guest_not_drawn", "shopGuests row 99: the art has no armature \"s_guest_99_1\" in shop_guest",
                      true}),
     [](const testing::TestParamInfo<PlantedFault>& info) { return std::string(info.param.fixture); });
 
@@ -155,6 +159,24 @@ TEST(CheckContentAssets, PicturesThatTheArtLacksAreNamed) {
     EXPECT_FALSE(mentions(report, "icons row 534:"));
     EXPECT_TRUE(mentions(report, "the art has no speaker set \"npc_1_word\""));
     EXPECT_TRUE(mentions(report, "fruitFields row 1: the art has no crop picture \"crop_rice_1\""));
+}
+
+// A villager's texts: each has a string in every language, the Korean one the row's own.
+TEST(CheckContentVillagers, ATextMissingInALanguageOrDifferingFromTheRowIsNamed) {
+    PlantedContent content("villager_texts_missing");
+    farmtool::ContentReport report = farmtool::checkContent(content.dir(), std::nullopt);
+    EXPECT_TRUE(mentions(report, "npcs row 21: its hobby (string 9999) has no text in ko")) << joined(report.problems);
+    EXPECT_TRUE(mentions(report, "npcs row 21: its name \"새 이웃\" differs from string 171 \"오르보\""));
+    EXPECT_FALSE(mentions(report, "npcs row 20:")) << "the content's own villagers are complete";
+}
+
+// The stand-in art lists one truck customer and one speaker's body as not drawn.
+TEST(CheckContentAssets, NamedArtThatIsStillAStandInIsNamed) {
+    farmtool::ContentReport report = farmtool::checkContent(kRealContent, kFixtures / "stand-in-assets");
+    EXPECT_TRUE(mentions(report, "truckGuests row 1: the picture \"truck_guest_1\" in truck_guest is still a stand-in"))
+        << joined(report.problems);
+    EXPECT_FALSE(mentions(report, "truckGuests row 2:"));
+    EXPECT_TRUE(mentions(report, "words row 1: the armature \"npc_1_1\" in npc_1_word is still a stand-in"));
 }
 
 TEST(CheckContentAssets, SoundsThatTheArtLacksAreNamed) {

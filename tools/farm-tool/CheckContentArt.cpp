@@ -8,6 +8,10 @@
 #include "RowName.h"
 #include "data/block/Block.h"
 #include "data/block/FruitField.h"
+#include "data/block/Npc.h"
+#include "data/block/ShopGuest.h"
+#include "data/block/Station.h"
+#include "data/block/Train.h"
 #include "data/meta/GachaMachine.h"
 #include "data/meta/Icon.h"
 #include "data/meta/TruckGuest.h"
@@ -15,6 +19,7 @@
 #include "data/meta/Word.h"
 #include "manager/AssetHelperKey.h"
 #include "toolkit/sound/SoundObject.h"
+#include "ui/npc/NpcWindow.h"
 
 namespace farmtool {
 
@@ -49,6 +54,10 @@ constexpr const char* kCropAtlas = "image_1";
 constexpr const char* kGachaSet = "armature_3";
 constexpr const char* kTruckGuestAtlas = "truck_guest";
 constexpr const char* kSpeakerSetSuffix = "_word";
+constexpr const char* kHudFolder = "gnb";
+constexpr const char* kFaceSuffix = "_face";
+constexpr const char* kShopGuestSet = "shop_guest";
+constexpr const char* kTrainSet = "armature_0";
 constexpr const char* kSoundFolder = "sound";
 
 // Sets of screens still to come, which make-assets does not draw yet. While the tree lacks such a set,
@@ -141,6 +150,9 @@ void CheckContentArt::check() {
     checkCrops();
     checkIcons();
     checkSpeakers();
+    checkVillagers();
+    checkShopGuests();
+    checkTrains();
     checkGachaMachines();
     checkTruckGuests();
     checkSounds();
@@ -248,6 +260,39 @@ void CheckContentArt::checkSpeakers() {
     }
 }
 
+void CheckContentArt::checkVillagers() {
+    // A villager's face in the HUD's folder (also the lists' and its icon's), and the large figure
+    // of its order window.
+    auto def = manager_.getDataDefByClass<orvo::Npc>();
+    for (const auto& villager : manager_.getAllDataAs<orvo::Npc>()) {
+        const std::string where = RowName::of(*def, *villager);
+        const std::string face = "npc_" + std::to_string(villager->id()) + kFaceSuffix;
+        if (!assets_.hasFile(face + ".png")) report(where + ": the art has no face " + quoted(face) + " in " + kHudFolder);
+        else if (assets_.isStandInPicture(kHudFolder, face)) report(where + ": the face " + quoted(face) + " is still a stand-in");
+        const std::string large = std::string(orvo::NpcWindow::FIGURE_ASSET_PREFIX) + std::to_string(villager->id());
+        need(where, Body::Armature, large, orvo::NpcWindow::FIGURE_ARMATURE_PREFIX + std::to_string(villager->id()));
+    }
+}
+
+void CheckContentArt::checkShopGuests() {
+    // The guest's detail bar and shop window show it by mood; its walks are checked with its view.
+    auto def = manager_.getDataDefByClass<orvo::ShopGuest>();
+    for (const auto& guest : manager_.getAllDataAs<orvo::ShopGuest>())
+        for (const char* mood : {orvo::ShopGuest::PLEASED, orvo::ShopGuest::DEFAULT, orvo::ShopGuest::ANGRY})
+            need(RowName::of(*def, *guest), Body::Armature, kShopGuestSet, "s_" + guest->assetName() + "_" + mood);
+}
+
+void CheckContentArt::checkTrains() {
+    // The map draws every station's train with one armature; a station row may name its own.
+    auto def = manager_.getDataDefByClass<orvo::Station>();
+    for (const auto& station : manager_.getAllDataAs<orvo::Station>()) {
+        const std::string where = RowName::of(*def, *station);
+        need(where, Body::Armature, kTrainSet, orvo::Train::make()->assetName());
+        const auto& own = station->trainAssetName();
+        if (own && !own->empty()) need(where, Body::Armature, kTrainSet, *own);
+    }
+}
+
 void CheckContentArt::checkGachaMachines() {
     auto def = manager_.getDataDefByClass<orvo::GachaMachine>();
     for (const auto& machine : manager_.getAllDataAs<orvo::GachaMachine>()) {
@@ -274,7 +319,14 @@ void CheckContentArt::checkSounds() {
 }
 
 void CheckContentArt::need(const std::string& where, Body body, const std::string& set, const std::string& name) {
-    if (has(body, set, name)) return;
+    if (has(body, set, name)) {
+        if (isStandIn(body, set, name)) {
+            const char* what = body == Body::Armature ? "armature " : body == Body::Frames ? "frames " : "picture ";
+            report(where + ": the " + what + quoted(body == Body::Frames ? name + "..." : name) + " in " + set +
+                   " is still a stand-in, not drawn");
+        }
+        return;
+    }
     if (isUndrawnSet(set)) {
         undrawn_[set].push_back(where);
         return;
@@ -288,6 +340,15 @@ bool CheckContentArt::has(Body body, const std::string& set, const std::string& 
         case Body::Armature: return assets_.hasArmature(set, name);
         case Body::Frames: return assets_.hasRegionWithPrefix(set, name);
         case Body::Picture: return assets_.hasRegion(set, name);
+    }
+    return false;
+}
+
+bool CheckContentArt::isStandIn(Body body, const std::string& set, const std::string& name) const {
+    switch (body) {
+        case Body::Armature: return assets_.isStandInArmature(set, name);
+        case Body::Frames: return assets_.isStandInFrames(set, name);
+        case Body::Picture: return assets_.isStandInPicture(set, name);
     }
     return false;
 }

@@ -18,9 +18,11 @@ class CheckContentAssets;
 
 // The art that the tables make the game ask for, looked up in an asset tree the way the game looks it
 // up: the map views of blocks and their upgrades (by view kind, picture set and asset name), crop
-// stages, icons, dialogue speakers, gacha machines, truck customers, and the game's sounds. Each
-// missing name is one problem line naming the row. Names in a set that belongs to a screen still to
-// come, while the tree lacks that whole set, are kept apart as art not drawn yet.
+// stages, icons, dialogue speakers in each pose a line names, villagers' faces and large figures,
+// shop guests in each mood, trains, gacha machines, truck customers, and the game's sounds. Each
+// missing name is one problem line naming the row, and so is each name whose picture is still a
+// stand-in (the generator's list of shapes labelled with their names). Names in a set that belongs
+// to a screen still to come, while the tree lacks that whole set, are kept apart as art not drawn yet.
 class CheckContentArt {
 public:
     // How a view draws: one picture of an atlas, a clip of frames sharing a name prefix, or an armature
@@ -47,6 +49,9 @@ private:
     void checkCrops();
     void checkIcons();
     void checkSpeakers();
+    void checkVillagers();
+    void checkShopGuests();
+    void checkTrains();
     void checkGachaMachines();
     void checkTruckGuests();
     void checkSounds();
@@ -57,6 +62,7 @@ private:
     void checkBlockArt(const std::string& where, const orvo::Block& block, const std::string& assetName);
     void need(const std::string& where, Body body, const std::string& set, const std::string& name);
     bool has(Body body, const std::string& set, const std::string& name) const;
+    bool isStandIn(Body body, const std::string& set, const std::string& name) const;
     bool isUndrawnSet(const std::string& set) const;
     void report(std::string line) { problems_.push_back(std::move(line)); }
 

@@ -11,6 +11,10 @@ namespace farmtool {
 namespace {
 
 constexpr const char* kSkeletonSuffix = "_skeleton.xml";
+constexpr const char* kTextureSuffix = "_texture";
+constexpr const char* kStandInList = "stand-ins.txt";
+// Child armatures are followed this deep, which no generated armature exceeds.
+constexpr int kArmatureDepth = 3;
 
 bool looksLikeAtlas(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -39,7 +43,9 @@ CheckContentAssets CheckContentAssets::load(const std::filesystem::path& assetsD
         if (!it->is_regular_file()) continue;
         const std::string name = it->path().filename().string();
         assets.files_.insert(name);
-        if (endsWith(name, kSkeletonSuffix)) {
+        if (name == kStandInList) {
+            assets.readStandIns(it->path());
+        } else if (endsWith(name, kSkeletonSuffix)) {
             assets.readSkeleton(it->path(), name.substr(0, name.size() - std::string(kSkeletonSuffix).size()));
         } else if (it->path().extension() == ".xml" && looksLikeAtlas(it->path())) {
             assets.readAtlas(it->path());
@@ -62,10 +68,56 @@ void CheckContentAssets::readSkeleton(const std::filesystem::path& file, const s
     try {
         auto skeleton = platform::SkeletonParser::loadFile(file.string());
         auto& names = armatures_[set];
-        for (const auto& armature : skeleton.armatures) names.insert(armature.name);
+        for (const auto& armature : skeleton.armatures) {
+            names.insert(armature.name);
+            auto& [pictures, children] = shown_[set][armature.name];
+            for (const auto& slot : armature.slots)
+                for (const auto& display : slot.displays) {
+                    if (!display.textureName.empty()) pictures.insert(display.textureName);
+                    if (!display.armatureName.empty()) children.insert(display.armatureName);
+                }
+        }
     } catch (const platform::MediaError& problem) {
         problems_.push_back("assets: " + file.filename().string() + ": " + problem.what());
     }
+}
+
+void CheckContentAssets::readStandIns(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::string line;
+    while (std::getline(in, line)) {
+        const auto tab = line.find('\t');
+        if (tab != std::string::npos) standIns_[line.substr(0, tab)].insert(line.substr(tab + 1));
+    }
+}
+
+bool CheckContentAssets::isStandInPicture(const std::string& atlas, const std::string& name) const {
+    auto it = standIns_.find(atlas);
+    return it != standIns_.end() && it->second.count(name) != 0;
+}
+
+bool CheckContentAssets::isStandInFrames(const std::string& atlas, const std::string& prefix) const {
+    auto it = standIns_.find(atlas);
+    if (it == standIns_.end()) return false;
+    auto first = it->second.lower_bound(prefix);
+    return first != it->second.end() && first->compare(0, prefix.size(), prefix) == 0;
+}
+
+bool CheckContentAssets::isStandInArmature(const std::string& set, const std::string& name) const {
+    return isStandInArmature(set, name, kArmatureDepth);
+}
+
+bool CheckContentAssets::isStandInArmature(const std::string& set, const std::string& name, int depth) const {
+    auto inSet = shown_.find(set);
+    if (inSet == shown_.end() || depth == 0) return false;
+    auto armature = inSet->second.find(name);
+    if (armature == inSet->second.end()) return false;
+    const auto& [pictures, children] = armature->second;
+    for (const auto& picture : pictures)
+        if (isStandInPicture(set + kTextureSuffix, picture)) return true;
+    for (const auto& child : children)
+        if (isStandInArmature(set, child, depth - 1)) return true;
+    return false;
 }
 
 bool CheckContentAssets::hasRegion(const std::string& atlas, const std::string& name) const {

@@ -15,6 +15,7 @@
 #include "data/RowValue.h"
 #include "data/block/Animal.h"
 #include "data/block/Block.h"
+#include "data/block/Npc.h"
 #include "data/block/FruitField.h"
 #include "data/block/FruitTree.h"
 #include "data/block/Obstacle.h"
@@ -22,6 +23,7 @@
 #include "data/item/Gacha.h"
 #include "data/item/Param.h"
 #include "data/item/Product.h"
+#include "data/meta/ALocalString.h"
 #include "data/meta/BlockSale.h"
 #include "data/meta/BlockSaleOption.h"
 #include "data/meta/CoopAction.h"
@@ -187,6 +189,7 @@ std::vector<std::string> CheckContentRules::check() {
     checkTutorialTriggers();
     checkRelationMinimums();
     checkVillagerWheels();
+    checkVillagerTexts();
     checkSettings();
     checkIconIDs();
     return problems_;
@@ -494,6 +497,34 @@ void CheckContentRules::checkVillagerWheels() {
         if (manager_.getDataByKey(key) && !orvo::Lucky::getLuckyByOwner(key)) {
             report(RowName::ofKey(manager_, key) + ": needs a Lucky row (ocID 8, omID " + std::to_string(id) +
                    ") for its wheel");
+        }
+    }
+}
+
+void CheckContentRules::checkVillagerTexts() {
+    // The villager list shows the row's own Korean texts; the string tables carry them in every
+    // language, the Korean ones the same as the row's.
+    auto def = manager_.getDataDefByClass<orvo::Npc>();
+    for (const auto& villager : manager_.getAllDataAs<orvo::Npc>()) {
+        const std::string where = RowName::of(*def, *villager);
+        const std::pair<const char*, std::pair<int, std::string>> texts[] = {
+            {"name", {villager->stringID(), villager->name()}},
+            {"nickname", {villager->nickStringID(), villager->nick()}},
+            {"hobby", {villager->hobbyStringID(), villager->hobby()}},
+        };
+        for (const auto& [what, text] : texts) {
+            const auto& [id, korean] = text;
+            if (id == 0) {
+                report(where + ": its " + what + " has no string in the string tables");
+                continue;
+            }
+            for (const char* lang : kLanguages)
+                if (!strings_[lang].count(id))
+                    report(where + ": its " + what + " (string " + std::to_string(id) + ") has no text in " + lang);
+            const auto stored = manager_.getData<orvo::ALocalString>(id);
+            if (stored && stored->name() != korean)
+                report(where + ": its " + what + " " + quoted(korean) + " differs from string " + std::to_string(id) +
+                       " " + quoted(stored->name()));
         }
     }
 }

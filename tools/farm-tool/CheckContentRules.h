@@ -38,6 +38,7 @@ private:
     void checkTutorialTriggers();
     void checkRelationMinimums();
     void checkVillagerWheels();
+    void checkVillagerTexts();
     void checkSettings();
     void checkIconIDs();
 

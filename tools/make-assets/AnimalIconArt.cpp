@@ -21,7 +21,7 @@ void portrait(BitmapData& picture, const std::string& assetName) {
     const int width = static_cast<int>(HEAD_ROOM / std::max(1.0, tallness));
     const int height = static_cast<int>(width * tallness);
     BitmapData head(width, height);
-    CreaturePainter::head(head, species);
+    CreaturePainter::head(head, species, double(width) / CreaturePainter::headSize(species), false);
     picture.draw(head, (IconPainter::SIZE - width) / 2, (IconPainter::SIZE - height) / 2);
 }
 

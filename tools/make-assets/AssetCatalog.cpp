@@ -5,6 +5,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "FigurePainter.h"
 #include "MapArtCatalog.h"
 #include "PlaceholderPainter.h"
 #include "TableRow.h"
@@ -19,21 +20,6 @@ const std::string IMAGES = "image_1";
 const std::string MAIN = "main";
 const std::string ICONS = "icon";
 
-// A table whose rows each name a picture of an image-like set: one picture per suffix. The map's own
-// pictures are MapArtCatalog's; these are the truck window's customers.
-struct ImageRule {
-    const char* table;
-    std::vector<std::string> suffixes;
-    Shape shape;
-    const std::string* set;
-};
-
-const ImageRule IMAGE_RULES[] = {
-    {"truckGuests.json", {""}, Shape::Figure, &IMAGES},
-};
-
-const char* const SHOP_TABS[] = {"field", "factory", "animal", "tile", "fence", "flower", "tree", "furni", "cage"};
-const char* const BADGES[] = {"badge_9", "badge_1", "badge_3", "badge_8", "badge_4", "badge_6"};
 const char* const MAIN_PANELS[] = {"btn_ok", "btn_cancel", "btn_close", "panel_1", "gauge_back", "gauge_bar"};
 // Pictures of the shared dialogs, celebrations and tutorial: the main atlas's buttons and effects and
 // each window's own atlas. Backs and text buttons carry no label, since the windows write their texts on
@@ -67,6 +53,8 @@ const WindowPicture WINDOW_PICTURES[] = {
     {"wordWindow", {"wordBalloon", 500, 150, Shape::Balloon, "", 250, 75, 0xFFFFFFFF}},
     // A shop guest's order bubble; the guest's view draws it at 0.4 and mirrors it on one side.
     {"main", {"guestOrderBalloon", 240, 160, Shape::Balloon, "", 120, 80, 0xFFFFFFFF}},
+    // The salesman's question; the window places it by its top left corner.
+    {"main", {"salesmanBalloon", 460, 200, Shape::Balloon, "", 0, 0, 0xFFFFFFFF}},
     // The monologue's line is centred on this picture's pivot, so the description gives the centre.
     {"wordWindow", {"monolog", 600, 130, Shape::Panel, "", 300, 65, 0xFFFDFBF4}},
     {"levelUp", {"levelUpBack", 748, 590, Shape::Panel, "", 374, 295, 0xFFFFF4D6}},
@@ -90,18 +78,6 @@ Rows readTable(const std::filesystem::path& file) {
     for (auto& row : document)
         if (row.is_object()) rows.push_back(std::move(row));
     return rows;
-}
-
-// The size of a map object's picture from its footprint of w x h cells (a cell is a 100 x 50 diamond).
-PictureDraft mapPicture(const std::string& name, Shape shape, int w, int h) {
-    const int across = std::clamp(w + h, 2, 8);
-    PictureDraft draft{name, 50 * across, 25 * across, shape, name};
-    switch (shape) {
-        case Shape::Crop: draft.width = 90; draft.height = 60; draft.pivotY = 45; break;
-        case Shape::Figure: draft.width = 70; draft.height = 110; break;
-        default: break;
-    }
-    return draft;
 }
 
 }  // namespace
@@ -173,39 +149,18 @@ void AssetCatalog::addArmature(const std::string& set, ArmatureDraft armature) {
     if (!known) armatures.push_back(std::move(armature));
 }
 
-// A figure of a body and a head; its armatures share the two pictures and differ in how they move.
-void AssetCatalog::addCreature(const std::string& set, const std::string& assetName,
-                               const std::vector<std::string>& suffixes, double scale) {
-    SkeletonSet& skeleton = skeletonSet(set);
-    const int bodyWidth = int(70 * scale);
-    const int bodyHeight = int(50 * scale);
-    const int headSize = int(34 * scale);
-    addPicture(set, PictureDraft{assetName + "_body", bodyWidth, bodyHeight, Shape::Figure, assetName});
-    addPicture(set, PictureDraft{assetName + "_head", headSize, headSize, Shape::Part, "", headSize / 2.0,
-                                headSize / 2.0});
-    const Motion motions[] = {Motion::Walk, Motion::Walk, Motion::Hungry, Motion::Still, Motion::Ready};
-    for (const std::string& suffix : suffixes) {
-        const int move = suffix.empty() ? 4 : std::clamp(std::stoi(suffix.substr(1)), 1, 5);
-        const Motion motion = scale >= 1.6 && move == 2 ? Motion::Work : motions[move - 1];
-        ArmatureDraft armature{assetName + suffix, {}, {{"1", motion, -1}}};
-        armature.slots.push_back(SlotSpec{"body", 0, 0, {assetName + "_body"}, {}});
-        armature.slots.push_back(SlotSpec{"head", bodyWidth * (move == 2 ? -0.3 : 0.3), -bodyHeight * 0.9,
-                                          {assetName + "_head"}, {}});
-        skeleton.armatures.push_back(std::move(armature));
-    }
-}
-
+// The truck customers standing, as the image set names them by their asset names.
 void AssetCatalog::collectImages(const std::map<std::string, Rows>& tables) {
-    for (const ImageRule& rule : IMAGE_RULES) {
-        const auto table = tables.find(rule.table);
-        if (table == tables.end()) continue;
-        for (const auto& row : table->second) {
-            const std::string assetName = text(row, "assetName");
-            if (assetName.empty()) continue;
-            for (const std::string& suffix : rule.suffixes)
-                addPicture(*rule.set,
-                           mapPicture(assetName + suffix, rule.shape, number(row, "w", 1), number(row, "h", 1)));
-        }
+    const auto guests = tables.find("truckGuests.json");
+    if (guests == tables.end()) return;
+    for (const auto& row : guests->second) {
+        const std::string assetName = text(row, "assetName");
+        if (assetName.empty()) continue;
+        FigurePainter::Look look = FigurePainter::customerLook(assetName);
+        look.height = 100;
+        PictureDraft draft{assetName, FigurePainter::widthOf(look) + 8, FigurePainter::heightOf(look), Shape::Figure, ""};
+        draft.drawing = [look](platform::BitmapData& picture) { FigurePainter::figure(picture, look, FigurePainter::Pose::Stand, false); };
+        addPicture(IMAGES, std::move(draft));
     }
 }
 
@@ -216,22 +171,23 @@ void AssetCatalog::collectGachaSymbols(const std::map<std::string, Rows>& tables
 }
 
 void AssetCatalog::collectVillagers(const std::map<std::string, Rows>& tables) {
-    std::vector<std::string> villagers;
+    std::map<std::string, nlohmann::json> villagers;
     if (const auto npcs = tables.find("npcs.json"); npcs != tables.end())
         for (const auto& row : npcs->second)
-            if (!text(row, "assetName").empty()) villagers.push_back(text(row, "assetName"));
-
-    for (const std::string& villager : villagers) addVillagerLooks(villager);
-    // Dialogue speakers: "npc_<N>_word" holds the armature "npc_<N>_<assetID>" of each line's speaker.
+            if (!text(row, "assetName").empty()) {
+                addVillagerLooks(row);
+                villagers[text(row, "id")] = row;
+            }
+    // Dialogue speakers: "npc_<N>_word" holds the armature "npc_<N>_<assetID>" of each line's speaker,
+    // the villager in that line's pose; a speaker missing from the villager table is still drawn.
     if (const auto words = tables.find("words.json"); words != tables.end())
         for (const auto& row : words->second) {
             const std::string npc = text(row, "npcID");
             if (npc.empty() || npc == "0") continue;
-            const std::string armature = "npc_" + npc + "_" + text(row, "assetID");
-            const std::string set = "npc_" + npc + "_word";
-            const auto& known = skeletonSet(set).armatures;
-            const bool seen = std::any_of(known.begin(), known.end(), [&](const auto& a) { return a.name == armature; });
-            if (!seen) addCreature(set, armature, {""}, 1.6);
+            const auto villager = villagers.find(npc);
+            const nlohmann::json speaker =
+                villager != villagers.end() ? villager->second : nlohmann::json{{"id", npc}, {"assetName", "npc_" + npc}};
+            addSpeaker(speaker, number(row, "assetID", 1));
         }
 }
 
@@ -256,16 +212,8 @@ void AssetCatalog::collectIcons(const std::map<std::string, Rows>& tables) {
 }
 
 void AssetCatalog::collectFixedNames() {
-    for (int stage = 1; stage <= 3; ++stage)
-        addPicture(IMAGES, mapPicture("ginseng_" + std::to_string(stage), Shape::Crop, 1, 1));
-    for (const char* badge : BADGES) addPicture(MAIN, PictureDraft{badge, 90, 90, Shape::Icon, badge, 45, 45});
     // Buttons carry their own text, so their pictures stay unlabelled.
     for (const char* panel : MAIN_PANELS) addPicture(MAIN, PictureDraft{panel, 140, 56, Shape::Panel, "", 70, 28});
-    for (const char* tab : SHOP_TABS) {
-        const std::string name = std::string("shop_menu_") + tab;
-        hudPictures_.push_back(PictureDraft{name + "_icon", 64, 64, Shape::Icon, tab});
-        hudPictures_.push_back(PictureDraft{name + "_text", 96, 28, Shape::Panel, tab});
-    }
 }
 
 void AssetCatalog::collectWindowArt() {

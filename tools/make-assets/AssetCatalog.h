@@ -50,8 +50,6 @@ private:
     // Defined in CellArt.cpp: the backs of the grid cells and the truck customers' pictures.
     void collectCellArt(const std::map<std::string, Rows>& tables);
     TextureSet& textureSet(const std::string& file);
-    void addCreature(const std::string& set, const std::string& assetName, const std::vector<std::string>& suffixes,
-                     double scale);
 
     void collectImages(const std::map<std::string, Rows>& tables);
     void collectGachaSymbols(const std::map<std::string, Rows>& tables);
@@ -104,7 +102,11 @@ private:
     void collectAnimalIcons();
     // Defined in VillagerArt.cpp: the villagers' order, wheel and list screens and the co-op set-up.
     void collectVillagerArt();
-    void addVillagerLooks(const std::string& villager);
+    // A villager's face (the HUD's, also its icon's) and its large standing figure for the order window.
+    void addVillagerLooks(const nlohmann::json& villager);
+    // The armature "npc_<id>_<pose>" of the speaker set "npc_<id>_word": the villager in a dialogue
+    // pose (1 talking, 2 cheering, 3 pointing at the balloon), standing clear of the screen's edge.
+    void addSpeaker(const nlohmann::json& villager, int pose);
     // Defined in ContentIconArt.cpp: the icons of buildings, villagers, shop guests, achievements and
     // capsule toys, drawn from their own pictures once every other picture is there.
     void drawContentIcons(const std::map<std::string, Rows>& tables);

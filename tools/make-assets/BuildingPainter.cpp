@@ -13,6 +13,7 @@ using platform::BitmapData;
 using Look = BuildingPainter::Look;
 using Door = BuildingPainter::Door;
 using Extra = BuildingPainter::Extra;
+using Emblem = BuildingPainter::Emblem;
 
 constexpr std::uint32_t PAVING = 0xFFCDBE9C;
 constexpr std::uint32_t WOOD = 0xFF8A5A32;
@@ -37,17 +38,28 @@ Look look(std::uint32_t wall, std::uint32_t roof, double wallHeight, double roof
     return result;
 }
 
+Look withEmblem(Look look, BuildingPainter::Emblem emblem) {
+    look.emblem = emblem;
+    return look;
+}
+
 const std::map<std::string, Look> LOOKS = {
     {"house_1", look(0xFFF3E6C8, 0xFFC8453A, 80, 70, Door::Plain, 2, Extra::Chimney)},
     {"h_244", look(0xFFB8443A, 0xFF5E5E66, 70, 45, Door::Wide, 0, Extra::None)},
-    {"h_245", look(0xFF9DB3C4, 0xFF56677A, 66, 22, Door::Wide, 1, Extra::None)},
+    // The three garages: a steel shed with a roll-up door, a sandstone one under a green roof, a
+    // timber one under a maroon roof; each with its own sign over the door.
+    {"h_245", look(0xFF9DB3C4, 0xFF56677A, 66, 22, Door::Wide, 1, Extra::None, 0xFFE53935)},
+    {"h_246", look(0xFFE3CFA0, 0xFF3D8B5A, 70, 34, Door::Wide, 2, Extra::None, 0xFF1E88E5)},
+    {"h_247", look(0xFFA5713F, 0xFF8E2A3A, 62, 44, Door::Wide, 1, Extra::Logs, 0xFFFFB300)},
     {"ho_26", look(0xFFF6E7B8, 0xFF3F87C9, 64, 40, Door::Counter, 1, Extra::Awning, 0xFFE85A4F)},
     {"gacha_house_1", look(0xFFF7C6DA, 0xFF9B59B6, 64, 36, Door::Plain, 1, Extra::Capsule)},
     {"station_1", look(0xFFEFE2C0, 0xFF3D8B5A, 64, 42, Door::Plain, 3, Extra::Platform, 0xFFFFFFFF)},
     {"pethouse_dog", look(0xFFE9D2A8, 0xFFC8453A, 30, 22, Door::Arch, 0, Extra::None)},
     {"pethouse_log", look(0xFFA5713F, 0xFF4F8A3E, 30, 22, Door::Arch, 0, Extra::Logs)},
-    {"coop_1", look(0xFFC9874A, 0xFF7A4E2C, 64, 52, Door::Wide, 2, Extra::None, 0xFFF4D35E)},
-    {"coop_2", look(0xFFE8D9B5, 0xFF6C7A3A, 64, 46, Door::Plain, 3, Extra::Logs, 0xFF8FC46A)},
+    // The co-op farm, an ochre barn under a sprout sign; the village workshop, a log house under a
+    // hammer sign.
+    {"coop_1", withEmblem(look(0xFFE0A94A, 0xFFB5533C, 64, 52, Door::Wide, 2, Extra::None, 0xFFF4D35E), Emblem::Sprout)},
+    {"coop_2", withEmblem(look(0xFFE8D9B5, 0xFF6C7A3A, 64, 46, Door::Plain, 3, Extra::Logs, 0xFF8FC46A), Emblem::Hammer)},
 };
 
 // Walls, roof and sign of a factory follow its name, so two factories side by side look different.
@@ -124,6 +136,21 @@ void roof(IsoCanvas& iso, const Look& look, double x0, double x1, double y0, dou
                    iso.at(xm + (x1 + o - xm) * t, y1 + o, ridge - (ridge - eave + 6) * t), 1.2, IsoCanvas::shade(colour, 0.62));
 }
 
+void emblem(BitmapData& picture, BuildingPainter::Emblem emblem, PointD c, double r) {
+    switch (emblem) {
+        case BuildingPainter::Emblem::None: break;
+        case BuildingPainter::Emblem::Sprout:
+            fillStroke(picture, {c.x, c.y + r}, {c.x, c.y - r * 0.2}, std::max(1.5, r * 0.2), 0xFF2E7D32);
+            fillEllipse(picture, {int(c.x - r), int(c.y - r * 0.7), int(r), int(r * 0.6)}, 0xFF43A047);
+            fillEllipse(picture, {int(c.x), int(c.y - r * 0.9), int(r), int(r * 0.6)}, 0xFF2E7D32);
+            break;
+        case BuildingPainter::Emblem::Hammer:
+            fillStroke(picture, {c.x - r * 0.6, c.y + r * 0.8}, {c.x + r * 0.3, c.y - r * 0.3}, std::max(1.5, r * 0.25), 0xFF8A5A32);
+            fillStroke(picture, {c.x - r * 0.1, c.y - r * 0.8}, {c.x + r * 0.8, c.y + r * 0.1}, std::max(2.0, r * 0.4), 0xFF5A5A60);
+            break;
+    }
+}
+
 void flag(IsoCanvas& iso, PointD top, std::uint32_t colour) {
     BitmapData& picture = iso.bitmap();
     fillStroke(picture, top, {top.x, top.y - 34}, 2, 0xFF5A5A5A);
@@ -193,6 +220,7 @@ void BuildingPainter::building(IsoCanvas& iso, int w, int h, const Look& look) {
         const double radius = std::min(16.0, 6.0 + 3 * std::min(w, h));
         iso.ball(centre, radius, radius, 0xFFFFFFFF);
         iso.ball(centre, radius * 0.7, radius * 0.7, look.sign);
+        emblem(picture, look.emblem, centre, radius * 0.55);
     }
     switch (look.extra) {
         case Extra::Chimney: iso.box(xm + (x1 - xm) * 0.35, y0 + 0.2, xm + (x1 - xm) * 0.35 + 0.25, y0 + 0.45, ridge - 30, ridge + 14, 0xFFA0523D); break;
@@ -237,6 +265,37 @@ void BuildingPainter::building(IsoCanvas& iso, int w, int h, const Look& look) {
 PointD BuildingPainter::smokeOutlet(const IsoCanvas& iso, int w, int h, const Look& look) {
     const double m = insetOf(look, w, h);
     return iso.at(w - m - 0.5 + 0.175, m + 0.1 + 0.175, look.wallHeight + look.roofHeight + STACK_ABOVE_RIDGE);
+}
+
+void BuildingPainter::coopYard(IsoCanvas& iso, const std::string& assetName, int w, double gy0, double gy1) {
+    BitmapData& picture = iso.bitmap();
+    const double mid = (gy0 + gy1) / 2;
+    if (assetName.rfind("coop_1", 0) == 0) {
+        // A crate of vegetables at the left end, hay bales stacked at the right end.
+        iso.box(0.15, mid - 0.25, 0.6, mid + 0.2, 0, 14, WOOD);
+        const std::uint32_t produce[] = {0xFFF07F24, 0xFFE5432F, 0xFF5DBB63, 0xFFF2D13A};
+        for (int i = 0; i < 4; ++i) iso.ball(iso.at(0.25 + i * 0.1, mid - 0.05 + (i % 2) * 0.12, 16), 4.5, 4, produce[i]);
+        for (int bale = 0; bale < 3; ++bale) {
+            const double gx = w - 0.65 + (bale == 2 ? 0.12 : 0);
+            const double gy = mid - 0.45 + (bale % 2) * 0.45;
+            const double z = bale == 2 ? 18 : 0;
+            iso.box(gx, gy, gx + 0.5, gy + 0.4, z, z + 18, 0xFFE2C266);
+            fillStroke(picture, iso.at(gx, gy + 0.4, z + 9), iso.at(gx + 0.5, gy + 0.4, z + 9), 1.2, 0xFFB8963E);
+        }
+        return;
+    }
+    // A pile of logs at the left end, a workbench with a saw at the right end.
+    for (int row = 0; row < 3; ++row)
+        for (int log = 0; log < 3 - row; ++log) {
+            const double gy = mid - 0.35 + log * 0.22 + row * 0.11;
+            const PointD end = iso.at(0.6, gy, 5 + row * 9);
+            fillStroke(picture, iso.at(0.12, gy, 5 + row * 9), end, 9, IsoCanvas::shade(WOOD, 0.85));
+            iso.ball(end, 5, 5, 0xFFD9B98A);
+        }
+    iso.box(w - 0.6, mid - 0.5, w - 0.2, mid + 0.3, 14, 19, WOOD);
+    for (const double gx : {w - 0.58, w - 0.28})
+        for (const double gy : {mid - 0.45, mid + 0.2}) iso.box(gx, gy, gx + 0.06, gy + 0.06, 0, 14, IsoCanvas::shade(WOOD, 0.7));
+    fillPolygon(picture, {iso.at(w - 0.45, mid - 0.35, 20), iso.at(w - 0.45, mid + 0.1, 20), iso.at(w - 0.45, mid + 0.1, 28)}, 0xFFB0B8C0);
 }
 
 void BuildingPainter::noticeBoard(IsoCanvas& iso, int w, int h) {

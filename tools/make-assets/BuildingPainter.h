@@ -13,6 +13,8 @@ class BuildingPainter {
 public:
     enum class Door { None, Plain, Wide, Arch, Counter };
     enum class Extra { None, Chimney, Smokestack, Awning, Platform, Capsule, Logs };
+    // A picture on the round sign: what the building is for.
+    enum class Emblem { None, Sprout, Hammer };
 
     struct Look {
         std::uint32_t wall = 0xFFF1E4C6;
@@ -24,6 +26,7 @@ public:
         int windows = 2;
         Extra extra = Extra::None;
         std::uint32_t sign = 0;  // a round sign over the door in this colour; 0: none
+        Emblem emblem = Emblem::None;
         int upgrade = 0;         // upgrades stand taller and fly a flag
     };
 
@@ -43,6 +46,10 @@ public:
     static void marketStall(IsoCanvas& iso, int w, int h);
     // A plot roped off between four stakes, with a sign.
     static void plot(IsoCanvas& iso, int w, int h);
+    // What makes a co-op's yard its own, at both ends of the yard from gy0 to gy1 on a footprint w
+    // wide, clear of its workers in the middle: the co-op farm keeps a crate of vegetables and hay,
+    // the village workshop a pile of logs and a workbench.
+    static void coopYard(IsoCanvas& iso, const std::string& assetName, int w, double gy0, double gy1);
     // Scaffolding round a half-built wall, with planks and bricks.
     static void constructionSite(IsoCanvas& iso, int w, int h);
     static constexpr double SITE_RISE = 150;

@@ -1,6 +1,7 @@
 // The pictures the grid cells ask for: the factory's queue slots in the main atlas, the truck order
 // card's backs in the garage window's atlas and the customers' pictures the card shows.
 #include "AssetCatalog.h"
+#include "FigurePainter.h"
 
 namespace orvo::assets {
 namespace {
@@ -12,6 +13,8 @@ const std::string TRUCK_GUESTS = "truck_guest";
 constexpr std::uint32_t SLOT_BACK = 0xFFEADBC0;
 constexpr std::uint32_t CARD_BACK = 0xFFFFF7E8;
 constexpr std::uint32_t CARD_SELECTED = 0xFF9CD67A;
+// The customer's picture stands on the card's top edge at this row.
+constexpr int CUSTOMER_FEET = 60;
 
 // Backs carry no label: the cells draw their icons and texts over them. They are placed by their
 // top left corner, as a cell's own origin.
@@ -26,14 +29,18 @@ void AssetCatalog::collectCellArt(const std::map<std::string, Rows>& tables) {
     addPicture(MAIN, back("factory_queued_recipeLog.png", 116, 117, SLOT_BACK));
     addPicture(TRUCK, back("truck_order_symbol_default_back.png", 217, 297, CARD_BACK));
     addPicture(TRUCK, back("truck_order_symbol_selected_back.png", 217, 297, CARD_SELECTED));
-    // A customer stands on the card's top edge, its feet where the card's pivot puts them.
+    // A customer shows head and shoulders on the card's top edge, where the card's pivot puts them.
     const auto guests = tables.find("truckGuests.json");
     if (guests == tables.end()) return;
     for (const auto& row : guests->second) {
         const auto assetName = row.find("assetName");
         if (assetName == row.end() || !assetName->is_string() || assetName->get<std::string>().empty()) continue;
         const std::string name = assetName->get<std::string>();
-        addPicture(TRUCK_GUESTS, PictureDraft{name, 70, 70, Shape::Figure, name.substr(name.rfind('_') + 1), 35, 60});
+        PictureDraft customer{name, 70, 70, Shape::Figure, "", 35, 60};
+        customer.drawing = [look = FigurePainter::customerLook(name)](platform::BitmapData& picture) {
+            FigurePainter::bust(picture, look, CUSTOMER_FEET);
+        };
+        addPicture(TRUCK_GUESTS, std::move(customer));
     }
 }
 

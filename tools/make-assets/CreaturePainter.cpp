@@ -88,14 +88,34 @@ void CreaturePainter::body(BitmapData& picture, const Species& s) {
     }
 }
 
-void CreaturePainter::head(BitmapData& picture, const Species& s) {
-    const double w = picture.width();
-    const double h = picture.height();
+PointD CreaturePainter::neckOf(const Species& s) {
+    const double size = headSize(s);
+    return {size * 0.72, headHeight(s) - size * 0.22};
+}
+
+PointD CreaturePainter::shoulderOf(const Species& s) {
+    const bool bird = s.legs == 2;
+    return {-s.bodyWidth * (bird ? 0.22 : 0.3), -s.bodyHeight * (bird ? 0.12 : 0.05)};
+}
+
+double CreaturePainter::neckRadius(const Species& s) { return headSize(s) * 0.32 * (s.legs == 2 ? 0.4 : 0.55); }
+
+void CreaturePainter::head(BitmapData& picture, const Species& s, double scale, bool withNeck) {
     IsoCanvas iso(picture, {0, 0});
-    // Ears and horns rise above a head that sits at the bottom of a taller picture.
-    const double size = std::min(w, h);
-    const PointD c{w * 0.45, h - size * 0.52};
+    // Ears and horns rise above a head that sits low in a taller picture, which on the map ends just
+    // past the neck's end: a touch on the body beside the head falls on the body, not on the head's
+    // picture.
+    const double size = headSize(s) * scale;
+    const PointD c{size * 0.45, headHeight(s) * scale - size * 0.52};
     const double r = size * 0.32;
+    // The neck runs from the head down to the picture's pivot, which the armature sets inside the body,
+    // so head and body stay joined however the head swings about it.
+    const PointD neck{neckOf(s).x * scale, neckOf(s).y * scale};
+    const std::uint32_t neckColour = s.head == Head::Sheep ? 0xFF333333 : s.coat;
+    if (withNeck) {
+        fillStroke(picture, {c.x + r * 0.2, c.y + r * 0.2}, neck, 2 * neckRadius(s) * scale, IsoCanvas::shade(neckColour, 0.8));
+        fillStroke(picture, {c.x + r * 0.2, c.y + r * 0.2}, neck, 2 * neckRadius(s) * scale - 2, neckColour);
+    }
     switch (s.head) {
         case Head::Bird:
             iso.ball({c.x + 1, c.y - r * 1.05}, r * 0.45, r * 0.35, COMB);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "PlaceholderPainter.h"
 #include "platform/media/BitmapData.h"
 
 namespace orvo::assets {
@@ -34,8 +35,15 @@ public:
 
     // The body, its pivot in its centre.
     static void body(platform::BitmapData& picture, const Species& species);
-    // The head facing left, its pivot where the neck meets the body (lower right).
-    static void head(platform::BitmapData& picture, const Species& species);
+    // The head facing left with its neck, its pivot at the neck's lower end (lower right).
+    // Drawn from the picture's top left corner at its map size times `scale`; an icon's head has no neck.
+    static void head(platform::BitmapData& picture, const Species& species, double scale = 1, bool withNeck = true);
+    // Where the head picture's pivot lies in it, and where the armature hangs it from the body's
+    // centre: inside the body's front, so that the neck overlaps the body.
+    static PointD neckOf(const Species& species);
+    static PointD shoulderOf(const Species& species);
+    // Half the neck's thickness; the head's picture ends that far past the neck's end.
+    static double neckRadius(const Species& species);
     // One leg hanging from its top centre.
     static void leg(platform::BitmapData& picture, const Species& species);
 };

@@ -163,14 +163,28 @@ void addStationArt(AssetCatalog& catalog) {
         brush.stroke({226, 130}, {226, 300}, 6, WOOD_DARK);
         brush.polygon({{229, 132}, {258, 146}, {229, 162}}, 0xFFE53935);
     }));
-    // The platform's board: a canopy edge with its posts above the board the orders hang on.
+    // The orders ride in the train's carriage: its side in the line's green under a grey roof, with
+    // the chassis, buffers and wheels below the cards.
     catalog.addPicture(STATION, drawn("station_region.png", 621, 426, [](BitmapData& p) {
         ArtBrush brush(p);
-        panel(brush, p, 0, 0, 621, 426, 24, WOOD_DARK, WOOD_LIGHT, WOOD);
-        brush.fill(p.rect(), roundRect(18, 22, 585, 386, 14), ArtBrush::withAlpha(0xFF3B2A17, 0.55));
-        for (int scallop = 0; scallop < 12; ++scallop) brush.circle(26 + scallop * 51.5, 12, 22, 0xFF3D8B5A);
-        brush.fill(p.rect(), roundRect(0, 0, 621, 14, 6), 0xFF2E6B45);
-        for (const double x : {6.0, 603.0}) brush.fill(p.rect(), roundRect(x, 14, 12, 412, 4), 0xFF2E6B45);
+        const std::uint32_t carriage = 0xFF3D8B5A;
+        brush.fill(p.rect(), roundRect(0, 360, 621, 26, 6), 0xFF3A3A40);
+        for (const double x : {0.0, 603.0}) {
+            brush.fill(p.rect(), roundRect(x, 352, 18, 16, 4), 0xFF5A5A60);
+            brush.circle(x + 9, 360, 9, 0xFF9E9E9E);
+        }
+        panel(brush, p, 10, 18, 601, 350, 14, 0xFF245C3A, ArtBrush::mix(carriage, WHITE, 0.12), carriage);
+        for (double x = 40; x < 600; x += 36) brush.stroke({x, 34}, {x, 352}, 2, ArtBrush::mix(carriage, 0xFF000000, 0.18));
+        brush.fill(p.rect(), roundRect(10, 40, 601, 22, 4), 0xFFEDE3CF);
+        brush.fill(p.rect(), roundRect(0, 0, 621, 30, 14), 0xFF5A5A60);
+        brush.fill(p.rect(), roundRect(6, 4, 609, 12, 6), 0xFF7A7A82);
+        for (const double x : {80.0, 170.0, 451.0, 541.0}) {
+            brush.circle(x, 398, 28, TYRE);
+            brush.circle(x, 398, 18, 0xFFC0392B);
+            brush.circle(x, 398, 6, 0xFF3A3A40);
+        }
+        brush.fill(p.rect(), roundRect(60, 392, 130, 8, 3), 0xFF9E9E9E);
+        brush.fill(p.rect(), roundRect(431, 392, 130, 8, 3), 0xFF9E9E9E);
     }));
     // The countdown (160 wide) sits in the middle; the clock stays left of it.
     catalog.addPicture(STATION, drawn("station_left_time.png", 270, 56, [](BitmapData& p) {

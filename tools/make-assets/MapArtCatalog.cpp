@@ -90,7 +90,7 @@ void MapArtCatalog::collectBlockImages() {
         if (name.empty()) continue;
         const int w = TableRow::number(row, "w", 2);
         const int h = TableRow::number(row, "h", 2);
-        const std::uint32_t fruit = PlantPainter::fruitOf(name);
+        const PlantPainter::FruitLook fruit = PlantPainter::fruitOf(name);
         for (int state = 0; state < 3; ++state)
             catalog_.addPicture(IMAGES, MapDraft::standing(name + FRUIT_TREE_STATES[state], w, h, 190 * std::sqrt(w * h) / 2 - 25 * (w + h) / 2.0 + 6,
                                                            [=](IsoCanvas& iso) { PlantPainter::tree(iso, w, h, fruit, FRUITS_OF_STATE[state]); }));
@@ -209,6 +209,7 @@ void MapArtCatalog::collectCoop(const std::string& assetName, int w, int h, int 
     const std::string body = assetName + "_body";
     catalog_.addPicture(ARMATURES, MapDraft::standing(body, w, h, BuildingPainter::riseOf(look, w), [=](IsoCanvas& iso) {
         iso.fill(iso.flat(0.05, depth, w - 0.05, h - 0.05), 0xFFD8C49A);
+        BuildingPainter::coopYard(iso, assetName, w, depth, h);
         for (int post = 0; post <= 4; ++post) {
             const double gx = 0.1 + post * (w - 0.2) / 4;
             iso.box(gx - 0.04, h - 0.14, gx + 0.04, h - 0.06, 0, 22, 0xFF9A6A3C);

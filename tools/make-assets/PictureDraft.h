@@ -41,6 +41,10 @@ struct PictureDraft {
     // A frame that a clip shows again names the earlier picture whose pixels it shares; it takes no room.
     std::string sameAs = {};
 
+    // A stand-in: a shape in a colour of its name, labelled with (part of) its name, where the thing it
+    // stands for is not drawn yet.
+    bool isStandIn() const { return !drawing && sameAs.empty() && !label.empty() && name.find(label) != std::string::npos; }
+
     double resolvedPivotX() const { return pivotX < 0 ? width / 2.0 : pivotX; }
     double resolvedPivotY() const { return pivotY < 0 ? height : pivotY; }
 };

@@ -21,19 +21,24 @@ constexpr std::uint32_t BARK = 0xFF7A5230;
 constexpr std::uint32_t CROWN = 0xFF4C9A3C;
 
 const std::map<std::string, PlantPainter::CropLook> CROPS = {
-    {"rice", {CropForm::Grain, 0xFFE8CB5E}},       {"wheat", {CropForm::Grain, 0xFFD9A441}},
+    {"rice", {CropForm::Paddy, 0xFFE8CB5E}},       {"wheat", {CropForm::Grain, 0xFFD9A441}},
     {"corn", {CropForm::Cob, 0xFFF2D13A}},         {"carrot", {CropForm::Root, 0xFFF07F24}},
-    {"soybean", {CropForm::Bush, 0xFFA9CF62}},     {"potato", {CropForm::Root, 0xFFC49A5C}},
-    {"cabbage", {CropForm::Head, 0xFFC3E39A}},     {"chili", {CropForm::Bush, 0xFFD8342A}},
-    {"tomato", {CropForm::Bush, 0xFFE5432F}},      {"strawberry", {CropForm::Bush, 0xFFE8304C}},
+    {"soybean", {CropForm::Pod, 0xFFA9CF62}},      {"potato", {CropForm::Tuber, 0xFFC49A5C}},
+    {"cabbage", {CropForm::Head, 0xFFC3E39A}},     {"chili", {CropForm::Pepper, 0xFFD8342A}},
+    {"tomato", {CropForm::Staked, 0xFFE5432F}},    {"strawberry", {CropForm::Berry, 0xFFE8304C}},
     {"sweet_potato", {CropForm::Root, 0xFFA8457C}}, {"sesame", {CropForm::Stalk, 0xFFF7F1E6}},
     {"pumpkin", {CropForm::Vine, 0xFFEE8A26}},     {"watermelon", {CropForm::Vine, 0xFF3C8E3A}},
     {"cotton", {CropForm::Fluff, 0xFFFAFAF5}},     {"green_tea", {CropForm::Tea, 0xFF2F7D3A}},
 };
 
-const std::map<std::string, std::uint32_t> FRUITS = {
-    {"apple", 0xFFD92E2E}, {"pear", 0xFFE3D65C},      {"peach", 0xFFF7A3A0},
-    {"persimmon", 0xFFF0821E}, {"tangerine", 0xFFF6A623}, {"cherry", 0xFFB8102C},
+using FruitShape = PlantPainter::FruitShape;
+const std::map<std::string, PlantPainter::FruitLook> FRUITS = {
+    {"apple", {FruitShape::Apple, 0xFFD92E2E, CROWN}},
+    {"pear", {FruitShape::Pear, 0xFFE3D65C, 0xFF5A9A40}},
+    {"peach", {FruitShape::Peach, 0xFFF7A3A0, 0xFF6AA548}},
+    {"persimmon", {FruitShape::Persimmon, 0xFFF0821E, 0xFF4F8A34}},
+    {"tangerine", {FruitShape::Tangerine, 0xFFF6A623, 0xFF2F7A3A}},
+    {"cherry", {FruitShape::Cherry, 0xFFB8102C, 0xFF58A043}},
 };
 
 std::string kindOf(const std::string& assetName) {
@@ -79,6 +84,102 @@ std::vector<double> leafyStem(BitmapData& picture, PointD base, double height, d
         heights.push_back(y);
     }
     return heights;
+}
+
+// Rice: thin stalks whose ripe golden heads bow over to one side under the weight of the grain.
+void paddy(BitmapData& picture, PointD base, int stage, std::uint32_t ear) {
+    const double height = stage == 2 ? 28 : 38;
+    for (int i = 0; i < 6; ++i) {
+        const double lean = (i - 2.5) * 3.5;
+        const PointD top{base.x + lean, base.y - height + std::abs(i - 2.5) * 2};
+        fillStroke(picture, base, top, 1.5, stage == 3 ? IsoCanvas::mix(STEM, ear, 0.35) : STEM);
+        if (stage < 3) {
+            PlantPainter::leaf(picture, {base.x + lean * 0.4, base.y - height * 0.4}, {top.x + lean * 0.6, top.y + 4}, 1.6, LEAF);
+            continue;
+        }
+        // The head hangs from the stalk's top in an arch of grains.
+        for (int k = 0; k < 6; ++k) {
+            const double t = k / 5.0;
+            const PointD grainAt{top.x + 2 + t * 9, top.y + t * t * 12};
+            fillEllipse(picture, {int(grainAt.x - 2.5), int(grainAt.y - 2), 5, 4}, k % 2 ? IsoCanvas::shade(ear, 0.92) : ear);
+        }
+    }
+}
+
+// Soybeans: a leafy bush hung with fuzzy pods.
+void pod(BitmapData& picture, PointD base, int stage, std::uint32_t produce) {
+    IsoCanvas iso(picture, {0, 0});
+    const double size = stage == 2 ? 10 : 14;
+    fillStroke(picture, base, {base.x, base.y - size * 1.6}, 2, STEM);
+    for (const auto& [x, y] : {std::pair{-0.9, 1.1}, {0.9, 1.25}, {-0.4, 1.8}, {0.5, 1.9}, {0.0, 1.4}})
+        iso.ball({base.x + x * size, base.y - y * size}, size * 0.55, size * 0.4, x < 0 ? LEAF : LEAF_DARK);
+    if (stage < 3) return;
+    for (const auto& [x, y, tilt] : {std::tuple{-8.0, -10.0, -4.0}, {7.0, -12.0, 4.0}, {-2.0, -6.0, 3.0}, {10.0, -20.0, 5.0}})
+        fillStroke(picture, {base.x + x, base.y + y}, {base.x + x + tilt, base.y + y + 8}, 3.2, produce);
+}
+
+// Potatoes: a low bush with small white flowers and a tuber showing at its foot.
+void tuber(BitmapData& picture, PointD base, int stage, std::uint32_t produce) {
+    IsoCanvas iso(picture, {0, 0});
+    if (stage == 3) {
+        iso.ball({base.x - 6, base.y - 3}, 6, 4, produce);
+        iso.ball({base.x + 6, base.y - 2}, 5, 3.5, IsoCanvas::shade(produce, 0.9));
+    }
+    const double size = stage == 2 ? 9 : 13;
+    for (const auto& [x, y] : {std::pair{-1.0, 0.9}, {1.0, 0.9}, {0.0, 1.5}, {-0.5, 2.0}, {0.6, 2.1}})
+        iso.ball({base.x + x * size, base.y - 4 - y * size}, size * 0.6, size * 0.45, x == 0 ? LEAF_DARK : LEAF);
+    if (stage < 3) return;
+    for (const auto& [x, y] : {std::pair{-6.0, -31.0}, {5.0, -33.0}, {0.0, -25.0}}) {
+        PlantPainter::flower(picture, {base.x + x, base.y + y}, 3.2, 0xFFF4F0FA, 0xFFF2D13A);
+    }
+}
+
+// Chillies: a bush with long red pods hanging down.
+void pepper(BitmapData& picture, PointD base, int stage, std::uint32_t produce) {
+    IsoCanvas iso(picture, {0, 0});
+    const double size = stage == 2 ? 11 : 15;
+    fillStroke(picture, base, {base.x, base.y - size * 1.5}, 2.2, STEM);
+    iso.ball({base.x, base.y - size * 1.7}, size * 1.05, size * 0.75, LEAF);
+    iso.ball({base.x - size * 0.45, base.y - size * 2.0}, size * 0.5, size * 0.4, IsoCanvas::shade(LEAF, 1.15));
+    if (stage < 3) return;
+    for (const auto& [x, y] : {std::pair{-10.0, -22.0}, {-3.0, -18.0}, {5.0, -21.0}, {11.0, -17.0}}) {
+        fillStroke(picture, {base.x + x, base.y + y}, {base.x + x + 1, base.y + y + 12}, 3.4, produce);
+        fillStroke(picture, {base.x + x, base.y + y - 1}, {base.x + x, base.y + y + 1}, 2, LEAF_DARK);
+    }
+}
+
+// Tomatoes: a vine tied to a cane, round red fruits with green stars.
+void staked(BitmapData& picture, PointD base, int stage, std::uint32_t produce) {
+    IsoCanvas iso(picture, {0, 0});
+    const double height = stage == 2 ? 26 : 38;
+    fillStroke(picture, {base.x + 4, base.y}, {base.x + 4, base.y - height - 2}, 2, 0xFFB08A52);
+    const std::vector<double> leaves = leafyStem(picture, base, height, 2.4, stage == 2 ? 3 : 4, 0.25, 0.2, {11, 6});
+    if (stage < 3) return;
+    for (const auto& [x, y] : {std::pair{-7.0, -12.0}, {8.0, -18.0}, {-6.0, -26.0}, {7.0, -31.0}}) {
+        iso.ball({base.x + x, base.y + y}, 4.6, 4.4, produce);
+        picture.fillRect({int(base.x + x - 1), int(base.y + y - 5), 3, 2}, LEAF_DARK);
+        picture.fillRect({int(base.x + x - 2), int(base.y + y - 2), 1, 1}, IsoCanvas::shade(produce, 1.5));
+    }
+}
+
+// Strawberries: a low clump of three-lobed leaves, a white flower and red berries at its edges.
+void berry(BitmapData& picture, PointD base, int stage, std::uint32_t produce) {
+    IsoCanvas iso(picture, {0, 0});
+    const double size = stage == 2 ? 8 : 10;
+    for (const double x : {-1.3, 0.0, 1.3})
+        for (int k = -1; k <= 1; ++k)
+            iso.ball({base.x + x * size + k * size * 0.5, base.y - size * (1.1 + 0.4 * (k == 0))}, size * 0.45, size * 0.38,
+                     k == 0 ? LEAF_DARK : LEAF);
+    if (stage < 3) return;
+    PlantPainter::flower(picture, {base.x + 1, base.y - size * 2.4}, 3.4, 0xFFFFFFFF, 0xFFF2D13A);
+    for (const auto& [x, y] : {std::pair{-14.0, -3.0}, {13.0, -4.0}, {-4.0, -2.0}, {5.0, -1.0}}) {
+        fillPolygon(picture, {{base.x + x - 5, base.y + y - 4}, {base.x + x + 5, base.y + y - 4}, {base.x + x, base.y + y + 5}},
+                    produce);
+        iso.ball({base.x + x, base.y + y - 3}, 5, 3, produce);
+        picture.fillRect({int(base.x + x - 3), int(base.y + y - 6), 6, 2}, LEAF_DARK);
+        picture.fillRect({int(base.x + x - 1), int(base.y + y - 2), 1, 1}, 0xFFFFE082);
+        picture.fillRect({int(base.x + x + 1), int(base.y + y), 1, 1}, 0xFFFFE082);
+    }
 }
 
 void cob(BitmapData& picture, PointD base, int stage, std::uint32_t produce) {
@@ -174,6 +275,12 @@ int PlantPainter::cropHeight(const CropLook& look, int stage) {
     const bool young = stage == 2;
     switch (look.form) {
         case CropForm::Grain: return young ? 32 : 48;
+        case CropForm::Paddy: return young ? 34 : 46;
+        case CropForm::Tuber: return young ? 30 : 40;
+        case CropForm::Pod: return young ? 30 : 38;
+        case CropForm::Pepper: return young ? 30 : 42;
+        case CropForm::Staked: return young ? 32 : 44;
+        case CropForm::Berry: return young ? 20 : 30;
         case CropForm::Cob: return young ? 40 : 62;
         case CropForm::Root: return young ? 26 : 36;
         case CropForm::Bush: return young ? 30 : 40;
@@ -196,6 +303,12 @@ void PlantPainter::crop(BitmapData& picture, const CropLook& look, int stage) {
     }
     switch (look.form) {
         case CropForm::Grain: grain(picture, base, stage, look.produce); break;
+        case CropForm::Paddy: paddy(picture, base, stage, look.produce); break;
+        case CropForm::Tuber: tuber(picture, base, stage, look.produce); break;
+        case CropForm::Pod: pod(picture, base, stage, look.produce); break;
+        case CropForm::Pepper: pepper(picture, base, stage, look.produce); break;
+        case CropForm::Staked: staked(picture, base, stage, look.produce); break;
+        case CropForm::Berry: berry(picture, base, stage, look.produce); break;
         case CropForm::Cob: cob(picture, base, stage, look.produce); break;
         case CropForm::Root: root(picture, base, stage, look.produce); break;
         case CropForm::Bush: bush(picture, base, stage, look.produce); break;
@@ -207,12 +320,56 @@ void PlantPainter::crop(BitmapData& picture, const CropLook& look, int stage) {
     }
 }
 
-std::uint32_t PlantPainter::fruitOf(const std::string& assetName) {
+PlantPainter::FruitLook PlantPainter::fruitOf(const std::string& assetName) {
     const auto known = FRUITS.find(kindOf(assetName));
-    return known != FRUITS.end() ? known->second : PlaceholderPainter::colorOf(assetName);
+    return known != FRUITS.end() ? known->second : FruitLook{FruitShape::Apple, PlaceholderPainter::colorOf(assetName), CROWN};
 }
 
-void PlantPainter::tree(IsoCanvas& iso, int w, int h, std::uint32_t fruit, int fruitCount) {
+namespace {
+
+// One fruit hanging in the crown at c, of the size the tree's scale gives.
+void fruitAt(IsoCanvas& iso, PointD c, double scale, const PlantPainter::FruitLook& fruit) {
+    BitmapData& picture = iso.bitmap();
+    const std::uint32_t shine = IsoCanvas::shade(fruit.colour, 1.5);
+    switch (fruit.shape) {
+        case FruitShape::Apple:
+            iso.ball(c, 7 * scale, 6.5 * scale, fruit.colour);
+            fillStroke(picture, {c.x, c.y - 6 * scale}, {c.x + 2 * scale, c.y - 9 * scale}, 1.5, BARK);
+            break;
+        case FruitShape::Pear:
+            iso.ball({c.x, c.y + 2 * scale}, 6.5 * scale, 6 * scale, fruit.colour);
+            iso.ball({c.x, c.y - 4 * scale}, 4 * scale, 4.5 * scale, fruit.colour);
+            fillStroke(picture, {c.x, c.y - 8 * scale}, {c.x + 1, c.y - 11 * scale}, 1.5, BARK);
+            break;
+        case FruitShape::Peach:
+            iso.ball(c, 7 * scale, 7 * scale, fruit.colour);
+            iso.ball({c.x + 2 * scale, c.y + 1 * scale}, 3.5 * scale, 3.5 * scale, IsoCanvas::mix(fruit.colour, 0xFFE0405A, 0.5));
+            fillStroke(picture, {c.x - 1 * scale, c.y - 6 * scale}, {c.x - 2 * scale, c.y + 4 * scale}, 1, IsoCanvas::shade(fruit.colour, 0.8));
+            PlantPainter::leaf(picture, {c.x, c.y - 6 * scale}, {c.x + 7 * scale, c.y - 10 * scale}, 2.5 * scale, LEAF);
+            break;
+        case FruitShape::Persimmon:
+            iso.ball(c, 7.5 * scale, 6 * scale, fruit.colour);
+            fillPolygon(picture, {{c.x - 5 * scale, c.y - 5 * scale}, {c.x, c.y - 3 * scale}, {c.x + 5 * scale, c.y - 5 * scale},
+                                  {c.x, c.y - 7.5 * scale}},
+                        0xFF3E6B2A);
+            break;
+        case FruitShape::Tangerine:
+            iso.ball(c, 5.5 * scale, 5.2 * scale, fruit.colour);
+            PlantPainter::leaf(picture, {c.x, c.y - 5 * scale}, {c.x - 7 * scale, c.y - 9 * scale}, 2.2 * scale, 0xFF2E6B30);
+            break;
+        case FruitShape::Cherry:
+            for (const double side : {-1.0, 1.0}) {
+                fillStroke(picture, {c.x, c.y - 9 * scale}, {c.x + side * 4 * scale, c.y - 1 * scale}, 1.2, 0xFF5E7A2A);
+                iso.ball({c.x + side * 4 * scale, c.y + 2 * scale}, 3.6 * scale, 3.6 * scale, fruit.colour);
+            }
+            return;
+    }
+    picture.fillRect({int(c.x - 2 * scale), int(c.y - 3 * scale), 2, 2}, shine);
+}
+
+}  // namespace
+
+void PlantPainter::tree(IsoCanvas& iso, int w, int h, const FruitLook& fruit, int fruitCount) {
     BitmapData& picture = iso.bitmap();
     const double gx = w / 2.0;
     const double gy = h / 2.0;
@@ -228,16 +385,12 @@ void PlantPainter::tree(IsoCanvas& iso, int w, int h, std::uint32_t fruit, int f
     // The crown: a big round heap of leaf clusters, lit from the upper left.
     const PointD crown{foot.x, trunkTop - 42 * scale};
     const PointD clusters[] = {{-40, 10}, {40, 12}, {0, 22}, {-30, -22}, {28, -24}, {0, -38}, {0, 0}};
-    for (const PointD& c : clusters) iso.ball({crown.x + c.x * scale, crown.y + c.y * scale}, 38 * scale, 32 * scale, CROWN);
+    for (const PointD& c : clusters) iso.ball({crown.x + c.x * scale, crown.y + c.y * scale}, 38 * scale, 32 * scale, fruit.crown);
     for (const PointD& c : {PointD{-28, -30}, PointD{-6, -44}, PointD{-42, -2}})
-        iso.ball({crown.x + c.x * scale, crown.y + c.y * scale}, 16 * scale, 12 * scale, IsoCanvas::shade(CROWN, 1.22));
+        iso.ball({crown.x + c.x * scale, crown.y + c.y * scale}, 16 * scale, 12 * scale, IsoCanvas::shade(fruit.crown, 1.22));
     const PointD places[] = {{-36, 14}, {30, 22}, {-8, 30}, {12, -20}, {-44, -14}, {44, -6},
                              {-18, -2}, {22, 4},  {-26, -34}, {4, -46}, {50, 16}, {-2, 10}};
-    for (int i = 0; i < fruitCount && i < 12; ++i) {
-        const PointD c{crown.x + places[i].x * scale, crown.y + places[i].y * scale};
-        iso.ball(c, 7 * scale, 7 * scale, fruit);
-        picture.fillRect({int(c.x - 2 * scale), int(c.y - 4 * scale), 2, 2}, IsoCanvas::shade(fruit, 1.5));
-    }
+    for (int i = 0; i < fruitCount && i < 12; ++i) fruitAt(iso, {crown.x + places[i].x * scale, crown.y + places[i].y * scale}, scale, fruit);
 }
 
 void PlantPainter::ginsengField(IsoCanvas& iso, int w, int h, int stage) {

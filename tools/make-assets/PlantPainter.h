@@ -12,7 +12,7 @@ namespace orvo::assets {
 // flowers and bushes of decorations.
 class PlantPainter {
 public:
-    enum class CropForm { Grain, Cob, Root, Bush, Head, Vine, Fluff, Tea, Stalk };
+    enum class CropForm { Grain, Paddy, Cob, Root, Tuber, Bush, Pod, Pepper, Staked, Berry, Head, Vine, Fluff, Tea, Stalk };
     struct CropLook {
         CropForm form = CropForm::Bush;
         std::uint32_t produce = 0;
@@ -25,10 +25,18 @@ public:
     // One plant standing on the picture's bottom centre: stage 1 a sprout, 2 a young plant, 3 ripe.
     static void crop(platform::BitmapData& picture, const CropLook& look, int stage);
 
-    // The fruit colour of a tree by its asset name ("tree_apple").
-    static std::uint32_t fruitOf(const std::string& assetName);
+    // How a tree's fruit looks: its colour and shape, so that apples, pears, peaches, persimmons,
+    // tangerines and cherries are told apart on the tree.
+    enum class FruitShape { Apple, Pear, Peach, Persimmon, Tangerine, Cherry };
+    struct FruitLook {
+        FruitShape shape = FruitShape::Apple;
+        std::uint32_t colour = 0;
+        std::uint32_t crown = 0xFF4C9A3C;
+    };
+    // The fruit of a tree by its asset name ("tree_apple"); unknown trees bear apples in a colour of their name.
+    static FruitLook fruitOf(const std::string& assetName);
     // A fruit tree in the middle of its w x h footprint with fruitCount fruits in its crown.
-    static void tree(IsoCanvas& iso, int w, int h, std::uint32_t fruit, int fruitCount);
+    static void tree(IsoCanvas& iso, int w, int h, const FruitLook& fruit, int fruitCount);
 
     // Ginseng beds with straw under a shade screen; stage 1 bare, 2 sprouts, 3 leafy, 4 with red berries.
     static void ginsengField(IsoCanvas& iso, int w, int h, int stage);

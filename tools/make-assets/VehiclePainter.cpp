@@ -73,9 +73,23 @@ void VehiclePainter::truck(IsoCanvas& iso, const std::string& assetName, bool aw
     for (const double gy : {-half + 0.22, half - 0.22}) wheel(iso, side + 0.02, gy);
 }
 
+void VehiclePainter::track(IsoCanvas& iso, double from, double to, double y0, double y1) {
+    BitmapData& picture = iso.bitmap();
+    iso.fill({iso.at(from, y0 - 0.12), iso.at(to, y0 - 0.12), iso.at(to, y1 + 0.12), iso.at(from, y1 + 0.12)}, 0xFF9A8F7E);
+    for (double gx = from + 0.1; gx < to; gx += 0.28) {
+        const double h = speckle(int(gx * 10), 3, 11) * 0.02;
+        iso.fill({iso.at(gx, y0 - 0.02), iso.at(gx + 0.12, y0 - 0.02 + h), iso.at(gx + 0.12, y1 + 0.02), iso.at(gx, y1 + 0.02)}, 0xFF6B4A2E);
+    }
+    for (const double gy : {y0 + 0.15, y1 - 0.15}) {
+        fillStroke(picture, iso.at(from, gy, 2), iso.at(to, gy, 2), 2.5, 0xFF5A5A60);
+        fillStroke(picture, iso.at(from, gy, 3), iso.at(to, gy, 3), 1.2, 0xFFC8C8D0);
+    }
+}
+
 void VehiclePainter::train(IsoCanvas& iso) {
     BitmapData& picture = iso.bitmap();
     const double y0 = 0.55, y1 = 1.45;
+    track(iso, -TRACK_BEYOND, TRAIN_LENGTH + TRACK_BEYOND, y0, y1);
     iso.fill({iso.at(-0.1, y0 + 0.1), iso.at(TRAIN_LENGTH + 0.1, y0 + 0.1), iso.at(TRAIN_LENGTH + 0.1, y1 - 0.1),
               iso.at(-0.1, y1 - 0.1)},
              0x40202020);

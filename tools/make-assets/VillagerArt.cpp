@@ -8,6 +8,8 @@
 
 #include "ArtBrush.h"
 #include "AssetCatalog.h"
+#include "FigurePainter.h"
+#include "TableRow.h"
 #include "PlaceholderPainter.h"
 
 namespace orvo::assets {
@@ -157,61 +159,76 @@ Paint seatMarker() {
     };
 }
 
-// A villager's face: skin, hair in the villager's own colour, eyes and a smile.
-Paint face(std::uint32_t hair) {
-    return [hair](BitmapData& picture) {
-        ArtBrush brush(picture);
-        const double s = picture.width();
-        const double c = s / 2;
-        brush.circle(c, c + s * 0.04, s * 0.42, 0xFF6B4A2E);
-        brush.circle(c, c + s * 0.06, s * 0.38, SKIN);
-        brush.fill(picture.rect(), [c, s](double x, double y) {
-            return std::hypot(x - c, y - c * 0.9) <= s * 0.44 && y < c - s * 0.08;
-        }, hair);
-        brush.circle(c - s * 0.14, c + s * 0.06, s * 0.05, 0xFF2B1B10);
-        brush.circle(c + s * 0.14, c + s * 0.06, s * 0.05, 0xFF2B1B10);
-        brush.circle(c - s * 0.24, c + s * 0.2, s * 0.05, 0x80FF8A80);
-        brush.circle(c + s * 0.24, c + s * 0.2, s * 0.05, 0x80FF8A80);
-        brush.stroke({c - s * 0.1, c + s * 0.24}, {c, c + s * 0.28}, s * 0.03, 0xFF8A3B2B);
-        brush.stroke({c, c + s * 0.28}, {c + s * 0.1, c + s * 0.24}, s * 0.03, 0xFF8A3B2B);
-    };
+// The look of a villager's table row at a height: the same person on the map, in the lists, in the
+// order window and in the dialogues.
+FigurePainter::Look lookOf(const nlohmann::json& villager, int height) {
+    return FigurePainter::villagerLook(TableRow::text(villager, "assetName"), TableRow::text(villager, "name"), height);
 }
 
-// A standing villager below the head: shirt in the villager's colour, arms, trousers and shoes.
-Paint body(std::uint32_t shirt) {
-    return [shirt](BitmapData& picture) {
-        ArtBrush brush(picture);
-        const double w = picture.width(), h = picture.height();
-        brush.fill(picture.rect(), roundRect(w * 0.3, h * 0.55, w * 0.17, h * 0.4, 8), 0xFF3B4A6B);
-        brush.fill(picture.rect(), roundRect(w * 0.53, h * 0.55, w * 0.17, h * 0.4, 8), 0xFF3B4A6B);
-        brush.fill(picture.rect(), roundRect(w * 0.24, h * 0.9, w * 0.24, h * 0.1, 6), 0xFF2B1B10);
-        brush.fill(picture.rect(), roundRect(w * 0.52, h * 0.9, w * 0.24, h * 0.1, 6), 0xFF2B1B10);
-        brush.fill(picture.rect(), roundRect(w * 0.08, h * 0.05, w * 0.16, h * 0.45, 10), shirt);
-        brush.fill(picture.rect(), roundRect(w * 0.76, h * 0.05, w * 0.16, h * 0.45, 10), shirt);
-        brush.circle(w * 0.16, h * 0.52, w * 0.07, SKIN);
-        brush.circle(w * 0.84, h * 0.52, w * 0.07, SKIN);
-        brush.fill(picture.rect(), roundRect(w * 0.22, 0, w * 0.56, h * 0.62, 18), shirt);
-    };
+// A figure of two parts: the body in a pose standing on the armature's origin raised by `lift`, and
+// the head hanging from its shoulders, so that talking nods the head alone.
+ArmatureDraft twoPartFigure(AssetCatalog& catalog, const std::string& set, const std::string& armature,
+                            const FigurePainter::Look& look, FigurePainter::Pose pose, FigurePainter::Mood mood, bool laughing,
+                            double lift, Motion motion) {
+    const double shoulders = FigurePainter::shouldersAbove(look);
+    const int width = FigurePainter::widthOf(look, pose) + 10;
+    // Raised arms reach above the shoulders.
+    const int height = int(shoulders + look.height * 0.3) + 4;
+    catalog.addPicture(set, drawnAt(armature + "_body", width, height, width / 2.0, height - 1.0,
+                                    [look, pose](BitmapData& picture) { FigurePainter::bodyInPose(picture, look, pose); }));
+    const FigurePainter::HeadBox box = FigurePainter::headBoxOf(look);
+    catalog.addPicture(set, drawnAt(armature + "_head", box.width, box.height, box.pivotX, box.pivotY,
+                                    [look, mood, laughing](BitmapData& picture) {
+                                        FigurePainter::headInBox(picture, look, mood, laughing);
+                                    }));
+    // The chin tucks a little into the collar, as on the map's figures.
+    const double chin = -shoulders + FigurePainter::headRadius(look) * 0.1;
+    return ArmatureDraft{armature,
+                         {SlotSpec{"body", 0, -lift, {armature + "_body"}, {}},
+                          SlotSpec{"head", 0, chin, {armature + "_head"}, {}}},
+                         {{"1", motion, -1}}};
+}
+
+// How tall the order window's figure of every villager stands, and how far its feet are lifted.
+constexpr int LARGE_FIGURE_HEIGHT = 270;
+constexpr double LARGE_FIGURE_LIFT = 40;
+// The dialogue shows its speaker at the screen's bottom edge, the figure's origin some way below it:
+// the feet are lifted clear of that edge. Taller villagers are drawn taller.
+constexpr double SPEAKER_LIFT = 36;
+int speakerHeight(const nlohmann::json& villager) { return 120 + int(TableRow::number(villager, "tall", 120) * 0.85); }
+
+FigurePainter::Pose speakerPose(int pose) {
+    switch (pose) {
+        case 2: return FigurePainter::Pose::Cheer;
+        case 3: return FigurePainter::Pose::Point;
+        default: return FigurePainter::Pose::Talk;
+    }
 }
 
 }  // namespace
 
-// Each villager's face for the HUD's atlas and its large standing figure for the order window.
-void AssetCatalog::addVillagerLooks(const std::string& villager) {
-    const std::uint32_t colour = PlaceholderPainter::colorOf(villager) | 0xFF000000;
-    PictureDraft faceDraft{villager + "_face", 64, 64, Shape::Panel, "", 32, 32};
-    faceDraft.drawing = face(colour);
+void AssetCatalog::addVillagerLooks(const nlohmann::json& villager) {
+    const std::string name = TableRow::text(villager, "assetName");
+    const FigurePainter::Look face = lookOf(villager, 120);
+    PictureDraft faceDraft{name + "_face", 64, 64, Shape::Panel, "", 32, 32};
+    faceDraft.drawing = [face](BitmapData& picture) { FigurePainter::portrait(picture, face, FigurePainter::Mood::Pleased); };
     hudPictures_.push_back(std::move(faceDraft));
 
-    const std::string set = "large_" + villager;
-    const std::string armature = "s_" + villager;
-    SkeletonSet& skeleton = skeletonSet(set);
-    addPicture(set, drawnAt(armature + "_body", 150, 190, 75, 0, body(colour)));
-    addPicture(set, drawnAt(armature + "_head", 120, 120, 60, 100, face(colour)));
-    skeleton.armatures.push_back(ArmatureDraft{armature,
-                                               {SlotSpec{"body", 0, -230, {armature + "_body"}, {}},
-                                                SlotSpec{"head", 0, 15, {armature + "_head"}, {}}},
-                                               {{"1", Motion::Still, -1}}});
+    const std::string set = "large_" + name;
+    skeletonSet(set);
+    addArmature(set, twoPartFigure(*this, set, "s_" + name, lookOf(villager, LARGE_FIGURE_HEIGHT), FigurePainter::Pose::Stand,
+                                   FigurePainter::Mood::Pleased, false, LARGE_FIGURE_LIFT, Motion::Still));
+}
+
+void AssetCatalog::addSpeaker(const nlohmann::json& villager, int pose) {
+    const std::string name = TableRow::text(villager, "assetName");
+    const std::string set = name + "_word";
+    const std::string armature = name + "_" + std::to_string(pose);
+    skeletonSet(set);
+    const FigurePainter::Pose shown = speakerPose(pose);
+    const bool cheering = shown == FigurePainter::Pose::Cheer;
+    addArmature(set, twoPartFigure(*this, set, armature, lookOf(villager, speakerHeight(villager)), shown,
+                                   FigurePainter::Mood::Pleased, cheering, SPEAKER_LIFT, Motion::Talk));
 }
 
 void AssetCatalog::collectVillagerArt() {

@@ -75,22 +75,26 @@ void WalkerArtCatalog::addCreature(const std::string& assetName, const std::vect
     const std::string body = assetName + "_body";
     const std::string head = assetName + "_head";
     const std::string leg = assetName + "_leg";
-    const int headSize = CreaturePainter::headSize(s);
-    const int headHeight = CreaturePainter::headHeight(s);
     const int legWidth = s.legs == 2 ? 12 : std::max(6, s.bodyWidth / 9);
     catalog_.addPicture(ARMATURES, MapDraft::around(body, s.bodyWidth, s.bodyHeight, s.bodyWidth / 2.0, s.bodyHeight / 2.0,
                                                     [s](auto& picture) { CreaturePainter::body(picture, s); }));
-    catalog_.addPicture(ARMATURES, MapDraft::around(head, headSize, headHeight, headSize * 0.72, headHeight - headSize * 0.22,
+    const PointD neck = CreaturePainter::neckOf(s);
+    const double beyondNeck = CreaturePainter::neckRadius(s) + 1;
+    catalog_.addPicture(ARMATURES, MapDraft::around(head, int(std::ceil(neck.x + beyondNeck)), int(std::ceil(neck.y + beyondNeck)),
+                                                    neck.x, neck.y,
                                                     [s](auto& picture) { CreaturePainter::head(picture, s); }));
     catalog_.addPicture(ARMATURES, MapDraft::around(leg, legWidth, s.legHeight + 2, legWidth / 2.0, 0,
                                                     [s](auto& picture) { CreaturePainter::leg(picture, s); }));
     catalog_.addPicture(ARMATURES, MapDraft::around("ready_mark", 34, 40, 17, 40, EffectPainter::readyMark));
     const bool bird = s.legs == 2;
-    const double hip = s.bodyHeight * (bird ? 0.3 : 0.4) - 1;
+    // A bird's legs start at its belly, so that their pictures cover little of its body: a touch on
+    // the body finds the body.
+    const double hip = s.bodyHeight * (bird ? 0.45 : 0.4) - 1;
     const double front = -s.bodyWidth * (bird ? 0.08 : 0.3);
     const double rear = s.bodyWidth * (bird ? 0.12 : 0.28);
-    const double bodyY = -(s.legHeight + s.bodyHeight * (bird ? 0.3 : 0.4));
-    const SlotSpec headSlot{"head", -s.bodyWidth * (bird ? 0.3 : 0.36), -s.bodyHeight * (bird ? 0.35 : 0.1), {head}, {}};
+    const double bodyY = -(s.legHeight + hip + 1);
+    const PointD shoulder = CreaturePainter::shoulderOf(s);
+    const SlotSpec headSlot{"head", shoulder.x, shoulder.y, {head}, {}};
     for (const Movement& movement : movements) {
         ArmatureDraft armature{assetName + movement.suffix, {}, {{"1", movement.motion}}};
         if (!bird) {
@@ -133,14 +137,21 @@ void WalkerArtCatalog::collectTrucks() {
 
 void WalkerArtCatalog::collectTrain() {
     const double length = VehiclePainter::TRAIN_LENGTH;
-    catalog_.addPicture(ARMATURES, MapDraft::standing("train_1_body", length, 2, 80, VehiclePainter::train));
+    // The picture runs past the train's ends for its track; the body slot moves it back by as much,
+    // so that the train still starts at the armature's origin.
+    const double beyond = VehiclePainter::TRACK_BEYOND;
+    catalog_.addPicture(ARMATURES, MapDraft::standing("train_1_body", length + 2 * beyond, 2, 80, [beyond](IsoCanvas& iso) {
+        IsoCanvas shifted(iso.bitmap(), iso.at(beyond, 0));
+        VehiclePainter::train(shifted);
+    }));
     catalog_.addPicture(ARMATURES, MapDraft::around("smoke_puff", 40, 32, 20, 30, EffectPainter::smokePuff));
-    // Smoke from the engine's chimney, near the front end.
+    // Smoke from the engine's chimney, near the front end; it hangs from the body, which is moved by
+    // the track's stretch.
     const double gx = length - 0.25;
     const double gy = 1.0;
     catalog_.addArmature(ARMATURES, {TRAIN,
-                                     {SlotSpec{"body", 0, 0, {"train_1_body"}, {}},
-                                      SlotSpec{"smoke", 50 * (gx - gy), 25 * (gx + gy) - 76, {"smoke_puff"}, {}}},
+                                     {SlotSpec{"body", -50 * beyond, -25 * beyond, {"train_1_body"}, {}},
+                                      SlotSpec{"smoke", 50 * (gx - gy + beyond), 25 * (gx + gy + beyond) - 76, {"smoke_puff"}, {}}},
                                      {{"1", Motion::Puff}}});
 }
 
@@ -229,8 +240,8 @@ void WalkerArtCatalog::collectVillagers() {
 
 // Each pose is drawn once; every later frame that shows it, in any movement, repeats its picture.
 void WalkerArtCatalog::addVillagerClips(const std::string& set, const std::string& assetName, const FigurePainter::Look& look) {
-    const int width = FigurePainter::widthOf(look) + 10;
-    const int height = look.height + 8;
+    const int width = FigurePainter::widthOf(look, Pose::Laugh) + 10;
+    const int height = FigurePainter::heightOf(look);
     std::map<std::pair<Pose, bool>, std::string> drawn;
     for (const auto& [movement, clip] : VILLAGER_MOVEMENTS) {
         const std::string stem = assetName + "." + movement;

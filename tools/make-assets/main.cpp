@@ -21,6 +21,8 @@ namespace fs = std::filesystem;
 
 // The number fonts also write the version line under the loading bar: the application's label and
 // its version in brackets.
+const std::string STAND_IN_LIST = "stand-ins.txt";
+
 const std::string NUMBER_GLYPHS = " 0123456789,.:/+-%x()abcdefghijklmnopqrstuvwxyz";
 const std::string LATIN = [] {
     std::string characters;
@@ -61,21 +63,34 @@ const SoundSpec SOUNDS[] = {
      0.3},
 };
 
+// The stand-ins of a set as lines "<atlas>\t<picture>", the atlas named as its description file is.
+void listStandIns(std::string& list, const std::string& atlas, const std::vector<PictureDraft>& pictures) {
+    for (const PictureDraft& picture : pictures)
+        if (picture.isStandIn()) list += atlas + "\t" + picture.name + "\n";
+}
+
 void writeArt(const AssetCatalog& catalog, const fs::path& out) {
     PlaceholderPainter painter;
     AtlasWriter atlases(painter);
-    for (const TextureSet& set : catalog.textureSets())
+    std::string standIns;
+    for (const TextureSet& set : catalog.textureSets()) {
         atlases.write(set.pictures, out / "png" / (set.file + ".png"), out / "xml" / (set.file + ".xml"),
                       set.file + ".png");
+        listStandIns(standIns, set.file, set.pictures);
+    }
     for (const SkeletonSet& set : catalog.skeletonSets()) {
         const std::string texture = set.file + "_texture";
         atlases.write(set.pictures, out / "png" / (texture + ".png"), out / "xml" / (texture + ".xml"),
                       texture + ".png");
         writeTextFile(out / "xml" / (set.file + "_skeleton.xml"), SkeletonWriter::write(set.file, set.armatures));
+        listStandIns(standIns, texture, set.pictures);
     }
     fs::create_directories(out / "gnb");
     for (const PictureDraft& picture : catalog.hudPictures())
         painter.paint(picture).savePng((out / "gnb" / (picture.name + ".png")).string());
+    listStandIns(standIns, "gnb", catalog.hudPictures());
+    // Which pictures still stand in for art not drawn yet, for the content checks and the art tests.
+    writeTextFile(out / STAND_IN_LIST, standIns);
 }
 
 }  // namespace

@@ -30,6 +30,8 @@ std::shared_ptr<Npc> Npc::create(const nlohmann::json& row) {
     record->mapPresetKey_ = textOr(filled, "mapPresetKey", "");
     record->nick_ = textOr(filled, "nick", "no nick");
     record->hobby_ = textOr(filled, "hobby", "no hobby");
+    record->nickStringID_ = RowValue::toInt(filled, "nickStringID");
+    record->hobbyStringID_ = RowValue::toInt(filled, "hobbyStringID");
     record->luckyDelay_ = RowValue::toInt(filled, "luckyDelay");
     record->coopKeys_1_ = textOr(filled, "coopKeys_1", "");
     record->coopKeys_2_ = textOr(filled, "coopKeys_2", "");

@@ -56,6 +56,10 @@ public:
     const std::string& mapPresetKey() const { return mapPresetKey_; }
     const std::string& nick() const { return nick_; }
     const std::string& hobby() const { return hobby_; }
+    // The nickname's and hobby's texts in the string tables of every language (0: none), beside the
+    // row's own Korean texts that the villager list shows.
+    int nickStringID() const { return nickStringID_; }
+    int hobbyStringID() const { return hobbyStringID_; }
     int luckyDelay() const { return luckyDelay_; }
     const std::string& coopKeys_1() const { return coopKeys_1_; }
     const std::string& coopKeys_2() const { return coopKeys_2_; }
@@ -106,6 +110,8 @@ private:
     std::string mapPresetKey_;
     std::string nick_;
     std::string hobby_;
+    int nickStringID_ = 0;
+    int hobbyStringID_ = 0;
     int luckyDelay_ = 0;
     std::string coopKeys_1_;
     std::string coopKeys_2_;

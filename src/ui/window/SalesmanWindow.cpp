@@ -12,10 +12,22 @@
 #include "toolkit/IGameFrame.h"
 #include "toolkit/helper/DisplayObjectHelper.h"
 #include "toolkit/helper/Helper.h"
+#include "platform/display/Image.h"
+#include "platform/display/TextField.h"
+#include "ui/dialog/DialogParts.h"
 
 namespace orvo {
 
 namespace {
+// The question stands in a balloon beside the salesman's head, which the farm's zoom puts above the
+// screen point (0.25, 0.75); the balloon hangs by its tail's tip.
+constexpr double kBalloonTipX = 0.25;
+constexpr double kBalloonTipY = 0.75;
+constexpr double kBalloonTipDx = 40;
+constexpr double kBalloonTipDy = -190;
+constexpr double kQuestionMargin = 24;
+constexpr int kQuestionSize = 26;
+constexpr std::uint32_t kQuestionColor = 0x3A2410;
 constexpr int kButtonWidth = 120;
 constexpr int kButtonHeight = 60;
 constexpr double kButtonYShare = 0.8;
@@ -32,6 +44,7 @@ void SalesmanWindow::addedToStage() { ready(); }
 void SalesmanWindow::start() {
     Window::start();
     if (yesBtn_) return;
+    addQuestion();
     yesBtn_ = addButton(YES_TEXT, kYesFromRight);
     noBtn_ = addButton(NO_TEXT, kNoFromRight);
     // The offer's own buttons make no click.
@@ -43,6 +56,25 @@ void SalesmanWindow::start() {
         event.stopPropagation();
         onNo();
     }));
+}
+
+// The balloon hangs by the tip of its tail; the question fills its body even without the picture.
+void SalesmanWindow::addQuestion() {
+    const double tipX = pw() * kBalloonTipX + kBalloonTipDx;
+    const double tipY = ph() * kBalloonTipY + kBalloonTipDy;
+    const double left = tipX - BALLOON_WIDTH * BALLOON_TIP_SHARE;
+    const double top = tipY - BALLOON_HEIGHT;
+    if (const auto texture = DialogParts::mainTexture(BALLOON_PICTURE)) {
+        auto balloon = std::make_shared<platform::Image>(texture);
+        balloon->setTouchable(false);
+        balloon->setPosition(left, top);
+        addChild(balloon);
+    }
+    const double body = BALLOON_HEIGHT * BALLOON_BODY_SHARE;
+    question_ = DialogParts::makeText(BALLOON_WIDTH - 2 * kQuestionMargin, body - 2 * kQuestionMargin, QUESTION_TEXT,
+                                      kQuestionSize, kQuestionColor);
+    question_->setPosition(left + kQuestionMargin, top + kQuestionMargin);
+    addChild(question_);
 }
 
 std::shared_ptr<platform::Button> SalesmanWindow::addButton(const char* text, double fromRight) {

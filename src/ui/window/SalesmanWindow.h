@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/display/Button.h"
+#include "platform/display/TextField.h"
 #include "ui/window/Window.h"
 
 namespace orvo {
@@ -22,6 +23,14 @@ public:
     static constexpr const char* NO_TEXT = "아니오";
     static constexpr const char* PLACEMENT = "salesman";
     static constexpr const char* GAIN_TEXT = "보상";
+    // What he asks, in a balloon of the main atlas: its body is its upper BALLOON_BODY_SHARE, its
+    // tail's tip at BALLOON_TIP_SHARE of its width on its bottom edge.
+    static constexpr const char* QUESTION_TEXT = "광고를 한 편 보시면\n다이아몬드 3개를 드릴게요.\n보시겠어요?";
+    static constexpr const char* BALLOON_PICTURE = "salesmanBalloon";
+    static constexpr double BALLOON_WIDTH = 460;
+    static constexpr double BALLOON_HEIGHT = 200;
+    static constexpr double BALLOON_BODY_SHARE = 0.8;
+    static constexpr double BALLOON_TIP_SHARE = 0.08;
     static constexpr int REWARD_DIA = 3;
     // Seconds before the salesman may come again.
     static constexpr std::int64_t NEXT_VISIT_DELAY = 600;
@@ -39,6 +48,7 @@ public:
     // Null until the window has started.
     const std::shared_ptr<platform::Button>& yesBtn() const { return yesBtn_; }
     const std::shared_ptr<platform::Button>& noBtn() const { return noBtn_; }
+    const std::shared_ptr<platform::TextField>& question() const { return question_; }
 
     void start() override;
 
@@ -46,6 +56,7 @@ protected:
     void addedToStage() override;
 
 private:
+    void addQuestion();
     std::shared_ptr<platform::Button> addButton(const char* text, double fromRight);
     void onYes();
     void onNo();
@@ -54,6 +65,7 @@ private:
 
     std::shared_ptr<platform::Button> yesBtn_;
     std::shared_ptr<platform::Button> noBtn_;
+    std::shared_ptr<platform::TextField> question_;
 };
 
 }  // namespace orvo
