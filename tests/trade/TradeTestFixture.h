@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -104,7 +105,7 @@ protected:
         NetManager::Config config;
         config.database.baseUrl = baseUrl;
         config.database.secret = server.secret();
-        config.database.timeoutMs = kTimeoutMs;
+        config.database.timeoutMs = timeoutMs;
         player.net = std::make_unique<NetManager>(http, config);
         player.net->setMyIdSource([id = player.id] { return id; });
         player.trade = std::make_unique<TradeService>(*player.me, *player.store, *player.net);
@@ -136,6 +137,15 @@ protected:
     }
 
     void drain() { ASSERT_TRUE(http->runUntilIdle(15000)) << "requests still pending"; }
+    // Moves the client until done() holds (10 s at most).
+    template <class Done>
+    void pumpUntil(Done done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done()) {
+            http->runUntilIdle(5);
+            ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the trade never got there";
+        }
+    }
     void advanceSeconds(std::int64_t seconds) { clock->advance(seconds * 1000); }
 
     nlohmann::json node(const std::string& path) { return readNode(server, path); }
@@ -148,19 +158,26 @@ protected:
         drain();
         return posted;
     }
+    // The stall's listings once its opening answered (other requests may still be on their way).
     SellingLogList openStallOf(TradePlayer& visitor, const std::string& sellerId) {
         SellingLogList shown;
-        visitor.service().purchases().open(sellerId, [&](const SellingLogList& l) { shown = l; }, {});
-        drain();
+        bool ended = false;
+        visitor.service().purchases().open(
+            sellerId, [&](const SellingLogList& l) { shown = l, ended = true; }, [&](const TradeProblem&) { ended = true; });
+        pumpUntil([&] { return ended; });
         return shown;
     }
     SellingLogList openOwnStall(TradePlayer& player) {
         SellingLogList shown;
-        player.service().myStall().open([&](const SellingLogList& l) { shown = l; }, {});
-        drain();
+        bool ended = false;
+        player.service().myStall().open([&](const SellingLogList& l) { shown = l, ended = true; },
+                                        [&](const TradeProblem&) { ended = true; });
+        pumpUntil([&] { return ended; });
         return shown;
     }
 
+    // The client's HTTP time-out; tests that hold requests at a proxy wait longer.
+    int timeoutMs = kTimeoutMs;
     FarmServerProcess server;
     std::shared_ptr<platform::HttpClient> http = std::make_shared<platform::HttpClient>();
     TradePlayer seller;
