@@ -82,7 +82,9 @@ TEST_F(TradeFlow, RequestsGoToTheirNodesWithTheirMethodsHeadersAndBodies) {
     ASSERT_TRUE(advertised);
     seller.service().billboard().post("햇살목장", "더 싸요", {}, {});
     drain();
+    // The billboard sends these two together and they may arrive in either order: one after the other here.
     buyer.service().billboard().readAdverts({}, {});
+    drain();
     buyer.service().billboard().readMyAdvert({}, {});
     drain();
     const SellingLogList shown = openStallOf(buyer, "sellerA");
