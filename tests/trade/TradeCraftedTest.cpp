@@ -65,7 +65,8 @@ TEST_F(TradeCrafted, OnlyListingsWithinTheStallsRangesAreShownBoughtOrCollected)
     };
     EXPECT_EQ(keysOf(openOwnStall(seller)), expected);
     EXPECT_EQ(keysOf(openStallOf(buyer, "sellerA")), expected);
-    for (const auto& selling : seller.me->makeSellingObjs().items()) EXPECT_TRUE(expected.count(selling.key()));
+    const json sellings = seller.me->makeSellingObjs();
+    for (const auto& selling : sellings.items()) EXPECT_TRUE(expected.count(selling.key()));
 
     for (const auto& l : listings) {
         if (l.usable || !l.record.is_object()) continue;

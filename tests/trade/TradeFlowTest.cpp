@@ -4,6 +4,7 @@
 
 #include "data/DataQty.h"
 #include "data/item/Param.h"
+#include "helper/LifetimeToken.h"
 #include "tests/trade/TradeTestFixture.h"
 
 namespace orvo::test {
@@ -365,6 +366,33 @@ TEST_F(TradeFlow, AnAdvertPostedBeforeTheListingsAreReadCarriesNoSellings) {
     drain();
     EXPECT_EQ(node("/adverLogs/sellerA/intro.json"), "다시");
     EXPECT_EQ(node("/adverLogs/sellerA/sellings.json").size(), 1u);
+}
+
+TEST_F(TradeFlow, AStallOpenedWhileAPostIsOnItsWayHoldsTheListingOnce) {
+    ASSERT_TRUE(seller.service().myStall().post(FEED, 2, 5, {}, {}));
+    SellingLogList shown;
+    seller.service().myStall().open([&](const SellingLogList& l) { shown = l; }, {});
+    drain();
+    EXPECT_EQ(seller.me->sellingLogs().size(), 1u);
+    EXPECT_EQ(seller.qty(FEED), 13) << "the post on its way was not given back by the read";
+    EXPECT_EQ(seller.pendingCount(), 0u);
+    EXPECT_EQ(openOwnStall(seller).size(), 1u);
+}
+
+TEST_F(TradeFlow, AnswersAfterTheScreenClosedAreDroppedWhileTheTradeSettles) {
+    ASSERT_NE(postNow(seller, FEED, 3, 10), nullptr);
+    const SellingLogList shown = openStallOf(buyer, "sellerA");
+    ASSERT_EQ(shown.size(), 1u);
+    auto window = std::make_unique<LifetimeToken>();
+    bool reached = false;
+    buyer.service().purchases().buy("sellerA", shown[0], coinsOf(*shown[0]),
+                                    window->guard([&](const SellingLogPtr&) { reached = true; }),
+                                    window->guard([&](const TradeProblem&) { reached = true; }));
+    window.reset();  // the stall window closed
+    drain();
+    EXPECT_FALSE(reached);
+    EXPECT_EQ(buyer.qty(FEED), 18);
+    EXPECT_EQ(buyer.pendingCount(), 0u);
 }
 
 }  // namespace

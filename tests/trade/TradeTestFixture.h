@@ -51,8 +51,8 @@ struct TradePlayer {
 // directly or through a loopback proxy.
 class TradeTest : public GameClockTest {
 protected:
-    static constexpr int kTimeoutMs = 400;
-    static constexpr int kDelayMs = 1000;
+    static constexpr int kTimeoutMs = 1500;
+    static constexpr int kDelayMs = 3000;
 
     void SetUp() override {
         GameClockTest::SetUp();

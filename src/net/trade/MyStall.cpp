@@ -95,6 +95,7 @@ void MyStall::settlePosts(const json& folder) {
 }
 
 void MyStall::giveBackPost(const std::string& id, const json& entry) {
+    if (!context_.pending().has(id)) return;
     const auto posted = SellingLog::fromRecord("", context_.myId(), entry.value("listing", json::object()));
     context_.pending().remove(id);
     if (posted->qty() > 0) context_.me().gainItem(posted->itemKey(), posted->qty(), true);
@@ -261,6 +262,8 @@ void MyStall::sendDelete(const std::string& id, const std::string& listingKey, s
 }
 
 void MyStall::credit(const std::string& id, const std::string& listingKey, std::int64_t coins) {
+    // Once per collection: only the entry set aside for it pays, and paying removes the entry.
+    if (!context_.pending().has(id)) return;
     context_.pending().remove(id);
     context_.me().gainItem(Param::COIN_KEY, coins, true);
     removeListing(listingKey);

@@ -6,6 +6,21 @@
 #include "net/trade/ListingCheck.h"
 
 namespace orvo {
+namespace {
+
+// Adds the listing, or replaces the one of its key: a post's answer and a read of the folder sent
+// meanwhile may both bring it.
+void keep(SellingLogList& listings, const SellingLogPtr& listing) {
+    for (auto& standing : listings) {
+        if (standing->key() == listing->key()) {
+            standing = listing;
+            return;
+        }
+    }
+    listings.push_back(listing);
+}
+
+}  // namespace
 
 void SellingLogFolder::read(NetManager& net, Read success, NetManager::Failure error, const std::string& id,
                             const std::shared_ptr<SellingLogList>& into) {
@@ -14,7 +29,7 @@ void SellingLogFolder::read(NetManager& net, Read success, NetManager::Failure e
                     const nlohmann::json& answer) {
         if (auto listings = into.lock(); listings && answer.is_object()) {
             for (const auto& [key, record] : answer.items()) {
-                if (auto listing = ListingCheck::read(key, id, record)) listings->push_back(std::move(listing));
+                if (auto listing = ListingCheck::read(key, id, record)) keep(*listings, listing);
             }
         }
         if (success) success(answer);
@@ -33,7 +48,7 @@ void SellingLogFolder::create(NetManager& net, NetManager::Answer success, NetMa
             return;
         }
         listing->setKey(name);
-        if (auto listings = appendTo.lock()) listings->push_back(listing);
+        if (auto listings = appendTo.lock()) keep(*listings, listing);
         if (success) success(answer);
     };
     listing->setPlayerKey(id);

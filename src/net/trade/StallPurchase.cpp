@@ -170,12 +170,15 @@ void StallPurchase::sendSold(const std::string& id, const json& entry, bool rese
 }
 
 void StallPurchase::grant(const std::string& id, const SellingLog& listing) {
+    // Once per purchase: only the entry that holds its costs is granted, and granting removes it.
+    if (!context_.pending().has(id)) return;
     context_.pending().remove(id);
     context_.me().gainItem(listing.itemKey(), listing.qty(), true);
     context_.saveLocal();
 }
 
 void StallPurchase::giveBack(const std::string& id, const json& entry) {
+    if (!context_.pending().has(id)) return;
     context_.pending().remove(id);
     context_.me().gainItems(TradeContext::negated(TradeContext::fromRecord(entry.value("costs", json::array()))), true);
     context_.saveLocal();
