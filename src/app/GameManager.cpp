@@ -21,6 +21,7 @@
 #include "manager/ConnectionAlert.h"
 #include "manager/GameGoalManager.h"
 #include "manager/LogManager.h"
+#include "net/trade/TradeService.h"
 #include "manager/PreloadManager.h"
 #include "manager/QuestManager.h"
 #include "manager/SoundManager.h"
@@ -65,6 +66,7 @@ GameManager::~GameManager() {
     if (firstScreenListener_) SuperManager::windowManager().removeEventListener(WindowManager::WINDOW_START, firstScreenListener_);
     if (SuperManager::hasGameFrame() && &SuperManager::gameFrame() == this) SuperManager::installGameFrame(nullptr);
     if (restoreHost_) SuperManager::installLogManager(nullptr);
+    if (TradeService::current() && &TradeService::current()->context().me() == me_.get()) TradeService::install(nullptr);
     stopListeningToKeys();
     if (presetAdmin_) {
         SuperManager::keyboardManager().setRemoteSave(nullptr);
@@ -219,6 +221,10 @@ void GameManager::installServices() {
 
 void GameManager::finishPreload() {
     main_->dispatchEventWith(NativeBridge::START_MANAGER, false, me_->objectId());
+    // Trades whose outcome the last run did not learn settle now (a purchase's costs or a post's
+    // goods set aside, a collection's coins not yet credited).
+    TradeService::install(std::make_unique<TradeService>(*me_, localStore(), netManager()));
+    TradeService::current()->settlePending({});
     preloadComplete_ = true;
     checkAttendance();
 }

@@ -2,7 +2,11 @@
 
 #include <cstdlib>
 
+#include "app/SuperManager.h"
+#include "app/Ticker.h"
+#include "data/DataManager.h"
 #include "data/DataQty.h"
+#include "data/block/Station.h"
 #include "data/item/Fruit.h"
 #include "data/item/Param.h"
 #include "data/item/Product.h"
@@ -11,7 +15,9 @@
 #include "log/object/IHasOrderLogsAndGains.h"
 #include "log/object/OrderLog.h"
 #include "log/object/PlayerProgress.h"
+#include "log/Selling.h"
 #include "log/object/RecordJson.h"
+#include "platform/core/Log.h"
 
 namespace orvo {
 
@@ -62,6 +68,26 @@ void OrderHelper::makeOrdersAndGains(DataQtyList& orders, DataQtyList& gains, co
     }
     gains.push_back(DataQty::make(Param::XP_KEY, RecordJson::toListQty(xp)));
     gains.push_back(DataQty::make(Param::COIN_KEY, RecordJson::toListQty(coin)));
+}
+
+void OrderHelper::makeSelling(std::int64_t lv, Selling& selling) {
+    constexpr int UNITS = 10;
+    const auto market = DataManager::current().getDataByKeyAs<Station>(Station::MARKET_STATION_KEY);
+    ShoppingList open;
+    if (market) {
+        for (const auto& wish : market->shoppings()) {
+            if (wish && wish->goods() && wish->lv() <= lv) open.push_back(wish);
+        }
+    }
+    if (open.empty()) {
+        platform::logWarning("the market station offers no goods at this level; the slot stays as it was");
+        return;
+    }
+    const auto at = static_cast<std::size_t>(RandomGenerator::current().random() * static_cast<double>(open.size()));
+    const auto goods = open[std::min(at, open.size() - 1)]->goods();
+    selling.reset(DataQty::make(goods->key(), UNITS),
+                  DataQty::make(Param::COIN_KEY, RecordJson::toListQty(-worth(goods->coin(), UNITS, 1.0))),
+                  SuperManager::ticker().currentTime(), Selling::SELLING_PHASE);
 }
 
 DataQtyList OrderHelper::getXpCoinGain(const DataQtyList& costs, double ratio) {

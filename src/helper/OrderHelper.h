@@ -10,6 +10,7 @@ namespace orvo {
 
 class IHasOrderLogsAndGains;
 class Item;
+class Selling;
 class Shopping;
 
 // The order makers of the villagers and a few small payloads built on wishes.
@@ -26,6 +27,11 @@ public:
     static DataQtyList getXpCoinGain(const DataQtyList& costs, double ratio);
     // One order line of the wish's quantity and what it pays, as the record's costs and gains.
     static void makeStationOrderLogsAndGains(IHasOrderLogsAndGains& record, const Shopping& order, double ratio = 1.0);
+
+    // Stocks a slot-market slot: one wish of the market station ("30_2") open at lv, chosen uniformly,
+    // offered 10 at a time for 10 x the goods' worth in coins (a negative quantity), selling, started
+    // now. A station without such a wish leaves the slot as it was.
+    static void makeSelling(std::int64_t lv, Selling& selling);
 
     // The wishes whose goods and own level are open at lv.
     static ShoppingList findAvaShoppings(const ShoppingList& shoppings, std::int64_t lv);

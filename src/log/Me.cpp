@@ -184,6 +184,16 @@ void Me::setAttendanceLog(AttendanceLogPtr attendanceLog) {
     saveMyLog();
 }
 
+// ---- Stall and billboard ----
+
+nlohmann::json Me::makeSellingObjs() const {
+    nlohmann::json sellings = nlohmann::json::object();
+    for (const auto& listing : *sellingLogs_) {
+        if (listing) sellings[listing->key()] = nlohmann::json{{"k", listing->itemKey()}, {"q", listing->qty()}};
+    }
+    return sellings;
+}
+
 // ---- Parameters and the silo ----
 
 bool Me::isParamKey(const std::string& key) { return key.rfind(std::string(Param::DEF_KEY) + "_", 0) == 0; }

@@ -12,11 +12,13 @@
 #include "app/ITickable.h"
 #include "data/IDataQty.h"
 #include "eventType/InventoryEventType.h"
+#include "log/AdverLog.h"
 #include "log/AttendanceLog.h"
 #include "log/DataLogger.h"
 #include "log/KeyLogger.h"
 #include "log/MyInfo.h"
 #include "log/Player.h"
+#include "log/SellingLog.h"
 #include "log/SimpleKeyLogger.h"
 #include "log/TotalGoalLog.h"
 #include "log/VungleAdLog.h"
@@ -106,6 +108,21 @@ public:
     MyInfo& myInfo() { return myInfo_; }
     const std::optional<std::string>& tutorialKey() const { return myInfo_.tutorialKey(); }
     void setTutorialKey(std::string key) { myInfo_.setTutorialKey(std::move(key)); }
+
+    // ---- Stall and billboard (run time only, never saved) ----
+    // The player's own listings as last read from the database (and posted since). Shared, so that a
+    // read still on its way fills the array only while it exists.
+    SellingLogList& sellingLogs() { return *sellingLogs_; }
+    const SellingLogList& sellingLogs() const { return *sellingLogs_; }
+    const std::shared_ptr<SellingLogList>& sharedSellingLogs() const { return sellingLogs_; }
+    // Every advert of the last billboard read.
+    AdverLogList& adverLogs() { return *adverLogs_; }
+    const std::shared_ptr<AdverLogList>& sharedAdverLogs() const { return adverLogs_; }
+    // The player's own advert as posted during this run; null until then.
+    const AdverLogPtr& adverLog() const { return adverLog_; }
+    void setAdverLog(AdverLogPtr adverLog) { adverLog_ = std::move(adverLog); }
+    // The advert's copy of the listings: {listing key: {"k": itemKey, "q": qty}}, sold ones included.
+    nlohmann::json makeSellingObjs() const;
 
     // ---- Parameters and the silo ----
     std::int64_t xp() const;
@@ -223,6 +240,10 @@ private:
         platform::ListenerId id;
     };
     std::vector<JournalListener> journalListeners_;
+
+    std::shared_ptr<SellingLogList> sellingLogs_ = std::make_shared<SellingLogList>();
+    std::shared_ptr<AdverLogList> adverLogs_ = std::make_shared<AdverLogList>();
+    AdverLogPtr adverLog_;
 
     LocalStoreManager* localStore_ = nullptr;
     bool saveLocalStore_ = true;

@@ -5,6 +5,7 @@
 #include "app/Ticker.h"
 #include "net/DatabaseKey.h"
 #include "net/NetManager.h"
+#include "net/trade/SellingLogFolder.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"
 
@@ -119,5 +120,15 @@ void LogManager::findServerTime() {
 }
 
 void LogManager::findFriends() { stepDone(); }
+
+void LogManager::getUserSellingLogs(std::function<void(const nlohmann::json& raw)> success, NetManager::Failure error,
+                                    const std::string& id, const std::shared_ptr<SellingLogList>& into) {
+    SellingLogFolder::read(net_, std::move(success), std::move(error), id, into);
+}
+
+void LogManager::createSellingLog(NetManager::Answer success, NetManager::Failure error, const std::string& id,
+                                  const SellingLogPtr& listing, const std::shared_ptr<SellingLogList>& sellingLogs) {
+    SellingLogFolder::create(net_, std::move(success), std::move(error), id, listing, sellingLogs);
+}
 
 }  // namespace orvo

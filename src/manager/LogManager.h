@@ -7,14 +7,14 @@
 #include <nlohmann/json.hpp>
 
 #include "helper/LifetimeToken.h"
+#include "log/SellingLog.h"
+#include "net/NetManager.h"
 
 namespace platform {
 class Scheduler;
 }
 
 namespace orvo {
-
-class NetManager;
 
 // The restore queue the preloader runs once at start-up: the saved game from the local store, or
 // from the database when the store lacks it; then the server time; then the friends (nothing yet).
@@ -62,6 +62,15 @@ public:
     int stepIndex() const { return index_; }
 
     static constexpr double STEP_DELAY_SECONDS = 0.05;
+
+    // The stall's two folder calls (SellingLogFolder says how; the trade services call it directly).
+    // into is emptied at once and filled with the usable listings of the answer; error is called on
+    // every failure.
+    void getUserSellingLogs(std::function<void(const nlohmann::json& raw)> success, NetManager::Failure error,
+                            const std::string& id, const std::shared_ptr<SellingLogList>& into);
+    // Posts the listing; on success it gets the new key and joins sellingLogs (the game's is Me's).
+    void createSellingLog(NetManager::Answer success, NetManager::Failure error, const std::string& id,
+                          const SellingLogPtr& listing, const std::shared_ptr<SellingLogList>& sellingLogs);
 
 private:
     using Step = void (LogManager::*)();

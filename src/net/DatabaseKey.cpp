@@ -27,6 +27,17 @@ std::string DatabaseKey::problem(std::string_view key) {
     return {};
 }
 
+std::string DatabaseKey::printable(std::string_view key) {
+    constexpr std::size_t shown = 40;
+    std::string out;
+    for (const char c : key.substr(0, shown)) {
+        const auto byte = static_cast<unsigned char>(c);
+        out += isUnreserved(byte) && c != '~' ? c : '?';
+    }
+    if (key.size() > shown) out += "...";
+    return out.empty() ? "\"\"" : out;
+}
+
 std::string DatabaseKey::encode(std::string_view key) {
     std::string encoded;
     encoded.reserve(key.size());

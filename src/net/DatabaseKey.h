@@ -20,6 +20,10 @@ public:
     static std::string problem(std::string_view key);
     static bool isValid(std::string_view key) { return problem(key).empty(); }
 
+    // The key as a log line may quote it: a key from outside can hold anything, so bytes other than
+    // letters, digits, "-" and "_" show as "?" and a long key is cut after 40 bytes.
+    static std::string printable(std::string_view key);
+
     // The key as it goes into a URL: every byte outside the unreserved set percent-encoded, so a
     // "?", "&" or "%" inside a valid key stays part of the key.
     static std::string encode(std::string_view key);

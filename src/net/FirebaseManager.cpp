@@ -14,7 +14,14 @@ constexpr int kFirstErrorStatus = 400;
 
 bool isEmptyAnswer(const std::string& body) { return body.empty() || body == "null" || body == "not found"; }
 
+constexpr int kFirstServerFailureStatus = 500;
+constexpr const char* UNKNOWN_OUTCOME = "unknownOutcome";
+
 nlohmann::json errorObject(const std::string& text) { return nlohmann::json{{"error", text}}; }
+
+nlohmann::json unknownOutcome(const std::string& text) {
+    return nlohmann::json{{"error", text}, {UNKNOWN_OUTCOME, true}};
+}
 
 void deliverError(const FirebaseManager::Failure& error, const nlohmann::json& answer) {
     if (error) error(answer);
@@ -42,6 +49,16 @@ void FirebaseManager::callConditional(ConditionalSuccess success, Failure error,
         if (success) success(answer, etag);
     };
     send(path, method, params, conditional, std::move(handler), std::move(error));
+}
+
+bool FirebaseManager::isUnknownOutcome(const nlohmann::json& error) {
+    return error.is_object() && error.value(UNKNOWN_OUTCOME, false);
+}
+
+nlohmann::json FirebaseManager::unknownOutcomeError(const std::string& text) { return unknownOutcome(text); }
+
+bool FirebaseManager::isPreconditionFailed(const nlohmann::json& error) {
+    return error.is_object() && error.value("error", "") == PRECONDITION_FAILED;
 }
 
 std::string FirebaseManager::errorText(const nlohmann::json& error) {
@@ -83,7 +100,7 @@ void FirebaseManager::send(const std::string& path, const std::string& method,
         },
         [label, error](const std::string& message) {
             platform::logWarning("database request " + label + " failed: " + message);
-            deliverError(error, errorObject(message));
+            deliverError(error, unknownOutcome(message));
         });
 }
 
@@ -97,24 +114,30 @@ void FirebaseManager::classify(const std::string& label, bool verbose, const pla
         return;
     }
     nlohmann::json answer = nlohmann::json::parse(response.body, nullptr, false);
-    if (answer.is_discarded()) {
-        platform::logWarning("database request " + label + ": answer is no JSON (status " +
-                             std::to_string(response.status) + ")");
-        deliverError(error, errorObject("unreadable answer, status " + std::to_string(response.status)));
+    if (response.status >= kFirstServerFailureStatus) {
+        platform::logWarning("database request " + label + ": server failure, status " + std::to_string(response.status));
+        deliverError(error, unknownOutcome("status " + std::to_string(response.status)));
         return;
     }
     if (response.status == kPreconditionFailed) {
-        deliverError(error, nlohmann::json{{"error", PRECONDITION_FAILED}, {"current", answer}, {"etag", etag}});
+        deliverError(error, nlohmann::json{{"error", PRECONDITION_FAILED},
+                                           {"current", answer.is_discarded() ? nlohmann::json() : answer},
+                                           {"etag", etag}});
         return;
     }
-    if (answer.is_object() && answer.contains("error")) {
-        platform::logWarning("database request " + label + ": " + answer["error"].dump());
-        deliverError(error, answer);
-        return;
-    }
+    // The status decides: a stored record may hold a member named "error" (another player can write
+    // one into a listing or an advert), and a read of it is still data.
     if (response.status >= kFirstErrorStatus) {
-        platform::logWarning("database request " + label + ": status " + std::to_string(response.status));
-        deliverError(error, errorObject("status " + std::to_string(response.status)));
+        const bool saysWhy = answer.is_object() && answer.contains("error");
+        platform::logWarning("database request " + label + ": status " + std::to_string(response.status) +
+                             (saysWhy ? " " + answer["error"].dump() : std::string()));
+        deliverError(error, saysWhy ? answer : errorObject("status " + std::to_string(response.status)));
+        return;
+    }
+    if (answer.is_discarded()) {
+        platform::logWarning("database request " + label + ": answer is no JSON (status " +
+                             std::to_string(response.status) + ")");
+        deliverError(error, unknownOutcome("unreadable answer, status " + std::to_string(response.status)));
         return;
     }
     success(answer, etag);

@@ -53,6 +53,14 @@ public:
     void callConditional(ConditionalSuccess success, Failure error, const std::string& path, const std::string& method,
                          std::optional<nlohmann::json> params, Conditional conditional);
 
+    // Whether an error leaves open if the request took effect: a transport failure, a time-out, a
+    // server failure (5xx) or an unreadable answer. A write may then have been applied or not; only a
+    // later read tells. Every other error answer (400, 401, 412 ...) says the request changed nothing.
+    static bool isUnknownOutcome(const nlohmann::json& error);
+    static bool isPreconditionFailed(const nlohmann::json& error);
+    // An error object of that kind, for answers that arrived but cannot be used.
+    static nlohmann::json unknownOutcomeError(const std::string& text);
+
     // Reports a request that was never sent (a refused key) through the same error path as a failed one.
     static void refuse(const Failure& error, const std::string& what, const std::string& problem);
     // What an error answer says: its "error" text, else the whole answer.

@@ -5,6 +5,9 @@
 
 #include "app/AppSettings.h"
 #include "app/SuperManager.h"
+#include "log/AdverLog.h"
+#include "log/Me.h"
+#include "log/SellingLog.h"
 #include "net/DatabaseKey.h"
 #include "platform/core/Log.h"
 #include "platform/net/HttpClient.h"
@@ -203,59 +206,125 @@ void NetManager::getBackupData(BackupList success, const std::string& id, Failur
     call(std::move(onAnswer), error, pathOf({"backup", id}, "getBackupData", error), "GET");
 }
 
+std::optional<std::string> NetManager::listingPath(const SellingLog& listing, const std::string& what,
+                                                   const Failure& error) const {
+    return pathOf({"sellingLogs", listing.playerKey(), listing.key()}, what, error);
+}
+
+void NetManager::callTagged(Tagged success, Failure error, const std::optional<std::string>& path,
+                            const std::string& method, std::optional<Json> body,
+                            FirebaseManager::Conditional conditional) {
+    if (!path) return;
+    client_.callConditional(std::move(success), std::move(error), *path, method, std::move(body),
+                            std::move(conditional));
+}
+
 void NetManager::getUserSellingLogs(Answer success, Failure error, const std::string& id) {
     call(std::move(success), error, pathOf({"sellingLogs", id}, "getUserSellingLogs", error), "GET");
 }
 
-void NetManager::createSellingLog(Answer success, Failure error, const std::string& playerKey, const Json& listing) {
-    call(std::move(success), error, pathOf({"sellingLogs", playerKey}, "createSellingLog", error), "POST", listing);
+void NetManager::createSellingLog(Answer success, Failure error, const std::string& playerKey,
+                                  const SellingLog& listing) {
+    call(std::move(success), error, pathOf({"sellingLogs", playerKey}, "createSellingLog", error), "POST",
+         listing.toJSON());
 }
 
 void NetManager::getSellingLog(Answer success, Failure error, const std::string& playerKey, const std::string& key) {
     call(std::move(success), error, pathOf({"sellingLogs", playerKey, key}, "getSellingLog", error), "GET");
 }
 
-void NetManager::updateSellingLog(Answer success, Failure error, const std::string& playerKey, const std::string& key,
-                                  const Json& listing) {
-    call(std::move(success), error, pathOf({"sellingLogs", playerKey, key}, "updateSellingLog", error), "PUT", listing);
+void NetManager::updateSellingLog(Answer success, Failure error, const SellingLog& listing) {
+    call(std::move(success), error, listingPath(listing, "updateSellingLog", error), "PUT", listing.toJSON());
 }
 
-void NetManager::deleteSellingLog(Answer success, Failure error, const std::string& playerKey,
-                                  const std::string& key) {
-    call(std::move(success), error, pathOf({"sellingLogs", playerKey, key}, "deleteSellingLog", error), "DELETE");
+void NetManager::deleteSellingLog(Answer success, Failure error, const SellingLog& listing) {
+    call(std::move(success), error, listingPath(listing, "deleteSellingLog", error), "DELETE");
 }
 
-void NetManager::getAdverLogs(Answer success, Failure error) {
-    call(std::move(success), std::move(error), "/adverLogs.json", "GET");
+void NetManager::getSellingLogWithETag(Tagged success, Failure error, const std::string& playerKey,
+                                       const std::string& key) {
+    callTagged(std::move(success), error, pathOf({"sellingLogs", playerKey, key}, "getSellingLog", error), "GET",
+               std::nullopt, {.requestETag = true, .ifMatch = std::nullopt});
+}
+
+void NetManager::sellSellingLog(Tagged success, Failure error, const SellingLog& listing, const std::string& buyerId,
+                                const std::string& etag) {
+    if (const std::string problem = DatabaseKey::problem(buyerId); !problem.empty()) {
+        FirebaseManager::refuse(error, "sellSellingLog", problem);
+        return;
+    }
+    callTagged(std::move(success), error, listingPath(listing, "sellSellingLog", error), "PUT",
+               listing.soldJSON(buyerId), {.requestETag = true, .ifMatch = etag});
+}
+
+void NetManager::deleteSellingLogIfMatch(Tagged success, Failure error, const SellingLog& listing,
+                                         const std::string& etag) {
+    callTagged(std::move(success), error, listingPath(listing, "deleteSellingLog", error), "DELETE", std::nullopt,
+               {.requestETag = true, .ifMatch = etag});
+}
+
+void NetManager::getAdverLogs(Answer success, Failure error, Me& me, int /*count: the whole folder is read*/) {
+    auto fill = [into = std::weak_ptr<AdverLogList>(me.sharedAdverLogs()), success = std::move(success)](
+                    const Json& answer) {
+        if (auto adverLogs = into.lock()) {
+            adverLogs->clear();
+            if (answer.is_object()) {
+                adverLogs->reserve(answer.size());
+                for (const auto& [key, record] : answer.items()) {
+                    if (const std::string problem = DatabaseKey::problem(key); !problem.empty()) {
+                        platform::logWarning("advert " + DatabaseKey::printable(key) + " is left out: " + problem);
+                        continue;
+                    }
+                    adverLogs->push_back(AdverLog::fromRecord(key, record));
+                }
+            }
+        }
+        if (success) success(answer);
+    };
+    call(std::move(fill), std::move(error), "/adverLogs.json", "GET");
 }
 
 void NetManager::getMyAdverLog(Answer success, Failure error) {
-    const std::string myId = myId_ ? myId_() : "";
-    call(std::move(success), error, pathOf({"adverLogs", myId}, "getMyAdverLog", error, true), "GET");
+    call(std::move(success), error, pathOf({"adverLogs", myId()}, "getMyAdverLog", error, true), "GET");
 }
 
-void NetManager::createAdverLog(Answer success, Failure error, const Json& advert) {
-    const std::string myId = myId_ ? myId_() : "";
-    call(std::move(success), error, pathOf({"adverLogs", myId}, "createAdverLog", error, true), "PUT", advert);
-}
-
-void NetManager::updateAdverLog(Answer success, Failure error, const std::string& advertKey, const Json& advert) {
-    Json body = Json::object();
-    for (const char* member : {"name", "intro", "endTime", "sellings"}) {
-        if (advert.is_object() && advert.contains(member)) body[member] = advert[member];
-    }
-    call(std::move(success), error, pathOf({"adverLogs", advertKey}, "updateAdverLog", error), FirebaseManager::PATCH,
+void NetManager::createAdverLog(Answer success, Failure error, const AdverLog& advert, const Me& me) {
+    Json body = advert.toJSON();
+    body["sellings"] = me.makeSellingObjs();
+    call(std::move(success), error, pathOf({"adverLogs", myId()}, "createAdverLog", error, true), "PUT",
          std::move(body));
 }
 
+void NetManager::updateAdverLog(Answer success, Failure error, const AdverLog& advert, const Me& me) {
+    Json body = advert.toJSON();
+    body["sellings"] = me.makeSellingObjs();
+    call(std::move(success), error, pathOf({"adverLogs", advert.key()}, "updateAdverLog", error),
+         FirebaseManager::PATCH, std::move(body));
+}
+
 void NetManager::updateAdverLogSelling(Done success, Failure error, const std::string& advertKey,
-                                       const std::string& sellingKey, const Json& param) {
+                                       const std::string& listingKey, const Json& param) {
     auto onAnswer = [success = std::move(success)](const Json&) {
         if (success) success();
     };
     call(std::move(onAnswer), error,
-         pathOf({"adverLogs", advertKey, "sellings", sellingKey}, "updateAdverLogSelling", error),
+         pathOf({"adverLogs", advertKey, "sellings", listingKey}, "updateAdverLogSelling", error),
          FirebaseManager::PATCH, param);
+}
+
+void NetManager::getAdverLogSellingWithETag(Tagged success, Failure error, const std::string& advertKey,
+                                            const std::string& listingKey) {
+    callTagged(std::move(success), error,
+               pathOf({"adverLogs", advertKey, "sellings", listingKey}, "getAdverLogSelling", error), "GET",
+               std::nullopt, {.requestETag = true, .ifMatch = std::nullopt});
+}
+
+void NetManager::updateAdverLogSellingIfMatch(Tagged success, Failure error, const std::string& advertKey,
+                                              const std::string& listingKey, const Json& param,
+                                              const std::string& etag) {
+    callTagged(std::move(success), error,
+               pathOf({"adverLogs", advertKey, "sellings", listingKey}, "updateAdverLogSelling", error),
+               FirebaseManager::PATCH, param, {.requestETag = true, .ifMatch = etag});
 }
 
 void NetManager::deleteAdverLog(Answer success, Failure error, const std::string& key) {
@@ -263,8 +332,7 @@ void NetManager::deleteAdverLog(Answer success, Failure error, const std::string
 }
 
 void NetManager::updateSocialKey(const std::string& socialKey, Answer success, Failure error) {
-    const std::string myId = myId_ ? myId_() : "";
-    call(std::move(success), error, pathOf({"players", myId}, "updateSocialKey", error), "POST",
+    call(std::move(success), error, pathOf({"players", myId()}, "updateSocialKey", error), "POST",
          Json{{"socialKey", socialKey}});
 }
 

@@ -18,7 +18,10 @@ class HttpClient;
 
 namespace orvo {
 
+class AdverLog;
 class AppSettings;
+class Me;
+class SellingLog;
 
 // Every operation the game performs on the realtime database, the server time, and the
 // single-writer stamp that keeps two devices from overwriting one player.
@@ -85,20 +88,47 @@ public:
     void backup(Answer success, Failure error, const std::string& id, int lv, const Json& savedGame);
     void getBackupData(BackupList success, const std::string& id, Failure error = {});
 
+    // ---- Stall listings: "/sellingLogs/<player id>/<listing key>" (paths of checked keys only) ----
+    // The owner's whole folder {listing key: record}; null when the folder does not exist.
     void getUserSellingLogs(Answer success, Failure error, const std::string& id);
-    void createSellingLog(Answer success, Failure error, const std::string& playerKey, const Json& listing);
+    // POST of the listing's record into the owner's folder; the answer's "name" is the new key.
+    void createSellingLog(Answer success, Failure error, const std::string& playerKey, const SellingLog& listing);
     void getSellingLog(Answer success, Failure error, const std::string& playerKey, const std::string& key);
-    void updateSellingLog(Answer success, Failure error, const std::string& playerKey, const std::string& key,
-                          const Json& listing);
-    void deleteSellingLog(Answer success, Failure error, const std::string& playerKey, const std::string& key);
+    // PUT of the listing's record under its owner and key.
+    void updateSellingLog(Answer success, Failure error, const SellingLog& listing);
+    void deleteSellingLog(Answer success, Failure error, const SellingLog& listing);
 
-    void getAdverLogs(Answer success, Failure error);
+    // The conditional forms that trades use. A read answers with the node's ETag; a write goes out with
+    // if-match and is refused (FirebaseManager::isPreconditionFailed, with the node's "current" value)
+    // when the node changed since that tag was read.
+    using Tagged = FirebaseManager::ConditionalSuccess;
+    void getSellingLogWithETag(Tagged success, Failure error, const std::string& playerKey, const std::string& key);
+    // PUT of the listing sold (qty 0) to buyerId.
+    void sellSellingLog(Tagged success, Failure error, const SellingLog& listing, const std::string& buyerId,
+                        const std::string& etag);
+    void deleteSellingLogIfMatch(Tagged success, Failure error, const SellingLog& listing, const std::string& etag);
+
+    // ---- Billboard adverts: "/adverLogs/<player id>" ----
+    // Reads the whole folder; on an answer empties adverLogs of me and appends one advert per usable
+    // child, then calls success with the raw answer. count limits nothing (the whole folder is read).
+    void getAdverLogs(Answer success, Failure error, Me& me, int count = 40);
+    // The player's own record, or null.
     void getMyAdverLog(Answer success, Failure error);
-    void createAdverLog(Answer success, Failure error, const Json& advert);
-    void updateAdverLog(Answer success, Failure error, const std::string& advertKey, const Json& advert);
-    void updateAdverLogSelling(Done success, Failure error, const std::string& advertKey,
-                               const std::string& sellingKey, const Json& param);
+    // PUT of the player's advert with "sellings" made from me's listings when the request is built.
+    void createAdverLog(Answer success, Failure error, const AdverLog& advert, const Me& me);
+    // PATCH of the advert's members and "sellings" at the top of its record.
+    void updateAdverLog(Answer success, Failure error, const AdverLog& advert, const Me& me);
     void deleteAdverLog(Answer success, Failure error, const std::string& key);
+    // PATCH of one entry of an advert's sellings; success (when given) is called without arguments.
+    void updateAdverLogSelling(Done success, Failure error, const std::string& advertKey,
+                               const std::string& listingKey, const Json& param);
+    void getAdverLogSellingWithETag(Tagged success, Failure error, const std::string& advertKey,
+                                    const std::string& listingKey);
+    void updateAdverLogSellingIfMatch(Tagged success, Failure error, const std::string& advertKey,
+                                      const std::string& listingKey, const Json& param, const std::string& etag);
+
+    // The player's id as the trade calls use it.
+    std::string myId() const { return myId_ ? myId_() : std::string(); }
 
     void updateSocialKey(const std::string& socialKey, Answer success, Failure error);
     // The first element of the service's "results" array; null when the service fails.
@@ -119,6 +149,9 @@ private:
                                       const Failure& error, bool slashBeforeSuffix = false) const;
     void call(Answer success, Failure error, const std::optional<std::string>& path, const std::string& method,
               std::optional<Json> body = std::nullopt);
+    void callTagged(Tagged success, Failure error, const std::optional<std::string>& path, const std::string& method,
+                    std::optional<Json> body, FirebaseManager::Conditional conditional);
+    std::optional<std::string> listingPath(const SellingLog& listing, const std::string& what, const Failure& error) const;
     void takeStamp(const Json& answer);
 
     void queueSave(RemoteSave save);

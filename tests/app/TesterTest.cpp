@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "log/SellingLog.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -239,7 +241,7 @@ TEST_F(TesterTest, TheVerboseDatabaseClientLogsMethodNodeAndStatusButNoSecretQue
     NetManager& net = tester->startVerboseNetManager(http, settings);
     std::string key;
     net.createSellingLog([&](const nlohmann::json& answer) { key = answer.value("name", ""); }, {}, "p1",
-                         nlohmann::json{{"itemKey", "listed-carrot"}, {"qty", 3}});
+                         *SellingLog::create("", "p1", "listed-carrot", 3, 0, 0));
     ASSERT_TRUE(http->runUntilIdle(10000));
     ASSERT_FALSE(key.empty());
     nlohmann::json read;

@@ -6,6 +6,9 @@
 #include <unistd.h>
 
 #include "app/Ticker.h"
+#include "log/AdverLog.h"
+#include "log/Me.h"
+#include "log/SellingLog.h"
 #include "net/FirebaseManager.h"
 #include "platform/core/Log.h"
 #include "test_player_net_fixture.h"
@@ -109,7 +112,7 @@ TEST_F(NetServerTest, TradeAndBackupOperationsAddressTheirNodes) {
     auto keep = [&](const json& answer) { answers.push_back(answer); };
 
     const json listing{{"itemKey", "1_1"}, {"qty", 3}, {"startTime", 100}, {"coin", 40}};
-    net->createSellingLog(keep, {}, me, listing);
+    net->createSellingLog(keep, {}, me, *SellingLog::create("", me, "1_1", 3, 100, 40));
     drain();
     const std::string key = answers.back().value("name", "");
     ASSERT_FALSE(key.empty());
@@ -121,18 +124,20 @@ TEST_F(NetServerTest, TradeAndBackupOperationsAddressTheirNodes) {
     EXPECT_EQ(answers.back(), listing);
     json sold = listing;
     sold["qty"] = 0;
-    net->updateSellingLog(keep, {}, me, key, sold);
+    net->updateSellingLog(keep, {}, *SellingLog::create(key, me, "1_1", 0, 100, 40));
     drain();
     EXPECT_EQ(readNode(listingPath + ".json"), sold);
     net->getUserSellingLogs(keep, {}, me);
     drain();
     EXPECT_EQ(answers.back(), (json{{key, sold}}));
 
+    Me player(me);
+    player.sellingLogs().push_back(SellingLog::create(key, me, "1_1", 3, 100, 40));
     const json advert{{"name", "농장"},
                       {"intro", "싸요"},
                       {"endTime", 500},
                       {"sellings", {{key, {{"k", "1_1"}, {"q", 3}}}}}};
-    net->createAdverLog(keep, {}, advert);
+    net->createAdverLog(keep, {}, AdverLog(me, 500, {}, "농장", "싸요"), player);
     drain();
     EXPECT_EQ(readNode("/adverLogs/" + me + ".json"), advert);
     net->getMyAdverLog(keep, {});
@@ -145,16 +150,14 @@ TEST_F(NetServerTest, TradeAndBackupOperationsAddressTheirNodes) {
     EXPECT_EQ(readNode("/adverLogs/" + me + "/sellings/" + key + ".json"), (json{{"k", "1_1"}, {"q", 0}}));
     json renamed = advert;
     renamed["name"] = "새 농장";
-    renamed["extra"] = "not sent";
-    net->updateAdverLog(keep, {}, me, renamed);
+    net->updateAdverLog(keep, {}, AdverLog(me, 500, {}, "새 농장", "싸요"), player);
     drain();
-    renamed.erase("extra");
     EXPECT_EQ(readNode("/adverLogs/" + me + ".json"), renamed);
-    net->getAdverLogs(keep, {});
+    net->getAdverLogs(keep, {}, player);
     drain();
     EXPECT_EQ(answers.back(), (json{{me, renamed}}));
 
-    net->deleteSellingLog(keep, {}, me, key);
+    net->deleteSellingLog(keep, {}, *SellingLog::create(key, me, "1_1", 0, 100, 40));
     net->deleteAdverLog(keep, {}, me);
     drain();
     EXPECT_TRUE(readNode(listingPath + ".json").is_null());
@@ -346,7 +349,7 @@ TEST_F(NetServerTest, KeysBreakingTheDatabaseRulesAreRefusedBeforeSending) {
         net->getSellingLog(answered, failed, "p1", key);
         net->deleteAdverLog(answered, failed, key);
         net->setMyIdSource([&] { return key; });
-        net->createAdverLog(answered, failed, json::object());
+        net->createAdverLog(answered, failed, AdverLog(key, 0, {}, "", ""), Me(key));
         EXPECT_EQ(http->pendingCount(), 0u);
         EXPECT_EQ(errors, 6);
         EXPECT_EQ(successes, 0);
@@ -408,7 +411,7 @@ TEST_F(NetServerTest, VerboseOutputNamesNodesButNeverTheSecret) {
     config.database = {server.baseUrl(), server.secret(), true, 0};
     NetManager verbose(http, config);
     verbose.getSellingLog({}, {}, "p1", "k1");
-    verbose.createSellingLog({}, {}, "p1", json{{"qty", 1}});
+    verbose.createSellingLog({}, {}, "p1", *SellingLog::create("", "p1", "1_1", 1, 0, 0));
     drain();
     NetManager::Config wrong = config;
     wrong.database.secret = "wrong-" + server.secret();
