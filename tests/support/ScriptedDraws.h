@@ -25,6 +25,7 @@ public:
             return next;
         });
     }
+    explicit ScriptedDraws(std::initializer_list<double> first) : ScriptedDraws() { script(first); }
     ScriptedDraws(const ScriptedDraws&) = delete;
     ScriptedDraws& operator=(const ScriptedDraws&) = delete;
     ~ScriptedDraws() { RandomGenerator::setSource({}); }

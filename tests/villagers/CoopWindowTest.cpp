@@ -34,6 +34,8 @@ protected:
 // The heartbeat closes the progress window in the second its action ends, but a tap in the frame
 // of that second comes before the beat.
 TEST_F(CoopWindowTest, ASkipPressedAsTheActionEndsChargesNothingAndBringsTheReward) {
+    ScriptedDraws draws;
+    draws.hold(0.99);  // the reward's lucky diamonds would blur what the skip charged
     windows().openCoopProgressWindow(coopView("85_1"));
     settle();
     const auto window = topWindowAs<CoopProgressWindow>();

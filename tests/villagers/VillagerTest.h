@@ -9,27 +9,9 @@
 #include "log/object/CoopLog.h"
 #include "log/object/NpcLog.h"
 #include "tests/support/ContentCopy.h"
+#include "tests/support/ScriptedDraws.h"
 
 namespace orvo::test {
-
-// Draws the given numbers in turn and then a fixed pseudo-random sequence, so that a spin's own draws
-// are known while the order generation after it (which draws until its goods differ) still ends.
-class ScriptedDraws {
-public:
-    explicit ScriptedDraws(const std::vector<double>& draws) : draws_(draws.begin(), draws.end()) {
-        RandomGenerator::setSource([this] {
-            if (draws_.empty()) return std::uniform_real_distribution<double>(0, 1)(rest_);
-            const double next = draws_.front();
-            draws_.pop_front();
-            return next;
-        });
-    }
-    ~ScriptedDraws() { RandomGenerator::setSource({}); }
-
-private:
-    std::deque<double> draws_;
-    std::mt19937 rest_{7};
-};
 
 inline const std::string kVillagerFixtures = std::string(FARM_SOURCE_DIR) + "/tests/fixtures/villagers";
 
