@@ -113,8 +113,6 @@ void ItemSaleWindow::listOffers() {
 
 void ItemSaleWindow::start() {
     Window::start();
-    if (started_) return;
-    started_ = true;
     listOffers();
     cellTouches_ = std::make_unique<TouchManager>(grid_);
     cellTouches_->setTapFunc(lifetime().guard([this](platform::TouchEvent&) { onCellTapped(); }));

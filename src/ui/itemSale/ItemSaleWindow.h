@@ -57,7 +57,6 @@ private:
 
     int shopType_;
     bool built_ = false;
-    bool started_ = false;
     std::vector<std::shared_ptr<platform::Button>> tabs_;
     std::shared_ptr<platform::Button> offerBtn_;
     std::shared_ptr<GridContainer> grid_;

@@ -33,10 +33,10 @@ std::string widePicture() {
     return bytes;
 }
 
-// Serves /photo.png (a 3 x 2 picture), /text (bytes that are no picture), /missing (404), /wide.png
-// (a real picture 600 pixels wide), /big (a picture's first bytes and then a long tail, with its
-// length), /endless (the same tail, chunked without a length) and /slow (the picture after a second)
-// on 127.0.0.1 from its own thread.
+// Serves /photo.png (a 3 x 2 picture), /text (bytes that are no picture), /tga (a picture without a
+// signature), /missing (404), /wide.png (a real picture 600 pixels wide), /big (a picture's first
+// bytes and then a long tail, with its length), /endless (the same tail, chunked without a length) and
+// /slow (the picture after a second) on 127.0.0.1 from its own thread.
 class PictureServer {
 public:
     PictureServer() {
@@ -48,6 +48,11 @@ public:
             response.set_content("hello", "text/plain");
         });
         server_.Get("/missing", [](const httplib::Request&, httplib::Response& response) { response.status = 404; });
+        server_.Get("/tga", [](const httplib::Request&, httplib::Response& response) {
+            // A whole 1 x 1 TGA picture, which has no signature: any answer could be read as one.
+            response.set_content(std::string("\0\0\x02\0\0\0\0\0\0\0\0\0\x01\0\x01\0\x18\0\x10\x20\x30", 21),
+                                 "text/plain");
+        });
         server_.Get("/wide.png", [](const httplib::Request&, httplib::Response& response) {
             response.set_content(widePicture(), "image/png");
         });
@@ -126,7 +131,8 @@ TEST_P(UrlImage, EndsInExactlyOneCallback) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, UrlImage,
                          testing::Values(UrlCase{"/photo.png", true, ""}, UrlCase{"/missing", false, "404"},
-                                         UrlCase{"/text", false, "/text"}));
+                                         UrlCase{"/text", false, "/text"},
+                                         UrlCase{"/tga", false, "no PNG, JPEG or GIF"}));
 
 TEST(UrlImageAddress, OnlyWebAddressesAreFetched) {
     HttpClient client(5000);
