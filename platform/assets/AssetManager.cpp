@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <set>
 #include <span>
+#include <string_view>
 
 #include <pugixml.hpp>
 
@@ -22,6 +23,17 @@ namespace fs = std::filesystem;
 std::string lowered(std::string text) {
     for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
     return text;
+}
+
+// The signatures of the picture formats a web address may give us.
+bool isWebPicture(std::span<const std::uint8_t> bytes) {
+    const auto startsWith = [bytes](std::string_view signature) {
+        return bytes.size() >= signature.size() &&
+               std::equal(signature.begin(), signature.end(), bytes.begin(),
+                          [](char expected, std::uint8_t actual) { return std::uint8_t(expected) == actual; });
+    };
+    return startsWith("\x89PNG\r\n\x1a\n") || startsWith("\xFF\xD8\xFF") || startsWith("GIF87a") ||
+           startsWith("GIF89a");
 }
 
 std::string extensionOf(const std::string& path) { return lowered(fs::path(path).extension().string()); }
@@ -304,7 +316,7 @@ void AssetManager::purge() {
 }
 
 HttpRequestId AssetManager::loadImageFromUrl(HttpClient& client, const std::string& url, OnUrlImage onLoaded,
-                                             OnUrlError onError) {
+                                             OnUrlError onError, UrlImageLimits limits) {
     const auto fail = [onError](const std::string& message) {
         logWarning("picture not loaded: " + message);
         if (onError) onError(message);
@@ -317,17 +329,30 @@ HttpRequestId AssetManager::loadImageFromUrl(HttpClient& client, const std::stri
     }
     HttpRequest request;
     request.url = url;
+    request.timeoutMs = limits.timeoutMs;
+    request.maxBodyBytes = limits.maxBytes;
     return client.send(
         std::move(request),
-        [url, onLoaded = std::move(onLoaded), fail](const HttpResponse& response) {
+        [url, onLoaded = std::move(onLoaded), fail, maxSide = limits.maxSide](const HttpResponse& response) {
             if (response.status < 200 || response.status > 299) {
                 fail(url + " answered status " + std::to_string(response.status));
                 return;
             }
+            const auto* bytes = reinterpret_cast<const std::uint8_t*>(response.body.data());
+            const std::span<const std::uint8_t> body(bytes, response.body.size());
+            if (!isWebPicture(body)) {
+                fail(url + " answered no PNG, JPEG or GIF picture");
+                return;
+            }
+            const auto size = BitmapData::sizeOf(body);
+            if (size && maxSide > 0 && (size->width > maxSide || size->height > maxSide)) {
+                fail(url + " answered a picture of " + std::to_string(size->width) + " x " +
+                     std::to_string(size->height) + ", larger than " + std::to_string(maxSide));
+                return;
+            }
             BitmapData bitmap;
             try {
-                const auto* bytes = reinterpret_cast<const std::uint8_t*>(response.body.data());
-                bitmap = BitmapData::loadFromMemory(std::span(bytes, response.body.size()), url);
+                bitmap = BitmapData::loadFromMemory(body, url);
             } catch (const std::exception& error) {
                 fail(error.what());
                 return;

@@ -19,6 +19,14 @@
 
 namespace platform {
 
+// What a picture from the web may cost: its body in bytes, the wait for it and its decoded width and
+// height. 0 leaves a limit out (the client's default time-out for the wait).
+struct UrlImageLimits {
+    std::size_t maxBytes = 0;
+    int timeoutMs = 0;
+    int maxSide = 0;
+};
+
 // The asset queue: files are queued, then loaded a few per frame from advanceTime (the main loop
 // advances it as an animatable), so a long load never stalls a frame for more than a file or two.
 // Everything is registered under its file's base name, without folder and extension: "img/main.png"
@@ -93,11 +101,13 @@ public:
     void purge();
 
     // Fetches a picture from an http:// or https:// address and decodes it on this thread when it
-    // arrives (inside client.poll()). onError gets failures: another scheme, a transport error or
-    // time-out, a status other than 2xx, or bytes that are no image. Another scheme is refused at once,
-    // without a request, and gives 0.
+    // arrives (inside client.poll()). Only PNG, JPEG and GIF bytes are decoded: the decoder reads
+    // other formats too, some of which (TGA) have no signature and would take any bytes. onError gets
+    // failures: another scheme, a transport error or time-out, a body over the limit, a status other
+    // than 2xx, bytes that are no such picture, or a picture wider or higher than the limit. Another
+    // scheme is refused at once, without a request, and gives 0.
     static HttpRequestId loadImageFromUrl(HttpClient& client, const std::string& url, OnUrlImage onLoaded,
-                                          OnUrlError onError = {});
+                                          OnUrlError onError = {}, UrlImageLimits limits = {});
 
     // The base name a file registers under.
     static std::string baseName(const std::string& path);

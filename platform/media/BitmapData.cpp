@@ -90,6 +90,15 @@ BitmapData BitmapData::loadFromMemory(std::span<const std::uint8_t> bytes, const
     return bitmap;
 }
 
+std::optional<PixelSize> BitmapData::sizeOf(std::span<const std::uint8_t> bytes) {
+    if (bytes.empty() || bytes.size() > std::size_t(INT_MAX)) return std::nullopt;
+    PixelSize size;
+    int channels = 0;
+    if (stbi_info_from_memory(bytes.data(), int(bytes.size()), &size.width, &size.height, &channels) == 0)
+        return std::nullopt;
+    return size;
+}
+
 void BitmapData::savePng(const std::string& file) const {
     if (isEmpty()) throw MediaError("cannot write image file '" + file + "': the bitmap is empty");
     const int components = transparent_ ? 4 : 3;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -8,6 +9,11 @@
 #include "platform/media/PixelRect.h"
 
 namespace platform {
+
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+};
 
 // One colour stop of a gradient: ratio 0 is the start of the gradient, 1 its end.
 struct GradientStop {
@@ -27,6 +33,9 @@ public:
     static BitmapData load(const std::string& file);
     // Decodes PNG or JPEG bytes; sourceName only serves the error message.
     static BitmapData loadFromMemory(std::span<const std::uint8_t> bytes, const std::string& sourceName = "memory");
+    // The width and height that decoding the bytes would give, read from their header alone (so a
+    // picture too large to decode can be refused first); nothing when the bytes are no known picture.
+    static std::optional<PixelSize> sizeOf(std::span<const std::uint8_t> bytes);
     // Writes the bitmap as a PNG with alpha. Throws MediaError naming the file on failure.
     void savePng(const std::string& file) const;
 

@@ -96,6 +96,9 @@ void CurlTransfer::configure(HttpRequestId id, int timeoutMs) {
     curl_easy_setopt(handle_, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(handle_, CURLOPT_HEADERFUNCTION, &CurlTransfer::onHeader);
     curl_easy_setopt(handle_, CURLOPT_HEADERDATA, this);
+    // A declared length over the limit is refused before any body byte arrives.
+    if (request_.maxBodyBytes > 0)
+        curl_easy_setopt(handle_, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request_.maxBodyBytes));
     configureMethodAndBody();
     configureHeaders();
 }
@@ -156,6 +159,10 @@ void CurlTransfer::deliver(CURLcode result) {
         if (onResponse_) onResponse_(response_);
         return;
     }
+    if (bodyTooLarge_ || result == CURLE_FILESIZE_EXCEEDED) {
+        reportError("answer larger than " + std::to_string(request_.maxBodyBytes) + " bytes");
+        return;
+    }
     if (result == CURLE_OPERATION_TIMEDOUT) {
         reportError("timed out after " + std::to_string(timeoutMs_) + " ms");
         return;
@@ -179,7 +186,14 @@ void CurlTransfer::reportError(const std::string& message) {
 }
 
 size_t CurlTransfer::onBody(char* data, size_t size, size_t count, void* self) {
-    static_cast<CurlTransfer*>(self)->response_.body.append(data, size * count);
+    auto& transfer = *static_cast<CurlTransfer*>(self);
+    const std::size_t limit = transfer.request_.maxBodyBytes;
+    // An answer without a declared length (chunked, compressed) is stopped once it passes the limit.
+    if (limit > 0 && transfer.response_.body.size() + size * count > limit) {
+        transfer.bodyTooLarge_ = true;
+        return 0;
+    }
+    transfer.response_.body.append(data, size * count);
     return size * count;
 }
 

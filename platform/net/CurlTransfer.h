@@ -53,6 +53,8 @@ private:
     curl_slist* headerList_ = nullptr;
     std::string refusal_;
     HttpResponse response_;
+    // The body passed the request's limit and the transfer was stopped.
+    bool bodyTooLarge_ = false;
     char errorText_[CURL_ERROR_SIZE] = {};
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -20,6 +21,9 @@ struct HttpRequest {
     std::string body;
     bool noCache = false;     // GET with caching turned off (Cache-Control: no-cache, Pragma: no-cache)
     int timeoutMs = 0;        // 0: the client's default time-out
+    // An answer whose body grows past this many bytes (after decompression) ends the request with a
+    // transport error instead of filling memory; 0: no limit.
+    std::size_t maxBodyBytes = 0;
 };
 
 struct HttpResponse {

@@ -127,7 +127,7 @@ public:
     void leaveSalesman();
     // Shows another player's farm; no screen offers it.
     void loadAndGo(const std::string& playerID);
-    void goHome();
+    void goHome() override;
     // The topmost child of the container that is a T, searched from the last child back; null if none.
     template <typename T>
     T* getChildByClass(const platform::DisplayObjectContainer& container) const {

@@ -4,6 +4,8 @@
 
 namespace orvo {
 
+bool NativeBridge::isFacebookAvailable() const { return facebook_ && facebook_->isSupported(); }
+
 bool NativeBridge::isFacebookSessionOpen() const { return facebook_ && facebook_->isSessionOpened(); }
 
 void NativeBridge::loginFacebook(BridgeCallback successFunc, BridgeCallback errorFunc) {

@@ -34,6 +34,9 @@ public:
     void networkInfoManager(std::shared_ptr<INetworkInfoManager> bridge) { networkInfo_ = std::move(bridge); }
     void setDeveloperBuild(bool on) { developerBuild_ = on; }
 
+    // A Facebook bridge is installed and works on this device; without one the Facebook operations
+    // answer nothing, and the screens that need Facebook say so instead of waiting.
+    bool isFacebookAvailable() const;
     bool isFacebookSessionOpen() const;
     void loginFacebook(BridgeCallback successFunc, BridgeCallback errorFunc);
     void getMe(BridgeCallback successFunc, BridgeCallback errorFunc);

@@ -23,6 +23,7 @@
 #include "ui/factory/FactoryWindow.h"
 #include "ui/gacha/GachaWindow.h"
 #include "ui/gameGoal/GameGoalWindow.h"
+#include "ui/invite/FacebookInviteWindow.h"
 #include "ui/garage/GarageCarWindow.h"
 #include "ui/garage/GarageProgressWindow.h"
 #include "ui/garage/GarageWindow.h"
@@ -300,6 +301,8 @@ void WindowManager::openGameGoalWindow(const std::shared_ptr<BlockView>& /*block
 }
 
 void WindowManager::openSellingWindow() { openSized<MySellingWindow>(Screen::Selling, nullptr); }
+
+void WindowManager::openInviteWindow() { openSized<FacebookInviteWindow>(Screen::Invite, nullptr); }
 
 void WindowManager::openAdverWindow() { openSized<AdverWindow>(Screen::Adver, nullptr); }
 

@@ -101,6 +101,8 @@ public:
     // The view is not used: the achievements are the signed-in player's.
     void openGameGoalWindow(const std::shared_ptr<BlockView>& blockView = nullptr);
     void openSellingWindow();
+    // The invitation of Facebook friends, as wide as the screen, over the friends screen.
+    void openInviteWindow();
     void openAdverWindow();
     // The silo beside the silo building: nothing while an inventory window is open (and the camera
     // stays); without a view, the silo building of the farm. The camera brings the building to a

@@ -48,6 +48,8 @@ void IGameFrame::logout(BridgeCallback successFunc, BridgeCallback errorFunc) {
     SuperManager::nativeBridge().logout(std::move(successFunc), std::move(errorFunc));
 }
 
+void IGameFrame::goHome() { platform::logWarning("no game manager runs this frame: the farm is not shown anew"); }
+
 void IGameFrame::openBuildBlockView(const std::shared_ptr<BuildLog>&, const std::shared_ptr<BlockView>&) {
     platform::logWarning("no game manager finishes the construction; it stays a site");
 }

@@ -90,6 +90,9 @@ public:
     // Facebook bridge is installed. By default only the native bridge's own steps.
     virtual void login(BridgeCallback successFunc, BridgeCallback errorFunc);
     virtual void logout(BridgeCallback successFunc, BridgeCallback errorFunc);
+    // Shows the player's own farm anew (the friends screen's way home), rebuilding it also when it is
+    // the farm on screen. The game manager does it; a frame without one logs that nothing changed.
+    virtual void goHome();
     // The game manager's part in finishing a construction: the construction panel's open button
     // hands it the site's record and view, and the game manager puts the finished block in their
     // place, grants the experience and saves. Frames without a game manager (demos, tests that do

@@ -29,7 +29,7 @@
 #include "ui/panel/ShopGuestOrderPanel.h"
 #include "ui/panel/SowPanel.h"
 #include "ui/quest/QuestWindow.h"
-#include "ui/shop/ItemSaleWindow.h"
+#include "ui/itemSale/ItemSaleWindow.h"
 #include "ui/shop/ShopGuestPanel.h"
 #include "ui/symbol/NewDragSymbol.h"
 #include "ui/window/InvenWindow.h"
@@ -276,15 +276,15 @@ TEST_F(HudTest, EachButtonOpensItsScreen) {
         {"villagers", [](GNBContainer& g) -> platform::DisplayObject& { return *g.npcBtn(); }, typeid(NpcListWindow),
          w, h, false},
         {"friends", [](GNBContainer& g) -> platform::DisplayObject& { return *g.friendBtn(); },
-         typeid(FriendListWindow), w - 80, h - 80, false},
+         typeid(FriendListWindow), w - 80, h - 80, true},
         {"guilds", [](GNBContainer& g) -> platform::DisplayObject& { return *g.guildBtn(); }, typeid(GuildListWindow),
          w, h, true},
         {"achievements", [](GNBContainer& g) -> platform::DisplayObject& { return *g.trophyBtn(); },
          typeid(GameGoalWindow), w, h, true},
         {"coin offers", [](GNBContainer& g) -> platform::DisplayObject& { return *g.coinGageBody().plusBtn(); },
-         typeid(ItemSaleWindow), w, h, false},
+         typeid(ItemSaleWindow), w, h, true},
         {"diamond offers", [](GNBContainer& g) -> platform::DisplayObject& { return *g.diaGageBody().plusBtn(); },
-         typeid(ItemSaleWindow), w, h, false},
+         typeid(ItemSaleWindow), w, h, true},
         {"silo", [](GNBContainer& g) -> platform::DisplayObject& { return *g.siloHitArea(); }, typeid(InvenWindow), 0, 0,
          true},
         {"my guild", [](GNBContainer& g) -> platform::DisplayObject& { return *g.myGuildBtn(); },

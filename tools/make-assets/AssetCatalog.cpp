@@ -39,6 +39,9 @@ const WindowPicture WINDOW_PICTURES[] = {
     {"main", {"btnBackSelected", 122, 62, Shape::Panel, "", 61, 31, BUTTON}},
     // The plain look of a text button: the switch that is off, the language not chosen.
     {"main", {"btnBack", 122, 62, Shape::Panel, "", 61, 31, 0xFF9C8B78}},
+    // The friends screen's back and its cells' backs, stretched through a nine-slice middle.
+    {"main", {"dummyWindowBack", 60, 60, Shape::Panel, "", 0, 0, PAPER}},
+    {"main", {"dummyContentBack", 60, 60, Shape::Panel, "", 0, 0, 0xFFFFFFFF}},
     {"main", {"yesBtn", 180, 70, Shape::Panel, "확인", 90, 35, 0xFF5DBB63}},
     {"main", {"skipWithDiaBtn", 64, 64, Shape::Diamond, "", 32, 32, 0xFF38C8E8}},
     {"main", {"blackCircle", 360, 360, Shape::Spotlight, "", 180, 180}},

@@ -15,6 +15,9 @@ namespace orvo {
 // each add announces the change. Leaving the stage empties it, disposing its cells.
 class GridContainer : public ContainerBase {
 public:
+    // A column count that keeps every cell of a one-row grid in its row, however many it gets.
+    static constexpr std::int32_t ONE_ROW_COLUMNS = 1 << 20;
+
     GridContainer(std::int32_t symbolWidth, std::int32_t symbolHeight, std::int32_t colNum, std::int32_t rowNum,
                   std::int32_t colGap = 0, std::int32_t rowGap = 0, Padding padding = Padding());
 

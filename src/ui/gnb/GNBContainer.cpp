@@ -21,7 +21,7 @@
 #include "ui/gameGoal/GameGoalWindow.h"
 #include "ui/gnb/GnbPictures.h"
 #include "ui/guild/GuildListWindow.h"
-#include "ui/shop/ItemSaleWindow.h"
+#include "ui/itemSale/ItemSaleWindow.h"
 #include "ui/window/Panel.h"
 
 namespace orvo {

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 #include <string>
 #include <thread>
+
+#include <unistd.h>
 
 #include <httplib.h>
 
@@ -20,8 +24,19 @@ std::string readBytes(const std::string& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Serves /photo.png (a 3 x 2 picture), /text (bytes that are no picture) and /missing (404) on
-// 127.0.0.1 from its own thread.
+// A real PNG of 600 x 2 pixels.
+std::string widePicture() {
+    const auto file = std::filesystem::temp_directory_path() / ("url-image-wide-" + std::to_string(::getpid()) + ".png");
+    BitmapData(600, 2, false, 0xFF336699).savePng(file.string());
+    std::string bytes = readBytes(file.string());
+    std::filesystem::remove(file);
+    return bytes;
+}
+
+// Serves /photo.png (a 3 x 2 picture), /text (bytes that are no picture), /tga (a picture without a
+// signature), /missing (404), /wide.png (a real picture 600 pixels wide), /big (a picture's first
+// bytes and then a long tail, with its length), /endless (the same tail, chunked without a length) and
+// /slow (the picture after a second) on 127.0.0.1 from its own thread.
 class PictureServer {
 public:
     PictureServer() {
@@ -33,6 +48,29 @@ public:
             response.set_content("hello", "text/plain");
         });
         server_.Get("/missing", [](const httplib::Request&, httplib::Response& response) { response.status = 404; });
+        server_.Get("/tga", [](const httplib::Request&, httplib::Response& response) {
+            // A whole 1 x 1 TGA picture, which has no signature: any answer could be read as one.
+            response.set_content(std::string("\0\0\x02\0\0\0\0\0\0\0\0\0\x01\0\x01\0\x18\0\x10\x20\x30", 21),
+                                 "text/plain");
+        });
+        server_.Get("/wide.png", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content(widePicture(), "image/png");
+        });
+        server_.Get("/big", [photo](const httplib::Request&, httplib::Response& response) {
+            response.set_content(photo + std::string(kTailBytes, 'x'), "image/png");
+        });
+        server_.Get("/endless", [photo](const httplib::Request&, httplib::Response& response) {
+            response.set_chunked_content_provider("image/png", [photo](std::size_t offset, httplib::DataSink& sink) {
+                const std::string chunk = offset == 0 ? photo : std::string(4096, 'x');
+                sink.write(chunk.data(), chunk.size());
+                if (offset > kTailBytes) sink.done();
+                return true;
+            });
+        });
+        server_.Get("/slow", [photo](const httplib::Request&, httplib::Response& response) {
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            response.set_content(photo, "image/png");
+        });
         port_ = server_.bind_to_any_port("127.0.0.1");
         if (port_ <= 0) throw std::runtime_error("picture server: no port");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
@@ -42,6 +80,8 @@ public:
         server_.stop();
         thread_.join();
     }
+    static constexpr std::size_t kTailBytes = 300000;
+
     std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
 
 private:
@@ -91,7 +131,8 @@ TEST_P(UrlImage, EndsInExactlyOneCallback) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, UrlImage,
                          testing::Values(UrlCase{"/photo.png", true, ""}, UrlCase{"/missing", false, "404"},
-                                         UrlCase{"/text", false, "/text"}));
+                                         UrlCase{"/text", false, "/text"},
+                                         UrlCase{"/tga", false, "no PNG, JPEG or GIF"}));
 
 TEST(UrlImageAddress, OnlyWebAddressesAreFetched) {
     HttpClient client(5000);
@@ -102,6 +143,31 @@ TEST(UrlImageAddress, OnlyWebAddressesAreFetched) {
             [&](const std::string& message) { error = message; });
         EXPECT_NE(error.find("not an http or https address"), std::string::npos) << url;
         EXPECT_EQ(client.pendingCount(), 0u);
+    }
+}
+
+// The limits a caller sets for pictures from outside: each refusal ends in the error callback, and a
+// picture within them still loads.
+TEST(UrlImageLimits, APictureOverALimitIsRefused) {
+    PictureServer server;
+    HttpClient client(5000);
+    const UrlImageLimits limits{.maxBytes = 100000, .timeoutMs = 300, .maxSide = 512};
+    struct Case {
+        const char* path;
+        const char* errorPart;  // "" when it loads
+    };
+    for (const Case& c : {Case{"/photo.png", ""}, Case{"/big", "larger than 100000 bytes"},
+                          Case{"/endless", "larger than 100000 bytes"}, Case{"/wide.png", "600 x 2, larger than 512"},
+                          Case{"/slow", "timed out"}}) {
+        SCOPED_TRACE(c.path);
+        int loaded = 0;
+        std::string error;
+        AssetManager::loadImageFromUrl(
+            client, server.url(c.path), [&](BitmapData, std::shared_ptr<Texture>) { ++loaded; },
+            [&](const std::string& message) { error = message; }, limits);
+        ASSERT_TRUE(client.runUntilIdle(5000));
+        EXPECT_EQ(loaded, *c.errorPart == '\0' ? 1 : 0);
+        EXPECT_NE(error.find(c.errorPart), std::string::npos) << error;
     }
 }
 
