@@ -6,7 +6,7 @@
 #include "log/LogJson.h"
 #include "net/DatabaseKey.h"
 #include "net/trade/ListingCheck.h"
-#include "net/trade/TradeText.h"
+#include "helper/PlayerText.h"
 #include "platform/core/Log.h"
 
 namespace orvo {
@@ -34,8 +34,8 @@ DataQtyList readSellings(const std::string& owner, const nlohmann::json& selling
 AdverLog::AdverLog(std::string key, std::int64_t endTime, DataQtyList sellings, std::string name, std::string intro)
     : Log(std::move(key)),
       sellings_(std::move(sellings)),
-      name_(TradeText::plain(name)),
-      intro_(TradeText::plain(intro)),
+      name_(PlayerText::plain(name)),
+      intro_(PlayerText::plain(intro)),
       endTime_(endTime) {}
 
 std::shared_ptr<AdverLog> AdverLog::create(std::string key, std::int64_t endTime, const nlohmann::json& sellings,
@@ -50,9 +50,9 @@ std::shared_ptr<AdverLog> AdverLog::fromRecord(std::string key, const nlohmann::
                   LogJson::readText(record, "name"), LogJson::readText(record, "intro"));
 }
 
-void AdverLog::setName(std::string name) { name_ = TradeText::plain(name); }
+void AdverLog::setName(std::string name) { name_ = PlayerText::plain(name); }
 
-void AdverLog::setIntro(std::string intro) { intro_ = TradeText::plain(intro); }
+void AdverLog::setIntro(std::string intro) { intro_ = PlayerText::plain(intro); }
 
 nlohmann::json AdverLog::toJSON() const {
     return nlohmann::json{{"name", name_}, {"intro", intro_}, {"endTime", endTime_}};

@@ -14,7 +14,7 @@ namespace orvo {
 
 // One player's billboard advert, stored under "/adverLogs/<key>" (the key is the owner's player id)
 // as {"name", "intro", "endTime", "sellings": {listing key: {"k", "q"}}}. Name and introduction are
-// other players' words: they are kept as plain text (TradeText) whatever the record held.
+// other players' words: they are kept as plain text (PlayerText) whatever the record held.
 class AdverLog : public Log {
 public:
     // An advert runs two hours from its post.

@@ -7,12 +7,12 @@
 #include "toolkit/ui/GridContainer.h"
 #include "ui/friend/FacebookFriendSymbol.h"
 #include "ui/friend/FriendListWindow.h"
-#include "ui/friend/FriendName.h"
+#include "helper/PlayerText.h"
 
 namespace orvo::test {
 namespace {
 
-TEST(FriendName, ANameIsPlainTextOfAtMostAHundredCharacters) {
+TEST(PlayerText, FriendNamesANameIsPlainTextOfAtMostAHundredCharacters) {
     const std::string hundredHangul = [] {
         std::string text;
         for (int i = 0; i < 100; ++i) text += "가";
@@ -33,7 +33,7 @@ TEST(FriendName, ANameIsPlainTextOfAtMostAHundredCharacters) {
         {"the rest is cut", hundredHangul + "나다", hundredHangul},
         {"empty", "", ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(FriendName::plain(c.raw), c.shown) << c.name;
+    for (const Case& c : cases) EXPECT_EQ(PlayerText::plain(c.raw), c.shown) << c.name;
 }
 
 class FriendNameScreenTest : public SocialScreenTest {};

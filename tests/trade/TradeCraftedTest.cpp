@@ -4,7 +4,7 @@
 
 #include "data/item/Param.h"
 #include "net/trade/ListingCheck.h"
-#include "net/trade/TradeText.h"
+#include "helper/PlayerText.h"
 #include "tests/trade/TradeTestFixture.h"
 
 namespace orvo::test {
@@ -144,7 +144,7 @@ TEST_F(TradeCrafted, AnAdvertsSellingsKeepOnlyGoodsOfAStall) {
     EXPECT_EQ(cards[0]->sellings()[0]->qty(), 2);
 }
 
-TEST(TradeText, OtherPlayersWordsBecomePlainTextOfAtMostAHundredCharacters) {
+TEST(PlayerText, TradeWordsOtherPlayersWordsBecomePlainTextOfAtMostAHundredCharacters) {
     const std::string hundredKorean = [] {
         std::string text;
         for (int i = 0; i < 150; ++i) text += "농";
@@ -167,9 +167,9 @@ TEST(TradeText, OtherPlayersWordsBecomePlainTextOfAtMostAHundredCharacters) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(TradeText::plain(c.in), c.out);
+        EXPECT_EQ(PlayerText::plain(c.in), c.out);
     }
-    EXPECT_EQ(TradeText::plain(std::string(300, 'x')).size(), TradeText::MAX_CHARACTERS);
+    EXPECT_EQ(PlayerText::plain(std::string(300, 'x')).size(), PlayerText::MAX_CHARACTERS);
 }
 
 TEST(ListingCheck, BoundsFollowTheSelector) {

@@ -10,7 +10,7 @@
 namespace orvo {
 
 // The billboard of adverts: the whole folder for the cards, the player's own advert for its panel,
-// and the advert form's post. Names and introductions of adverts are plain text (TradeText).
+// and the advert form's post. Names and introductions of adverts are plain text (PlayerText).
 class Billboard {
 public:
     using Adverts = std::function<void(const AdverLogList& cards)>;

@@ -25,7 +25,7 @@ class NetManager;
 // - Callbacks are called on the game's thread. The services outlive the screens; a screen wraps the
 //   callbacks it gives in its own LifetimeToken::guard, so answers after it closed are dropped while
 //   the trade itself still settles.
-// - Names and intros of other players come out as plain text (TradeText::plain).
+// - Names and intros of other players come out as plain text (PlayerText::plain).
 class TradeService {
 public:
     TradeService(Me& me, LocalStoreManager& store, NetManager& net);

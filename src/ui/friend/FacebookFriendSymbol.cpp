@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/friend/FriendName.h"
+#include "helper/PlayerText.h"
 #include "ui/friend/FriendScreenParts.h"
 #include "ui/gnb/HudPicture.h"
 
@@ -32,7 +32,7 @@ std::string FacebookFriendSymbol::text(const nlohmann::json::json_pointer& at) c
 
 std::string FacebookFriendSymbol::id() const { return text("/id"_json_pointer); }
 
-std::string FacebookFriendSymbol::friendName() const { return FriendName::plain(text("/name"_json_pointer)); }
+std::string FacebookFriendSymbol::friendName() const { return PlayerText::plain(text("/name"_json_pointer)); }
 
 std::string FacebookFriendSymbol::pictureURL() const { return text("/picture/data/url"_json_pointer); }
 

@@ -32,7 +32,7 @@ public:
     const nlohmann::json& entry() const;
     // The Facebook user id (a number is read as its digits).
     std::string id() const;
-    // The name as it may be drawn: plain text, see FriendName.
+    // The name as it may be drawn: plain text, see PlayerText.
     std::string friendName() const;
     std::string pictureURL() const;
     bool pictureIsSilhouette() const;

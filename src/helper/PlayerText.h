@@ -6,12 +6,12 @@
 
 namespace orvo {
 
-// A name another player chose (a Facebook friend's), as the friend screens draw it: plain text of at
-// most MAX_CHARACTERS characters, without control characters. The screens draw it with markup off,
-// so tags in a name show as typed.
-class FriendName {
+// Text another player wrote (a friend's name, a ranch name, an advert's or a guild's introduction) as
+// the screens may show it: plain text of at most MAX_CHARACTERS characters, without control
+// characters. The screens draw it with markup off, so tags in it show as typed.
+class PlayerText {
 public:
-    FriendName() = delete;
+    PlayerText() = delete;
 
     static constexpr std::size_t MAX_CHARACTERS = 100;
 

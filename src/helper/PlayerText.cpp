@@ -1,4 +1,4 @@
-#include "ui/friend/FriendName.h"
+#include "helper/PlayerText.h"
 
 #include "platform/media/Utf8.h"
 
@@ -12,7 +12,7 @@ bool isControl(char32_t point) { return point < 0x20 || (point >= 0x7F && point 
 
 }  // namespace
 
-std::string FriendName::plain(std::string_view text) {
+std::string PlayerText::plain(std::string_view text) {
     std::string shown;
     std::size_t characters = 0;
     for (std::size_t offset = 0; offset < text.size() && characters < MAX_CHARACTERS;) {
