@@ -105,6 +105,9 @@ public:
     const std::optional<std::string>& tutorialKey() const { return myInfo_.tutorialKey(); }
     void setTutorialKey(std::string key) { myInfo_.setTutorialKey(std::move(key)); }
 
+    // The player's guild ("" for none); while the journal is on, the image holds the new id at once.
+    void changeGuildID(std::string guildID);
+
     // ---- Parameters and the silo ----
     std::int64_t xp() const;
     std::int64_t coin() const;
