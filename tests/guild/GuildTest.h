@@ -27,6 +27,8 @@
 #include "platform/display/TextField.h"
 #include "tests/support/StoredTableFetcher.h"
 #include "toolkit/asset/AssetFolder.h"
+#include "ui/dialog/AlertWindow.h"
+#include "ui/dialog/ConfirmWindow.h"
 
 namespace orvo::test {
 
@@ -109,17 +111,10 @@ protected:
         return WindowTestTools::topWindowAs<W>(frame);
     }
     bool isOpen(const std::shared_ptr<Window>& window) const { return frame.layer->contains(window.get()); }
-    // The text of the alert or confirmation on top; "" when the top window is neither.
+    // The question of the confirmation, or the text of the alert, on top; "" when neither is.
     std::string topDialogText() const {
-        const auto top = openWindows().empty() ? nullptr : openWindows().back();
-        return top ? firstText(*top) : "";
-    }
-    static std::string firstText(const platform::DisplayObject& object) {
-        if (const auto* field = dynamic_cast<const platform::TextField*>(&object); field && !field->text().empty())
-            return field->text();
-        if (const auto* container = dynamic_cast<const platform::DisplayObjectContainer*>(&object))
-            for (const auto& child : container->children())
-                if (auto text = firstText(*child); !text.empty()) return text;
+        if (const auto confirm = topWindowAs<ConfirmWindow>()) return confirm->msg();
+        if (const auto alert = topWindowAs<AlertWindow>()) return alert->text();
         return "";
     }
     // Opens the window as its opener does and lets it show.
