@@ -16,7 +16,7 @@ namespace {
 // The content is laid out in a block of this height, in the middle of the window.
 constexpr double kBlockHeight = 600;
 constexpr double kSideMargin = 20;
-constexpr int kLabelWidth = 130;
+constexpr int kLabelWidth = 160;
 constexpr double kFieldGap = 10;
 constexpr int kFieldMaxWidth = 640;
 constexpr int kValueSize = 30;
@@ -54,9 +54,12 @@ void GuildDetailWindow::addedToStage() {
 
 void GuildDetailWindow::build() {
     GuildParts::addBack(*this, pw(), ph());
-    left_ = kSideMargin;
+    // The rows stand left of the close button, in the middle of the window when there is room.
+    const double besideClose = kCloseSize + 2 * kCloseInset;
+    fieldWidth_ = std::min<double>(kFieldMaxWidth, pw() - kSideMargin - kLabelWidth - kFieldGap - besideClose);
+    const double rowsWidth = kLabelWidth + kFieldGap + fieldWidth_;
+    left_ = std::max(kSideMargin, std::min((pw() - rowsWidth) / 2, pw() - besideClose - rowsWidth));
     top_ = std::max(0.0, (ph() - kBlockHeight) / 2);
-    fieldWidth_ = std::min<double>(kFieldMaxWidth, pw() - left_ - kLabelWidth - kFieldGap - kSideMargin);
     const Guild& shown = *guild_;
     double y = top_ + kFirstRowY;
     nameTF_ = addRow("이름", GuildParts::plainText(shown.name()), y, kRowHeight);

@@ -35,14 +35,17 @@ constexpr double kNameWidth = 640;
 constexpr double kNameHeight = 60;
 constexpr int kNameSize = 40;
 constexpr double kInfoY = 95;
-constexpr int kInfoSize = 26;
-constexpr int kInfoLabelWidth = 90;
+constexpr int kInfoSize = 24;
+constexpr double kInfoLabelGap = 10;
 constexpr double kRankX = kLeft;
-constexpr int kRankWidth = 80;
-constexpr double kLevelX = 220;
-constexpr int kLevelWidth = 220;
-constexpr double kMembersX = 540;
-constexpr int kMembersWidth = 110;
+constexpr int kRankLabelWidth = 70;
+constexpr int kRankWidth = 70;
+constexpr double kLevelX = 200;
+constexpr int kLevelLabelWidth = 70;
+constexpr int kLevelWidth = 200;
+constexpr double kMembersX = 490;
+constexpr int kMembersLabelWidth = 100;
+constexpr int kMembersWidth = 90;
 // The guild's buttons at the top right.
 constexpr double kButtonsY = 20;
 constexpr int kButtonHeight = 60;
@@ -142,13 +145,13 @@ void GuildHomeWindow::build() {
 
 void GuildHomeWindow::buildHeader() {
     nameTF_ = GuildParts::addFittedText(*this, "", kNameWidth, kNameHeight, kNameSize, kLeft, kNameY);
-    const auto addInfo = [this](const char* label, double x, int valueWidth) {
-        GuildParts::addText(*this, label, kInfoLabelWidth, kInfoSize, x, kInfoY, "left", GuildParts::DARK_GREY);
-        return GuildParts::addText(*this, "", valueWidth, kInfoSize, x + kInfoLabelWidth, kInfoY);
+    const auto addInfo = [this](const char* label, double x, int labelWidth, int valueWidth) {
+        GuildParts::addText(*this, label, labelWidth, kInfoSize, x, kInfoY, "left", GuildParts::DARK_GREY);
+        return GuildParts::addText(*this, "", valueWidth, kInfoSize, x + labelWidth + kInfoLabelGap, kInfoY);
     };
-    rankTF_ = addInfo("랭킹", kRankX, kRankWidth);
-    lvTF_ = addInfo("레벨", kLevelX, kLevelWidth);
-    memberTF_ = addInfo("조합원", kMembersX, kMembersWidth);
+    rankTF_ = addInfo("랭킹", kRankX, kRankLabelWidth, kRankWidth);
+    lvTF_ = addInfo("레벨", kLevelX, kLevelLabelWidth, kLevelWidth);
+    memberTF_ = addInfo("조합원", kMembersX, kMembersLabelWidth, kMembersWidth);
 
     invenBtn_ = GuildParts::addButton(*this, lifetime(), kInvenWidth, kButtonHeight, "창고", kInvenX, kButtonsY, [this] {
         openChild(GuildInvenWindow::make(INVEN_WIDTH, INVEN_HEIGHT, guild_));

@@ -83,12 +83,12 @@ void GuildInvenWindow::onRowTapped() {
     showPlusMinus(*row);
 }
 
-// Right of the row, or left of it for the last column, over the list.
+// Right of the row, or left of it for the last column, over its neighbour: the tapped row stays
+// whole in sight.
 void GuildInvenWindow::showPlusMinus(GuildInvenSymbol& row) {
     if (!plusMinusPanel_) makePlusMinusPanel();
     const bool roomOnTheRight = row.x() + row.pw() + kPanelWidth <= grid_->bounds().width;
-    plusMinusPanel_->setPosition(roomOnTheRight ? row.x() + row.pw() - kPanelWidth / 2.0 : row.x() - kPanelWidth / 2.0,
-                                 row.y());
+    plusMinusPanel_->setPosition(roomOnTheRight ? row.x() + row.pw() : row.x() - kPanelWidth, row.y());
     grid_->addChild(plusMinusPanel_);
 }
 

@@ -21,6 +21,10 @@ constexpr double kBorder = 2;
 constexpr double kValueInset = 10;
 // The shared label fields draw a quarter larger than their design size.
 constexpr double kLabelFontScale = 1.25;
+// Room under a label's text, as the shared label fields leave it.
+constexpr double kLabelExtraHeight = 2;
+// The line a field made empty is sized for.
+constexpr const char* kSizingText = "가";
 // More reward lines than any order has.
 constexpr int kRewardColumns = 8;
 
@@ -38,7 +42,15 @@ std::shared_ptr<platform::Canvas> GuildParts::addBack(platform::DisplayObjectCon
 std::shared_ptr<platform::TextField> GuildParts::addText(platform::DisplayObjectContainer& into,
                                                          const std::string& text, int pw, int size, double x,
                                                          double y, std::string_view hAlign, std::uint32_t color) {
-    auto field = Helper::displayObjectHelper().makeLabelTextField(pw, text, FontEmbed::KOR_HEAD, size, color, hAlign);
+    // A field filled later is still one line high.
+    const std::string& sizing = text.empty() ? std::string(kSizingText) : text;
+    auto field = Helper::displayObjectHelper().makeLabelTextField(pw, sizing, FontEmbed::KOR_HEAD, size, color, hAlign);
+    // One line: a text too long for its field shows as running out of it, not as a second line.
+    platform::TextFormat oneLine = field->format();
+    oneLine.wordWrap = false;
+    field->setFormat(oneLine);
+    field->setHeight(field->textBounds().height + kLabelExtraHeight);
+    field->setText(text);
     field->setTouchable(false);
     field->setPosition(x, y);
     into.addChild(field);

@@ -38,7 +38,7 @@ public:
     static std::shared_ptr<platform::Canvas> addBack(platform::DisplayObjectContainer& into, double width,
                                                      double height, std::uint32_t color = WHITE, double x = 0,
                                                      double y = 0);
-    // One block of text pw wide at (x, y), its height that of the text; size is in design units.
+    // One line of text pw wide at (x, y), one line high; size is in design units.
     static std::shared_ptr<platform::TextField> addText(platform::DisplayObjectContainer& into, const std::string& text,
                                                         int pw, int size, double x, double y,
                                                         std::string_view hAlign = "left",
