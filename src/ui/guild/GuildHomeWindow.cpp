@@ -200,7 +200,7 @@ void GuildHomeWindow::buildContributors() {
 }
 
 void GuildHomeWindow::showGuildDetail() {
-    nameTF_->setText(GuildParts::plainText(guild_->name()));
+    GuildParts::setFittedText(*nameTF_, GuildParts::plainText(guild_->name()));
     rankTF_->setText(std::to_string(guild_->rank()));
     refreshLv();
     const GuildOrder& order = *guild_->currentOrder();

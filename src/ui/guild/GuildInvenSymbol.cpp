@@ -39,7 +39,8 @@ void GuildInvenSymbol::addedToStage() {
     icon->setPosition(kIconX, ph() / 2.0);
     icon->setTouchable(false);
     addChild(icon);
-    GuildParts::addFittedText(*this, item ? item->name() : counter->key(), kNameWidth, ph(), kTextSize, kNameX, 0);
+    GuildParts::addFittedText(*this, item ? item->name() : counter->key(), kNameWidth, ph(), kTextSize, kNameX, 0,
+                              "left", GuildParts::BLACK, true);
     qtyTF_ = GuildParts::addText(*this, "", kQtyWidth, kTextSize, kQtyX, 0, "right");
     refresh();
 }

@@ -50,14 +50,14 @@ void GuildMemberSymbol::refresh() {
     itemIcon_.reset();
     const auto item = DataManager::current().getDataByKeyAs<Item>(member->dataKey());
     if (!item) {
-        helperTF_->setText("");
+        GuildParts::setFittedText(*helperTF_, "");
         return;
     }
     itemIcon_ = SymbolHelper::makeIcon(item.get());
     itemIcon_->setPosition(pw() / 2.0, kIconY);
     itemIcon_->setTouchable(false);
     addChild(itemIcon_);
-    helperTF_->setText(member->isHelped() ? GuildParts::plainText(member->helperID()) : HELP_ME);
+    GuildParts::setFittedText(*helperTF_, member->isHelped() ? GuildParts::plainText(member->helperID()) : HELP_ME);
 }
 
 }  // namespace orvo

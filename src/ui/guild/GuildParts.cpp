@@ -19,6 +19,8 @@ namespace orvo {
 namespace {
 constexpr double kBorder = 2;
 constexpr double kValueInset = 10;
+// A value field higher than this holds more than one line.
+constexpr double kOneLineField = 80;
 // The shared label fields draw a quarter larger than their design size.
 constexpr double kLabelFontScale = 1.25;
 // Room under a label's text, as the shared label fields leave it.
@@ -60,18 +62,35 @@ std::shared_ptr<platform::TextField> GuildParts::addText(platform::DisplayObject
 std::shared_ptr<platform::TextField> GuildParts::addFittedText(platform::DisplayObjectContainer& into,
                                                                const std::string& text, double width, double height,
                                                                int size, double x, double y, std::string_view hAlign,
-                                                               std::uint32_t color) {
+                                                               std::uint32_t color, bool lines) {
     platform::TextFormat format;
     format.font = FontEmbed::KOR_HEAD;
     format.size = int(size * kLabelFontScale + 0.5);
     format.color = color;
     format.hAlign = platform::textHAlignFromName(hAlign);
     format.autoScale = true;
-    auto field = std::make_shared<platform::TextField>(width, height, text, format);
+    format.wordWrap = lines;
+    auto field = std::make_shared<platform::TextField>(width, height, "", format);
+    if (lines) {
+        field->setText(text);
+    } else {
+        setFittedText(*field, text);
+    }
     field->setTouchable(false);
     field->setPosition(x, y);
     into.addChild(field);
     return field;
+}
+
+void GuildParts::setFittedText(platform::TextField& field, const std::string& text) {
+    platform::TextFormat format = field.format();
+    format.wordWrap = false;
+    field.setFormat(format);
+    field.setText(text);
+    const platform::Rectangle shown = field.textBounds();
+    if (shown.x >= 0 && shown.x + shown.width <= field.boxWidth()) return;
+    format.wordWrap = true;
+    field.setFormat(format);
 }
 
 std::shared_ptr<platform::TextField> GuildParts::addBorderedValue(platform::DisplayObjectContainer& into,
@@ -86,7 +105,7 @@ std::shared_ptr<platform::TextField> GuildParts::addBorderedValue(platform::Disp
     inside->setTouchable(false);
     into.addChild(inside);
     return addFittedText(into, value, width - 2 * kValueInset, height - 2 * kBorder, size, x + kValueInset,
-                         y + kBorder);
+                         y + kBorder, "left", BLACK, height > kOneLineField);
 }
 
 std::shared_ptr<platform::Button> GuildParts::addButton(platform::DisplayObjectContainer& into,

@@ -43,13 +43,18 @@ public:
                                                         int pw, int size, double x, double y,
                                                         std::string_view hAlign = "left",
                                                         std::uint32_t color = BLACK);
-    // A text of fixed box that shrinks its letters to stay inside it (names and intros of any length).
+    // A text of fixed box that shrinks its letters to stay inside it (names and intros of any
+    // length): on one line, or broken into lines where it has room for more than one, or where one
+    // line cannot hold it even in the smallest letters.
     static std::shared_ptr<platform::TextField> addFittedText(platform::DisplayObjectContainer& into,
                                                               const std::string& text, double width, double height,
                                                               int size, double x, double y,
                                                               std::string_view hAlign = "left",
-                                                              std::uint32_t color = BLACK);
-    // A grey-bordered white field with the value inside it, left-aligned.
+                                                              std::uint32_t color = BLACK, bool lines = false);
+    // Gives a fitted text its new text, broken into lines only where one line cannot hold it.
+    static void setFittedText(platform::TextField& field, const std::string& text);
+    // A grey-bordered white field with the value inside it, left-aligned; a field higher than a line
+    // breaks its value into lines.
     static std::shared_ptr<platform::TextField> addBorderedValue(platform::DisplayObjectContainer& into,
                                                                  const std::string& value, double width,
                                                                  double height, int size, double x, double y);
