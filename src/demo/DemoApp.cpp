@@ -3,6 +3,7 @@
 #include "app/AppSettings.h"
 #include "app/SuperManager.h"
 #include "demo/DisplayDemo.h"
+#include "demo/GuildDemo.h"
 #include "demo/HudDemo.h"
 #include "demo/MapDemo.h"
 #include "demo/PanelsDemo.h"
@@ -34,7 +35,7 @@ DemoApp::~DemoApp() {
 bool DemoApp::picturesItself() const {
     const std::string& demo = settings().demo;
     return demo == AppSettings::WINDOWS_DEMO || demo == AppSettings::MAP_DEMO || demo == AppSettings::PANELS_DEMO ||
-           demo == AppSettings::HUD_DEMO || demo == AppSettings::PRODUCTION_DEMO;
+           demo == AppSettings::HUD_DEMO || demo == AppSettings::PRODUCTION_DEMO || demo == AppSettings::GUILD_DEMO;
 }
 
 void DemoApp::startStep() {
@@ -59,9 +60,12 @@ void DemoApp::startStep() {
             MapDemo::Options{assets, run.gameServer, {}, run.screenshotFile, run.developer}, panelsFarm_);
         panelsDemo_->build();
         endWhenFinished(*panelsDemo_);
-    } else if (run.demo == AppSettings::HUD_DEMO || run.demo == AppSettings::PRODUCTION_DEMO) {
+    } else if (run.demo == AppSettings::HUD_DEMO || run.demo == AppSettings::PRODUCTION_DEMO ||
+               run.demo == AppSettings::GUILD_DEMO) {
         if (run.demo == AppSettings::HUD_DEMO) {
             gameTour_ = std::make_unique<HudDemo>(display(), loop(), GameTour::Options{level30Farm_, run.screenshotFile});
+        } else if (run.demo == AppSettings::GUILD_DEMO) {
+            gameTour_ = std::make_unique<GuildDemo>(display(), loop(), GameTour::Options{level30Farm_, run.screenshotFile});
         } else {
             gameTour_ = std::make_unique<ProductionDemo>(display(), loop(),
                                                          GameTour::Options{productionFarm_, run.screenshotFile});

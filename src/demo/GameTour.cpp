@@ -107,6 +107,15 @@ void GameTour::tapCentreOf(const platform::DisplayObject& object) {
     display_.touchProcessor().injectTouch(0, platform::TouchPhase::Ended, x, y);
 }
 
+GameTour::Screen GameTour::overTheFarm(std::string name, std::function<void()> open, double settleSeconds) {
+    return {std::move(name),
+            [open = std::move(open)] {
+                SuperManager::windowManager().removeAllWindows();
+                open();
+            },
+            settleSeconds};
+}
+
 void GameTour::logWarning(const std::string& text) const { platform::logWarning(tourName_ + ": " + text); }
 
 void GameTour::capture(const std::string& name) {

@@ -49,6 +49,8 @@ public:
     bool failed() const { return failed_; }
 
 protected:
+    // A screen opened over the farm alone: every window goes before open runs.
+    static Screen overTheFarm(std::string name, std::function<void()> open, double settleSeconds = SETTLE_SECONDS);
     // The screens in the order they are shown; built once free play has begun.
     virtual std::vector<Screen> screens() = 0;
     void tapCentreOf(const platform::DisplayObject& object);

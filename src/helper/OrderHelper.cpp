@@ -10,8 +10,10 @@
 #include "data/item/Fruit.h"
 #include "data/item/Param.h"
 #include "data/item/Product.h"
+#include "data/DataManager.h"
 #include "data/meta/Shopping.h"
 #include "helper/RandomGenerator.h"
+#include "log/guild/GuildOrder.h"
 #include "log/object/IHasOrderLogsAndGains.h"
 #include "log/object/OrderLog.h"
 #include "log/object/PlayerProgress.h"
@@ -110,6 +112,24 @@ void OrderHelper::makeStationOrderLogsAndGains(IHasOrderLogsAndGains& record, co
     record.costs() = {OrderLog::make(*goods, order.qty())};
     record.gains() = {DataQty::make(Param::XP_KEY, RecordJson::toListQty(worth(goods->xp(), order.qty(), ratio))),
                       DataQty::make(Param::COIN_KEY, RecordJson::toListQty(worth(goods->coin(), order.qty(), ratio)))};
+}
+
+std::shared_ptr<GuildOrder> OrderHelper::makeGuildOrder(std::string key, int lv, int startTime, int duration,
+                                                        double dataGainRatio, double communismRatio, int qty) {
+    std::string dataKey;
+    if (lv == 1) {
+        if (const auto fruit = DataManager::current().getData<Fruit>(Fruit::RICE_ID)) dataKey = fruit->key();
+    }
+    return std::make_shared<GuildOrder>(GuildOrder::Terms{
+        .key = std::move(key),
+        .startTime = startTime,
+        .duration = duration,
+        .dataKey = std::move(dataKey),
+        .qty = qty,
+        .gains = {DataQty::make(Param::DIA_KEY, qty)},
+        .dataGainRatio = dataGainRatio,
+        .communismRatio = communismRatio,
+    });
 }
 
 }  // namespace orvo

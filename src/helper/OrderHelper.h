@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "data/IDataQty.h"
 #include "data/IHasShoppings.h"
 
 namespace orvo {
 
+class GuildOrder;
 class IHasOrderLogsAndGains;
 class Item;
 class Selling;
@@ -25,6 +27,11 @@ public:
                                    int orderNum = 1, double ratio = 1.0);
     // [experience, coin] that the costs are worth at ratio; costs whose goods are missing add nothing.
     static DataQtyList getXpCoinGain(const DataQtyList& costs, double ratio);
+    // A guild order under that key: at level 1 qty of the first fruit (no item at any other level),
+    // rewarding qty diamonds, with nothing delivered yet.
+    static std::shared_ptr<GuildOrder> makeGuildOrder(std::string key, int lv, int startTime, int duration,
+                                                      double dataGainRatio = 1, double communismRatio = 0.5,
+                                                      int qty = 10);
     // One order line of the wish's quantity and what it pays, as the record's costs and gains.
     static void makeStationOrderLogsAndGains(IHasOrderLogsAndGains& record, const Shopping& order, double ratio = 1.0);
 

@@ -179,6 +179,11 @@ void Me::saveMyLog(bool /*flush: the game manager flushes at its own moments*/) 
     store.addLog(LogKey::PLAYER_INFO, "", playerInfo().toJSON());
 }
 
+void Me::changeGuildID(std::string guildID) {
+    setGuildID(std::move(guildID));
+    journalAdd(LogKey::GUILD_ID, "", this->guildID());
+}
+
 void Me::setAttendanceLog(AttendanceLogPtr attendanceLog) {
     attendanceLog_ = attendanceLog ? std::move(attendanceLog) : std::make_shared<AttendanceLog>();
     saveMyLog();

@@ -124,6 +124,9 @@ public:
     // The advert's copy of the listings: {listing key: {"k": itemKey, "q": qty}}, sold ones included.
     nlohmann::json makeSellingObjs() const;
 
+    // The player's guild ("" for none); while the journal is on, the image holds the new id at once.
+    void changeGuildID(std::string guildID);
+
     // ---- Parameters and the silo ----
     std::int64_t xp() const;
     std::int64_t coin() const;

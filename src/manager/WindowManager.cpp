@@ -24,6 +24,8 @@
 #include "ui/gacha/GachaWindow.h"
 #include "ui/gameGoal/GameGoalWindow.h"
 #include "ui/invite/FacebookInviteWindow.h"
+#include "ui/guild/CreateGuildWindow.h"
+#include "ui/guild/GuildHomeWindow.h"
 #include "ui/garage/GarageCarWindow.h"
 #include "ui/garage/GarageProgressWindow.h"
 #include "ui/garage/GarageWindow.h"
@@ -305,6 +307,15 @@ void WindowManager::openSellingWindow() { openSized<MySellingWindow>(Screen::Sel
 void WindowManager::openInviteWindow() { openSized<FacebookInviteWindow>(Screen::Invite, nullptr); }
 
 void WindowManager::openAdverWindow() { openSized<AdverWindow>(Screen::Adver, nullptr); }
+
+void WindowManager::openCreateGuildWindow() { openSized<CreateGuildWindow>(Screen::CreateGuild, nullptr); }
+
+void WindowManager::openGuildHomeWindow() {
+    if (!frame()) return;
+    auto home = GuildHomeWindow::make(int(frame()->gameWidth()), int(frame()->gameHeight()), nullptr);
+    home->setUseBlackClose(true);
+    openWindow(home);
+}
 
 bool WindowManager::openAdminWindow(const std::function<WindowPtr(int pw, int ph)>& makeAdminWindow) {
     return openScreen<Window>(Screen::Admin, makeAdminWindow) != nullptr;

@@ -104,6 +104,11 @@ public:
     // The invitation of Facebook friends, as wide as the screen, over the friends screen.
     void openInviteWindow();
     void openAdverWindow();
+    // The guild creation form over the whole screen, without a transition.
+    void openCreateGuildWindow();
+    // The player's guild home at the game's full size, closed also by the backdrop; it loads the
+    // player's guild from the guild store, or tells the player there is none to show.
+    void openGuildHomeWindow();
     // The silo beside the silo building: nothing while an inventory window is open (and the camera
     // stays); without a view, the silo building of the farm. The camera brings the building to a
     // quarter of the screen's width once the window is opening.

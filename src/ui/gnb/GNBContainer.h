@@ -28,7 +28,7 @@ class Me;
 // column among it, which runs on the game frame's scheduler). Layout is in logical units of the
 // 1280-wide screen.
 //
-// The buttons open the main screens; those still to come (friends, guilds, the item shop, the build
+// The buttons open the main screens; those still to come (friends, the item shop, the build
 // shop) are asked for with their sizes and options and open once they are built.
 class GNBContainer : public platform::Sprite, public IGnbContainer {
 public:
