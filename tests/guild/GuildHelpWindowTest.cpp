@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "GuildTest.h"
+#include "helper/PlayerText.h"
 #include "platform/media/Utf8.h"
 #include "toolkit/ui/GridContainer.h"
 #include "toolkit/ui/GridScroller.h"
@@ -221,15 +222,15 @@ TEST_F(GuildHelpTest, TheSelectorListsEveryCategoryByLevel) {
 }
 
 TEST(GuildPlainText, OtherPlayersTextsArePlain) {
-    EXPECT_EQ(GuildParts::plainText(std::string(150, 'a')), std::string(100, 'a'));
-    EXPECT_EQ(GuildParts::plainText("a\nb\tc\x1b[31m\x7f" "d\xc2\x85" "e"), "abc[31mde");
-    EXPECT_EQ(GuildParts::plainText("조합\xff\xfe이름"), "조합이름");
-    EXPECT_EQ(GuildParts::plainText("<font color='#ff0000'>빨강</font>"), "<font color='#ff0000'>빨강</font>")
+    EXPECT_EQ(PlayerText::plain(std::string(150, 'a')), std::string(100, 'a'));
+    EXPECT_EQ(PlayerText::plain("a\nb\tc\x1b[31m\x7f" "d\xc2\x85" "e"), "a b c[31mde");
+    EXPECT_EQ(PlayerText::plain("조합\xff\xfe이름"), "조합이름");
+    EXPECT_EQ(PlayerText::plain("<font color='#ff0000'>빨강</font>"), "<font color='#ff0000'>빨강</font>")
         << "markup stays text: the fields show it as typed";
-    EXPECT_EQ(GuildParts::plainText(std::string(120, 'x') + "\n"), std::string(100, 'x'));
+    EXPECT_EQ(PlayerText::plain(std::string(120, 'x') + "\n"), std::string(100, 'x'));
     std::string korean;
     for (int i = 0; i < 120; ++i) korean += "가";
-    EXPECT_EQ(platform::utf8::characterCount(GuildParts::plainText(korean)), 100u) << "characters, not bytes";
+    EXPECT_EQ(platform::utf8::characterCount(PlayerText::plain(korean)), 100u) << "characters, not bytes";
 }
 
 }  // namespace

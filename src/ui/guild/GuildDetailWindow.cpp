@@ -1,4 +1,5 @@
 #include "ui/guild/GuildDetailWindow.h"
+#include "helper/PlayerText.h"
 
 #include <algorithm>
 
@@ -62,8 +63,8 @@ void GuildDetailWindow::build() {
     top_ = std::max(0.0, (ph() - kBlockHeight) / 2);
     const Guild& shown = *guild_;
     double y = top_ + kFirstRowY;
-    nameTF_ = addRow("이름", GuildParts::plainText(shown.name()), y, kRowHeight);
-    introTF_ = addRow("소개", GuildParts::plainText(shown.intro()), y += kRowHeight + kRowGap, kIntroHeight);
+    nameTF_ = addRow("이름", PlayerText::plain(shown.name()), y, kRowHeight);
+    introTF_ = addRow("소개", PlayerText::plain(shown.intro()), y += kRowHeight + kRowGap, kIntroHeight);
     lvTF_ = addRow("랭킹", "Lv." + std::to_string(shown.lv()), y += kIntroHeight + kRowGap, kRowHeight);
     dateTF_ = addRow("생성일",
                      datePart(shown.createdAt()) + "( 최근 업데이트 : " + datePart(shown.updatedAt()) + ")",

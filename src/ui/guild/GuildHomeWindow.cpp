@@ -1,4 +1,5 @@
 #include "ui/guild/GuildHomeWindow.h"
+#include "helper/PlayerText.h"
 
 #include <string>
 
@@ -200,7 +201,7 @@ void GuildHomeWindow::buildContributors() {
 }
 
 void GuildHomeWindow::showGuildDetail() {
-    GuildParts::setFittedText(*nameTF_, GuildParts::plainText(guild_->name()));
+    GuildParts::setFittedText(*nameTF_, PlayerText::plain(guild_->name()));
     rankTF_->setText(std::to_string(guild_->rank()));
     refreshLv();
     const GuildOrder& order = *guild_->currentOrder();

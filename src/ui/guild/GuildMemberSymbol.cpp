@@ -1,4 +1,5 @@
 #include "ui/guild/GuildMemberSymbol.h"
+#include "helper/PlayerText.h"
 
 #include "data/DataManager.h"
 #include "data/item/Item.h"
@@ -38,7 +39,7 @@ void GuildMemberSymbol::addedToStage() {
     GuildParts::addText(*this, "도우미", int(lineWidth), kTextSize, kInset, kHelperLabelY, "center",
                         GuildParts::DARK_GREY);
     helperTF_ = GuildParts::addFittedText(*this, "", lineWidth, kLineHeight, kTextSize, kInset, kHelperY, "center");
-    playerTF_ = GuildParts::addFittedText(*this, GuildParts::plainText(member->playerID()), lineWidth, kLineHeight,
+    playerTF_ = GuildParts::addFittedText(*this, PlayerText::plain(member->playerID()), lineWidth, kLineHeight,
                                           kTextSize, kInset, kPlayerY, "center");
     refresh();
 }
@@ -57,7 +58,7 @@ void GuildMemberSymbol::refresh() {
     itemIcon_->setPosition(pw() / 2.0, kIconY);
     itemIcon_->setTouchable(false);
     addChild(itemIcon_);
-    GuildParts::setFittedText(*helperTF_, member->isHelped() ? GuildParts::plainText(member->helperID()) : HELP_ME);
+    GuildParts::setFittedText(*helperTF_, member->isHelped() ? PlayerText::plain(member->helperID()) : HELP_ME);
 }
 
 }  // namespace orvo

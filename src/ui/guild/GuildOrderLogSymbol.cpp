@@ -1,4 +1,5 @@
 #include "ui/guild/GuildOrderLogSymbol.h"
+#include "helper/PlayerText.h"
 
 #include <string>
 
@@ -37,7 +38,7 @@ void GuildOrderLogSymbol::addedToStage() {
     GuildParts::addBack(*this, pw() - 2 * kInset, ph() - 2 * kInset, GuildParts::LIGHT_GREY, kInset, kInset);
     const auto middle = [this](platform::TextField& field) { field.setY((ph() - field.height()) / 2); };
     middle(*GuildParts::addText(*this, std::to_string(rank_), kRankWidth, kTextSize, kInset, 0, "center"));
-    playerTF_ = GuildParts::addFittedText(*this, GuildParts::plainText(log->playerID()), kPlayerWidth, ph(), kTextSize,
+    playerTF_ = GuildParts::addFittedText(*this, PlayerText::plain(log->playerID()), kPlayerWidth, ph(), kTextSize,
                                           kPlayerX, 0);
     shareTF_ = GuildParts::addText(*this, log->shareText(), kShareWidth, kTextSize, kShareX, 0, "right");
     middle(*shareTF_);

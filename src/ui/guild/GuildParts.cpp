@@ -1,7 +1,7 @@
 #include "ui/guild/GuildParts.h"
+#include "helper/PlayerText.h"
 
 #include "app/SuperManager.h"
-#include "platform/media/Utf8.h"
 #include "toolkit/IGameFrame.h"
 #include "toolkit/asset/FontEmbed.h"
 #include "toolkit/helper/DisplayObjectHelper.h"
@@ -30,7 +30,6 @@ constexpr const char* kSizingText = "가";
 // More reward lines than any order has.
 constexpr int kRewardColumns = 8;
 
-bool isControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
 }  // namespace
 
 std::shared_ptr<platform::Canvas> GuildParts::addBack(platform::DisplayObjectContainer& into, double width,
@@ -161,20 +160,6 @@ void GuildParts::showRewards(GridContainer& row, const DataQtyList& rewards) {
 
 void GuildParts::saveGame() {
     if (SuperManager::hasGameFrame()) SuperManager::gameFrame().saveGame();
-}
-
-std::string GuildParts::plainText(std::string_view text) {
-    std::string clean;
-    std::size_t characters = 0;
-    for (std::size_t offset = 0; offset < text.size() && characters < MAX_PLAYER_TEXT;) {
-        const std::size_t length = platform::utf8::characterLength(text, offset);
-        const std::string_view character = text.substr(offset, length);
-        offset += length;
-        if (!platform::utf8::isWellFormed(character) || isControl(platform::utf8::decode(character, 0))) continue;
-        clean += character;
-        ++characters;
-    }
-    return clean;
 }
 
 }  // namespace orvo

@@ -30,8 +30,6 @@ public:
     static constexpr std::uint32_t BORDER_GREY = 0x9E9E9E;
     static constexpr std::uint32_t BLACK = 0x000000;
     static constexpr std::uint32_t DARK_GREY = 0x333333;
-    // Texts of other players are cut to this many characters.
-    static constexpr std::size_t MAX_PLAYER_TEXT = 100;
 
     // A rounded back of that size at (x, y), added under what the container already holds; a touch
     // on it is a touch on the container (a list's cell is tapped on its back).
@@ -82,10 +80,6 @@ public:
     // The game's save after a change the player must keep (the game manager's save, which writes
     // only while saving is on); nothing without a game.
     static void saveGame();
-
-    // Another player's text as this game shows it: well-formed UTF-8 without control characters, at
-    // most MAX_PLAYER_TEXT characters (fields show it without markup).
-    static std::string plainText(std::string_view text);
 };
 
 }  // namespace orvo

@@ -1,4 +1,5 @@
 #include "ui/guild/GuildSymbol.h"
+#include "helper/PlayerText.h"
 
 #include <string>
 
@@ -44,7 +45,7 @@ void GuildSymbol::build() {
     centredAt(*GuildParts::addText(*this, std::to_string(shown->rank()), kRankWidth, UIConfig::SMALL_NUM_SIZE(), 0, 0,
                                    "center"));
     centredAt(*GuildParts::addText(*this, "lv." + std::to_string(shown->lv()), kLevelWidth, size, kLevelX, 0));
-    nameTF_ = GuildParts::addFittedText(*this, GuildParts::plainText(shown->name()), kNameWidth, HEIGHT, size, kNameX, 0);
+    nameTF_ = GuildParts::addFittedText(*this, PlayerText::plain(shown->name()), kNameWidth, HEIGHT, size, kNameX, 0);
     memberTF_ = GuildParts::addText(*this,
                                     std::to_string(shown->memberCount()) + "/" + std::to_string(shown->maximumMember()),
                                     kMembersWidth, kMembersSize, kMembersX, 0);
