@@ -14,6 +14,7 @@
 #include "ui/panel/MovingPanel.h"
 #include "platform/core/Log.h"
 #include "platform/display/Button.h"
+#include "tester/ScreenPictures.h"
 #include "toolkit/asset/AssetFolder.h"
 
 namespace orvo {
@@ -26,9 +27,9 @@ constexpr double LOOK_SCALE = 0.75;
 
 }  // namespace
 
-MapDemo::MapDemo(platform::DisplayWindow& display, platform::Scheduler& juggler, platform::HttpClient& http,
-                 Options options)
-    : display_(display), juggler_(juggler), http_(http), options_(std::move(options)) {}
+MapDemo::MapDemo(platform::DisplayWindow& display, ScreenPictures& pictures, platform::Scheduler& juggler,
+                 platform::HttpClient& http, Options options)
+    : display_(display), pictures_(pictures), juggler_(juggler), http_(http), options_(std::move(options)) {}
 
 MapDemo::~MapDemo() {
     if (WindowManager::current().frame() == this) WindowManager::current().stop();
@@ -151,13 +152,7 @@ void MapDemo::showLevel30Farm() {
 
 void MapDemo::capture(const std::string& name) {
     if (options_.screenshotBase.empty()) return;
-    const std::filesystem::path file = WindowsDemo::screenshotFile(options_.screenshotBase, name);
-    if (display_.saveScreenshot(file.string())) {
-        platform::logInfo("screenshot " + file.string());
-    } else {
-        platform::logError("screenshot " + file.string() + " could not be written");
-        failed_ = true;
-    }
+    if (!pictures_.take(WindowsDemo::screenshotFile(options_.screenshotBase, name))) failed_ = true;
 }
 
 }  // namespace orvo
