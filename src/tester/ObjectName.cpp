@@ -17,8 +17,9 @@
 namespace orvo {
 namespace {
 
-// Around a finding, this many of the game's classes are enough to find the object.
-constexpr std::size_t kAncestorsNamed = 3;
+// Around a finding, the outermost of the game's classes (the window or layer) and this many of the
+// nearest are enough to find the object.
+constexpr std::size_t kNearestNamed = 2;
 constexpr std::size_t kTextShown = 40;
 
 std::string demangled(const std::type_info& type) {
@@ -84,10 +85,15 @@ std::string ObjectName::itself(const platform::DisplayObject& object) {
 
 std::string ObjectName::of(const platform::DisplayObject& object) {
     std::vector<std::string> around;
-    for (const platform::DisplayObject* up = object.parent(); up && around.size() < kAncestorsNamed; up = up->parent())
+    for (const platform::DisplayObject* up = object.parent(); up; up = up->parent())
         if (isGameClass(*up)) around.push_back(classOf(*up));
+    const bool elided = around.size() > kNearestNamed + 1;
+    if (elided) around.erase(around.begin() + kNearestNamed, around.end() - 1);
     std::string name;
-    for (auto at = around.rbegin(); at != around.rend(); ++at) name += *at + " > ";
+    for (auto at = around.rbegin(); at != around.rend(); ++at) {
+        name += *at + " > ";
+        if (elided && at == around.rbegin()) name += "... > ";
+    }
     return name + itself(object);
 }
 

@@ -36,8 +36,6 @@ constexpr double kCopyDistance = 4;
 constexpr double kSolidAlpha = 0.95;
 // A picture of a cell smaller than this share of the cell is one of its icons, not its back.
 constexpr double kIconShare = 0.5;
-// A panel a text is written on is at least this many times the text's size.
-constexpr double kPanelShare = 2;
 
 // A layout the game means: the finding is not reported when its rule and a part of its objects'
 // names match. Each entry says why the layout is so.
@@ -235,24 +233,26 @@ void ScreenCheck::checkTextFits(const ScreenScan& scan, Findings& out) const {
     }
 }
 
-// A window's text written on a panel picture (one under its middle, large enough to hold it) lies
-// wholly on one of the pictures under it: a text that runs out over its panel's edge is cut off to the
-// eye. Pictures count by their own pixels, not their textures' transparent margins.
+// A text of a window or pop-over written on one of its pictures (one under the text's middle, large
+// enough to hold it) lies wholly on one of the pictures under it: a text that runs out over its
+// back's edge is cut off to the eye. Pictures count by their own pixels, not their textures'
+// transparent margins.
 void ScreenCheck::checkTextsOnTheirBacks(const ScreenScan& scan, Findings& out) const {
     const auto& drawn = scan.drawn();
     for (const Drawn& text : drawn) {
-        if (text.kind != Kind::Text || text.ink.isEmpty() || !dynamic_cast<const Window*>(text.layer)) continue;
+        if (text.kind != Kind::Text || text.ink.isEmpty() || !text.panel) continue;
         const Rectangle inner(text.ink.x + kTextSlack, text.ink.y + kTextSlack, text.ink.width - 2 * kTextSlack,
                               text.ink.height - 2 * kTextSlack);
         const double middleX = text.ink.x + text.ink.width / 2, middleY = text.ink.y + text.ink.height / 2;
         bool onPanel = false, withinOne = false;
         for (int order = 0; order < text.order && !withinOne; ++order) {
             const Drawn& under = drawn[std::size_t(order)];
-            if (under.layer != text.layer || (under.kind != Kind::Picture && under.kind != Kind::Fill)) continue;
+            const bool drawing = under.kind == Kind::Picture || under.kind == Kind::Fill || under.kind == Kind::Shape;
+            if (!drawing || !isDescendant(*under.object, text.panel)) continue;
             if (!overlapsEnough(under.shown.intersection(text.ink))) continue;
             const Rectangle part = scan.visiblePart(under);
             withinOne = containsRect(part, inner);
-            const bool holdsIt = part.width * part.height >= kPanelShare * text.ink.width * text.ink.height;
+            const bool holdsIt = part.width >= text.ink.width && part.height >= text.ink.height;
             onPanel = onPanel || (holdsIt && part.contains(middleX, middleY));
         }
         if (onPanel && !withinOne) out.add(TEXT_PAST_BACK, ObjectName::of(*text.object), "text " + where(text.ink));
@@ -331,7 +331,7 @@ void ScreenCheck::checkOpenWindows(const ScreenScan& scan, Findings& out) const 
         const auto* window = dynamic_cast<const Window*>(windowEntry.object);
         if (!window || window->parent() != scan.windowLayer() || window->isClosing()) continue;
         // A window drawn before the last dimmed backdrop waits behind a window in front of it.
-        if (windowEntry.order < lastBackdrop) continue;
+        const bool waiting = windowEntry.order < lastBackdrop;
         std::set<const platform::DisplayObject*> covered;
         for (int order = windowEntry.order; order <= windowEntry.lastOrder; ++order) {
             const Drawn& part = drawn[std::size_t(order)];
@@ -341,8 +341,7 @@ void ScreenCheck::checkOpenWindows(const ScreenScan& scan, Findings& out) const 
             const Rectangle partArea = part.kind == Kind::Text ? part.ink : part.shown;
             for (std::size_t over = std::size_t(windowEntry.lastOrder) + 1; over < drawn.size(); ++over) {
                 const Drawn& cover = drawn[over];
-                if (cover.layer == windowEntry.object || cover.kind == Kind::Other || cover.kind == Kind::Button) continue;
-                if (scan.coversScreen(cover)) continue;
+                if (!mayCover(scan, windowEntry, cover, waiting)) continue;
                 const Rectangle coverArea = cover.kind == Kind::Text ? cover.ink : cover.shown;
                 if (!overlapsEnough(partArea.intersection(coverArea))) continue;
                 out.add(WINDOW_COVERED, ObjectName::of(*cover.object) + " over " + ObjectName::of(*part.object),
@@ -352,6 +351,18 @@ void ScreenCheck::checkOpenWindows(const ScreenScan& scan, Findings& out) const 
             }
         }
     }
+}
+
+// Anything of another layer drawn after an open window may cover its controls, but a cover of the
+// whole screen (a backdrop, a fade). A window that waits behind another's dimmed backdrop is meant to be
+// covered by it; only the controls of the windows in front must keep off its own.
+bool ScreenCheck::mayCover(const ScreenScan& scan, const Drawn& window, const Drawn& cover, bool waiting) {
+    if (cover.layer == window.object || scan.coversScreen(cover)) return false;
+    if (waiting)
+        return (cover.kind == Kind::Text || cover.kind == Kind::Button) && cover.layer &&
+               cover.layer->parent() == scan.windowLayer();
+    return cover.kind == Kind::Text || cover.kind == Kind::Picture || cover.kind == Kind::Fill ||
+           cover.kind == Kind::Shape;
 }
 
 void ScreenCheck::checkPictures(const ScreenScan& scan, Findings& out) const {

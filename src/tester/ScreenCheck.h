@@ -16,12 +16,13 @@ namespace orvo {
 
 // The check every picture of a screen passes: it reads the display tree as the picture shows it and
 // finds what a player would see wrong. Each finding names the picture, the rule and the objects:
-// - a text wider or taller than its box, a window's text that runs past the edge of the pictures it
-//   is written on, or a line that ends inside a word;
+// - a text wider or taller than its box, a window's or pop-over's text that runs past the edge of
+//   the picture it is written on, or a line that ends inside a word;
 // - two texts over each other, or a text over an icon or button of another list cell;
 // - a window, list cell or button partly outside the screen (not the farm's own, which leave the
 //   screen with the farm as the player pans it);
-// - an object of another layer over a button or text of an open window;
+// - an object of another layer over a button or text of an open window, or a control of a window in
+//   front over a control of the window waiting behind it;
 // - a placeholder picture (a box labelled with an asset's name), a stand-in for a missing picture,
 //   or an armature the screen asked for and did not get;
 // - a negative countdown or count, or a count above the maximum its gauge or list gives.
@@ -59,6 +60,7 @@ private:
     void checkOverlaps(const ScreenScan& scan, Findings& out) const;
     void checkOnScreen(const ScreenScan& scan, Findings& out) const;
     void checkOpenWindows(const ScreenScan& scan, Findings& out) const;
+    static bool mayCover(const ScreenScan& scan, const Drawn& window, const Drawn& cover, bool waiting);
     void checkPictures(const ScreenScan& scan, Findings& out) const;
     void checkCounts(const ScreenScan& scan, Findings& out) const;
 

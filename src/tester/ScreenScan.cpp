@@ -3,13 +3,16 @@
 #include <cmath>
 
 #include "platform/display/Button.h"
+#include "platform/display/Canvas.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Image.h"
+#include "platform/display/MeshBatch.h"
 #include "platform/display/Quad.h"
 #include "platform/display/RenderTexture.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "toolkit/ui/GridSymbol.h"
+#include "ui/window/Panel.h"
 
 namespace orvo {
 namespace {
@@ -57,6 +60,7 @@ void ScreenScan::visit(platform::DisplayObject& object, const Context& parent) {
         dynamic_cast<const platform::Stage*>(container))
         context.layer = &object;
     if (dynamic_cast<const GridSymbol*>(&object)) context.cell = &object;
+    if (dynamic_cast<const Panel*>(&object)) context.panel = &object;
     if (&object == layers_.map) context.onMap = true;
     if (const auto& mask = object.mask()) {
         const platform::Rectangle maskArea =
@@ -77,6 +81,7 @@ void ScreenScan::visit(platform::DisplayObject& object, const Context& parent) {
     drawn.ink = inkOf(object, context, drawn.kind, drawn.shown);
     drawn.layer = context.layer;
     drawn.cell = context.cell;
+    drawn.panel = context.panel;
     drawn.onMap = context.onMap;
     const std::size_t index = drawn_.size();
     drawn_.push_back(drawn);
@@ -88,16 +93,16 @@ void ScreenScan::visit(platform::DisplayObject& object, const Context& parent) {
 }
 
 platform::Rectangle ScreenScan::visiblePart(const Drawn& drawn) const {
-    if (drawn.kind != Kind::Picture) return drawn.shown;
+    if (drawn.kind != Kind::Picture && drawn.kind != Kind::Shape) return drawn.shown;
     const auto known = visibleParts_.find(drawn.order);
     if (known != visibleParts_.end()) return known->second;
-    auto& image = static_cast<platform::Image&>(*drawn.object);
-    const platform::Rectangle local = image.getBounds(&image);
+    platform::DisplayObject& object = *drawn.object;
+    const platform::Rectangle local = object.getBounds(&object);
     platform::Rectangle part = drawn.shown;
     const int width = int(std::ceil(local.width)), height = int(std::ceil(local.height));
     if (width > 0 && height > 0 && width <= kLargestPictureSide && height <= kLargestPictureSide) {
         platform::RenderTexture canvas(width, height);
-        canvas.draw(image, platform::Matrix::translation(-local.x, -local.y));
+        canvas.draw(object, platform::Matrix::translation(-local.x, -local.y));
         const platform::PixelRect pixels = canvas.readPixels().visibleBounds(kVisibleAlpha);
         // Nothing drawn at all: no renderer to tell, so the whole rectangle counts.
         if (!pixels.isEmpty()) {
@@ -113,6 +118,7 @@ ScreenScan::Kind ScreenScan::kindOf(platform::DisplayObject& object) const {
     if (auto* text = dynamic_cast<platform::TextField*>(&object)) return text->text().empty() ? Kind::Other : Kind::Text;
     if (dynamic_cast<platform::Image*>(&object)) return Kind::Picture;
     if (dynamic_cast<platform::Quad*>(&object)) return Kind::Fill;
+    if (dynamic_cast<platform::Canvas*>(&object) || dynamic_cast<platform::MeshBatch*>(&object)) return Kind::Shape;
     if (dynamic_cast<platform::Button*>(&object)) return Kind::Button;
     return Kind::Other;
 }

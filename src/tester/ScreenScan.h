@@ -29,7 +29,8 @@ struct ScreenLayers {
 // The screen check reads its rules off this list.
 class ScreenScan {
 public:
-    enum class Kind { Text, Picture, Fill, Button, Other };
+    // A picture is an image of a texture; a shape is drawn from outlines (a canvas, a batch of quads).
+    enum class Kind { Text, Picture, Fill, Shape, Button, Other };
 
     struct Drawn {
         platform::DisplayObject* object = nullptr;
@@ -53,6 +54,8 @@ public:
         const platform::DisplayObject* layer = nullptr;
         // The nearest list cell around it, if any.
         const platform::DisplayObject* cell = nullptr;
+        // The nearest window or pop-over panel around it, if any.
+        const platform::DisplayObject* panel = nullptr;
         // It stands on the farm scene and moves with it under the camera.
         bool onMap = false;
     };
@@ -66,8 +69,8 @@ public:
     bool coversScreen(const Drawn& drawn) const;
     // A dimmed backdrop: a see-through fill over the whole screen on the window layer.
     bool isBackdrop(const Drawn& drawn) const;
-    // Where a picture's own pixels show on the stage: its rectangle without the transparent margins
-    // of its texture (drawn once to find them). A fill's is its shown part.
+    // Where a picture's or shape's own pixels show on the stage: its rectangle without the transparent
+    // margins (drawn once to find them). A fill's is its shown part.
     platform::Rectangle visiblePart(const Drawn& drawn) const;
 
 private:
@@ -77,6 +80,7 @@ private:
         double alpha = 1;
         const platform::DisplayObject* layer = nullptr;
         const platform::DisplayObject* cell = nullptr;
+        const platform::DisplayObject* panel = nullptr;
         bool onMap = false;
     };
 

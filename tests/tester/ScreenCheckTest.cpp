@@ -132,10 +132,10 @@ TEST_F(ScreenCheckTest, ABitmapFontTextCountsItsDrawnPixels) {
 
 TEST_F(ScreenCheckTest, AWindowsTextThatRunsPastThePanelItIsWrittenOnIsFound) {
     auto window = openWindow(0.6, false);
-    auto panel = std::make_shared<platform::Quad>(300, 200, 0xEEDDCC);
+    auto panel = std::make_shared<platform::Quad>(400, 200, 0xEEDDCC);
     panel->setPosition(100, 100);
     window->addChild(panel);
-    text(window, 150, 120, 400, 40, "runs out over the panel's edge", format(20, false));
+    text(window, 250, 120, 400, 40, "runs out over the panel's edge", format(20, false));
     text(window, 150, 200, 200, 40, "stays on it");
     // A hint below the panel is written on the window, not on the panel.
     text(window, 100, 320, 300, 40, "tap anywhere");
@@ -228,10 +228,17 @@ TEST_F(ScreenCheckTest, AnotherLayerOverAnOpenWindowsTextOrButtonIsFound) {
     picture(hud, 10, 10, 60);
     EXPECT_EQ(found(), std::vector<std::string>{"covers a part of an open window: picture over Window > button"});
 
-    // A window opened over it with its own dimmed backdrop puts the first one behind it.
+    // A window opened over it with its own dimmed backdrop puts the first one behind it: its back may
+    // cover the first one's controls, but its own controls must keep off them.
     display.stage().addChild(windows);
-    openWindow(0.6)->setX(0);
+    auto front = openWindow(0.6);
+    front->setX(0);
     EXPECT_EQ(found(), std::vector<std::string>{});
+    auto again = std::make_shared<platform::Button>(platform::Texture::fromColor(60, 60, 0xFF00CC00), "again");
+    again->setPosition(850, 30);
+    front->addChild(again);
+    EXPECT_EQ(found(), std::vector<std::string>{
+                           "covers a part of an open window: Window > button \"again\" over Window > button"});
 }
 
 TEST_F(ScreenCheckTest, PlaceholdersAndMissingArtAreFound) {

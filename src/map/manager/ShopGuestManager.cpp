@@ -4,6 +4,7 @@
 
 #include "app/SuperManager.h"
 #include "app/Ticker.h"
+#include "data/block/Block.h"
 #include "eventType/MapViewEventType.h"
 #include "log/Player.h"
 #include "log/object/ShopGuestLog.h"
@@ -12,6 +13,7 @@
 #include "map/blockView/ShopGuestView.h"
 #include "map/manager/BlockManager.h"
 #include "platform/core/Log.h"
+#include "toolkit/asset/MissingArt.h"
 
 namespace orvo {
 
@@ -37,7 +39,10 @@ std::vector<std::shared_ptr<ShopGuestView>> ShopGuestManager::guestsInLine() con
 std::shared_ptr<ShopGuestView> ShopGuestManager::makeGuestView(const std::shared_ptr<ShopGuestLog>& shopGuestLog) {
     if (!shopGuestLog) return nullptr;
     auto guest = std::dynamic_pointer_cast<ShopGuestView>(BlockManager::current().makeByHasBlock(shopGuestLog));
-    if (!guest) platform::logWarning("shop guest " + shopGuestLog->key() + " has no view; it does not come");
+    if (!guest) {
+        platform::logWarning("shop guest " + shopGuestLog->key() + " has no view; it does not come");
+        MissingArt::noteArmature(shopGuestLog->block() ? shopGuestLog->block()->assetName() : shopGuestLog->key());
+    }
     return guest;
 }
 
