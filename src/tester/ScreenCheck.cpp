@@ -45,7 +45,14 @@ struct Exception {
 };
 
 const std::vector<Exception>& exceptions() {
-    static const std::vector<Exception> list = {};
+    static const std::vector<Exception> list = {
+        // The HUD's quest column is 480 high from y 240 and scrolls in an area reaching 20 below it, so
+        // its fourth card stands past the screen's bottom edge until the player drags the column up.
+        {ScreenCheck::OFF_SCREEN, "QuestLogSymbol"},
+        // The garage's truck-shop salesman stands in the bottom left corner, his feet 200 below the
+        // screen's edge: the player sees him from the waist up.
+        {ScreenCheck::OFF_SCREEN, "GarageWindow > button of picture \"truck_order_salesman.png\""},
+    };
     return list;
 }
 
@@ -203,7 +210,7 @@ struct ScreenCheck::Findings {
 
 std::vector<ScreenFinding> ScreenCheck::check(const std::string& picture, platform::Stage& stage,
                                               const ScreenLayers& layers,
-                                              const std::vector<std::string>& missingArmatures) const {
+                                              const std::vector<std::string>& missingArt) const {
     const ScreenScan scan(stage, layers);
     Findings findings{picture, {}};
     checkTextFits(scan, findings);
@@ -212,7 +219,7 @@ std::vector<ScreenFinding> ScreenCheck::check(const std::string& picture, platfo
     checkOnScreen(scan, findings);
     checkOpenWindows(scan, findings);
     checkPictures(scan, findings);
-    for (const std::string& armature : missingArmatures) findings.add(MISSING_ARMATURE, "armature \"" + armature + "\"");
+    for (const std::string& missing : missingArt) findings.add(MISSING_ART, missing);
     checkCounts(scan, findings);
     return findings.list;
 }

@@ -24,7 +24,7 @@ namespace orvo {
 // - an object of another layer over a button or text of an open window, or a control of a window in
 //   front over a control of the window waiting behind it;
 // - a placeholder picture (a box labelled with an asset's name), a stand-in for a missing picture,
-//   or an armature the screen asked for and did not get;
+//   or an armature or walker's figure the screen asked for and did not get;
 // - a negative countdown or count, or a count above the maximum its gauge or list gives.
 // Things drawn over each other count only where nothing solid lies between them; a dimmed backdrop
 // hides nothing, but a window behind another window's backdrop waits there and is not checked for cover.
@@ -41,15 +41,15 @@ public:
     static constexpr const char* WINDOW_COVERED = "covers a part of an open window";
     static constexpr const char* PLACEHOLDER = "placeholder picture";
     static constexpr const char* MISSING_PICTURE = "missing picture";
-    static constexpr const char* MISSING_ARMATURE = "missing armature";
+    static constexpr const char* MISSING_ART = "missing armature or figure";
     static constexpr const char* NEGATIVE = "negative countdown or count";
     static constexpr const char* ABOVE_MAXIMUM = "count above its maximum";
 
     explicit ScreenCheck(ArtStandIns standIns = {}) : standIns_(std::move(standIns)) {}
 
-    // missingArmatures are the armatures the screen asked for and did not get.
+    // missingArt is the art the screen asked for and did not get, as MissingArt notes it.
     std::vector<ScreenFinding> check(const std::string& picture, platform::Stage& stage, const ScreenLayers& layers,
-                                     const std::vector<std::string>& missingArmatures = {}) const;
+                                     const std::vector<std::string>& missingArt = {}) const;
 
 private:
     using Drawn = ScreenScan::Drawn;

@@ -35,7 +35,7 @@ void ScreenPictures::checkScreen(const std::string& picture) {
         if (IGnbContainer* gnb = frame.gnbContainer()) layers.hud = &gnb->display();
         layers.map = frame.mapView();
     }
-    const auto found = check_.check(picture, display_.stage(), layers, MissingArt::takeArmatures());
+    const auto found = check_.check(picture, display_.stage(), layers, MissingArt::takeNoted());
     for (const ScreenFinding& finding : found) std::cout << FINDING_PREFIX << finding.line() << std::endl;
     findings_.insert(findings_.end(), found.begin(), found.end());
 }

@@ -20,6 +20,7 @@
 #include "conf/GameConfig.h"
 #include "platform/media/BitmapData.h"
 #include "tests/support/FarmServerProcess.h"
+#include "tests/support/ScreenCheckRun.h"
 #include "tests/support/TestHttp.h"
 #include "net/LocalStoreManager.h"
 #include "object/GameSetting.h"
@@ -204,7 +205,8 @@ TEST_F(FarmBinaryTest, AStoreThatCannotBeReadIsToldAndLeftAsItWas) {
 }
 
 // The binary plays a new player's start by itself against a farm-server: the start-up screens, the
-// agreement, the first dialogues, then free play on the starting farm, with a picture of each.
+// agreement, the first dialogues, then free play on the starting farm, with a picture of each, each
+// screen checked as it is pictured.
 TEST_F(FarmBinaryTest, AutoplayTapsANewPlayerThroughToFreePlayAgainstFarmServer) {
     std::filesystem::remove_all(testFolder());
     FarmServerOptions serverOptions;
@@ -212,11 +214,12 @@ TEST_F(FarmBinaryTest, AutoplayTapsANewPlayerThroughToFreePlayAgainstFarmServer)
     FarmServerProcess server(serverOptions);
     const std::filesystem::path shots = testFolder() / "shots";
     std::filesystem::create_directories(shots);
-    const ProcessResult run = runFarm("--headless --autoplay --lang ko --after 120 --game-server " + server.baseUrl() +
-                                      " --database " + server.baseUrl() + " --screenshot " + (shots / "run.png").string());
-    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const ProcessResult run = runFarm("--headless --autoplay --check-screens --lang ko --after 120 --game-server " +
+                                      server.baseUrl() + " --database " + server.baseUrl() + " --screenshot " +
+                                      (shots / "game.png").string());
+    orvo::test::expectScreensPass(run.output, run.exitCode);
     for (const char* screen : {"logo", "title", "loading", "agreement", "agreed", "dialogue", "farm"}) {
-        const auto picture = platform::BitmapData::load((shots / ("run-" + std::string(screen) + ".png")).string());
+        const auto picture = platform::BitmapData::load((shots / ("game-" + std::string(screen) + ".png")).string());
         EXPECT_EQ(picture.width(), 1280) << screen;
     }
     auto store = storeOfTheRun();

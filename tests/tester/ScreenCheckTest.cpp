@@ -16,6 +16,7 @@
 #include "platform/media/BitmapFontDescription.h"
 #include "tester/ArtStandIns.h"
 #include "tester/ScreenCheck.h"
+#include "toolkit/asset/ArmatureAssetHelper.h"
 #include "toolkit/asset/MissingArt.h"
 #include "toolkit/ui/GridSymbol.h"
 #include "ui/gage/BarGageBody.h"
@@ -251,10 +252,10 @@ TEST_F(ScreenCheckTest, PlaceholdersAndMissingArtAreFound) {
     picture(map, 10, 10, 90, badge);
     picture(map, 200, 10, 90, drawn);
     picture(map, 400, 10, 100, MissingArt::standIn(100, 100, 0xFFFF3300, "18_"));
-    EXPECT_EQ(found(standIns, {"npc_1_2"}), (std::vector<std::string>{
+    EXPECT_EQ(found(standIns, {"armature \"npc_1_2\""}), (std::vector<std::string>{
                                                 "placeholder picture: picture \"badge_9\" labelled \"badge_9\"",
                                                 "missing picture: picture \"18_\"",
-                                                "missing armature: armature \"npc_1_2\"",
+                                                "missing armature or figure: armature \"npc_1_2\"",
                                             }));
 }
 
@@ -276,6 +277,16 @@ TEST_F(ScreenCheckTest, NegativeCountdownsAndCountsAboveTheirMaximumAreFound) {
     for (const std::string& words : shown) expected.push_back("negative countdown or count: text \"" + words + "\"");
     expected.push_back("count above its maximum: BarGageBody > text \"1180/125\"");
     EXPECT_EQ(found(), expected);
+}
+
+// An armature asked for by name and not there is noted once for the next picture's check.
+TEST(MissingArtTest, AnArmatureThatIsNotThereIsNotedOnceUntilTaken) {
+    MissingArt::takeNoted();
+    ArmatureAssetHelper helper;
+    EXPECT_EQ(helper.buildArmature("npc_9_9"), nullptr);
+    EXPECT_EQ(helper.buildArmature("npc_9_9"), nullptr);
+    EXPECT_EQ(MissingArt::takeNoted(), std::vector<std::string>{"armature \"npc_9_9\""});
+    EXPECT_EQ(MissingArt::takeNoted(), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "demo/WindowsDemo.h"
 #include "platform/media/BitmapData.h"
 #include "tests/support/FarmServerProcess.h"
+#include "tests/support/ScreenCheckRun.h"
 
 namespace {
 
@@ -30,12 +32,12 @@ TEST(PanelsDemoScreenshotTest, WritesAStageSizedPictureOfEveryPanelAndExitsClean
     {
         FarmServerProcess server;
         std::ostringstream command;
-        command << '"' << FARM_BINARY_DIR << "/bin/farm\" --demo panels --headless --screenshot " << base
+        command << '"' << FARM_BINARY_DIR << "/bin/farm\" --demo panels --headless --check-screens --screenshot " << base
                 << " --game-server " << server.baseUrl() << " --data-dir " << (folder / "data") << " --assets "
                 << (fs::path(FARM_BINARY_DIR) / "assets") << " > " << (folder / "log.txt") << " 2>&1";
         exitCode = std::system(command.str().c_str());
     }
-    EXPECT_EQ(exitCode, 0);
+    orvo::test::expectScreensPass((std::ostringstream() << std::ifstream(folder / "log.txt").rdbuf()).str(), orvo::test::exitCodeOf(exitCode));
     ASSERT_FALSE(PanelsDemo::shots().empty());
     for (const PanelsDemo::Shot& shot : PanelsDemo::shots()) {
         const fs::path file = WindowsDemo::screenshotFile(base, shot.name);

@@ -14,6 +14,7 @@
 #include "demo/WindowsDemo.h"
 #include "platform/media/BitmapData.h"
 #include "tests/support/FarmServerProcess.h"
+#include "tests/support/ScreenCheckRun.h"
 #include "tests/tools/PictureDifference.h"
 
 namespace {
@@ -35,14 +36,14 @@ TEST(ProductionDemoScreenshotTest, WritesADifferentPictureOfEachProductionWindow
         FarmServerProcess server;
         std::ostringstream command;
         command << "FARM_DB_SECRET=" << server.secret() << " \"" << FARM_BINARY_DIR
-                << "/bin/farm\" --demo production --headless --screenshot " << base << " --game-server "
+                << "/bin/farm\" --demo production --headless --check-screens --screenshot " << base << " --game-server "
                 << server.baseUrl() << " --database " << server.baseUrl() << " --data-dir " << (folder / "data")
                 << " --assets " << (fs::path(FARM_BINARY_DIR) / "assets") << " > " << (folder / "log.txt")
                 << " 2>&1";
         exitCode = std::system(command.str().c_str());
     }
     const std::string log = (std::ostringstream() << std::ifstream(folder / "log.txt").rdbuf()).str();
-    EXPECT_EQ(exitCode, 0) << log;
+    orvo::test::expectScreensPass(log, orvo::test::exitCodeOf(exitCode));
     EXPECT_EQ(log.find("production demo:"), std::string::npos) << log;
     std::map<std::string, platform::BitmapData> shots;
     for (const ProductionDemo::Shot& shot : ProductionDemo::shots()) {

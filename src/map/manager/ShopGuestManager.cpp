@@ -4,7 +4,6 @@
 
 #include "app/SuperManager.h"
 #include "app/Ticker.h"
-#include "data/block/Block.h"
 #include "eventType/MapViewEventType.h"
 #include "log/Player.h"
 #include "log/object/ShopGuestLog.h"
@@ -41,7 +40,7 @@ std::shared_ptr<ShopGuestView> ShopGuestManager::makeGuestView(const std::shared
     auto guest = std::dynamic_pointer_cast<ShopGuestView>(BlockManager::current().makeByHasBlock(shopGuestLog));
     if (!guest) {
         platform::logWarning("shop guest " + shopGuestLog->key() + " has no view; it does not come");
-        MissingArt::noteArmature(shopGuestLog->block() ? shopGuestLog->block()->assetName() : shopGuestLog->key());
+        MissingArt::note("figure of shop guest " + shopGuestLog->key());
     }
     return guest;
 }

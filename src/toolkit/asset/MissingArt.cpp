@@ -5,7 +5,7 @@
 namespace orvo {
 namespace {
 
-std::vector<std::string>& notedArmatures() {
+std::vector<std::string>& noted() {
     static std::vector<std::string> noted;
     return noted;
 }
@@ -21,11 +21,13 @@ std::shared_ptr<platform::Texture> MissingArt::standIn(int width, int height, st
 
 bool MissingArt::isStandIn(const platform::Texture& texture) { return texture.atlasName() == STAND_IN_ATLAS; }
 
-void MissingArt::noteArmature(const std::string& name) {
-    auto& noted = notedArmatures();
-    if (std::find(noted.begin(), noted.end(), name) == noted.end()) noted.push_back(name);
+void MissingArt::noteArmature(const std::string& name) { note("armature \"" + name + "\""); }
+
+void MissingArt::note(const std::string& what) {
+    auto& all = noted();
+    if (std::find(all.begin(), all.end(), what) == all.end()) all.push_back(what);
 }
 
-std::vector<std::string> MissingArt::takeArmatures() { return std::exchange(notedArmatures(), {}); }
+std::vector<std::string> MissingArt::takeNoted() { return std::exchange(noted(), {}); }
 
 }  // namespace orvo

@@ -11,8 +11,9 @@ namespace orvo {
 
 // The pictures and armatures the game asked for by name and did not find. A plain stand-in picture
 // shows in a missing picture's place, so that a screen still shows that something belongs there; it
-// carries the name it stands for, so the screen check can tell which one is missing. An armature has
-// no stand-in: the asking screen draws without it, and its name is noted here until the check takes it.
+// carries the name it stands for, so the screen check can tell which one is missing. An armature or a
+// walker's figure has no stand-in: the asking screen draws without it, and what is missing is noted
+// here ("armature \"npc_1_2\"") until the check takes it.
 class MissingArt {
 public:
     // The atlas name a stand-in picture carries.
@@ -23,8 +24,9 @@ public:
     static bool isStandIn(const platform::Texture& texture);
 
     static void noteArmature(const std::string& name);
-    // The armatures noted since the last call, in the order asked for, each once.
-    static std::vector<std::string> takeArmatures();
+    static void note(const std::string& what);
+    // What was noted since the last call, in the order asked for, each once.
+    static std::vector<std::string> takeNoted();
 };
 
 }  // namespace orvo
