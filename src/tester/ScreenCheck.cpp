@@ -8,6 +8,7 @@
 #include "platform/display/BitmapFont.h"
 #include "platform/display/Button.h"
 #include "platform/display/Image.h"
+#include "platform/display/RenderTexture.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "tester/ObjectName.h"
@@ -16,6 +17,7 @@
 #include "ui/blockSale/BlockSaleSymbol.h"
 #include "ui/gage/GageBody.h"
 #include "ui/garage/GarageWindow.h"
+#include "ui/window/Panel.h"
 #include "ui/window/Window.h"
 
 namespace orvo {
@@ -34,6 +36,9 @@ constexpr double kScreenSlack = 1;
 constexpr double kCopyDistance = 4;
 // Only what is drawn at least this solid hides what lies under it.
 constexpr double kSolidAlpha = 0.95;
+// An open window or panel changes at least this share of its box, and this many pixels.
+constexpr double kShownShare = 0.002;
+constexpr double kFewestShownPixels = 50;
 // A picture of a cell smaller than this share of the cell is one of its icons, not its back.
 constexpr double kIconShare = 0.5;
 
@@ -73,6 +78,13 @@ double outlineOverhang(const platform::TextField& field) {
     if (!font || font->nativeSize() <= 0) return 0;
     const double scale = field.format().size > 0 ? field.format().size / font->nativeSize() : 1.0;
     return font->overhang() * scale;
+}
+
+// The whole stage as a picture shows it.
+platform::BitmapData drawnStage(platform::Stage& stage, const Rectangle& screen) {
+    platform::RenderTexture canvas(int(screen.width), int(screen.height));
+    canvas.draw(stage);
+    return canvas.readPixels();
 }
 
 bool overlapsEnough(const Rectangle& area) { return area.width >= kOverlapSide && area.height >= kOverlapSide; }
@@ -218,6 +230,7 @@ std::vector<ScreenFinding> ScreenCheck::check(const std::string& picture, platfo
     checkOverlaps(scan, findings);
     checkOnScreen(scan, findings);
     checkOpenWindows(scan, findings);
+    checkPanelsShow(scan, stage, findings);
     checkPictures(scan, findings);
     for (const std::string& missing : missingArt) findings.add(MISSING_ART, missing);
     checkCounts(scan, findings);
@@ -370,6 +383,47 @@ bool ScreenCheck::mayCover(const ScreenScan& scan, const Drawn& window, const Dr
                cover.layer->parent() == scan.windowLayer();
     return cover.kind == Kind::Text || cover.kind == Kind::Picture || cover.kind == Kind::Fill ||
            cover.kind == Kind::Shape;
+}
+
+// What is in front: the top window when one is open (what it covers waits behind it), else the map's
+// and the HUD's pop-overs.
+std::vector<const ScreenScan::Drawn*> panelsInFront(const ScreenScan& scan) {
+    std::vector<const ScreenScan::Drawn*> top, popOvers;
+    for (const ScreenScan::Drawn& drawn : scan.drawn()) {
+        const auto* window = dynamic_cast<const Window*>(drawn.object);
+        if (window && window->parent() == scan.windowLayer()) {
+            if (!window->isClosing()) top = {&drawn};
+        } else if (dynamic_cast<const Panel*>(drawn.object) && drawn.layer && drawn.layer->parent() != scan.windowLayer()) {
+            popOvers.push_back(&drawn);
+        }
+    }
+    return top.empty() ? popOvers : top;
+}
+
+void ScreenCheck::checkPanelsShow(const ScreenScan& scan, platform::Stage& stage, Findings& out) const {
+    std::optional<platform::BitmapData> withAll;
+    for (const Drawn* front : panelsInFront(scan)) {
+        const Drawn& drawn = *front;
+        // A window's box is its design size; a pop-over's design size is only its anchor, so its drawn
+        // bounds count.
+        const auto* window = dynamic_cast<const Window*>(drawn.object);
+        const bool designed = window && window->pw() > 0 && window->ph() > 0;
+        // A pop-over the camera has moved partly off the screen may show only its empty margin.
+        if (!window && !containsRect(scan.screen(), drawn.shown)) continue;
+        const Rectangle box =
+            (designed ? drawn.toStage.transformRect({0, 0, double(window->pw()), double(window->ph())}) : drawn.shown)
+                .intersection(scan.screen());
+        if (box.isEmpty()) continue;
+        if (!withAll) withAll = drawnStage(stage, scan.screen());
+        drawn.object->setVisible(false);
+        const platform::BitmapData without = drawnStage(stage, scan.screen());
+        drawn.object->setVisible(true);
+        int changed = 0;
+        for (int y = int(box.y); y < int(box.bottom()); ++y)
+            for (int x = int(box.x); x < int(box.right()); ++x) changed += withAll->getPixel32(x, y) != without.getPixel32(x, y);
+        if (changed < std::max(kFewestShownPixels, kShownShare * box.width * box.height))
+            out.add(SHOWS_NOTHING, ObjectName::of(*drawn.object), std::to_string(changed) + " pixels of " + where(box));
+    }
 }
 
 void ScreenCheck::checkPictures(const ScreenScan& scan, Findings& out) const {

@@ -25,7 +25,9 @@ namespace orvo {
 //   front over a control of the window waiting behind it;
 // - a placeholder picture (a box labelled with an asset's name), a stand-in for a missing picture,
 //   or an armature or walker's figure the screen asked for and did not get;
-// - a negative countdown or count, or a count above the maximum its gauge or list gives.
+// - a negative countdown or count, or a count above the maximum its gauge or list gives;
+// - an open window or pop-over panel that changes no pixel of its box: drawn once without it, the
+//   screen looks the same there (a dimmed backdrop alone, a window whose parts did not come).
 // Things drawn over each other count only where nothing solid lies between them; a dimmed backdrop
 // hides nothing, but a window behind another window's backdrop waits there and is not checked for cover.
 class ScreenCheck {
@@ -39,6 +41,7 @@ public:
     static constexpr const char* TEXT_ON_CELL = "text overlaps an icon or button of another cell";
     static constexpr const char* OFF_SCREEN = "partly outside the screen";
     static constexpr const char* WINDOW_COVERED = "covers a part of an open window";
+    static constexpr const char* SHOWS_NOTHING = "an open window or panel shows nothing of its own";
     static constexpr const char* PLACEHOLDER = "placeholder picture";
     static constexpr const char* MISSING_PICTURE = "missing picture";
     static constexpr const char* MISSING_ART = "missing armature or figure";
@@ -60,6 +63,7 @@ private:
     void checkOverlaps(const ScreenScan& scan, Findings& out) const;
     void checkOnScreen(const ScreenScan& scan, Findings& out) const;
     void checkOpenWindows(const ScreenScan& scan, Findings& out) const;
+    void checkPanelsShow(const ScreenScan& scan, platform::Stage& stage, Findings& out) const;
     static bool mayCover(const ScreenScan& scan, const Drawn& window, const Drawn& cover, bool waiting);
     void checkPictures(const ScreenScan& scan, Findings& out) const;
     void checkCounts(const ScreenScan& scan, Findings& out) const;

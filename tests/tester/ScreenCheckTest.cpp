@@ -242,6 +242,16 @@ TEST_F(ScreenCheckTest, AnotherLayerOverAnOpenWindowsTextOrButtonIsFound) {
                            "covers a part of an open window: Window > button \"again\" over Window > button"});
 }
 
+// Drawn once without it, an open window must change its box: a dimmed backdrop alone is no window.
+TEST_F(ScreenCheckTest, AnOpenWindowThatShowsNothingOfItsOwnIsFound) {
+    auto window = openWindow(0.6, false);
+    auto hidden = picture(window, 100, 100, 200);
+    hidden->setAlpha(0.001);
+    EXPECT_EQ(found(), std::vector<std::string>{"an open window or panel shows nothing of its own: Window"});
+    hidden->setAlpha(1);
+    EXPECT_EQ(found(), std::vector<std::string>{});
+}
+
 TEST_F(ScreenCheckTest, PlaceholdersAndMissingArtAreFound) {
     const auto badge = platform::Texture::fromColor(90, 90, 0xFF884422);
     badge->setOrigin("main.png", "badge_9");
