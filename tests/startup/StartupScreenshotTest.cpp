@@ -27,11 +27,8 @@ protected:
     // Writes the screen's picture and checks the screen, naming it as the picture.
     void shoot(const std::string& name) {
         const std::string file = frame.screenshot(name);
-        const ScreenCheck check(ArtStandIns::read(std::filesystem::path(FARM_BINARY_DIR) / "assets"));
-        const auto findings = check.check(std::filesystem::path(file).filename().string(), frame.window.stage(),
-                                          ScreenLayers{frame.layer.get(), nullptr, nullptr}, MissingArt::takeNoted());
-        const ScreenCheckRun run(findings);
-        EXPECT_EQ(run.unknown(), std::vector<std::string>{}) << ScreenCheckRun::listed(run.unknown());
+        expectScreenPasses(std::filesystem::path(file).filename().string(), frame.window.stage(),
+                           ScreenLayers{frame.layer.get(), nullptr, nullptr});
     }
 };
 

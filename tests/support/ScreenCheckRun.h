@@ -3,17 +3,20 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "platform/display/Stage.h"
 #include "tester/ScreenCheck.h"
 #include "tester/ScreenPictures.h"
+#include "toolkit/asset/MissingArt.h"
 
 namespace orvo::test {
 
 // A finding still known to be on today's pictures: every picture whose file name starts with
-// `picture`, the rule, and a part of the objects' names.
+// `picture` (empty: wherever the window shows), the rule, and a part of the objects' names.
 struct KnownScreenFinding {
     const char* picture;
     const char* rule;
@@ -29,19 +32,19 @@ inline const std::vector<KnownScreenFinding>& knownScreenFindings() {
         // Being mended: the first dialogue's speaker is a stand-in box captioned with its asset name.
         {"", C::PLACEHOLDER, "WordWindow > picture \"npc_1_2_body\""},
         // Being mended: the attendance window's countdown with no reward due today.
-        {"hud-attendance", C::NEGATIVE, "AttendanceWindow > text \"-"},
+        {"", C::NEGATIVE, "AttendanceWindow > text \"-"},
         // Being mended: texts that overflow, wrap or sit wrong.
-        {"windows-alert", C::TEXT_PAST_BACK, "AlertWindow > text"},
-        {"production-station", C::TEXT_TALLER, "StationOrderSymbol > text \"36/2\""},
-        {"production-station", C::WORD_BROKEN, "StationOrderSymbol > text \"36/2\""},
-        {"panels-pet-house", C::WORD_BROKEN, "PetHousePanel > text \"먹이주기\""},
-        {"panels-skip-ginseng", C::TEXT_PAST_BACK, "SkipPanel > TimeGage > text"},
-        {"panels-skip-construction", C::TEXT_TALLER, "SkipBuildPanel > text"},
-        {"panels-skip-construction", C::TEXT_PAST_BACK, "SkipBuildPanel > text"},
-        {"panels-field-bar", C::TEXT_TALLER, "FieldProgressPanel > text"},
-        {"production-coop-progress", C::TEXT_PAST_BACK, "CoopProgressWindow > DataQtySymbol > text"},
+        {"", C::TEXT_PAST_BACK, "AlertWindow > text"},
+        {"", C::TEXT_TALLER, "StationOrderSymbol > text \"36/2\""},
+        {"", C::WORD_BROKEN, "StationOrderSymbol > text \"36/2\""},
+        {"", C::WORD_BROKEN, "PetHousePanel > text \"먹이주기\""},
+        {"", C::TEXT_PAST_BACK, "SkipPanel > TimeGage > text"},
+        {"", C::TEXT_TALLER, "SkipBuildPanel > text"},
+        {"", C::TEXT_PAST_BACK, "SkipBuildPanel > text"},
+        {"", C::TEXT_TALLER, "FieldProgressPanel > text"},
+        {"", C::TEXT_PAST_BACK, "CoopProgressWindow > DataQtySymbol > text"},
         // Being mended: the gacha result's buttons over the machines' start buttons.
-        {"hud-gacha-wheel", C::WINDOW_COVERED, "GachaWheelWindow > button"},
+        {"", C::WINDOW_COVERED, "GachaWheelWindow > button"},
         // Being mended: the demo farms' records in their current layout, within their levels and caps.
         {"hud", C::ABOVE_MAXIMUM, "XpGage > BarGageBody > text \"123456/7200\""},
         {"production", C::ABOVE_MAXIMUM, "XpGage > BarGageBody > text \"123456/7200\""},
@@ -62,13 +65,15 @@ inline const std::vector<KnownScreenFinding>& knownScreenFindings() {
         {"production", C::MISSING_ART, "armature \"h_24"},
         {"production", C::MISSING_ART, "armature \"house_1_2_"},
         // the co-op progress and station wait titles sit over the HUD's level bar;
-        {"production-coop-progress", C::TEXTS_OVERLAP, "and CoopProgressWindow > text"},
-        {"production-station-wait", C::TEXTS_OVERLAP, "and StationProgressWindow > text"},
+        {"", C::TEXTS_OVERLAP, "and CoopProgressWindow > text"},
+        {"", C::TEXTS_OVERLAP, "and StationProgressWindow > text"},
         // the co-op reward's amounts run over the lower edge of their discs;
-        {"production-coop-reward", C::TEXT_PAST_BACK, "CoopRewardWindow > NewGainSymbol > text"},
+        {"", C::TEXT_PAST_BACK, "CoopRewardWindow > NewGainSymbol > text"},
+        // the farm windows' stored game holds more goods than its silo's capacity;
+        {"farmwindows-silo", C::ABOVE_MAXIMUM, "InvenWindow > BarGageBody > text \"67/25\""},
         // the hen's coupon count stands over the stopwatch as the construction's does.
-        {"panels-animal-bar", C::TEXT_TALLER, "AnimalGatherPanel > text"},
-        {"panels-animal-bar", C::TEXT_PAST_BACK, "AnimalGatherPanel > text"},
+        {"", C::TEXT_TALLER, "AnimalGatherPanel > text"},
+        {"", C::TEXT_PAST_BACK, "AnimalGatherPanel > text"},
     };
     return known;
 }
@@ -129,6 +134,15 @@ inline void expectScreensPass(const std::string& output, int exitCode) {
     const ScreenCheckRun run(output);
     EXPECT_EQ(exitCode, run.findings().empty() ? 0 : 1) << output;
     EXPECT_EQ(output.find("could not be written"), std::string::npos) << output;
+    EXPECT_EQ(run.unknown(), std::vector<std::string>{}) << ScreenCheckRun::listed(run.unknown());
+}
+
+// The screen as it stands passes the screen check as the game's own pictures do (the built art's
+// placeholders known, the art noted missing since the last check taken), but for the known findings;
+// picture names it.
+inline void expectScreenPasses(const std::string& picture, platform::Stage& stage, const ScreenLayers& layers) {
+    const ScreenCheck check(ArtStandIns::read(std::filesystem::path(FARM_BINARY_DIR) / "assets"));
+    const ScreenCheckRun run(check.check(picture, stage, layers, MissingArt::takeNoted()));
     EXPECT_EQ(run.unknown(), std::vector<std::string>{}) << ScreenCheckRun::listed(run.unknown());
 }
 

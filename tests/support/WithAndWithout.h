@@ -41,6 +41,15 @@ public:
         return changed;
     }
 
+    // The colour the screen shows in the object's box, share of its width from its left edge, halfway
+    // down: one probe of how it is drawn (clear of a centred label).
+    std::uint32_t colourIn(const platform::DisplayObject& object, double share) const {
+        const platform::BitmapData shot = draw_();
+        const platform::Rectangle box =
+            object.getBounds(&screen_).intersection({0, 0, double(shot.width()), double(shot.height())});
+        return shot.getPixel(int(box.x + box.width * share), int(box.y + box.height / 2));
+    }
+
     // The share of the object's box it changes, 0 to 1.
     double shareChanged(platform::DisplayObject& object) const {
         const platform::Rectangle box = boxOf(object);
