@@ -71,7 +71,9 @@ inline const std::vector<KnownScreenFinding>& knownScreenFindings() {
         {"", C::TEXT_PAST_BACK, "CoopRewardWindow > NewGainSymbol > text"},
         // the farm windows' stored game holds more goods than its silo's capacity;
         {"farmwindows-silo", C::ABOVE_MAXIMUM, "InvenWindow > BarGageBody > text \"67/25\""},
-        // the hen's coupon count stands over the stopwatch as the construction's does.
+        // the hen's coupon count and the factory's skip count stand over their stopwatches as the
+        // construction's does.
+        {"factory-window", C::TEXT_PAST_BACK, "FactoryWindow > text"},
         {"", C::TEXT_TALLER, "AnimalGatherPanel > text"},
         {"", C::TEXT_PAST_BACK, "AnimalGatherPanel > text"},
     };
