@@ -112,11 +112,11 @@ void QuestWindow::addTitle() {
 }
 
 void QuestWindow::addFace() {
-    auto face = quest_ ? HudPicture::npcFace(quest_->npcID()) : nullptr;
-    if (!face) return;
-    face->setScale(kFaceScale);
-    face->setPosition(kFaceX, kFaceY);
-    addChild(face);
+    faceImg_ = quest_ ? HudPicture::npcFace(quest_->npcID()) : nullptr;
+    if (!faceImg_) return;
+    faceImg_->setScale(kFaceScale);
+    faceImg_->setPosition(kFaceX, kFaceY);
+    addChild(faceImg_);
 }
 
 void QuestWindow::addGoals() {
