@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -218,9 +219,29 @@ TEST_F(FarmBinaryTest, AutoplayTapsANewPlayerThroughToFreePlayAgainstFarmServer)
                                       server.baseUrl() + " --database " + server.baseUrl() + " --screenshot " +
                                       (shots / "game.png").string());
     orvo::test::expectScreensPass(run.output, run.exitCode);
-    for (const char* screen : {"logo", "title", "loading", "agreement", "agreed", "dialogue", "farm"}) {
-        const auto picture = platform::BitmapData::load((shots / ("game-" + std::string(screen) + ".png")).string());
-        EXPECT_EQ(picture.width(), 1280) << screen;
+    // One colour of each screen where it shows a part of its own; the agree buttons turn from pale to
+    // full green once agreed to.
+    const auto green = [](std::uint32_t rgb) { return (rgb >> 8 & 0xFF) > 150 && (rgb >> 8 & 0xFF) > (rgb >> 16 & 0xFF); };
+    const struct {
+        const char* screen;
+        int x, y;
+        std::function<bool(std::uint32_t)> shows;
+        const char* what;
+    } probes[] = {
+        {"logo", 20, 20, [](std::uint32_t rgb) { return rgb == 0xEEEEEE; }, "the light grey screen"},
+        {"title", 300, 200, [](std::uint32_t rgb) { return rgb == 0xAE7742; }, "the wooden sign"},
+        {"loading", 400, 572, green, "the loading bar"},
+        {"agreement", 300, 540, [](std::uint32_t rgb) { return rgb == 0x9BC088; }, "the pale agree button"},
+        {"agreed", 300, 540, [](std::uint32_t rgb) { return rgb == 0x439A47; }, "the agreed button"},
+        {"agreed", 840, 540, [](std::uint32_t rgb) { return rgb == 0x439A47; }, "the second agreed button"},
+        {"dialogue", 800, 600, [](std::uint32_t rgb) { return rgb == 0xFFFFFF; }, "the speech balloon"},
+        {"farm", 40, 40, [](std::uint32_t rgb) { return (rgb >> 16) > 0xC0 && (rgb & 0xFF) < 0xA0; }, "the coin's gold"},
+    };
+    for (const auto& probe : probes) {
+        const auto picture = platform::BitmapData::load((shots / ("game-" + std::string(probe.screen) + ".png")).string());
+        ASSERT_EQ(picture.width(), 1280) << probe.screen;
+        EXPECT_TRUE(probe.shows(picture.getPixel(probe.x, probe.y)))
+            << probe.screen << ": " << probe.what << ", not " << std::hex << picture.getPixel(probe.x, probe.y);
     }
     auto store = storeOfTheRun();
     const nlohmann::json id = store->data(orvo::LocalStoreManager::ID_KEY);

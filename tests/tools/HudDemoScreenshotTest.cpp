@@ -70,8 +70,29 @@ protected:
     static inline std::map<std::string, platform::BitmapData> shots;
 };
 
-// One picture of the HUD over the farm and one of each screen over it, each showing something of its
-// own: no two pictures alike.
+// One colour of each screen where its window shows a control of its own: its close button's red, its
+// buttons' orange or green, the silo's red title. (The screen check has drawn each window with and
+// without itself, and checked its layout.)
+struct ScreenProbe {
+    const char* screen;
+    int x;
+    int y;
+    std::uint32_t rgb;
+};
+constexpr std::uint32_t kButtonOrange = 0xE8772E;
+constexpr std::uint32_t kCloseRed = 0xD9473C;
+const ScreenProbe kProbes[] = {
+    {"quest", 950, 85, kCloseRed},          {"achievements", 1160, 160, kButtonOrange},
+    {"attendance", 1098, 140, kCloseRed},   {"silo", 830, 35, 0xE15746},
+    {"silo-selling", 380, 573, kButtonOrange}, {"gacha", 230, 640, kButtonOrange},
+    {"gacha-wheel", 530, 660, kButtonOrange}, {"pet", 470, 660, 0x5DBB63},
+    {"ginseng", 830, 490, kButtonOrange},   {"animal", 600, 393, kButtonOrange},
+    {"monument", 430, 420, 0x63A942},       {"salesman", 935, 575, kButtonOrange},
+    {"level-up", 570, 625, kButtonOrange},
+};
+
+// One picture of the HUD over the farm and one of each screen over it, each checked by the game as it
+// was taken, each showing something of its own (no two pictures alike) and its own control's colour.
 TEST_F(HudDemoScreenshotTest, WritesTheHudAndOnePictureOfEachScreenOverIt) {
     orvo::test::expectScreensPass((std::ostringstream() << std::ifstream(folder / "log.txt").rdbuf()).str(), orvo::test::exitCodeOf(exitCode));
     ASSERT_EQ(hud.width(), kStageWidth) << "the HUD's picture was not written";
@@ -88,6 +109,9 @@ TEST_F(HudDemoScreenshotTest, WritesTheHudAndOnePictureOfEachScreenOverIt) {
         for (auto second = std::next(first); second != all.end(); ++second)
             EXPECT_GT(differingSamples(*first->second, *second->second), 100)
                 << first->first << " and " << second->first << " look alike";
+    ASSERT_EQ(std::size(kProbes), HudDemo::screenNames().size()) << "every screen has its probe";
+    for (const ScreenProbe& probe : kProbes)
+        EXPECT_EQ(shots[probe.screen].getPixel(probe.x, probe.y), probe.rgb) << std::hex << probe.screen;
 }
 
 // A data folder holding a player's game is left alone: the demo would put its farm in the player's

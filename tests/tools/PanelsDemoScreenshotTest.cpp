@@ -22,7 +22,31 @@ using orvo::DisplayDemo;
 using orvo::PanelsDemo;
 using orvo::WindowsDemo;
 
-// Runs the real binary headless once against a farm-server on loopback: one picture per shot.
+// One colour of each shot where its panel shows a part of its own: the detail bar's blue move button,
+// the buttons' orange, the sow panel's green start, the time bar's blue, the repair hammer's disc, the
+// obstacle tool's blade, the move mode's green tick, the floating text's dark band. (The screen check
+// has drawn each pop-over with and without itself, and checked its layout.)
+struct PanelProbe {
+    const char* shot;
+    int x;
+    int y;
+    std::uint32_t rgb;
+};
+constexpr std::uint32_t kMoveBlue = 0x2E86DE;
+constexpr std::uint32_t kButtonOrange = 0xE8772E;
+const PanelProbe kProbes[] = {
+    {"field-bar", 350, 340, kMoveBlue},         {"ripe-field-bar", 350, 340, kMoveBlue},
+    {"tree-bar", 350, 340, kMoveBlue},          {"animal-bar", 805, 390, kButtonOrange},
+    {"sow", 925, 235, 0x57A63A},                {"animal-feed", 805, 390, kButtonOrange},
+    {"construction", 650, 375, 0xB75C30},       {"skip-construction", 545, 400, 0x0066CC},
+    {"skip-ginseng", 715, 440, kButtonOrange},  {"repair", 605, 340, 0xF39C12},
+    {"obstacle", 670, 225, 0xCFD8DC},           {"pet-feed", 1000, 470, kButtonOrange},
+    {"pet-house", 545, 420, kButtonOrange},     {"moving", 425, 450, 0x43A047},
+    {"floating-text", 437, 310, 0x3E5F2A},
+};
+
+// Runs the real binary headless once against a farm-server on loopback: one picture per shot, each
+// checked by the game as it was taken, each showing its panel's colour.
 TEST(PanelsDemoScreenshotTest, WritesAStageSizedPictureOfEveryPanelAndExitsCleanly) {
     const fs::path folder = fs::temp_directory_path() / ("farm-panels-shot-" + std::to_string(::getpid()));
     fs::remove_all(folder);
@@ -45,6 +69,11 @@ TEST(PanelsDemoScreenshotTest, WritesAStageSizedPictureOfEveryPanelAndExitsClean
         const auto picture = platform::BitmapData::load(file.string());
         EXPECT_EQ(picture.width(), DisplayDemo::STAGE_WIDTH) << shot.name;
         EXPECT_EQ(picture.height(), DisplayDemo::STAGE_HEIGHT) << shot.name;
+    }
+    ASSERT_EQ(std::size(kProbes), PanelsDemo::shots().size()) << "every shot has its probe";
+    for (const PanelProbe& probe : kProbes) {
+        const auto picture = platform::BitmapData::load(WindowsDemo::screenshotFile(base, probe.shot).string());
+        EXPECT_EQ(picture.getPixel(probe.x, probe.y), probe.rgb) << std::hex << probe.shot;
     }
     fs::remove_all(folder);
 }
