@@ -57,6 +57,10 @@ const std::vector<Exception>& exceptions() {
         // The garage's truck-shop salesman stands in the bottom left corner, his feet 200 below the
         // screen's edge: the player sees him from the waist up.
         {ScreenCheck::OFF_SCREEN, "GarageWindow > button of picture \"truck_order_salesman.png\""},
+        // A developer build shows the frame statistics in the bottom right corner over every screen, at
+        // twice their size; a player's build has none.
+        {ScreenCheck::WINDOW_COVERED, "StatsOverlay"},
+        {ScreenCheck::TEXTS_OVERLAP, "StatsOverlay"},
     };
     return list;
 }

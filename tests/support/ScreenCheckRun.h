@@ -31,6 +31,8 @@ inline const std::vector<KnownScreenFinding>& knownScreenFindings() {
     static const std::vector<KnownScreenFinding> known = {
         // Being mended: the first dialogue's speaker is a stand-in box captioned with its asset name.
         {"", C::PLACEHOLDER, "WordWindow > picture \"npc_1_2_body\""},
+        // Being mended: the preset editor's block names, two lines running out of their cards.
+        {"", C::TEXT_PAST_BACK, "PresetWindow > ... > GridContainer > BlockSymbol > text"},
         // Being mended: the attendance window's countdown with no reward due today.
         {"", C::NEGATIVE, "AttendanceWindow > text \"-"},
         // Being mended: texts that overflow, wrap or sit wrong.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/StatsOverlay.h"
 #include "platform/display/BitmapFont.h"
 #include "platform/display/Button.h"
 #include "platform/display/DisplayWindow.h"
@@ -249,6 +250,17 @@ TEST_F(ScreenCheckTest, AnOpenWindowThatShowsNothingOfItsOwnIsFound) {
     hidden->setAlpha(0.001);
     EXPECT_EQ(found(), std::vector<std::string>{"an open window or panel shows nothing of its own: Window"});
     hidden->setAlpha(1);
+    EXPECT_EQ(found(), std::vector<std::string>{});
+}
+
+// A layout the game means is no finding: a developer build's frame statistics stand over the bottom
+// right corner of every screen.
+TEST_F(ScreenCheckTest, TheFrameStatisticsOverAWindowAreNoFinding) {
+    auto window = openWindow(0.6);
+    text(window, 500, 340, 100, 40, "OK");
+    auto statistics = std::make_shared<StatsOverlay>();
+    statistics->setPosition(840, 500);
+    display.stage().addChild(statistics);
     EXPECT_EQ(found(), std::vector<std::string>{});
 }
 
