@@ -93,7 +93,8 @@ TextLayout TextRasterizer::layoutAtSize(const std::vector<TextRun>& runs, const 
     for (std::size_t begin = 0;;) {
         std::size_t end = begin;
         while (end < chars.size() && chars[end].bytes != "\n") ++end;
-        for (const auto& range : breakParagraph(chars, begin, end, width, wrap, wordBreaks)) lineRanges.push_back(range);
+        for (const auto& range : breakParagraph(chars, begin, end, width, wrap, wordBreaks))
+            lineRanges.push_back(range);
         if (end >= chars.size()) break;
         begin = end + 1;
     }

@@ -44,7 +44,8 @@ void DemoApp::startStep() {
     platform::HttpClient& http = SuperManager::netManager().http();
     if (run.demo == AppSettings::WINDOWS_DEMO) {
         windowsDemo_ = std::make_unique<WindowsDemo>(
-            display(), pictures(), *juggler(), http, WindowsDemo::Options{assets, run.gameServer, run.screenshotFile, run.developer});
+            display(), pictures(), *juggler(), http,
+            WindowsDemo::Options{assets, run.gameServer, run.screenshotFile, run.developer});
         windowsDemo_->build();
         endWhenFinished(*windowsDemo_);
     } else if (run.demo == AppSettings::MAP_DEMO) {

@@ -122,7 +122,8 @@ bool hiddenBetween(const ScreenScan& scan, const ScreenScan::Drawn& lower, const
     const auto& drawn = scan.drawn();
     for (int order = lower.lastOrder + 1; order < upper.order; ++order) {
         const ScreenScan::Drawn& between = drawn[std::size_t(order)];
-        const bool solid = (between.kind == Kind::Picture || between.kind == Kind::Fill) && between.alpha >= kSolidAlpha;
+        const bool solid =
+            (between.kind == Kind::Picture || between.kind == Kind::Fill) && between.alpha >= kSolidAlpha;
         if (solid && containsRect(between.shown, area)) return true;
     }
     return false;
@@ -219,7 +220,8 @@ struct ScreenCheck::Findings {
     void add(const char* rule, std::string objects, std::string detail = {}) {
         if (excepted(rule, objects)) return;
         ScreenFinding finding{picture, rule, std::move(objects), std::move(detail)};
-        const bool known = std::any_of(list.begin(), list.end(), [&](const ScreenFinding& f) { return f.sameFault(finding); });
+        const bool known =
+            std::any_of(list.begin(), list.end(), [&](const ScreenFinding& f) { return f.sameFault(finding); });
         if (!known) list.push_back(std::move(finding));
     }
 };
@@ -296,7 +298,8 @@ void ScreenCheck::checkOverlaps(const ScreenScan& scan, Findings& out) const {
         if (drawn.kind == Kind::Button) cellParts.push_back(&drawn);
         if (drawn.kind != Kind::Picture || insideButton(*drawn.object, drawn.cell)) continue;
         const auto& cell = static_cast<const GridSymbol&>(*drawn.cell);
-        const Rectangle slot = byObject.at(drawn.cell)->toStage.transformRect({0, 0, double(cell.pw()), double(cell.ph())});
+        const Rectangle slot =
+            byObject.at(drawn.cell)->toStage.transformRect({0, 0, double(cell.pw()), double(cell.ph())});
         if (drawn.shown.width * drawn.shown.height < kIconShare * slot.width * slot.height) cellParts.push_back(&drawn);
     }
     for (std::size_t i = 0; i < texts.size(); ++i)
@@ -338,9 +341,9 @@ void ScreenCheck::checkOnScreen(const ScreenScan& scan, Findings& out) const {
                              area->right() > screen.right() + kScreenSlack ||
                              area->bottom() > screen.bottom() + kScreenSlack;
         if (!outside) continue;
-        const bool inReported = std::any_of(reported.begin(), reported.end(), [&](const platform::DisplayObject* object) {
-            return isDescendant(*drawn.object, object);
-        });
+        const bool inReported =
+            std::any_of(reported.begin(), reported.end(),
+                        [&](const platform::DisplayObject* object) { return isDescendant(*drawn.object, object); });
         reported.insert(drawn.object);
         if (!inReported) out.add(OFF_SCREEN, ObjectName::of(*drawn.object), where(*area));
     }
@@ -360,7 +363,8 @@ void ScreenCheck::checkOpenWindows(const ScreenScan& scan, Findings& out) const 
         for (int order = windowEntry.order; order <= windowEntry.lastOrder; ++order) {
             const Drawn& part = drawn[std::size_t(order)];
             if ((part.kind != Kind::Text && part.kind != Kind::Button) || !onScreen(scan, part.shown)) continue;
-            if (std::any_of(covered.begin(), covered.end(), [&](auto* button) { return isDescendant(*part.object, button); }))
+            if (std::any_of(covered.begin(), covered.end(),
+                            [&](auto* button) { return isDescendant(*part.object, button); }))
                 continue;
             const Rectangle partArea = part.kind == Kind::Text ? part.ink : part.shown;
             for (std::size_t over = std::size_t(windowEntry.lastOrder) + 1; over < drawn.size(); ++over) {
@@ -397,7 +401,8 @@ std::vector<const ScreenScan::Drawn*> panelsInFront(const ScreenScan& scan) {
         const auto* window = dynamic_cast<const Window*>(drawn.object);
         if (window && window->parent() == scan.windowLayer()) {
             if (!window->isClosing()) top = {&drawn};
-        } else if (dynamic_cast<const Panel*>(drawn.object) && drawn.layer && drawn.layer->parent() != scan.windowLayer()) {
+        } else if (dynamic_cast<const Panel*>(drawn.object) && drawn.layer &&
+                   drawn.layer->parent() != scan.windowLayer()) {
             popOvers.push_back(&drawn);
         }
     }
@@ -424,7 +429,8 @@ void ScreenCheck::checkPanelsShow(const ScreenScan& scan, platform::Stage& stage
         drawn.object->setVisible(true);
         int changed = 0;
         for (int y = int(box.y); y < int(box.bottom()); ++y)
-            for (int x = int(box.x); x < int(box.right()); ++x) changed += withAll->getPixel32(x, y) != without.getPixel32(x, y);
+            for (int x = int(box.x); x < int(box.right()); ++x)
+                changed += withAll->getPixel32(x, y) != without.getPixel32(x, y);
         if (changed < std::max(kFewestShownPixels, kShownShare * box.width * box.height))
             out.add(SHOWS_NOTHING, ObjectName::of(*drawn.object), std::to_string(changed) + " pixels of " + where(box));
     }
@@ -458,7 +464,8 @@ void ScreenCheck::checkCounts(const ScreenScan& scan, Findings& out) const {
         const auto& field = textOf(drawn);
         if (showsNegative(field.text())) out.add(NEGATIVE, ObjectName::of(field));
         const auto count = countOf(field.text());
-        if (count && count->first > count->second && countsToAMaximum(field)) out.add(ABOVE_MAXIMUM, ObjectName::of(field));
+        if (count && count->first > count->second && countsToAMaximum(field))
+            out.add(ABOVE_MAXIMUM, ObjectName::of(field));
     }
 }
 

@@ -13,7 +13,9 @@ struct ScreenFinding {
     std::string detail;
 
     // "<picture>: <rule>: <objects> (<detail>)", one line.
-    std::string line() const { return picture + ": " + rule + ": " + objects + (detail.empty() ? "" : " (" + detail + ")"); }
+    std::string line() const {
+        return picture + ": " + rule + ": " + objects + (detail.empty() ? "" : " (" + detail + ")");
+    }
     bool sameFault(const ScreenFinding& other) const {
         return picture == other.picture && rule == other.rule && objects == other.objects;
     }

@@ -43,8 +43,8 @@ bool ScreenScan::coversScreen(const Drawn& drawn) const {
 }
 
 bool ScreenScan::isBackdrop(const Drawn& drawn) const {
-    return drawn.kind == Kind::Fill && layers_.windows && drawn.object->parent() == layers_.windows && coversScreen(drawn) &&
-           drawn.alpha < kBackdropAlpha;
+    return drawn.kind == Kind::Fill && layers_.windows && drawn.object->parent() == layers_.windows &&
+           coversScreen(drawn) && drawn.alpha < kBackdropAlpha;
 }
 
 void ScreenScan::visit(platform::DisplayObject& object, const Context& parent) {
@@ -115,7 +115,8 @@ platform::Rectangle ScreenScan::visiblePart(const Drawn& drawn) const {
 }
 
 ScreenScan::Kind ScreenScan::kindOf(platform::DisplayObject& object) const {
-    if (auto* text = dynamic_cast<platform::TextField*>(&object)) return text->text().empty() ? Kind::Other : Kind::Text;
+    if (auto* text = dynamic_cast<platform::TextField*>(&object))
+        return text->text().empty() ? Kind::Other : Kind::Text;
     if (dynamic_cast<platform::Image*>(&object)) return Kind::Picture;
     if (dynamic_cast<platform::Quad*>(&object)) return Kind::Fill;
     if (dynamic_cast<platform::Canvas*>(&object) || dynamic_cast<platform::MeshBatch*>(&object)) return Kind::Shape;

@@ -78,8 +78,8 @@ TEST_F(AppSettingsTest, FileThenEnvironmentThenFlags) {
     EXPECT_EQ(fromEnv.settings->databaseSecret, "env-secret-value");
 
     auto fromFlags = load({"--game-server", "http://flag.example:2", "--database=http://flag-db.example", "--lang",
-                           "ko", "--data-dir", "flag-data", "--assets", "flag-assets", "--headless", "--autoplay", "--check-screens",
-                           "--after", "2.5", "--screenshot", "shot.png", "--demo", "windows"});
+                           "ko", "--data-dir", "flag-data", "--assets", "flag-assets", "--headless", "--autoplay",
+                           "--check-screens", "--after", "2.5", "--screenshot", "shot.png", "--demo", "windows"});
     ASSERT_TRUE(fromFlags.settings) << fromFlags.error;
     const AppSettings& s = *fromFlags.settings;
     EXPECT_EQ(s.gameServer, "http://flag.example:2");

@@ -221,7 +221,9 @@ TEST_F(FarmBinaryTest, AutoplayTapsANewPlayerThroughToFreePlayAgainstFarmServer)
     orvo::test::expectScreensPass(run.output, run.exitCode);
     // One colour of each screen where it shows a part of its own; the agree buttons turn from pale to
     // full green once agreed to.
-    const auto green = [](std::uint32_t rgb) { return (rgb >> 8 & 0xFF) > 150 && (rgb >> 8 & 0xFF) > (rgb >> 16 & 0xFF); };
+    const auto green = [](std::uint32_t rgb) {
+        return (rgb >> 8 & 0xFF) > 150 && (rgb >> 8 & 0xFF) > (rgb >> 16 & 0xFF);
+    };
     const struct {
         const char* screen;
         int x, y;
@@ -235,10 +237,11 @@ TEST_F(FarmBinaryTest, AutoplayTapsANewPlayerThroughToFreePlayAgainstFarmServer)
         {"agreed", 300, 540, [](std::uint32_t rgb) { return rgb == 0x439A47; }, "the agreed button"},
         {"agreed", 840, 540, [](std::uint32_t rgb) { return rgb == 0x439A47; }, "the second agreed button"},
         {"dialogue", 800, 600, [](std::uint32_t rgb) { return rgb == 0xFFFFFF; }, "the speech balloon"},
-        {"farm", 40, 40, [](std::uint32_t rgb) { return (rgb >> 16) > 0xC0 && (rgb & 0xFF) < 0xA0; }, "the coin's gold"},
+        {"farm", 40, 40, [](std::uint32_t rgb) { return (rgb >> 16) > 0xC0 && (rgb & 0xFF) < 0xA0; }, "the gold coin"},
     };
     for (const auto& probe : probes) {
-        const auto picture = platform::BitmapData::load((shots / ("game-" + std::string(probe.screen) + ".png")).string());
+        const auto file = shots / ("game-" + std::string(probe.screen) + ".png");
+        const auto picture = platform::BitmapData::load(file.string());
         ASSERT_EQ(picture.width(), 1280) << probe.screen;
         EXPECT_TRUE(probe.shows(picture.getPixel(probe.x, probe.y)))
             << probe.screen << ": " << probe.what << ", not " << std::hex << picture.getPixel(probe.x, probe.y);

@@ -53,7 +53,8 @@ TEST_F(FactoryWindowSheetTest, TheBakeryWithABreadRunningAndOneWaiting) {
 
     const auto window = WindowTestTools::topWindowAs<FactoryWindow>(frame);
     ASSERT_TRUE(window);
-    expectScreenPasses("factory-window.png", sheet.display.stage(), ScreenLayers{frame.layer.get(), nullptr, map.get()});
+    expectScreenPasses("factory-window.png", sheet.display.stage(),
+                       ScreenLayers{frame.layer.get(), nullptr, map.get()});
     // Each part changes its own box when the window is drawn with and without it; the make button
     // shows its green.
     const WithAndWithout pixels([this] { return sheet.display.snapshot(); }, sheet.display.stage());

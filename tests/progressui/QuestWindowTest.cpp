@@ -183,8 +183,8 @@ TEST_F(QuestWindowTest, TheDrawnWindowShowsTheFaceTheRowsAndTheRewards) {
     ASSERT_TRUE(window->faceImg()) << "the villager's face";
     EXPECT_GT(pixels.shareChanged(*window->faceImg()), 0.3);
     const std::uint32_t skin = pixels.colourIn(*window->faceImg(), 0.5);
-    EXPECT_TRUE((skin >> 16 & 0xFF) > 0xC0 && (skin >> 16 & 0xFF) > (skin >> 8 & 0xFF) && (skin >> 8 & 0xFF) > (skin & 0xFF))
-        << std::hex << skin << " is no skin";
+    const std::uint32_t red = skin >> 16 & 0xFF, green = skin >> 8 & 0xFF, blue = skin & 0xFF;
+    EXPECT_TRUE(red > 0xC0 && red > green && green > blue) << std::hex << skin << " is no skin";
     EXPECT_GT(pixels.shareChanged(rowAt(*window, 0)), 0.1);
     for (const auto& cell : window->gainGrid()->symbols()) EXPECT_GT(pixels.shareChanged(*cell), 0.1);
 }

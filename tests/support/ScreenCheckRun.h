@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -128,6 +129,11 @@ public:
 private:
     std::vector<std::string> findings_;
 };
+
+// What a run wrote into its log file.
+inline std::string readLog(const std::filesystem::path& file) {
+    return (std::ostringstream() << std::ifstream(file).rdbuf()).str();
+}
 
 // The exit code in what std::system gives; -1 for a run that did not end by itself.
 inline int exitCodeOf(int waitStatus) { return WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : -1; }

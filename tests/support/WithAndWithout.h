@@ -37,7 +37,8 @@ public:
         object.setVisible(visible);
         int changed = 0;
         for (int y = int(box.y); y < int(box.bottom()); ++y)
-            for (int x = int(box.x); x < int(box.right()); ++x) changed += with.getPixel32(x, y) != without.getPixel32(x, y);
+            for (int x = int(box.x); x < int(box.right()); ++x)
+                changed += with.getPixel32(x, y) != without.getPixel32(x, y);
         return changed;
     }
 

@@ -38,14 +38,15 @@ public:
 // the findings of the check on it as "<rule>: <objects>" lines.
 class ScreenCheckTest : public testing::Test {
 protected:
-    ScreenCheckTest() : display(platform::DisplayOptions{platform::DisplayMode::Headless, "check", 1280, 720, 0, 0, 0}) {
+    ScreenCheckTest()
+        : display(platform::DisplayOptions{platform::DisplayMode::Headless, "check", 1280, 720, 0, 0, 0}) {
         for (const auto& layer : {map, hud, windows}) display.stage().addChild(layer);
     }
 
     std::vector<std::string> found(const ArtStandIns& standIns = {}, const std::vector<std::string>& armatures = {}) {
         std::vector<std::string> lines;
-        for (const ScreenFinding& finding :
-             ScreenCheck(standIns).check("test.png", display.stage(), {windows.get(), hud.get(), map.get()}, armatures)) {
+        for (const ScreenFinding& finding : ScreenCheck(standIns).check(
+                 "test.png", display.stage(), {windows.get(), hud.get(), map.get()}, armatures)) {
             EXPECT_EQ(finding.picture, "test.png");
             lines.push_back(finding.rule + ": " + finding.objects);
         }
@@ -146,9 +147,9 @@ TEST_F(ScreenCheckTest, AWindowsTextThatRunsPastThePanelItIsWrittenOnIsFound) {
     framed.fillRect({75, 75, 50, 50}, 0xFFAA5500);
     picture(window, 400, 0, 200, platform::Texture::fromBitmapData(framed));
     text(window, 400, 10, 200, 40, "over the margin");
-    EXPECT_EQ(found(), std::vector<std::string>{
-                           "text runs past the edge of the picture it is written on: Window > text "
-                           "\"runs out over the panel's edge\""});
+    EXPECT_EQ(found(),
+              std::vector<std::string>{"text runs past the edge of the picture it is written on: Window > text "
+                                       "\"runs out over the panel's edge\""});
 }
 
 TEST_F(ScreenCheckTest, ALineThatEndsInsideAWordIsFound) {
@@ -211,7 +212,8 @@ TEST_F(ScreenCheckTest, AWindowCellOrButtonPartlyOutsideTheScreenIsFound) {
     // the farm as it is panned.
     hud->addChild(button("Away", 2000, 0));
     map->addChild(button("On the farm", 1220, 400));
-    EXPECT_EQ(found(), (std::vector<std::string>{"partly outside the screen: Cell", "partly outside the screen: button \"Go\""}));
+    EXPECT_EQ(found(), (std::vector<std::string>{"partly outside the screen: Cell",
+                                                 "partly outside the screen: button \"Go\""}));
 
     auto window = openWindow(0.6);
     window->setY(500);
@@ -274,11 +276,12 @@ TEST_F(ScreenCheckTest, PlaceholdersAndMissingArtAreFound) {
     picture(map, 10, 10, 90, badge);
     picture(map, 200, 10, 90, drawn);
     picture(map, 400, 10, 100, MissingArt::standIn(100, 100, 0xFFFF3300, "18_"));
-    EXPECT_EQ(found(standIns, {"armature \"npc_1_2\""}), (std::vector<std::string>{
-                                                "placeholder picture: picture \"badge_9\" labelled \"badge_9\"",
-                                                "missing picture: picture \"18_\"",
-                                                "missing armature or figure: armature \"npc_1_2\"",
-                                            }));
+    EXPECT_EQ(found(standIns, {"armature \"npc_1_2\""}),
+              (std::vector<std::string>{
+                  "placeholder picture: picture \"badge_9\" labelled \"badge_9\"",
+                  "missing picture: picture \"18_\"",
+                  "missing armature or figure: armature \"npc_1_2\"",
+              }));
 }
 
 TEST_F(ScreenCheckTest, NegativeCountdownsAndCountsAboveTheirMaximumAreFound) {

@@ -26,7 +26,8 @@ protected:
         fs::create_directories(folder);
         const fs::path shotFile = folder / "display.png";
         std::ostringstream command;
-        command << '"' << FARM_BINARY_DIR << "/bin/farm\" --demo display --headless --after 0.5 --check-screens --screenshot "
+        command << '"' << FARM_BINARY_DIR
+                << "/bin/farm\" --demo display --headless --after 0.5 --check-screens --screenshot "
                 << shotFile << " --data-dir " << (folder / "data") << " --assets "
                 << (fs::path(FARM_BINARY_DIR) / "assets") << " > " << (folder / "log.txt") << " 2>&1";
         exitCode = std::system(command.str().c_str());
@@ -36,7 +37,7 @@ protected:
 
     static std::uint32_t rgbAt(int x, int y) { return shot.getPixel(x, y); }
 
-    static std::string log() { return (std::ostringstream() << std::ifstream(folder / "log.txt").rdbuf()).str(); }
+    static std::string log() { return orvo::test::readLog(folder / "log.txt"); }
 
     static inline fs::path folder;
     static inline int exitCode = -1;

@@ -41,7 +41,8 @@ bool anyGoldIn(const platform::BitmapData& shot, int left, int top, int right, i
 int runHudDemo(const fs::path& folder, const fs::path& base) {
     FarmServerProcess server;
     std::ostringstream command;
-    command << "FARM_DB_SECRET=" << server.secret() << " \"" << FARM_BINARY_DIR << "/bin/farm\" --demo hud --headless --check-screens"
+    command << "FARM_DB_SECRET=" << server.secret() << " \"" << FARM_BINARY_DIR
+            << "/bin/farm\" --demo hud --headless --check-screens"
             << " --screenshot " << base << " --game-server " << server.baseUrl() << " --database "
             << server.baseUrl() << " --data-dir " << (folder / "data") << " --assets "
             << (fs::path(FARM_BINARY_DIR) / "assets") << " > " << (folder / "log.txt") << " 2>&1";
@@ -94,7 +95,7 @@ const ScreenProbe kProbes[] = {
 // One picture of the HUD over the farm and one of each screen over it, each checked by the game as it
 // was taken, each showing something of its own (no two pictures alike) and its own control's colour.
 TEST_F(HudDemoScreenshotTest, WritesTheHudAndOnePictureOfEachScreenOverIt) {
-    orvo::test::expectScreensPass((std::ostringstream() << std::ifstream(folder / "log.txt").rdbuf()).str(), orvo::test::exitCodeOf(exitCode));
+    orvo::test::expectScreensPass(orvo::test::readLog(folder / "log.txt"), orvo::test::exitCodeOf(exitCode));
     ASSERT_EQ(hud.width(), kStageWidth) << "the HUD's picture was not written";
     EXPECT_EQ(hud.height(), kStageHeight);
     EXPECT_TRUE(anyGoldIn(hud, 16, 18, 66, 66)) << "the coin counter's icon";

@@ -37,7 +37,7 @@ TEST(MapDemoScreenshotTest, WritesTheStartingFarmItsMoveModeAndTheLevel30Farm) {
                 << (fs::path(FARM_BINARY_DIR) / "assets") << " > " << (folder / "log.txt") << " 2>&1";
         exitCode = std::system(command.str().c_str());
     }
-    orvo::test::expectScreensPass((std::ostringstream() << std::ifstream(folder / "log.txt").rdbuf()).str(), orvo::test::exitCodeOf(exitCode));
+    orvo::test::expectScreensPass(orvo::test::readLog(folder / "log.txt"), orvo::test::exitCodeOf(exitCode));
     std::map<std::string, platform::BitmapData> shots;
     for (const char* farm : {"start", "moving", "level30"}) {
         const fs::path file = orvo::WindowsDemo::screenshotFile(base, farm);

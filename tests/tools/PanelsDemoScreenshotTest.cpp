@@ -56,12 +56,13 @@ TEST(PanelsDemoScreenshotTest, WritesAStageSizedPictureOfEveryPanelAndExitsClean
     {
         FarmServerProcess server;
         std::ostringstream command;
-        command << '"' << FARM_BINARY_DIR << "/bin/farm\" --demo panels --headless --check-screens --screenshot " << base
+        command << '"' << FARM_BINARY_DIR << "/bin/farm\" --demo panels --headless --check-screens --screenshot "
+                << base
                 << " --game-server " << server.baseUrl() << " --data-dir " << (folder / "data") << " --assets "
                 << (fs::path(FARM_BINARY_DIR) / "assets") << " > " << (folder / "log.txt") << " 2>&1";
         exitCode = std::system(command.str().c_str());
     }
-    orvo::test::expectScreensPass((std::ostringstream() << std::ifstream(folder / "log.txt").rdbuf()).str(), orvo::test::exitCodeOf(exitCode));
+    orvo::test::expectScreensPass(orvo::test::readLog(folder / "log.txt"), orvo::test::exitCodeOf(exitCode));
     ASSERT_FALSE(PanelsDemo::shots().empty());
     for (const PanelsDemo::Shot& shot : PanelsDemo::shots()) {
         const fs::path file = WindowsDemo::screenshotFile(base, shot.name);

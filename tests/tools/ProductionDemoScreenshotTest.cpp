@@ -24,7 +24,8 @@ using orvo::DisplayDemo;
 using orvo::ProductionDemo;
 
 // One colour of each window where it shows a control or card of its own: the buttons' orange and
-// greens, the wheel's red start, the cards' cream. (The screen check has drawn each window with and
+// greens, the wheel's red start, the cards' cream, the reward window's close button (its rewards and
+// its button still come in while it is pictured). (The screen check has drawn each window with and
 // without itself, and checked its layout.)
 struct WindowProbe {
     const char* shot;
@@ -39,7 +40,7 @@ const WindowProbe kProbes[] = {
     {"station-wait", 740, 610, kButtonOrange}, {"villager", 660, 480, kButtonOrange},
     {"villager-wheel", 610, 360, 0xD9473C},  {"villager-list", 60, 300, 0xF0E1C5},
     {"villager-picker", 250, 550, 0xE8D5B3}, {"coop", 560, 640, 0x4CAF50},
-    {"coop-progress", 480, 645, kButtonOrange}, {"coop-reward", 660, 680, kButtonOrange},
+    {"coop-progress", 480, 645, kButtonOrange}, {"coop-reward", 1180, 22, 0xD9473C},
     {"build-shop", 600, 568, 0x63A942},      {"truck-shop", 390, 600, 0xF3924F},
 };
 
@@ -63,7 +64,7 @@ TEST(ProductionDemoScreenshotTest, WritesADifferentPictureOfEachProductionWindow
                 << " 2>&1";
         exitCode = std::system(command.str().c_str());
     }
-    const std::string log = (std::ostringstream() << std::ifstream(folder / "log.txt").rdbuf()).str();
+    const std::string log = orvo::test::readLog(folder / "log.txt");
     orvo::test::expectScreensPass(log, orvo::test::exitCodeOf(exitCode));
     EXPECT_EQ(log.find("production demo:"), std::string::npos) << log;
     std::map<std::string, platform::BitmapData> shots;

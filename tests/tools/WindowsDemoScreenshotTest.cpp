@@ -53,11 +53,12 @@ protected:
         base = folder / "windows.png";
         FarmServerProcess server;
         std::ostringstream command;
-        command << '"' << FARM_BINARY_DIR << "/bin/farm\" --demo windows --headless --check-screens --screenshot " << base
+        command << '"' << FARM_BINARY_DIR << "/bin/farm\" --demo windows --headless --check-screens --screenshot "
+                << base
                 << " --game-server " << server.baseUrl() << " --data-dir " << (folder / "data") << " --assets "
                 << (fs::path(FARM_BINARY_DIR) / "assets") << " > " << (folder / "log.txt") << " 2>&1";
         exitCode = std::system(command.str().c_str());
-        log = (std::ostringstream() << std::ifstream(folder / "log.txt").rdbuf()).str();
+        log = orvo::test::readLog(folder / "log.txt");
         for (const char* window : WINDOWS) {
             const fs::path file = WindowsDemo::screenshotFile(base, window);
             if (fs::exists(file)) shots[window] = platform::BitmapData::load(file.string());

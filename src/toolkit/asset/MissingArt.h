@@ -20,7 +20,8 @@ public:
     static constexpr const char* STAND_IN_ATLAS = "(missing)";
 
     // A plain picture of that size and colour (0xAARRGGBB) in place of the one named.
-    static std::shared_ptr<platform::Texture> standIn(int width, int height, std::uint32_t argb, const std::string& name);
+    static std::shared_ptr<platform::Texture> standIn(int width, int height, std::uint32_t argb,
+                                                      const std::string& name);
     static bool isStandIn(const platform::Texture& texture);
 
     static void noteArmature(const std::string& name);

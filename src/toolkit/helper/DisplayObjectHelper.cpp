@@ -80,8 +80,8 @@ std::shared_ptr<platform::Button> DisplayObjectHelper::createPictureButton(const
 std::shared_ptr<platform::Button> DisplayObjectHelper::createIconButton(const Icon* icon) const {
     auto texture = AssetHelperManager::current().iconAsset().getTextureByIcon(icon);
     if (!texture) {
-        texture = MissingArt::standIn(IconTextureAssetHelper::kPlaceholderSize, IconTextureAssetHelper::kPlaceholderSize,
-                                      0xFF000000u | IconTextureAssetHelper::kPlaceholderColor,
+        constexpr int size = IconTextureAssetHelper::kPlaceholderSize;
+        texture = MissingArt::standIn(size, size, 0xFF000000u | IconTextureAssetHelper::kPlaceholderColor,
                                       icon ? icon->assetName() : "no icon");
     }
     auto button = std::make_shared<platform::Button>(texture);

@@ -79,9 +79,8 @@ TEST_F(TextTest, InkBoundsAndLinesEndingInsideAWord) {
     BitmapData page(32, 16, true, 0);
     page.fillRect({0, 0, 8, 5}, 0xFFFFFFFF);
     page.fillRect({8, 0, 8, 10}, 0xFFFFFFFF);
-    TextField::registerBitmapFont(
-        std::make_shared<BitmapFont>(Texture::fromBitmapData(page), BitmapFontDescription::loadFile(fixture("font.fnt"))),
-        "halfA");
+    const auto description = BitmapFontDescription::loadFile(fixture("font.fnt"));
+    TextField::registerBitmapFont(std::make_shared<BitmapFont>(Texture::fromBitmapData(page), description), "halfA");
     TextFormat half = pixelFormat();
     half.font = "halfA";
     TextField topHalf(100, 20, "A", half);
