@@ -56,6 +56,13 @@ double BitmapFont::nativeSize() const {
     return size > 0 ? size : std::max(1, description_.lineHeight);
 }
 
+double BitmapFont::overhang() const {
+    double widest = 0;
+    for (const auto& [code, glyph] : description_.chars)
+        widest = std::max(widest, double(glyph.xoffset + glyph.width - glyph.xadvance));
+    return widest;
+}
+
 std::shared_ptr<Texture> BitmapFont::glyphTexture(const BitmapFontChar& glyph) const {
     auto& made = glyphTextures_[glyph.id];
     if (!made && texture_) made = Texture::fromTexture(texture_, Rectangle(glyph.x, glyph.y, glyph.width, glyph.height));
@@ -71,6 +78,7 @@ BitmapTextLayout BitmapFont::layout(const std::vector<TextRun>& runs, const Text
     const double maxWidth = wrap ? boxWidth / scale : 1e300;
 
     std::vector<Line> lines(1);
+    int wordBreaks = 0;
     std::uint32_t previous = 0;
     for (const TextRun& run : runs) {
         for (std::uint32_t code : codePoints(run.text)) {
@@ -92,6 +100,7 @@ BitmapTextLayout BitmapFont::layout(const std::vector<TextRun>& runs, const Text
                         break;
                     }
                 }
+                if (breakAt == line->chars.size()) ++wordBreaks;
                 Line next;
                 const std::size_t firstMoved = breakAt < line->chars.size() ? breakAt + 1 : breakAt;
                 const double shift = firstMoved < line->chars.size() ? line->chars[firstMoved].x : line->width;
@@ -114,6 +123,7 @@ BitmapTextLayout BitmapFont::layout(const std::vector<TextRun>& runs, const Text
     }
 
     BitmapTextLayout out;
+    out.wordBreaks = wordBreaks;
     double widest = 0;
     for (const Line& line : lines) widest = std::max(widest, line.width * scale);
     const double lineStep = (description_.lineHeight + format.leading) * scale;

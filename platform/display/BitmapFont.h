@@ -23,6 +23,7 @@ struct BitmapTextLayout {
     std::vector<GlyphPlacement> glyphs;
     double boxWidth = 0, boxHeight = 0;  // the box after auto-size
     Rectangle bounds;                     // where the glyphs are, in box coordinates
+    int wordBreaks = 0;                   // line ends inside a word too long for its line
 };
 
 // A font of glyph pictures: a BMFont description and the texture of its page (a texture of its own,
@@ -37,6 +38,9 @@ public:
     // The size the glyphs were drawn at.
     double nativeSize() const;
     double lineHeight() const { return description_.lineHeight; }
+    // How far a glyph picture reaches past its advance at the native size (an outline drawn around
+    // the glyph): the last glyph of a line reaches that far past the line's laid-out end.
+    double overhang() const;
     const std::shared_ptr<Texture>& texture() const { return texture_; }
 
     // Lays the runs out in a box; lines wrap at spaces (or between characters for a longer word).

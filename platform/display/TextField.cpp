@@ -1,10 +1,12 @@
 #include "platform/display/TextField.h"
 
+#include <cmath>
 #include <map>
 
 #include "platform/core/Log.h"
 #include "platform/display/BitmapFont.h"
 #include "platform/display/Image.h"
+#include "platform/display/RenderTexture.h"
 #include "platform/display/Renderer.h"
 #include "platform/media/FontRegistry.h"
 #include "platform/media/MediaError.h"
@@ -117,6 +119,32 @@ Rectangle TextField::textBounds() {
     return textBounds_;
 }
 
+Rectangle TextField::inkBounds() {
+    rebuild();
+    if (!inkMeasured_) {
+        inkMeasured_ = true;
+        inkBounds_ = drawnGlyphInk();
+    }
+    return inkBounds_;
+}
+
+// Glyph pictures hold their line's whole height, so their visible pixels are found by drawing them.
+Rectangle TextField::drawnGlyphInk() {
+    constexpr int kMargin = 1;
+    const Rectangle& glyphs = textBounds_;
+    if (glyphs.isEmpty()) return glyphs;
+    RenderTexture canvas(int(std::ceil(glyphs.width)) + 2 * kMargin, int(std::ceil(glyphs.height)) + 2 * kMargin);
+    canvas.draw(glyphs_, Matrix::translation(kMargin - glyphs.x, kMargin - glyphs.y));
+    const PixelRect ink = canvas.readPixels().visibleBounds(TextRasterizer::INK_ALPHA);
+    if (ink.isEmpty()) return glyphs;
+    return {glyphs.x + ink.x - kMargin, glyphs.y + ink.y - kMargin, double(ink.width), double(ink.height)};
+}
+
+int TextField::wordBreaks() {
+    rebuild();
+    return wordBreaks_;
+}
+
 Rectangle TextField::lastLineBounds() {
     rebuild();
     return lastLineBounds_;
@@ -132,7 +160,10 @@ void TextField::rebuild() {
     glyphs_.clear();
     rasterImage_.reset();
     textBounds_ = Rectangle();
+    inkBounds_ = Rectangle();
+    inkMeasured_ = true;
     lastLineBounds_ = Rectangle();
+    wordBreaks_ = 0;
     if (auto font = bitmapFont(format_.font)) {
         rebuildWithBitmapFont(*font);
     } else {
@@ -145,8 +176,10 @@ void TextField::rebuildWithBitmapFont(const BitmapFont& font) {
     const BitmapTextLayout layout = font.layout(runs, format_, boxWidth_, boxHeight_);
     boxWidth_ = layout.boxWidth;
     boxHeight_ = layout.boxHeight;
+    wordBreaks_ = layout.wordBreaks;
     if (layout.glyphs.empty()) return;
     textBounds_ = layout.bounds;
+    inkMeasured_ = false;
     lastLineBounds_ = layout.bounds;
     for (const GlyphPlacement& glyph : layout.glyphs) {
         Image image(glyph.texture);
@@ -165,6 +198,9 @@ void TextField::rebuildWithRasterizer() {
         boxHeight_ = rendered.layout.height;
         const PixelRect& b = rendered.layout.bounds;
         textBounds_ = Rectangle(b.x, b.y, b.width, b.height);
+        const PixelRect& ink = rendered.inkBounds;
+        inkBounds_ = Rectangle(ink.x, ink.y, ink.width, ink.height);
+        wordBreaks_ = rendered.layout.wordBreaks;
         if (!rendered.layout.lines.empty()) {
             const PixelRect& last = rendered.layout.lines.back().bounds;
             lastLineBounds_ = Rectangle(last.x, last.y, last.width, last.height);

@@ -42,6 +42,12 @@ public:
     void setHeight(double value) override;
     // Where the text lies inside the box, in the field's coordinates (empty text: an empty rectangle).
     Rectangle textBounds();
+    // Where the visible pixels of the glyphs lie, in the field's coordinates; unlike textBounds it
+    // reaches past the box where the text does not fit (the box cuts a drawn text there). A bitmap
+    // font's glyph pictures are drawn once to find it; without a renderer it is their whole pictures.
+    Rectangle inkBounds();
+    // How many of the text's line ends fall inside a word that did not fit its line.
+    int wordBreaks();
     // Where the last line of the text lies, in the field's coordinates: a caret after the text goes at
     // its right end. The whole text's bounds for a bitmap font; an empty rectangle for empty text.
     Rectangle lastLineBounds();
@@ -63,13 +69,17 @@ private:
     void rebuild();
     void rebuildWithBitmapFont(const BitmapFont& font);
     void rebuildWithRasterizer();
+    Rectangle drawnGlyphInk();
 
     std::string text_;
     TextFormat format_;
     double boxWidth_, boxHeight_;
     bool dirty_ = true;
     Rectangle textBounds_;
+    Rectangle inkBounds_;
+    bool inkMeasured_ = false;
     Rectangle lastLineBounds_;
+    int wordBreaks_ = 0;
     MeshBatch glyphs_;
     std::shared_ptr<Image> rasterImage_;
 };

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/display/Rectangle.h"
 #include "platform/display/TextureSource.h"
@@ -37,6 +38,15 @@ public:
     // The region's pixels, when the source kept them (or is a render target); else nothing.
     std::optional<BitmapData> pixels() const;
 
+    // Where a picture of an atlas comes from: the atlas image's name and the region's, so that a
+    // check of the screen can name what is drawn. Both empty for a texture of its own.
+    const std::string& atlasName() const { return atlasName_; }
+    const std::string& regionName() const { return regionName_; }
+    void setOrigin(std::string atlasName, std::string regionName) {
+        atlasName_ = std::move(atlasName);
+        regionName_ = std::move(regionName);
+    }
+
 protected:
     Texture(std::shared_ptr<TextureSource> source, const Rectangle& region, std::optional<Rectangle> frame)
         : source_(std::move(source)), region_(region), frame_(frame) {}
@@ -45,6 +55,8 @@ private:
     std::shared_ptr<TextureSource> source_;
     Rectangle region_;
     std::optional<Rectangle> frame_;
+    std::string atlasName_;
+    std::string regionName_;
 };
 
 }  // namespace platform

@@ -20,6 +20,7 @@ std::string lowered(const std::string& text) {
 std::shared_ptr<TextureAtlas> TextureAtlas::fromDescription(std::shared_ptr<Texture> texture,
                                                             const AtlasDescription& description) {
     auto atlas = std::make_shared<TextureAtlas>(std::move(texture));
+    atlas->setName(description.imagePath());
     for (const AtlasSubTexture& sub : description.subTextures()) {
         if (sub.rotated) {
             // Our packer never rotates; a rotated region would show turned on its side.
@@ -49,7 +50,10 @@ std::shared_ptr<Texture> TextureAtlas::getTexture(const std::string& name) const
     const auto found = regions_.find(name);
     if (found == regions_.end() || !texture_) return nullptr;
     auto& made = made_[name];
-    if (!made) made = Texture::fromTexture(texture_, found->second.rect, found->second.frame);
+    if (!made) {
+        made = Texture::fromTexture(texture_, found->second.rect, found->second.frame);
+        made->setOrigin(name_, name);
+    }
     return made;
 }
 

@@ -28,6 +28,9 @@ public:
                                                          const AtlasDescription& description);
 
     const std::shared_ptr<Texture>& texture() const { return texture_; }
+    // The atlas image's name (a description's image path); the pictures made from it carry it.
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
 
     // Replaces a region of the same name.
     void addRegion(const std::string& name, const Rectangle& rect, std::optional<Rectangle> frame = std::nullopt,
@@ -48,6 +51,7 @@ public:
 
 private:
     std::shared_ptr<Texture> texture_;
+    std::string name_;
     std::map<std::string, Region> regions_;
     // Sub-textures are made once per region and shared by every image of it.
     mutable std::map<std::string, std::shared_ptr<Texture>> made_;

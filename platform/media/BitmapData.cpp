@@ -129,6 +129,20 @@ void BitmapData::setPixel(int x, int y, std::uint32_t rgb) {
     setPixel32(x, y, (getPixel32(x, y) & 0xFF000000u) | (rgb & 0x00FFFFFFu));
 }
 
+PixelRect BitmapData::visibleBounds(std::uint32_t minimumAlpha) const {
+    int left = width_, top = height_, right = -1, bottom = -1;
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_; ++x) {
+            if ((pixels_[std::size_t(y) * width_ + x] >> 24) < minimumAlpha) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    if (right < 0) return {};
+    return {left, top, right - left + 1, bottom - top + 1};
+}
+
 PixelRect BitmapData::clipped(const PixelRect& rect) const {
     const int left = std::max(rect.x, 0);
     const int top = std::max(rect.y, 0);

@@ -51,6 +51,8 @@ public:
     void setPixel32(int x, int y, std::uint32_t argb);
     // Sets the colour and keeps the pixel's alpha.
     void setPixel(int x, int y, std::uint32_t rgb);
+    // The smallest rectangle holding every pixel whose alpha is at least minimumAlpha; empty when none is.
+    PixelRect visibleBounds(std::uint32_t minimumAlpha) const;
 
     // Replaces the pixels of the rectangle (clipped to the bitmap) with the colour, alpha included.
     void fillRect(const PixelRect& rect, std::uint32_t argb);

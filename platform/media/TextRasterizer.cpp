@@ -54,13 +54,14 @@ TextLayout TextRasterizer::layout(const std::string& text, const TextFormat& for
 }
 
 RenderedText TextRasterizer::render(const std::string& text, const TextFormat& format, int width, int height) {
-    RenderedText rendered{layout(text, format, width, height), {}};
+    RenderedText rendered{layout(text, format, width, height), {}, {}};
     rendered.bitmap = BitmapData(rendered.layout.width, rendered.layout.height, true);
     face_ = format.font;
     size_ = rendered.layout.fontSize;
     for (const TextLine& line : rendered.layout.lines) {
         for (const TextSegment& segment : line.segments) {
-            drawSegment(rendered.bitmap, segment, line.bounds.x + segment.x, line.bounds.y);
+            const PixelRect ink = drawSegment(rendered.bitmap, segment, line.bounds.x + segment.x, line.bounds.y);
+            rendered.inkBounds = unite(rendered.inkBounds, ink);
         }
     }
     return rendered;
@@ -88,10 +89,12 @@ TextLayout TextRasterizer::layoutAtSize(const std::vector<TextRun>& runs, const 
     const bool wrap = format.wordWrap && !growsWidth;
 
     std::vector<std::pair<std::size_t, std::size_t>> lineRanges;
+    int wordBreaks = 0;
     for (std::size_t begin = 0;;) {
         std::size_t end = begin;
         while (end < chars.size() && chars[end].bytes != "\n") ++end;
-        for (const auto& range : breakParagraph(chars, begin, end, width, wrap)) lineRanges.push_back(range);
+        for (const auto& range : breakParagraph(chars, begin, end, width, wrap, wordBreaks))
+            lineRanges.push_back(range);
         if (end >= chars.size()) break;
         begin = end + 1;
     }
@@ -99,6 +102,7 @@ TextLayout TextRasterizer::layoutAtSize(const std::vector<TextRun>& runs, const 
     TTF_Font* regular = fonts_->font(face_, format.bold, size);
     TextLayout result;
     result.fontSize = size;
+    result.wordBreaks = wordBreaks;
     result.lineHeight = TTF_FontLineSkip(regular) + format.leading;
     const int fontHeight = TTF_FontHeight(regular);
     int widest = 0;
@@ -125,7 +129,8 @@ TextLayout TextRasterizer::layoutAtSize(const std::vector<TextRun>& runs, const 
 
 std::vector<std::pair<std::size_t, std::size_t>> TextRasterizer::breakParagraph(const std::vector<StyledChar>& chars,
                                                                                 std::size_t begin, std::size_t end,
-                                                                                int maxWidth, bool wrap) {
+                                                                                int maxWidth, bool wrap,
+                                                                                int& wordBreaks) {
     if (!wrap) return {{begin, end}};
     std::vector<std::pair<std::size_t, std::size_t>> lines;
     std::size_t lineStart = begin;
@@ -148,6 +153,7 @@ std::vector<std::pair<std::size_t, std::size_t>> TextRasterizer::breakParagraph(
             // The word alone is wider than the line: break it after the last character that fits.
             std::size_t split = tokenStart + 1;
             while (split < wordEnd && measure(chars, tokenStart, split + 1) <= maxWidth) ++split;
+            if (split < wordEnd) ++wordBreaks;
             lines.emplace_back(lineStart, split);
             lineStart = lineEnd = tokenStart = split;
         }
@@ -203,7 +209,7 @@ void TextRasterizer::markFallbackCharacters(std::vector<StyledChar>& chars) {
     }
 }
 
-void TextRasterizer::drawSegment(BitmapData& target, const TextSegment& segment, int x, int y) {
+PixelRect TextRasterizer::drawSegment(BitmapData& target, const TextSegment& segment, int x, int y) {
     const SDL_Color color{Uint8(segment.color >> 16), Uint8(segment.color >> 8), Uint8(segment.color), 255};
     const SurfacePointer rendered(
         TTF_RenderUTF8_Blended(fonts_->font(segment.face, segment.bold, size_), segment.text.c_str(), color));
@@ -219,6 +225,8 @@ void TextRasterizer::drawSegment(BitmapData& target, const TextSegment& segment,
     }
     SDL_UnlockSurface(argb.get());
     target.draw(glyphs, x, y);
+    const PixelRect ink = glyphs.visibleBounds(TextRasterizer::INK_ALPHA);
+    return ink.isEmpty() ? ink : PixelRect{ink.x + x, ink.y + y, ink.width, ink.height};
 }
 
 }  // namespace platform

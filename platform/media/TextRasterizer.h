@@ -39,17 +39,25 @@ struct TextLayout {
     int lineHeight = 0;
     std::vector<TextLine> lines;
     PixelRect bounds;  // union of the lines' bounds; empty for empty text
+    // Line ends that fall inside a word too long for its line, rather than at a space or a line break.
+    int wordBreaks = 0;
 };
 
 struct RenderedText {
     TextLayout layout;
     BitmapData bitmap;  // layout.width x layout.height, transparent outside the glyphs
+    // Where the glyphs' visible pixels lie in box coordinates, also where they reach past the box
+    // (the bitmap cuts them there); empty for empty text.
+    PixelRect inkBounds;
 };
 
 // Lays out and draws text with TrueType faces of a FontRegistry into bitmaps. Lines wrap at spaces,
 // and a word longer than the line breaks between characters (Korean labels often have no spaces).
 class TextRasterizer {
 public:
+    // Glyph edges fade out; pixels fainter than this are not counted as the text's ink.
+    static constexpr std::uint32_t INK_ALPHA = 64;
+
     explicit TextRasterizer(const FontRegistry& fonts);
     ~TextRasterizer();
     TextRasterizer(const TextRasterizer&) = delete;
@@ -72,12 +80,14 @@ private:
 
     TextLayout layoutAtSize(const std::vector<TextRun>& runs, const TextFormat& format, int size, int width,
                             int height);
+    // Adds to wordBreaks each line it has to end inside a word.
     std::vector<std::pair<std::size_t, std::size_t>> breakParagraph(const std::vector<StyledChar>& chars,
                                                                     std::size_t begin, std::size_t end,
-                                                                    int maxWidth, bool wrap);
+                                                                    int maxWidth, bool wrap, int& wordBreaks);
     std::vector<TextSegment> segmentsOf(const std::vector<StyledChar>& chars, std::size_t begin, std::size_t end);
     int measure(const std::vector<StyledChar>& chars, std::size_t begin, std::size_t end);
-    void drawSegment(BitmapData& target, const TextSegment& segment, int x, int y);
+    // Gives where the segment's visible pixels fell, in the target's coordinates (also outside it).
+    PixelRect drawSegment(BitmapData& target, const TextSegment& segment, int x, int y);
     void markFallbackCharacters(std::vector<StyledChar>& chars);
 
     std::unique_ptr<TrueTypeFontCache> fonts_;

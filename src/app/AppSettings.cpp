@@ -152,6 +152,8 @@ std::string AppSettings::applyArguments(const std::vector<std::string>& args, bo
             error = switchFlag(developer);
         } else if (flag == "--autoplay") {
             error = switchFlag(autoplay);
+        } else if (flag == "--check-screens") {
+            error = switchFlag(checkScreens);
         } else if (flag == "--screenshot" || flag == "--assets" || flag == "--data-dir" || flag == "--demo" ||
                    flag == "--lang" || flag == "--game-server" || flag == "--database" || flag == "--after") {
             const std::optional<std::string> given = value();
@@ -227,6 +229,7 @@ nlohmann::json AppSettings::describe() const {
         {"developer", developer},
         {"headless", headless},
         {"autoplay", autoplay},
+        {"checkScreens", checkScreens},
         {"screenshot", screenshotFile.string()},
         {"demo", demo},
     };
@@ -240,6 +243,9 @@ std::string AppSettings::usage() {
            "  --autoplay            tap through the start as a new player would, up to free play;\n"
            "                        with --screenshot, a picture of each screen, then quit\n"
            "  --screenshot FILE     write a PNG of the screen before quitting\n"
+           "  --check-screens       check each screen as its picture is taken (texts in their boxes,\n"
+           "                        nothing covered or off screen, no placeholder, no count out of\n"
+           "                        range); print each finding and exit 1 when there is any\n"
            "  --after SECONDS       game time to run, then quit\n"
            "  --developer           developer-build behaviour\n"
            "  --lang ko|en|ja       language of the game texts\n"

@@ -55,6 +55,8 @@ public:
     bool headless = false;
     // The game taps through the start-up screens and the first dialogues itself.
     bool autoplay = false;
+    // Each screen is checked as its picture is taken; any finding fails the run.
+    bool checkScreens = false;
     std::filesystem::path screenshotFile;
     std::optional<double> afterSeconds;  // game time to run before the shot, then quit
     std::string demo;  // DISPLAY_DEMO, WINDOWS_DEMO, MAP_DEMO, PANELS_DEMO, HUD_DEMO, PRODUCTION_DEMO, GUILD_DEMO, or empty: the game

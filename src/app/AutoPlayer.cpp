@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/display/DisplayWindow.h"
 #include "platform/display/TouchProcessor.h"
+#include "tester/ScreenPictures.h"
 #include "ui/celebration/WordWindow.h"
 #include "ui/dialog/AlertWindow.h"
 #include "ui/window/AgreementWindow.h"
@@ -18,8 +19,9 @@
 
 namespace orvo {
 
-AutoPlayer::AutoPlayer(platform::DisplayWindow& display, std::filesystem::path screenshotBase, std::function<void()> quit)
-    : display_(display), screenshotBase_(std::move(screenshotBase)), quit_(std::move(quit)) {}
+AutoPlayer::AutoPlayer(platform::DisplayWindow& display, ScreenPictures& pictures, std::filesystem::path screenshotBase,
+                       std::function<void()> quit)
+    : display_(display), pictures_(pictures), screenshotBase_(std::move(screenshotBase)), quit_(std::move(quit)) {}
 
 AutoPlayer::~AutoPlayer() {
     if (windowListener_) SuperManager::windowManager().removeEventListener(WindowManager::WINDOW_START, windowListener_);
@@ -100,12 +102,7 @@ void AutoPlayer::tapAt(double x, double y) {
 
 void AutoPlayer::picture(const std::string& screen) {
     if (screenshotBase_.empty() || !pictured_.insert(screen).second) return;
-    const std::string file = WindowsDemo::screenshotFile(screenshotBase_, screen).string();
-    if (display_.saveScreenshot(file)) {
-        platform::logInfo("screenshot " + file);
-    } else {
-        platform::logError("screenshot " + file + " could not be written");
-    }
+    pictures_.take(WindowsDemo::screenshotFile(screenshotBase_, screen));
 }
 
 }  // namespace orvo

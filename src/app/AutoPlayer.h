@@ -16,6 +16,7 @@ class DisplayWindow;
 
 namespace orvo {
 
+class ScreenPictures;
 class Window;
 
 // Plays the start as a new player would, by touches on the display like a finger's: it taps the logo
@@ -32,7 +33,8 @@ public:
     static constexpr double FARM_PICTURE_SECONDS = 2;
 
     // quit ends the run; it is called once, after the farm's picture.
-    AutoPlayer(platform::DisplayWindow& display, std::filesystem::path screenshotBase, std::function<void()> quit);
+    AutoPlayer(platform::DisplayWindow& display, ScreenPictures& pictures, std::filesystem::path screenshotBase,
+               std::function<void()> quit);
     ~AutoPlayer();
     AutoPlayer(const AutoPlayer&) = delete;
     AutoPlayer& operator=(const AutoPlayer&) = delete;
@@ -53,6 +55,7 @@ private:
     void picture(const std::string& screen);
 
     platform::DisplayWindow& display_;
+    ScreenPictures& pictures_;
     std::filesystem::path screenshotBase_;
     std::function<void()> quit_;
     std::set<std::string> pictured_;

@@ -18,6 +18,7 @@
 #include "platform/net/HttpClient.h"
 #include "platform/skeleton/WorldClock.h"
 #include "platform/sound/SoundSystem.h"
+#include "tester/ScreenPictures.h"
 #include "toolkit/asset/AssetFolder.h"
 #include "toolkit/sound/PlatformSoundOutput.h"
 
@@ -50,6 +51,7 @@ void Orvo::start() {
     if (started_) return;
     started_ = true;
     openDisplay();
+    pictures_ = std::make_unique<ScreenPictures>(*display_, settings_.checkScreens, AssetFolder::path());
     loop_ = std::make_unique<platform::MainLoop>(*runtime_);
     installSound();
     addLoopHooks();
@@ -162,13 +164,7 @@ void Orvo::armTimeLimit() {
 }
 
 void Orvo::takeScreenshot() {
-    const std::string file = settings_.screenshotFile.string();
-    if (display_->isOpen() && display_->saveScreenshot(file)) {
-        platform::logInfo("screenshot " + file);
-        return;
-    }
-    platform::logError("screenshot " + file + " could not be written");
-    exitCode_ = 1;
+    if (!pictures_->take(settings_.screenshotFile)) exitCode_ = 1;
 }
 
 void Orvo::quitWith(int exitCode) {
@@ -179,6 +175,11 @@ void Orvo::quitWith(int exitCode) {
 int Orvo::run() {
     loop_->run(frameRate_);
     platform::logInfo("farm quits after " + std::to_string(loop_->frameCount()) + " frames");
+    if (pictures_->checking() && !pictures_->findings().empty()) {
+        platform::logError("the screen check found " + std::to_string(pictures_->findings().size()) +
+                           " faults on the pictures");
+        return 1;
+    }
     return exitCode_;
 }
 

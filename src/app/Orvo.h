@@ -18,6 +18,7 @@ namespace orvo {
 class AppSettings;
 class Main;
 class PlatformSoundOutput;
+class ScreenPictures;
 class StatsOverlay;
 
 // The program's document class: it sets up the stage at the viewport's size (a window, or the headless
@@ -57,7 +58,8 @@ public:
 
     // Builds the stage, the loop and the root, then runs the start step. Once.
     void start();
-    // Frames until the runtime is asked to quit; the exit code (1 when a screenshot could not be written).
+    // Frames until the runtime is asked to quit; the exit code (1 when a screenshot could not be written
+    // or, with --check-screens, when a screen check found something).
     int run();
 
     platform::MainLoop& loop() { return *loop_; }
@@ -66,6 +68,8 @@ public:
     const std::shared_ptr<platform::Scheduler>& juggler() const { return juggler_; }
     double frameRate() const { return frameRate_; }
     const std::shared_ptr<StatsOverlay>& statsOverlay() const { return statsOverlay_; }
+    // The run's pictures: every screenshot is taken (and, with --check-screens, checked) through it.
+    ScreenPictures& pictures() { return *pictures_; }
 
 protected:
     // Starts the root (and so the game), then sends it the errors that nothing caught.
@@ -90,6 +94,7 @@ private:
     std::shared_ptr<platform::AppRuntime> runtime_;
     Viewport viewport_;
     std::unique_ptr<platform::DisplayWindow> display_;
+    std::unique_ptr<ScreenPictures> pictures_;
     std::unique_ptr<platform::MainLoop> loop_;
     std::unique_ptr<platform::SoundSystem> sound_;
     std::shared_ptr<PlatformSoundOutput> soundOutput_;

@@ -45,29 +45,32 @@ void DemoApp::startStep() {
     platform::HttpClient& http = SuperManager::netManager().http();
     if (run.demo == AppSettings::WINDOWS_DEMO) {
         windowsDemo_ = std::make_unique<WindowsDemo>(
-            display(), *juggler(), http, WindowsDemo::Options{assets, run.gameServer, run.screenshotFile, run.developer});
+            display(), pictures(), *juggler(), http,
+            WindowsDemo::Options{assets, run.gameServer, run.screenshotFile, run.developer});
         windowsDemo_->build();
         endWhenFinished(*windowsDemo_);
     } else if (run.demo == AppSettings::MAP_DEMO) {
         mapDemo_ = std::make_unique<MapDemo>(
-            display(), *juggler(), http,
+            display(), pictures(), *juggler(), http,
             MapDemo::Options{assets, run.gameServer, level30Farm_, run.screenshotFile, run.developer});
         mapDemo_->build();
         endWhenFinished(*mapDemo_);
     } else if (run.demo == AppSettings::PANELS_DEMO) {
         panelsDemo_ = std::make_unique<PanelsDemo>(
-            display(), *juggler(), http,
+            display(), pictures(), *juggler(), http,
             MapDemo::Options{assets, run.gameServer, {}, run.screenshotFile, run.developer}, panelsFarm_);
         panelsDemo_->build();
         endWhenFinished(*panelsDemo_);
     } else if (run.demo == AppSettings::HUD_DEMO || run.demo == AppSettings::PRODUCTION_DEMO ||
                run.demo == AppSettings::GUILD_DEMO) {
         if (run.demo == AppSettings::HUD_DEMO) {
-            gameTour_ = std::make_unique<HudDemo>(display(), loop(), GameTour::Options{level30Farm_, run.screenshotFile});
+            gameTour_ = std::make_unique<HudDemo>(display(), pictures(), loop(),
+                                                  GameTour::Options{level30Farm_, run.screenshotFile});
         } else if (run.demo == AppSettings::GUILD_DEMO) {
-            gameTour_ = std::make_unique<GuildDemo>(display(), loop(), GameTour::Options{level30Farm_, run.screenshotFile});
+            gameTour_ = std::make_unique<GuildDemo>(display(), pictures(), loop(),
+                                                    GameTour::Options{level30Farm_, run.screenshotFile});
         } else {
-            gameTour_ = std::make_unique<ProductionDemo>(display(), loop(),
+            gameTour_ = std::make_unique<ProductionDemo>(display(), pictures(), loop(),
                                                          GameTour::Options{productionFarm_, run.screenshotFile});
         }
         if (!gameTour_->prepare()) return quitWith(1);

@@ -14,14 +14,16 @@
 #include "platform/core/Log.h"
 #include "platform/display/TouchProcessor.h"
 #include "platform/skeleton/Armature.h"
+#include "tester/ScreenPictures.h"
 #include "toolkit/ui/ContainerHelper.h"
 #include "ui/window/LogoWindow.h"
 
 namespace orvo {
 
-GameTour::GameTour(platform::DisplayWindow& display, platform::MainLoop& loop, Options options, std::string tourName,
-                   bool withFarmPicture)
+GameTour::GameTour(platform::DisplayWindow& display, ScreenPictures& pictures, platform::MainLoop& loop,
+                   Options options, std::string tourName, bool withFarmPicture)
     : display_(display),
+      pictures_(pictures),
       loop_(loop),
       options_(std::move(options)),
       tourName_(std::move(tourName)),
@@ -121,7 +123,7 @@ void GameTour::logWarning(const std::string& text) const { platform::logWarning(
 void GameTour::capture(const std::string& name) {
     const std::filesystem::path file =
         name.empty() ? options_.screenshotBase : WindowsDemo::screenshotFile(options_.screenshotBase, name);
-    if (!display_.saveScreenshot(file.string())) failed_ = true;
+    if (!pictures_.take(file)) failed_ = true;
 }
 
 }  // namespace orvo

@@ -11,6 +11,8 @@
 
 namespace orvo {
 
+class ScreenPictures;
+
 // The game itself on a saved demo farm, followed from its start to free play, then a table of screens
 // opened over the farm one after the other, each pictured once it has settled ("<base>-<screen>").
 // The demo farm is put into the local store as the player, so it needs a data folder that holds no
@@ -34,8 +36,8 @@ public:
 
     // tourName names the demo in its log lines; withFarmPicture adds a picture of the farm itself
     // ("<base>") before the screens.
-    GameTour(platform::DisplayWindow& display, platform::MainLoop& loop, Options options, std::string tourName,
-             bool withFarmPicture);
+    GameTour(platform::DisplayWindow& display, ScreenPictures& pictures, platform::MainLoop& loop, Options options,
+             std::string tourName, bool withFarmPicture);
     virtual ~GameTour() = default;
     GameTour(const GameTour&) = delete;
     GameTour& operator=(const GameTour&) = delete;
@@ -64,6 +66,7 @@ private:
     void openNext();
 
     platform::DisplayWindow& display_;
+    ScreenPictures& pictures_;
     platform::MainLoop& loop_;
     Options options_;
     std::string tourName_;

@@ -43,8 +43,9 @@ std::shared_ptr<W> topWindow() {
 
 }  // namespace
 
-GuildDemo::GuildDemo(platform::DisplayWindow& display, platform::MainLoop& loop, Options options)
-    : GameTour(display, loop, std::move(options), "guild demo", false) {}
+GuildDemo::GuildDemo(platform::DisplayWindow& display, ScreenPictures& pictures, platform::MainLoop& loop,
+                     Options options)
+    : GameTour(display, pictures, loop, std::move(options), "guild demo", false) {}
 
 // The store goes with the demo that installed it.
 GuildDemo::~GuildDemo() { GuildStore::install(nullptr); }

@@ -16,7 +16,7 @@ namespace orvo {
 // picture of each ("<base>-<screen>"), then the run is reported finished.
 class GuildDemo : public GameTour {
 public:
-    GuildDemo(platform::DisplayWindow& display, platform::MainLoop& loop, Options options);
+    GuildDemo(platform::DisplayWindow& display, ScreenPictures& pictures, platform::MainLoop& loop, Options options);
     ~GuildDemo() override;
 
     struct Shot {

@@ -62,8 +62,9 @@ W* topWindow() {
 
 }  // namespace
 
-HudDemo::HudDemo(platform::DisplayWindow& display, platform::MainLoop& loop, Options options)
-    : GameTour(display, loop, std::move(options), "HUD demo", true) {}
+HudDemo::HudDemo(platform::DisplayWindow& display, ScreenPictures& pictures, platform::MainLoop& loop,
+                                 Options options)
+    : GameTour(display, pictures, loop, std::move(options), "HUD demo", true) {}
 
 std::vector<std::string> HudDemo::screenNames() {
     return {"quest",  "achievements", "attendance", "silo",     "silo-selling", "gacha",    "gacha-wheel",

@@ -17,7 +17,7 @@ public:
     // The level-up window shows its star before its content.
     static constexpr double LEVEL_UP_SECONDS = 3.5;
 
-    HudDemo(platform::DisplayWindow& display, platform::MainLoop& loop, Options options);
+    HudDemo(platform::DisplayWindow& display, ScreenPictures& pictures, platform::MainLoop& loop, Options options);
 
     // The screens, in the order they are shown; each picture is named after one.
     static std::vector<std::string> screenNames();

@@ -18,6 +18,7 @@
 #include "ui/panel/MovingPanel.h"
 #include "platform/core/Log.h"
 #include "platform/display/Button.h"
+#include "tester/ScreenPictures.h"
 #include "toolkit/asset/AssetFolder.h"
 
 namespace orvo {
@@ -33,9 +34,9 @@ constexpr std::int64_t STATION_PERIOD = 14400;
 
 }  // namespace
 
-MapDemo::MapDemo(platform::DisplayWindow& display, platform::Scheduler& juggler, platform::HttpClient& http,
-                 Options options)
-    : display_(display), juggler_(juggler), http_(http), options_(std::move(options)) {}
+MapDemo::MapDemo(platform::DisplayWindow& display, ScreenPictures& pictures, platform::Scheduler& juggler,
+                 platform::HttpClient& http, Options options)
+    : display_(display), pictures_(pictures), juggler_(juggler), http_(http), options_(std::move(options)) {}
 
 MapDemo::~MapDemo() {
     if (WindowManager::current().frame() == this) WindowManager::current().stop();
@@ -184,13 +185,7 @@ void MapDemo::showStation() {
 
 void MapDemo::capture(const std::string& name) {
     if (options_.screenshotBase.empty()) return;
-    const std::filesystem::path file = WindowsDemo::screenshotFile(options_.screenshotBase, name);
-    if (display_.saveScreenshot(file.string())) {
-        platform::logInfo("screenshot " + file.string());
-    } else {
-        platform::logError("screenshot " + file.string() + " could not be written");
-        failed_ = true;
-    }
+    if (!pictures_.take(WindowsDemo::screenshotFile(options_.screenshotBase, name))) failed_ = true;
 }
 
 }  // namespace orvo

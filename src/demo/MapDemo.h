@@ -18,6 +18,7 @@ namespace orvo {
 
 class MapView;
 class MapViewContainer;
+class ScreenPictures;
 
 // The farm map on its own: the starting farm of a new player, then a level-30 farm, each on the
 // scene under its camera, with the definitions read from the game server. The camera pans and
@@ -44,7 +45,8 @@ public:
         bool developer = false;
     };
 
-    MapDemo(platform::DisplayWindow& display, platform::Scheduler& juggler, platform::HttpClient& http, Options options);
+    MapDemo(platform::DisplayWindow& display, ScreenPictures& pictures, platform::Scheduler& juggler,
+            platform::HttpClient& http, Options options);
     ~MapDemo() override;
     MapDemo(const MapDemo&) = delete;
     MapDemo& operator=(const MapDemo&) = delete;
@@ -91,6 +93,7 @@ private:
     void showStation();
 
     platform::DisplayWindow& display_;
+    ScreenPictures& pictures_;
     platform::Scheduler& juggler_;
     platform::HttpClient& http_;
     Options options_;

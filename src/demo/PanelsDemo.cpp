@@ -104,9 +104,9 @@ const std::vector<PanelsDemo::Shot>& PanelsDemo::shots() {
     return table;
 }
 
-PanelsDemo::PanelsDemo(platform::DisplayWindow& display, platform::Scheduler& juggler, platform::HttpClient& http,
-                       Options options, std::filesystem::path farm)
-    : MapDemo(display, juggler, http, std::move(options)), farm_(std::move(farm)) {}
+PanelsDemo::PanelsDemo(platform::DisplayWindow& display, ScreenPictures& pictures, platform::Scheduler& juggler,
+                       platform::HttpClient& http, Options options, std::filesystem::path farm)
+    : MapDemo(display, pictures, juggler, http, std::move(options)), farm_(std::move(farm)) {}
 
 PanelsDemo::~PanelsDemo() {
     if (hud_) hud_->removeFromParent();

@@ -34,8 +34,8 @@ public:
     // Every shot, in order. A new panel is one more line here.
     static const std::vector<Shot>& shots();
 
-    PanelsDemo(platform::DisplayWindow& display, platform::Scheduler& juggler, platform::HttpClient& http,
-               Options options, std::filesystem::path farm);
+    PanelsDemo(platform::DisplayWindow& display, ScreenPictures& pictures, platform::Scheduler& juggler,
+               platform::HttpClient& http, Options options, std::filesystem::path farm);
     ~PanelsDemo() override;
 
     IGnbContainer* gnbContainer() override;

@@ -54,8 +54,9 @@ std::shared_ptr<V> as(const std::shared_ptr<BlockView>& view) {
 
 }  // namespace
 
-ProductionDemo::ProductionDemo(platform::DisplayWindow& display, platform::MainLoop& loop, Options options)
-    : GameTour(display, loop, std::move(options), "production demo", false) {}
+ProductionDemo::ProductionDemo(platform::DisplayWindow& display, ScreenPictures& pictures, platform::MainLoop& loop,
+                                 Options options)
+    : GameTour(display, pictures, loop, std::move(options), "production demo", false) {}
 
 // The screens in the order they are shown, each over the farm alone.
 const std::vector<ProductionDemo::Shot>& ProductionDemo::shots() {

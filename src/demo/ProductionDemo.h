@@ -19,7 +19,8 @@ class CoopLog;
 // ("<base>-<screen>"), then the run is reported finished.
 class ProductionDemo : public GameTour {
 public:
-    ProductionDemo(platform::DisplayWindow& display, platform::MainLoop& loop, Options options);
+    ProductionDemo(platform::DisplayWindow& display, ScreenPictures& pictures, platform::MainLoop& loop,
+                   Options options);
 
     struct Shot {
         // The picture is named after it.

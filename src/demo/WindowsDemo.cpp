@@ -13,6 +13,7 @@
 #include "manager/AssetHelperManager.h"
 #include "manager/WindowManager.h"
 #include "platform/core/Log.h"
+#include "tester/ScreenPictures.h"
 #include "toolkit/asset/AssetFolder.h"
 #include "ui/celebration/LevelUpWindow.h"
 
@@ -41,9 +42,9 @@ std::shared_ptr<IHasWords> dialogueWithSpeaker(DataManager& data) {
 
 }  // namespace
 
-WindowsDemo::WindowsDemo(platform::DisplayWindow& display, platform::Scheduler& juggler, platform::HttpClient& http,
-                         Options options)
-    : display_(display), juggler_(juggler), http_(http), options_(std::move(options)) {}
+WindowsDemo::WindowsDemo(platform::DisplayWindow& display, ScreenPictures& pictures, platform::Scheduler& juggler,
+                         platform::HttpClient& http, Options options)
+    : display_(display), pictures_(pictures), juggler_(juggler), http_(http), options_(std::move(options)) {}
 
 // The frame is handed back before it goes: the window manager leaves its layer and scheduler.
 WindowsDemo::~WindowsDemo() {
@@ -133,13 +134,7 @@ void WindowsDemo::showStep(std::size_t index) {
 
 void WindowsDemo::capture(const std::string& name) {
     if (options_.screenshotBase.empty()) return;
-    const std::filesystem::path file = screenshotFile(options_.screenshotBase, name);
-    if (display_.saveScreenshot(file.string())) {
-        platform::logInfo("screenshot " + file.string());
-    } else {
-        platform::logError("screenshot " + file.string() + " could not be written");
-        failed_ = true;
-    }
+    if (!pictures_.take(screenshotFile(options_.screenshotBase, name))) failed_ = true;
 }
 
 bool WindowsDemo::openAlert() {

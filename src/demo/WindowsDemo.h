@@ -18,6 +18,8 @@
 
 namespace orvo {
 
+class ScreenPictures;
+
 // The shared dialogs over the display demo: an alert, a confirm, a cost dialog, a dialogue window and
 // the level-up window open one after the other, each for SHOW_SECONDS of game time (the level-up
 // window a little longer, until its rewards are in). Asked for
@@ -37,8 +39,8 @@ public:
         bool developer = false;
     };
 
-    WindowsDemo(platform::DisplayWindow& display, platform::Scheduler& juggler, platform::HttpClient& http,
-                Options options);
+    WindowsDemo(platform::DisplayWindow& display, ScreenPictures& pictures, platform::Scheduler& juggler,
+                platform::HttpClient& http, Options options);
     ~WindowsDemo() override;
     WindowsDemo(const WindowsDemo&) = delete;
     WindowsDemo& operator=(const WindowsDemo&) = delete;
@@ -86,6 +88,7 @@ private:
     bool openLevelUp();
 
     platform::DisplayWindow& display_;
+    ScreenPictures& pictures_;
     platform::Scheduler& juggler_;
     platform::HttpClient& http_;
     Options options_;

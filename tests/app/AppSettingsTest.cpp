@@ -78,8 +78,8 @@ TEST_F(AppSettingsTest, FileThenEnvironmentThenFlags) {
     EXPECT_EQ(fromEnv.settings->databaseSecret, "env-secret-value");
 
     auto fromFlags = load({"--game-server", "http://flag.example:2", "--database=http://flag-db.example", "--lang",
-                           "ko", "--data-dir", "flag-data", "--assets", "flag-assets", "--headless", "--autoplay", "--after",
-                           "2.5", "--screenshot", "shot.png", "--demo", "windows"});
+                           "ko", "--data-dir", "flag-data", "--assets", "flag-assets", "--headless", "--autoplay",
+                           "--check-screens", "--after", "2.5", "--screenshot", "shot.png", "--demo", "windows"});
     ASSERT_TRUE(fromFlags.settings) << fromFlags.error;
     const AppSettings& s = *fromFlags.settings;
     EXPECT_EQ(s.gameServer, "http://flag.example:2");
@@ -90,6 +90,7 @@ TEST_F(AppSettingsTest, FileThenEnvironmentThenFlags) {
     EXPECT_EQ(s.assetsDir, "flag-assets");
     EXPECT_TRUE(s.headless);
     EXPECT_TRUE(s.autoplay);
+    EXPECT_TRUE(s.checkScreens);
     EXPECT_EQ(s.afterSeconds, 2.5);
     EXPECT_EQ(s.screenshotFile, "shot.png");
     EXPECT_EQ(s.demo, "windows");

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -20,6 +21,7 @@
 #include "conf/GameConfig.h"
 #include "platform/media/BitmapData.h"
 #include "tests/support/FarmServerProcess.h"
+#include "tests/support/ScreenCheckRun.h"
 #include "tests/support/TestHttp.h"
 #include "net/LocalStoreManager.h"
 #include "object/GameSetting.h"
@@ -204,7 +206,8 @@ TEST_F(FarmBinaryTest, AStoreThatCannotBeReadIsToldAndLeftAsItWas) {
 }
 
 // The binary plays a new player's start by itself against a farm-server: the start-up screens, the
-// agreement, the first dialogues, then free play on the starting farm, with a picture of each.
+// agreement, the first dialogues, then free play on the starting farm, with a picture of each, each
+// screen checked as it is pictured.
 TEST_F(FarmBinaryTest, AutoplayTapsANewPlayerThroughToFreePlayAgainstFarmServer) {
     std::filesystem::remove_all(testFolder());
     FarmServerOptions serverOptions;
@@ -212,12 +215,36 @@ TEST_F(FarmBinaryTest, AutoplayTapsANewPlayerThroughToFreePlayAgainstFarmServer)
     FarmServerProcess server(serverOptions);
     const std::filesystem::path shots = testFolder() / "shots";
     std::filesystem::create_directories(shots);
-    const ProcessResult run = runFarm("--headless --autoplay --lang ko --after 120 --game-server " + server.baseUrl() +
-                                      " --database " + server.baseUrl() + " --screenshot " + (shots / "run.png").string());
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    for (const char* screen : {"logo", "title", "loading", "agreement", "agreed", "dialogue", "farm"}) {
-        const auto picture = platform::BitmapData::load((shots / ("run-" + std::string(screen) + ".png")).string());
-        EXPECT_EQ(picture.width(), 1280) << screen;
+    const ProcessResult run = runFarm("--headless --autoplay --check-screens --lang ko --after 120 --game-server " +
+                                      server.baseUrl() + " --database " + server.baseUrl() + " --screenshot " +
+                                      (shots / "game.png").string());
+    orvo::test::expectScreensPass(run.output, run.exitCode);
+    // One colour of each screen where it shows a part of its own; the agree buttons turn from pale to
+    // full green once agreed to.
+    const auto green = [](std::uint32_t rgb) {
+        return (rgb >> 8 & 0xFF) > 150 && (rgb >> 8 & 0xFF) > (rgb >> 16 & 0xFF);
+    };
+    const struct {
+        const char* screen;
+        int x, y;
+        std::function<bool(std::uint32_t)> shows;
+        const char* what;
+    } probes[] = {
+        {"logo", 20, 20, [](std::uint32_t rgb) { return rgb == 0xEEEEEE; }, "the light grey screen"},
+        {"title", 300, 200, [](std::uint32_t rgb) { return rgb == 0xAE7742; }, "the wooden sign"},
+        {"loading", 400, 572, green, "the loading bar"},
+        {"agreement", 300, 540, [](std::uint32_t rgb) { return rgb == 0x9BC088; }, "the pale agree button"},
+        {"agreed", 300, 540, [](std::uint32_t rgb) { return rgb == 0x439A47; }, "the agreed button"},
+        {"agreed", 840, 540, [](std::uint32_t rgb) { return rgb == 0x439A47; }, "the second agreed button"},
+        {"dialogue", 800, 600, [](std::uint32_t rgb) { return rgb == 0xFFFFFF; }, "the speech balloon"},
+        {"farm", 40, 40, [](std::uint32_t rgb) { return (rgb >> 16) > 0xC0 && (rgb & 0xFF) < 0xA0; }, "the gold coin"},
+    };
+    for (const auto& probe : probes) {
+        const auto file = shots / ("game-" + std::string(probe.screen) + ".png");
+        const auto picture = platform::BitmapData::load(file.string());
+        ASSERT_EQ(picture.width(), 1280) << probe.screen;
+        EXPECT_TRUE(probe.shows(picture.getPixel(probe.x, probe.y)))
+            << probe.screen << ": " << probe.what << ", not " << std::hex << picture.getPixel(probe.x, probe.y);
     }
     auto store = storeOfTheRun();
     const nlohmann::json id = store->data(orvo::LocalStoreManager::ID_KEY);

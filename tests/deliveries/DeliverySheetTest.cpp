@@ -6,6 +6,9 @@
 #include "demo/GarageTripShot.h"
 #include "tests/support/GeneratedArt.h"
 #include "tests/support/PictureSheet.h"
+#include "tests/support/ScreenCheckRun.h"
+#include "tests/support/WithAndWithout.h"
+#include "tester/ObjectName.h"
 #include "platform/media/BitmapData.h"
 #include "toolkit/ui/GridContainer.h"
 #include "ui/garage/GarageCarWindow.h"
@@ -24,7 +27,8 @@ namespace {
 // The garage's, the station's and the truck shop's windows drawn headless with the generated art over
 // a green farm, one picture each under the build's screenshots folder ("deliveries-<screen>.png"), so
 // they can be looked at. Each screen has its own small function that opens it over the stored farm
-// and writes its picture; the pixels that show a screen is whole are probed.
+// and writes its picture; each passes the screen check, and the parts that show it whole change their
+// own boxes when drawn with and without them, one control in its colour.
 class DeliverySheetTest : public DeliveryTest {
 protected:
     void SetUp() override {
@@ -44,17 +48,30 @@ protected:
 
     void press(const platform::DisplayObject& target) { sheet.press(target); }
 
-    platform::BitmapData shoot(const std::string& screen) {
+    // Settles the screen, writes its picture and checks it as the game checks its pictures.
+    void shoot(const std::string& screen) {
         settle(1);
-        return sheet.shoot("deliveries-" + screen);
+        sheet.shoot("deliveries-" + screen);
+        expectScreenPasses("deliveries-" + screen + ".png", sheet.display.stage(),
+                           ScreenLayers{frame.layer.get(), hud.body.get(), nullptr});
     }
 
-    // Whether something is drawn there: a pixel that is not the farm's green or the backdrop's dimmed green.
-    bool drawnAt(const platform::BitmapData& shot, const platform::DisplayObject& object) {
-        const std::uint32_t background = shot.getPixel32(2, 718) & 0xFFFFFF;
-        return PictureSheet::anyPixel(shot, sheet.onStage(object),
-                                      [background](std::uint32_t rgb) { return rgb != background; });
+    WithAndWithout pixels() {
+        return WithAndWithout([this] { return sheet.display.snapshot(); }, sheet.display.stage());
     }
+    // The object is drawn: drawn with and without it, it changes at least that share of its box.
+    void expectDrawn(platform::DisplayObject& object, double share = kDrawnShare) {
+        EXPECT_GT(pixels().shareChanged(object), share) << ObjectName::of(object) << " is drawn";
+    }
+    // The one colour probe of a screen's state: the control that shows it is drawn and shows its
+    // colour near its left end, clear of its centred label.
+    void expectControl(platform::DisplayObject& control, std::uint32_t colour) {
+        expectDrawn(control);
+        EXPECT_EQ(pixels().colourIn(control, kProbeShare), colour) << std::hex << ObjectName::of(control);
+    }
+
+    static constexpr double kDrawnShare = 0.3;
+    static constexpr double kProbeShare = 0.12;
 
     // ---- One function per screen ----
 
@@ -65,7 +82,7 @@ protected:
         auto window = topWindowAs<GarageWindow>();
         if (!window || !window->gridContainer() || window->gridContainer()->symbols().empty()) return nullptr;
         press(*window->gridContainer()->symbols().front());
-        lastShot = shoot("garage");
+        shoot("garage");
         return window;
     }
 
@@ -76,7 +93,7 @@ protected:
         windows().openGarageProgressWindow(garage);
         settle();
         auto window = topWindowAs<GarageProgressWindow>();
-        lastShot = shoot("garage-progress");
+        shoot("garage-progress");
         return window;
     }
 
@@ -87,7 +104,7 @@ protected:
         auto window = topWindowAs<StationWindow>();
         if (!window || !window->gridContainer()) return nullptr;
         press(*window->gridContainer()->symbols().front());
-        lastShot = shoot("station");
+        shoot("station");
         return window;
     }
 
@@ -97,7 +114,7 @@ protected:
         windows().openStationProgressWindow(station);
         settle();
         auto window = topWindowAs<StationProgressWindow>();
-        lastShot = shoot("station-wait");
+        shoot("station-wait");
         return window;
     }
 
@@ -105,50 +122,49 @@ protected:
         windows().openGarageCarWindow(garage);
         settle(1);
         auto window = topWindowAs<GarageCarWindow>();
-        lastShot = shoot("truck-shop");
+        shoot("truck-shop");
         return window;
     }
 
     static constexpr const char* kCountdownFont = "gnb_num_plain";
     GeneratedArt art;
     PictureSheet sheet{"deliveries"};
-    platform::BitmapData lastShot{1, 1};
 };
 
 TEST_F(DeliverySheetTest, GarageOrders) {
     const auto window = shootGarageOrders();
     ASSERT_TRUE(window);
-    EXPECT_TRUE(drawnAt(lastShot, *window->startBtn()));
-    EXPECT_TRUE(drawnAt(lastShot, *window->gridContainer()->symbols().front()));
-    EXPECT_TRUE(drawnAt(lastShot, *window->counterTF()));
+    expectControl(*window->startBtn(), 0x77DD77);
+    expectDrawn(*window->gridContainer()->symbols().front());
+    expectDrawn(*window->counterTF(), 0.02);
 }
 
 TEST_F(DeliverySheetTest, GarageTrip) {
     const auto window = shootGarageTrip();
     ASSERT_TRUE(window);
-    EXPECT_TRUE(drawnAt(lastShot, *window->skipBtn()));
-    EXPECT_TRUE(drawnAt(lastShot, *window->gage()));
+    expectControl(*window->skipBtn(), 0xE8772E);
+    expectDrawn(*window->gage());
 }
 
 TEST_F(DeliverySheetTest, StationBoard) {
     const auto window = shootStationBoard();
     ASSERT_TRUE(window);
-    EXPECT_TRUE(drawnAt(lastShot, *window->gridContainer()->symbols().back()));
-    EXPECT_TRUE(drawnAt(lastShot, *window->completeGainGrid()));
+    expectControl(*window->gridContainer()->symbols().back(), 0xF5E9D4);
+    expectDrawn(*window->completeGainGrid(), 0.03);
 }
 
 TEST_F(DeliverySheetTest, StationWait) {
     const auto window = shootStationWait();
     ASSERT_TRUE(window && window->diaSkipBtn());
-    EXPECT_TRUE(drawnAt(lastShot, *window->diaSkipBtn()));
-    EXPECT_TRUE(drawnAt(lastShot, *window->expectedGrid()));
+    expectControl(*window->diaSkipBtn(), 0x38C8E8);
+    expectDrawn(*window->expectedGrid(), 0.1);
 }
 
 TEST_F(DeliverySheetTest, TruckShop) {
     const auto window = shootTruckShop();
     ASSERT_TRUE(window && window->gridContainer());
-    EXPECT_TRUE(drawnAt(lastShot, *window->gridContainer()->symbols().front()));
-    EXPECT_TRUE(drawnAt(lastShot, *window->closeBtn()));
+    expectControl(*window->gridContainer()->symbols().front(), 0xE3F2FD);
+    expectDrawn(*window->closeBtn());
 }
 
 }  // namespace

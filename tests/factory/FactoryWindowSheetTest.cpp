@@ -1,13 +1,14 @@
 // The factory window drawn headless with the generated art over the bakery farm, written under the
-// build's screenshots folder ("factory-window.png") to be looked at; the pixels that show the
-// window whole are probed.
+// build's screenshots folder ("factory-window.png") to be looked at; it passes the screen check, and
+// each part that shows the window whole is drawn (with and without it).
 #include "FactoryTest.h"
 #include "data/meta/Recipe.h"
 #include "demo/FactoryScreenshot.h"
 #include "platform/media/BitmapData.h"
 #include "tests/support/GeneratedArt.h"
 #include "tests/support/PictureSheet.h"
-#include "tests/support/ScreenProbe.h"
+#include "tests/support/ScreenCheckRun.h"
+#include "tests/support/WithAndWithout.h"
 #include "toolkit/ui/FactoryGridContainer.h"
 #include "ui/factory/FactoryQueue.h"
 #include "ui/factory/FactoryWindow.h"
@@ -52,19 +53,21 @@ TEST_F(FactoryWindowSheetTest, TheBakeryWithABreadRunningAndOneWaiting) {
 
     const auto window = WindowTestTools::topWindowAs<FactoryWindow>(frame);
     ASSERT_TRUE(window);
-    const auto shot = platform::BitmapData::load(file.string());
-    const auto busy = [this, &shot](const platform::DisplayObject& object) {
-        const auto box = sheet.onStage(object);
-        return busyPixels(shot, {int(box.x), int(box.y), int(box.width), int(box.height)}, 1270, 710);
-    };
-    const auto* bread = window->findSymbolByIdx(0);
+    expectScreenPasses("factory-window.png", sheet.display.stage(),
+                       ScreenLayers{frame.layer.get(), nullptr, map.get()});
+    // Each part changes its own box when the window is drawn with and without it; the make button
+    // shows its green.
+    const WithAndWithout pixels([this] { return sheet.display.snapshot(); }, sheet.display.stage());
+    auto* bread = window->findSymbolByIdx(0);
     ASSERT_TRUE(bread && bread->makeBtn()->visible()) << "the first card is selected";
-    EXPECT_GT(busy(*bread->makeBtn()), 500);
-    EXPECT_GT(busy(*window->currentSlot()), 500);
-    EXPECT_GT(busy(*window->queuedSlots().front()), 500);
-    EXPECT_GT(busy(*window->skipBtn()), 200);
-    EXPECT_GT(busy(*window->addSlotBtn()), 500);
-    EXPECT_GT(busy(*window->timeGage()), 200);
+    const struct {
+        const char* what;
+        platform::DisplayObject& part;
+    } parts[] = {{"make button", *bread->makeBtn()},         {"running slot", *window->currentSlot()},
+                 {"waiting slot", *window->queuedSlots().front()}, {"skip button", *window->skipBtn()},
+                 {"slot to buy", *window->addSlotBtn()},     {"time bar", *window->timeGage()}};
+    for (const auto& [what, part] : parts) EXPECT_GT(pixels.shareChanged(part), 0.3) << what;
+    EXPECT_EQ(pixels.colourIn(*bread->makeBtn(), 0.12), 0x74BC49u) << "the make button's green";
 
     // The pumpkin pie's "1h30m" stays on one line inside its pill, and so would the widest a
     // recipe takes.

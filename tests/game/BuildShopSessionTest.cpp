@@ -11,6 +11,8 @@
 #include "log/object/MapLog.h"
 #include "map/MapGrid.h"
 #include "map/MapView.h"
+#include "tests/support/ScreenCheckRun.h"
+#include "tests/support/WithAndWithout.h"
 #include "toolkit/ui/GridContainer.h"
 #include "ui/blockSale/BlockSaleSymbol.h"
 #include "ui/blockSale/BlockSaleWindow.h"
@@ -119,6 +121,22 @@ TEST_F(BuildShopSessionTest, AnUnlimitedPathRepeatsItsPlacementWithTheShopHidden
     EXPECT_TRUE(shop.black()->visible());
 }
 
+// Each tab's picture passes the screen check, and its first card is drawn (the screen drawn with and
+// without it) with its cream back.
+void expectTabShown(GameSession& game, const std::string& file) {
+    platform::DisplayWindow& display = game.app().display();
+    GameManager& frame = game.game();
+    IGnbContainer* hud = frame.gnbContainer();
+    expectScreenPasses(std::filesystem::path(file).filename().string(), display.stage(),
+                       ScreenLayers{&frame.windowContainer(), hud ? &hud->display() : nullptr, frame.mapView()});
+    auto* shop = game.top<BlockSaleWindow>();
+    ASSERT_TRUE(shop && shop->gridContainer() && !shop->gridContainer()->symbols().empty()) << file;
+    const WithAndWithout pixels([&display] { return display.snapshot(); }, display.stage());
+    auto& card = *shop->gridContainer()->symbols().front();
+    EXPECT_GT(pixels.shareChanged(card), 0.3) << file;
+    EXPECT_EQ(pixels.colourIn(card, 0.12), 0xF2E5CDu) << std::hex << file;
+}
+
 // The pictures of every tab over the farm, through the screenshot tour the demos use.
 TEST_F(BuildShopSessionTest, EveryTabIsPicturedOverTheFarm) {
     GameSession& game = startInFreePlay();
@@ -127,7 +145,12 @@ TEST_F(BuildShopSessionTest, EveryTabIsPicturedOverTheFarm) {
     for (const auto& tab : BlockSaleCatalog::tabs()) std::filesystem::remove(BlockSaleScreenshots::fileFor(base, tab.name));
     std::optional<bool> written;
     BlockSaleScreenshots::run(
-        base, [&game](const std::string& file) { return game.app().display().saveScreenshot(file); },
+        base,
+        [&game](const std::string& file) {
+            if (!game.app().display().saveScreenshot(file)) return false;
+            expectTabShown(game, file);
+            return true;
+        },
         [&written](bool all) { written = all; });
     ASSERT_TRUE(game.runUntil([&] { return written.has_value(); }, 20));
     EXPECT_TRUE(*written);

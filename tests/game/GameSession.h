@@ -30,6 +30,7 @@
 #include "net/NetManager.h"
 #include "platform/core/AppRuntime.h"
 #include "platform/core/ManualClock.h"
+#include "tests/support/ScreenCheckRun.h"
 #include "platform/display/TextField.h"
 #include "platform/display/TouchProcessor.h"
 #include "platform/net/HttpClient.h"
@@ -192,6 +193,9 @@ public:
         std::filesystem::create_directories(folder);
         const std::string file = (folder / ("session-" + name + ".png")).string();
         app_->display().saveScreenshot(file);
+        IGnbContainer* hud = game().gnbContainer();
+        expectScreenPasses("session-" + name + ".png", app_->display().stage(),
+                           ScreenLayers{&game().windowContainer(), hud ? &hud->display() : nullptr, game().mapView()});
         return file;
     }
 

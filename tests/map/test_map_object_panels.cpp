@@ -17,6 +17,8 @@
 #include "log/object/PresetLog.h"
 #include "log/object/UpgradeLog.h"
 #include "map/blockView/AnimalView.h"
+#include "map/blockView/ImageBodyView.h"
+#include "map/manager/BlockManager.h"
 #include "map/blockView/FieldView.h"
 #include "map/blockView/FruitTreeView.h"
 #include "map/blockView/PetHouseView.h"
@@ -98,6 +100,28 @@ TEST_F(ObjectPanels, TheNextUpgradeIsTheLowestOrderAboveTheOneRecorded) {
             EXPECT_EQ(next->seq(), c.nextSeq);
         }
     }
+}
+
+// A saved game can keep a house's upgrade under a key that a chicken holds now: the chicken is
+// drawn as a chicken, and the record it wrongly carries is named in the log.
+TEST_F(ObjectPanels, AnUpgradeOfAnotherBlockIsNotWornByTheObjectUnderItsKey) {
+    const auto chicken = viewAs<AnimalView>("m_6");
+    ASSERT_TRUE(chicken);
+    const std::string ownName = chicken->assetName();
+    me.upgradeLogger().add(std::make_shared<UpgradeLog>("m_6", upgradeOf("13_13", 2)->key()));
+    WarningLog warnings;
+    const auto redrawn = std::dynamic_pointer_cast<AnimalView>(BlockManager::current().makeByHasBlock(chicken->hasBlock()));
+    ASSERT_TRUE(redrawn);
+    EXPECT_EQ(redrawn->assetName(), ownName);
+    EXPECT_TRUE(warnings.contains("belongs to 13_13")) << "the stray record is named";
+
+    const auto silo = viewOf("16_679");
+    ASSERT_TRUE(silo);
+    me.upgradeLogger().add(std::make_shared<UpgradeLog>("16_679", upgradeOf("13_13", 2)->key()));
+    const auto upgradedSilo = BlockManager::current().makeByHasBlock(silo->hasBlock());
+    const auto* body = dynamic_cast<const ImageBodyView*>(upgradedSilo.get());
+    ASSERT_TRUE(body) << "the silo is a picture";
+    EXPECT_EQ(body->assetName(), upgradeOf("13_13", 2)->assetName()) << "its own upgrade is still worn";
 }
 
 TEST_F(ObjectPanels, ARepairOpensThePresetRebuildsItAtItsFirstUpgradeGrantsItsGainsAndTellsOnce) {

@@ -95,6 +95,7 @@ TEST_F(FarmToolTest, CheckSaveNamesObjectsThatStandWhereAnotherStands) {
 std::filesystem::path tablesWithoutTheChicken() {
     const auto folder = std::filesystem::path(FARM_BINARY_DIR) / "test-output" / "farm-tool" / "tables-without-chicken";
     std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder.parent_path());
     std::filesystem::copy(std::filesystem::path(FARM_SOURCE_DIR) / "tests/fixtures/player/core/tables", folder);
     auto animals = nlohmann::json::parse(readFile(folder / "animals.json"));
     animals.erase(std::remove_if(animals.begin(), animals.end(), [](const nlohmann::json& row) { return row["id"] == "2"; }),

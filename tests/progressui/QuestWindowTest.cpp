@@ -11,6 +11,8 @@
 #include "eventType/TransitionType.h"
 #include "log/object/QuestLog.h"
 #include "manager/QuestManager.h"
+#include "tests/support/ScreenCheckRun.h"
+#include "tests/support/WithAndWithout.h"
 #include "toolkit/ui/GridContainer.h"
 #include "ui/quest/QuestGoalHintPanel.h"
 #include "ui/quest/QuestGoalLogSymbol.h"
@@ -169,12 +171,22 @@ TEST_F(QuestWindowTest, TheDrawnWindowShowsTheFaceTheRowsAndTheRewards) {
     tapOn(*rowAt(*window, 0).hintBtn());
     advance(0.3);
     const auto shot = screenshot("quest-window");
+    expectScreenPasses("progressui-quest-window.png", *frame.stage,
+                       ScreenLayers{frame.layer.get(), hud.hud.get(), nullptr});
     const auto isCheckGreen = [](std::uint32_t rgb) { return rgb == 0x43A047; };
     const auto isProgressYellow = [](std::uint32_t rgb) { return rgb == 0xFFE84C; };
     EXPECT_GT(countPixels(shot, boundsOn(*rowAt(*window, 1).checkMark(), *frame.stage), isCheckGreen), 200);
     EXPECT_GT(countPixels(shot, boundsOn(*rowAt(*window, 0).progressTF(), *frame.stage), isProgressYellow), 20);
-    for (const auto& cell : window->gainGrid()->symbols())
-        EXPECT_GT(countPixels(shot, boundsOn(*cell, *frame.stage), [](std::uint32_t rgb) { return rgb == 0x000000; }), 10);
+    // The face, the rows and the rewards each change their own box, the screen drawn with and without
+    // them; the face shows its skin at its middle.
+    const WithAndWithout pixels([this] { return screenshot("quest-window"); }, *frame.stage);
+    ASSERT_TRUE(window->faceImg()) << "the villager's face";
+    EXPECT_GT(pixels.shareChanged(*window->faceImg()), 0.3);
+    const std::uint32_t skin = pixels.colourIn(*window->faceImg(), 0.5);
+    const std::uint32_t red = skin >> 16 & 0xFF, green = skin >> 8 & 0xFF, blue = skin & 0xFF;
+    EXPECT_TRUE(red > 0xC0 && red > green && green > blue) << std::hex << skin << " is no skin";
+    EXPECT_GT(pixels.shareChanged(rowAt(*window, 0)), 0.1);
+    for (const auto& cell : window->gainGrid()->symbols()) EXPECT_GT(pixels.shareChanged(*cell), 0.1);
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include "manager/ConnectionAlert.h"
 #include "manager/PreloadManager.h"
 #include "platform/media/BitmapData.h"
+#include "tests/support/ScreenCheckRun.h"
 #include "tests/support/ScreenProbe.h"
+#include "toolkit/asset/MissingArt.h"
 #include "ui/dialog/AlertWindow.h"
 #include "ui/window/AgreementWindow.h"
 #include "ui/window/LoadingWindow.h"
@@ -13,9 +15,22 @@
 namespace orvo::test {
 namespace {
 
-// A new player's start-up as the player sees it, each screen written to build/screenshots and probed
-// where its pictures and texts must show.
-class StartupScreenshotTest : public StartupServerTest {};
+// A new player's start-up as the player sees it, each screen written to build/screenshots, checked
+// as the game checks its pictures and probed where its pictures and texts must show.
+class StartupScreenshotTest : public StartupServerTest {
+protected:
+    void SetUp() override {
+        StartupServerTest::SetUp();
+        MissingArt::takeNoted();
+    }
+
+    // Writes the screen's picture and checks the screen, naming it as the picture.
+    void shoot(const std::string& name) {
+        const std::string file = frame.screenshot(name);
+        expectScreenPasses(std::filesystem::path(file).filename().string(), frame.window.stage(),
+                           ScreenLayers{frame.layer.get(), nullptr, nullptr});
+    }
+};
 
 TEST_F(StartupScreenshotTest, EveryStartUpScreenShowsItsPicturesAndTexts) {
     PreloadManager queue(host);
@@ -24,7 +39,7 @@ TEST_F(StartupScreenshotTest, EveryStartUpScreenShowsItsPicturesAndTexts) {
 
     ASSERT_TRUE(runUntil([this] { return isStarted<LogoWindow>(); }));
     runFor(FadeCover::FADE_SECONDS + 2.0);
-    frame.screenshot("logo");
+    shoot("logo");
     const platform::BitmapData logo = frame.window.snapshot();
     const Rgb grey = rgbAt(logo, 20, 20);
     EXPECT_EQ(grey.r, 0xEE) << "the light grey screen";
@@ -35,7 +50,7 @@ TEST_F(StartupScreenshotTest, EveryStartUpScreenShowsItsPicturesAndTexts) {
     ASSERT_TRUE(runUntil([this] { return top<LoadingWindow>()->versionField() != nullptr; }));
     advanceAssets = false;
     runFor(LoadingWindow::TIP_SECONDS);
-    frame.screenshot("loading");
+    shoot("loading");
     const platform::BitmapData loading = frame.window.snapshot();
     const Rgb sky = rgbAt(loading, 640, 30);
     EXPECT_GT(sky.b, sky.r) << "a blue sky over the title";
@@ -47,7 +62,7 @@ TEST_F(StartupScreenshotTest, EveryStartUpScreenShowsItsPicturesAndTexts) {
     ASSERT_TRUE(runUntil([this] { return isStarted<AgreementWindow>(); }));
     frame.tap(*top<AgreementWindow>()->termsButton());
     step();
-    frame.screenshot("agreement");
+    shoot("agreement");
     const platform::BitmapData agreement = frame.window.snapshot();
     EXPECT_GT(busyPixels(agreement, {140, 210, 460, 250}, 130, 215), 3000) << "the terms of use";
     EXPECT_GT(busyPixels(agreement, {680, 210, 460, 250}, 670, 215), 3000) << "the privacy policy";
@@ -56,7 +71,7 @@ TEST_F(StartupScreenshotTest, EveryStartUpScreenShowsItsPicturesAndTexts) {
     frame.tap(*top<AgreementWindow>()->policyButton());
     frame.tap(*top<AgreementWindow>()->startButton());
     ASSERT_TRUE(runUntil([this] { return isStarted<AlertWindow>(); }));
-    frame.screenshot("connection-alert");
+    shoot("connection-alert");
     const platform::BitmapData alert = frame.window.snapshot();
     EXPECT_GT(busyPixels(alert, {420, 280, 440, 60}, 700, 450), 2000) << "the alert's text";
 
@@ -64,7 +79,7 @@ TEST_F(StartupScreenshotTest, EveryStartUpScreenShowsItsPicturesAndTexts) {
     frame.tap(640, 360);
     ASSERT_TRUE(runUntil([&done] { return done; }));
     runFor(FadeCover::FADE_SECONDS * 0.5);
-    frame.screenshot("title-fading");
+    shoot("title-fading");
 }
 
 // The text sizes come with the definitions; an alert of a step that failed before them must be as
@@ -73,7 +88,7 @@ TEST_F(StartupScreenshotTest, ConnectionAlertBeforeTheDefinitionsIsReadable) {
     UIConfig::reset(nlohmann::json::object());
     windows.openAlert(ConnectionAlert::TEXT);
     ASSERT_TRUE(runUntil([this] { return isStarted<AlertWindow>(); }));
-    frame.screenshot("early-alert");
+    shoot("early-alert");
     EXPECT_GT(busyPixels(frame.window.snapshot(), {420, 280, 440, 60}, 700, 450), 2000);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -9,22 +10,24 @@
 
 #include "demo/DisplayDemo.h"
 #include "platform/media/BitmapData.h"
+#include "tests/support/ScreenCheckRun.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using orvo::DisplayDemo;
 
-// Runs the real binary headless once and keeps its screenshot for every check.
+// Runs the real binary headless once, its screen checked, and keeps its screenshot for every check.
 class DemoScreenshotTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         folder = fs::temp_directory_path() / ("farm-demo-shot-" + std::to_string(::getpid()));
         fs::remove_all(folder);
         fs::create_directories(folder);
-        const fs::path shotFile = folder / "shot.png";
+        const fs::path shotFile = folder / "display.png";
         std::ostringstream command;
-        command << '"' << FARM_BINARY_DIR << "/bin/farm\" --demo display --headless --after 0.5 --screenshot "
+        command << '"' << FARM_BINARY_DIR
+                << "/bin/farm\" --demo display --headless --after 0.5 --check-screens --screenshot "
                 << shotFile << " --data-dir " << (folder / "data") << " --assets "
                 << (fs::path(FARM_BINARY_DIR) / "assets") << " > " << (folder / "log.txt") << " 2>&1";
         exitCode = std::system(command.str().c_str());
@@ -34,13 +37,16 @@ protected:
 
     static std::uint32_t rgbAt(int x, int y) { return shot.getPixel(x, y); }
 
+    static std::string log() { return orvo::test::readLog(folder / "log.txt"); }
+
     static inline fs::path folder;
     static inline int exitCode = -1;
     static inline platform::BitmapData shot;
 };
 
 TEST_F(DemoScreenshotTest, WritesAStageSizedPictureAndExitsCleanly) {
-    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(exitCode, 0) << log();
+    orvo::test::expectScreensPass(log(), orvo::test::exitCodeOf(exitCode));
     EXPECT_EQ(shot.width(), DisplayDemo::STAGE_WIDTH);
     EXPECT_EQ(shot.height(), DisplayDemo::STAGE_HEIGHT);
 }

@@ -14,6 +14,7 @@
 #include "net/LocalStoreManager.h"
 #include "platform/media/BitmapData.h"
 #include "tests/support/FarmServerProcess.h"
+#include "tests/support/ScreenCheckRun.h"
 #include "tests/tools/PictureDifference.h"
 
 namespace {
@@ -40,7 +41,8 @@ bool anyGoldIn(const platform::BitmapData& shot, int left, int top, int right, i
 int runHudDemo(const fs::path& folder, const fs::path& base) {
     FarmServerProcess server;
     std::ostringstream command;
-    command << "FARM_DB_SECRET=" << server.secret() << " \"" << FARM_BINARY_DIR << "/bin/farm\" --demo hud --headless"
+    command << "FARM_DB_SECRET=" << server.secret() << " \"" << FARM_BINARY_DIR
+            << "/bin/farm\" --demo hud --headless --check-screens"
             << " --screenshot " << base << " --game-server " << server.baseUrl() << " --database "
             << server.baseUrl() << " --data-dir " << (folder / "data") << " --assets "
             << (fs::path(FARM_BINARY_DIR) / "assets") << " > " << (folder / "log.txt") << " 2>&1";
@@ -69,10 +71,31 @@ protected:
     static inline std::map<std::string, platform::BitmapData> shots;
 };
 
-// One picture of the HUD over the farm and one of each screen over it, each showing something of its
-// own: no two pictures alike.
+// One colour of each screen where its window shows a control of its own: its close button's red, its
+// buttons' orange or green, the silo's red title. (The screen check has drawn each window with and
+// without itself, and checked its layout.)
+struct ScreenProbe {
+    const char* screen;
+    int x;
+    int y;
+    std::uint32_t rgb;
+};
+constexpr std::uint32_t kButtonOrange = 0xE8772E;
+constexpr std::uint32_t kCloseRed = 0xD9473C;
+const ScreenProbe kProbes[] = {
+    {"quest", 950, 85, kCloseRed},          {"achievements", 1160, 290, kButtonOrange},
+    {"attendance", 1098, 140, kCloseRed},   {"silo", 830, 35, 0xE15746},
+    {"silo-selling", 380, 573, kButtonOrange}, {"gacha", 230, 640, kButtonOrange},
+    {"gacha-wheel", 530, 660, kButtonOrange}, {"pet", 470, 660, 0x5DBB63},
+    {"ginseng", 830, 490, kButtonOrange},   {"animal", 600, 393, kButtonOrange},
+    {"monument", 430, 420, 0x63A942},       {"salesman", 935, 575, kButtonOrange},
+    {"level-up", 570, 625, kButtonOrange},
+};
+
+// One picture of the HUD over the farm and one of each screen over it, each checked by the game as it
+// was taken, each showing something of its own (no two pictures alike) and its own control's colour.
 TEST_F(HudDemoScreenshotTest, WritesTheHudAndOnePictureOfEachScreenOverIt) {
-    EXPECT_EQ(exitCode, 0) << (std::ostringstream() << std::ifstream(folder / "log.txt").rdbuf()).str();
+    orvo::test::expectScreensPass(orvo::test::readLog(folder / "log.txt"), orvo::test::exitCodeOf(exitCode));
     ASSERT_EQ(hud.width(), kStageWidth) << "the HUD's picture was not written";
     EXPECT_EQ(hud.height(), kStageHeight);
     EXPECT_TRUE(anyGoldIn(hud, 16, 18, 66, 66)) << "the coin counter's icon";
@@ -87,6 +110,9 @@ TEST_F(HudDemoScreenshotTest, WritesTheHudAndOnePictureOfEachScreenOverIt) {
         for (auto second = std::next(first); second != all.end(); ++second)
             EXPECT_GT(differingSamples(*first->second, *second->second), 100)
                 << first->first << " and " << second->first << " look alike";
+    ASSERT_EQ(std::size(kProbes), HudDemo::screenNames().size()) << "every screen has its probe";
+    for (const ScreenProbe& probe : kProbes)
+        EXPECT_EQ(shots[probe.screen].getPixel(probe.x, probe.y), probe.rgb) << std::hex << probe.screen;
 }
 
 // A data folder holding a player's game is left alone: the demo would put its farm in the player's

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -12,6 +13,7 @@
 #include "demo/WindowsDemo.h"
 #include "platform/media/BitmapData.h"
 #include "tests/support/FarmServerProcess.h"
+#include "tests/support/ScreenCheckRun.h"
 #include "tests/tools/PictureDifference.h"
 #include "ui/celebration/LevelUpWindow.h"
 #include "ui/symbol/LevelUpGainSymbol.h"
@@ -40,7 +42,8 @@ int countPixels(const platform::BitmapData& shot, int left, int top, int right, 
     return count;
 }
 
-// Runs the real binary headless once against a farm-server on loopback and keeps every picture.
+// Runs the real binary headless once against a farm-server on loopback, each screen checked, and keeps
+// every picture.
 class WindowsDemoScreenshotTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -50,10 +53,12 @@ protected:
         base = folder / "windows.png";
         FarmServerProcess server;
         std::ostringstream command;
-        command << '"' << FARM_BINARY_DIR << "/bin/farm\" --demo windows --headless --screenshot " << base
+        command << '"' << FARM_BINARY_DIR << "/bin/farm\" --demo windows --headless --check-screens --screenshot "
+                << base
                 << " --game-server " << server.baseUrl() << " --data-dir " << (folder / "data") << " --assets "
                 << (fs::path(FARM_BINARY_DIR) / "assets") << " > " << (folder / "log.txt") << " 2>&1";
         exitCode = std::system(command.str().c_str());
+        log = orvo::test::readLog(folder / "log.txt");
         for (const char* window : WINDOWS) {
             const fs::path file = WindowsDemo::screenshotFile(base, window);
             if (fs::exists(file)) shots[window] = platform::BitmapData::load(file.string());
@@ -64,13 +69,14 @@ protected:
     static inline fs::path folder;
     static inline fs::path base;
     static inline int exitCode = -1;
+    static inline std::string log;
     static inline std::map<std::string, platform::BitmapData> shots;
 };
 
 // One run of the binary serves every check (CTest runs each test in a process of its own, and the
 // tour takes several seconds).
 TEST_F(WindowsDemoScreenshotTest, WritesOnePictureOfEachWindowOverTheDimmedScene) {
-    EXPECT_EQ(exitCode, 0);
+    orvo::test::expectScreensPass(log, orvo::test::exitCodeOf(exitCode));
     for (const char* window : WINDOWS) {
         ASSERT_TRUE(shots.count(window)) << window << " was not written";
         EXPECT_EQ(shots[window].width(), DisplayDemo::STAGE_WIDTH) << window;

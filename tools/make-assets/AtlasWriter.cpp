@@ -62,10 +62,16 @@ void AtlasWriter::write(const std::vector<PictureDraft>& pictures, const std::fi
     platform::BitmapData atlas(ATLAS_WIDTH, usedHeight + usedHeight % 2, true, 0);
     std::ostringstream xml;
     xml << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<TextureAtlas imagePath=\"" << xmlEscape(imageName) << "\">\n";
+    std::map<std::string, std::string> labels;
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         const PictureDraft& draft = pictures[i];
-        if (draft.sameAs.empty())
+        if (draft.sameAs.empty()) {
             atlas.copyPixels(painter_.paint(draft), {0, 0, draft.width, draft.height}, places[i].x, places[i].y);
+            // A label that names the picture marks a stand-in; other labels are a button's or a sign's words.
+            if (painter_.drewLabel() && draft.name.rfind(draft.label, 0) == 0) labels[draft.name] = draft.label;
+        }
+        const auto label = labels.find(draft.sameAs.empty() ? draft.name : draft.sameAs);
+        if (label != labels.end()) standInList_ += imageName + "\t" + draft.name + "\t" + label->second + "\n";
         xml << "  <SubTexture name=\"" << xmlEscape(draft.name) << "\" x=\"" << places[i].x << "\" y=\""
             << places[i].y << "\" width=\"" << draft.width << "\" height=\"" << draft.height << "\" pivotX=\""
             << draft.resolvedPivotX() << "\" pivotY=\"" << draft.resolvedPivotY() << "\"/>\n";

@@ -23,8 +23,13 @@ public:
     void write(const std::vector<PictureDraft>& pictures, const std::filesystem::path& imageFile,
                const std::filesystem::path& xmlFile, const std::string& imageName);
 
+    // The stand-ins with their own names written on them among the pictures written so far, one
+    // "<atlas image>\t<region>\t<label>" line each: the game's screen check reports any it sees.
+    const std::string& standInList() const { return standInList_; }
+
 private:
     PlaceholderPainter& painter_;
+    std::string standInList_;
 };
 
 std::string xmlEscape(const std::string& text);

@@ -219,6 +219,7 @@ std::uint32_t PlaceholderPainter::darker(std::uint32_t argb, double factor) {
 
 BitmapData PlaceholderPainter::paint(const PictureDraft& draft) {
     BitmapData picture(draft.width, draft.height, true, 0);
+    drewLabel_ = false;
     if (draft.drawing) {
         draft.drawing(picture);
         return picture;
@@ -267,7 +268,10 @@ BitmapData PlaceholderPainter::paint(const PictureDraft& draft) {
         case Shape::Sheet: labelBox = paintSheet(picture, color); break;
         case Shape::Check: paintCheck(picture, color); labelBox = {}; break;
     }
-    if (!draft.label.empty() && labelBox.width >= 24 && labelBox.height >= 10) drawLabel(picture, draft.label, labelBox);
+    if (!draft.label.empty() && labelBox.width >= 24 && labelBox.height >= 10) {
+        drawLabel(picture, draft.label, labelBox);
+        drewLabel_ = true;
+    }
     return picture;
 }
 

@@ -19,6 +19,8 @@ public:
     PlaceholderPainter();
 
     platform::BitmapData paint(const PictureDraft& draft);
+    // Whether the last picture painted is a stand-in with its name written on it.
+    bool drewLabel() const { return drewLabel_; }
 
     // 0xFFRRGGBB, the same for the same name on every run and machine.
     static std::uint32_t colorOf(const std::string& name);
@@ -29,6 +31,7 @@ private:
 
     platform::FontRegistry fonts_;
     platform::TextRasterizer text_;
+    bool drewLabel_ = false;
 };
 
 struct PointD {

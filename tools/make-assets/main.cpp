@@ -85,6 +85,7 @@ void writeArt(const AssetCatalog& catalog, const fs::path& out) {
         writeTextFile(out / "xml" / (set.file + "_skeleton.xml"), SkeletonWriter::write(set.file, set.armatures));
         listStandIns(standIns, texture, set.pictures);
     }
+    writeTextFile(out / "placeholders.txt", atlases.standInList());
     fs::create_directories(out / "gnb");
     for (const PictureDraft& picture : catalog.hudPictures())
         painter.paint(picture).savePng((out / "gnb" / (picture.name + ".png")).string());

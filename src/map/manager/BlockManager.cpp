@@ -26,6 +26,7 @@
 #include "data/meta/MapPreset.h"
 #include "data/meta/Upgrade.h"
 #include "log/Player.h"
+#include "platform/core/Log.h"
 #include "log/object/BuildLog.h"
 #include "log/object/MapLog.h"
 #include "log/object/UpgradeLog.h"
@@ -143,7 +144,17 @@ std::string BlockManager::upgradeAssetNameOf(const IHasBlock& hasBlock) const {
     if (!player) return {};
     const auto upgradeLog = player->upgradeLogger().findAs<UpgradeLog>(hasBlock.key());
     const auto upgrade = upgradeLog ? upgradeLog->upgrade() : nullptr;
-    return upgrade ? upgrade->assetName() : std::string();
+    if (!upgrade) return {};
+    // A record can outlive what stood on its cell: a house's upgrade kept under the key a chicken
+    // now has would dress the chicken as that house, with pictures that do not exist for it.
+    const auto block = hasBlock.block();
+    if (!block || upgrade->belongToKey() != block->key()) {
+        platform::logWarning("the upgrade " + upgrade->key() + " of " + hasBlock.key() + " belongs to " +
+                             upgrade->belongToKey() + ", not to " + (block ? block->key() : std::string("nothing")) +
+                             "; it is drawn without it");
+        return {};
+    }
+    return upgrade->assetName();
 }
 
 std::shared_ptr<BlockView> BlockManager::makeByHasBlock(const std::shared_ptr<IHasBlock>& hasBlock) const {

@@ -12,6 +12,7 @@
 #include "map/blockView/ShopGuestView.h"
 #include "map/manager/BlockManager.h"
 #include "platform/core/Log.h"
+#include "toolkit/asset/MissingArt.h"
 
 namespace orvo {
 
@@ -37,7 +38,10 @@ std::vector<std::shared_ptr<ShopGuestView>> ShopGuestManager::guestsInLine() con
 std::shared_ptr<ShopGuestView> ShopGuestManager::makeGuestView(const std::shared_ptr<ShopGuestLog>& shopGuestLog) {
     if (!shopGuestLog) return nullptr;
     auto guest = std::dynamic_pointer_cast<ShopGuestView>(BlockManager::current().makeByHasBlock(shopGuestLog));
-    if (!guest) platform::logWarning("shop guest " + shopGuestLog->key() + " has no view; it does not come");
+    if (!guest) {
+        platform::logWarning("shop guest " + shopGuestLog->key() + " has no view; it does not come");
+        MissingArt::note("figure of shop guest " + shopGuestLog->key());
+    }
     return guest;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "toolkit/asset/AssetFileName.h"
 #include "toolkit/asset/AssetFolder.h"
+#include "toolkit/asset/MissingArt.h"
 
 namespace orvo {
 
@@ -58,7 +59,9 @@ void ArmatureAssetHelper::registerLoaded(const std::vector<std::string>& baseNam
 }
 
 std::shared_ptr<platform::Armature> ArmatureAssetHelper::buildArmature(const std::string& armatureName) const {
-    return factory_.buildArmature(armatureName);
+    auto armature = factory_.buildArmature(armatureName);
+    if (!armature) MissingArt::noteArmature(armatureName);
+    return armature;
 }
 
 void ArmatureAssetHelper::purge() {

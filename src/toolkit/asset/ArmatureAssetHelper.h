@@ -24,7 +24,7 @@ public:
     // Every name is checked before anything is queued, so a bad name (AssetError) leaves nothing queued.
     void loadByNames(const std::vector<std::string>& fileNames, ProgressFunc progressFunc = {},
                      CompFunc compFunc = {});
-    // Null when no registered skeleton has that armature.
+    // Null when no registered skeleton has that armature; the name is then noted as missing art.
     std::shared_ptr<platform::Armature> buildArmature(const std::string& armatureName) const;
     void purge();
 

@@ -2,6 +2,7 @@
 
 #include "data/IHasIcon.h"
 #include "data/meta/Icon.h"
+#include "toolkit/asset/MissingArt.h"
 
 namespace orvo {
 
@@ -32,7 +33,8 @@ std::shared_ptr<platform::Texture> IconTextureAssetHelper::getTextureByIcon(cons
 std::shared_ptr<platform::Image> IconTextureAssetHelper::makeIconImageByIcon(const Icon* icon) const {
     auto texture = getTextureByIcon(icon);
     if (!texture) {
-        texture = platform::Texture::fromColor(kPlaceholderSize, kPlaceholderSize, 0xFF000000u | kPlaceholderColor);
+        texture = MissingArt::standIn(kPlaceholderSize, kPlaceholderSize, 0xFF000000u | kPlaceholderColor,
+                                      icon ? icon->assetName() : "no icon");
     }
     return std::make_shared<platform::Image>(texture);
 }

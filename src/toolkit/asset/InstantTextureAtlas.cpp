@@ -4,6 +4,7 @@
 #include "platform/display/Matrix.h"
 #include "toolkit/asset/AssetError.h"
 #include "toolkit/asset/IconTextureAssetHelper.h"
+#include "toolkit/asset/MissingArt.h"
 #include "toolkit/asset/TextureNames.h"
 
 namespace orvo {
@@ -77,6 +78,8 @@ std::shared_ptr<platform::Image> InstantTextureAtlas::addIcon(const Icon* icon, 
     auto picture = icons.makeIconImageByIcon(icon);
     addImage(prefix, *picture, false);
     auto texture = getTexture(prefix);
+    if (texture && picture->texture() && MissingArt::isStandIn(*picture->texture()))
+        texture->setOrigin(MissingArt::STAND_IN_ATLAS, prefix);
     return texture ? std::make_shared<platform::Image>(texture) : nullptr;
 }
 

@@ -2,11 +2,13 @@
 
 #include <cmath>
 
+#include "data/meta/Icon.h"
 #include "manager/AssetHelperManager.h"
 #include "platform/core/Log.h"
 #include "platform/display/Rectangle.h"
 #include "toolkit/asset/FontEmbed.h"
 #include "toolkit/asset/IconTextureAssetHelper.h"
+#include "toolkit/asset/MissingArt.h"
 #include "toolkit/asset/TextureAssetHelper.h"
 
 namespace orvo {
@@ -68,7 +70,7 @@ std::shared_ptr<platform::Button> DisplayObjectHelper::createPictureButton(const
     auto texture = AssetHelperManager::current().mainAsset().getTexture(name);
     if (!texture) {
         platform::logWarning("the main atlas has no " + name + "; a plain button stands in");
-        texture = platform::Texture::fromColor(w, h, DUMMY_BUTTON_FALLBACK_ARGB);
+        texture = MissingArt::standIn(w, h, DUMMY_BUTTON_FALLBACK_ARGB, name);
     }
     auto button = std::make_shared<platform::Button>(texture);
     button->setPivot(button->width() / 2, button->height() / 2);
@@ -78,9 +80,9 @@ std::shared_ptr<platform::Button> DisplayObjectHelper::createPictureButton(const
 std::shared_ptr<platform::Button> DisplayObjectHelper::createIconButton(const Icon* icon) const {
     auto texture = AssetHelperManager::current().iconAsset().getTextureByIcon(icon);
     if (!texture) {
-        texture = platform::Texture::fromColor(IconTextureAssetHelper::kPlaceholderSize,
-                                               IconTextureAssetHelper::kPlaceholderSize,
-                                               0xFF000000u | IconTextureAssetHelper::kPlaceholderColor);
+        constexpr int size = IconTextureAssetHelper::kPlaceholderSize;
+        texture = MissingArt::standIn(size, size, 0xFF000000u | IconTextureAssetHelper::kPlaceholderColor,
+                                      icon ? icon->assetName() : "no icon");
     }
     auto button = std::make_shared<platform::Button>(texture);
     button->setPivot(button->width() / 2, button->height() / 2);

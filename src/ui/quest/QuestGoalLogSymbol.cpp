@@ -14,7 +14,7 @@
 namespace orvo {
 
 namespace {
-constexpr double kNameX = 100, kNameY = 10, kNameWidth = 300, kNameHeight = 80;
+constexpr double kNameX = 100, kNameY = 10, kNameWidth = 300, kNameHeight = 80, kNameGap = 8;
 constexpr double kIconX = 50, kIconY = 50, kIconScale = 0.8;
 constexpr double kProgressX = 360, kProgressY = 30, kProgressWidth = 80, kProgressHeight = 40;
 constexpr int kStandInHintSize = 64;
@@ -46,6 +46,15 @@ void QuestGoalLogSymbol::build() {
     checkMark_->setVisible(enough);
     progressTF_->setVisible(!enough);
     hintBtn_->setVisible(!enough);
+    if (!enough) keepNameLeftOfProgress();
+}
+
+// The name's box reaches into the progress text's, which is right aligned: a long name wraps before
+// the count begins instead of running into it.
+void QuestGoalLogSymbol::keepNameLeftOfProgress() {
+    const double progressLeft = kProgressX + progressTF_->textBounds().x;
+    const double nameRoom = progressLeft - kNameGap - kNameX;
+    if (nameRoom < kNameWidth) nameTF_->setWidth(nameRoom);
 }
 
 void QuestGoalLogSymbol::addTexts() {
@@ -62,6 +71,7 @@ void QuestGoalLogSymbol::addTexts() {
                                          SymbolHelper::format(SymbolHelper::faceFor(FontEmbed::ENG_STROKE),
                                                               PROGRESS_SIZE, PROGRESS_COLOR,
                                                               platform::TextHAlign::Right));
+    SymbolHelper::fitInBox(*progressTF_, PROGRESS_SIZE / 2);
     progressTF_->setPosition(kProgressX, kProgressY);
     progressTF_->setTouchable(false);
     addChild(progressTF_);

@@ -42,6 +42,7 @@ protected:
 private:
     void build();
     void addTexts();
+    void keepNameLeftOfProgress();
     void addRightEdgeParts();
 
     const DialogAtlas& atlas_;

@@ -106,17 +106,18 @@ void QuestWindow::addTitle() {
                                        UIConfig::DEFAULT_FONT_COLOR());
     format.bold = true;
     titleTF_ = SymbolHelper::makeText(kTitleWidth, kTitleHeight, quest_ ? quest_->localName() : "", format);
+    SymbolHelper::fitInBox(*titleTF_, format.size / 2);
     titleTF_->setPosition(kTitleX, kTitleY);
     titleTF_->setTouchable(false);
     addChild(titleTF_);
 }
 
 void QuestWindow::addFace() {
-    auto face = quest_ ? HudPicture::npcFace(quest_->npcID()) : nullptr;
-    if (!face) return;
-    face->setScale(kFaceScale);
-    face->setPosition(kFaceX, kFaceY);
-    addChild(face);
+    faceImg_ = quest_ ? HudPicture::npcFace(quest_->npcID()) : nullptr;
+    if (!faceImg_) return;
+    faceImg_->setScale(kFaceScale);
+    faceImg_->setPosition(kFaceX, kFaceY);
+    addChild(faceImg_);
 }
 
 void QuestWindow::addGoals() {

@@ -6,6 +6,7 @@
 
 #include "log/object/QuestLog.h"
 #include "platform/display/Button.h"
+#include "platform/display/Image.h"
 #include "platform/display/TextField.h"
 #include "platform/display/TouchEvent.h"
 #include "ui/dialog/DialogAtlas.h"
@@ -58,6 +59,8 @@ public:
     const std::shared_ptr<GridContainer>& questGoalSymbolGrid() const { return goalGrid_; }
     const std::shared_ptr<GridContainer>& gainGrid() const { return gainGrid_; }
     const std::shared_ptr<platform::TextField>& titleTF() const { return titleTF_; }
+    // The face of the villager who gives the quest; null when the HUD has no picture of it.
+    const std::shared_ptr<platform::Image>& faceImg() const { return faceImg_; }
     // The open hint balloon; null while none is open.
     const std::shared_ptr<QuestGoalHintPanel>& hintPanel() const { return hintPanel_; }
 
@@ -84,6 +87,7 @@ private:
     DialogAtlas atlas_;
     bool built_ = false;
     std::shared_ptr<platform::TextField> titleTF_;
+    std::shared_ptr<platform::Image> faceImg_;
     std::shared_ptr<GridContainer> goalGrid_;
     std::shared_ptr<GridContainer> gainGrid_;
     std::shared_ptr<platform::Button> closeBtn_;

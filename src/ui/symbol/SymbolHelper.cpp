@@ -50,6 +50,14 @@ std::shared_ptr<platform::TextField> SymbolHelper::makeText(double width, double
     return std::make_shared<platform::TextField>(width, height, text, format);
 }
 
+void SymbolHelper::fitInBox(platform::TextField& field, int minimumSize) {
+    const auto fits = [&field] {
+        const platform::Rectangle text = field.textBounds();
+        return field.wordBreaks() == 0 && text.width <= field.boxWidth() && text.height <= field.boxHeight();
+    };
+    while (field.format().size > minimumSize && !fits()) field.setFontSize(field.format().size - 1);
+}
+
 std::shared_ptr<platform::Image> SymbolHelper::makeImage(const TextureAssetHelper& assetHelper,
                                                          const std::string& name) {
     auto texture = assetHelper.getTexture(name);

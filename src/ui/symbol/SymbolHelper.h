@@ -35,6 +35,9 @@ public:
                                        platform::TextVAlign vAlign = platform::TextVAlign::Center);
     static std::shared_ptr<platform::TextField> makeText(double width, double height, const std::string& text,
                                                          const platform::TextFormat& format);
+    // Steps the field's font size down, not below minimumSize, until its text lies inside its box
+    // without a word broken: a box laid out for short texts keeps a longer one readable and whole.
+    static void fitInBox(platform::TextField& field, int minimumSize);
     // A picture of an atlas, or null with a logged warning when the atlas lacks it.
     static std::shared_ptr<platform::Image> makeImage(const TextureAssetHelper& assetHelper, const std::string& name);
     // The mark of a need that is met: "quest_check" of the HUD atlas, pivot centred; a plain green

@@ -143,6 +143,9 @@ TEST_F(RenderTest, AtlasLooksUpRegionsFramesAndPivots) {
     EXPECT_FALSE(atlas->getPivot("tree").has_value());
 
     auto tree = atlas->getTexture("tree");
+    EXPECT_EQ(tree->regionName(), "tree") << "a picture of an atlas carries its names";
+    EXPECT_EQ(tree->atlasName(), atlas->name());
+    EXPECT_EQ(atlas->name(), "atlas.png");
     EXPECT_EQ(tree->width(), 20);
     EXPECT_EQ(tree->height(), 16);
     auto image = std::make_shared<Image>(tree);

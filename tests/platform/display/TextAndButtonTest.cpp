@@ -72,6 +72,49 @@ TEST_F(TextTest, BitmapFontTextBounds) {
     }
 }
 
+// What a check of the screen reads: where the glyphs' own pixels lie, also past the box, and how
+// many lines end inside a word.
+TEST_F(TextTest, InkBoundsAndLinesEndingInsideAWord) {
+    // 'A' drawn only in its glyph picture's top half: the ink is that half, not the picture.
+    BitmapData page(32, 16, true, 0);
+    page.fillRect({0, 0, 8, 5}, 0xFFFFFFFF);
+    page.fillRect({8, 0, 8, 10}, 0xFFFFFFFF);
+    const auto description = BitmapFontDescription::loadFile(fixture("font.fnt"));
+    TextField::registerBitmapFont(std::make_shared<BitmapFont>(Texture::fromBitmapData(page), description), "halfA");
+    TextFormat half = pixelFormat();
+    half.font = "halfA";
+    TextField topHalf(100, 20, "A", half);
+    EXPECT_EQ(topHalf.inkBounds(), Rectangle(1, 1, 8, 5));
+    half.hAlign = TextHAlign::Right;
+    half.wordWrap = false;
+    TextField pastTheBox(15, 20, "BBB", half);
+    EXPECT_EQ(pastTheBox.inkBounds().x, 15 - 30 + 1) << "three advances of 10 end at the box's right edge";
+    TextField::unregisterBitmapFont("halfA");
+
+    struct Case {
+        const char* text;
+        double boxWidth;
+        int wordBreaks;
+    };
+    for (const Case& c : {Case{"AA AA", 30, 0}, Case{"AAAA", 25, 1}, Case{"AAAAAA", 25, 2}}) {
+        TextField bitmap(c.boxWidth, 40, c.text, pixelFormat());
+        EXPECT_EQ(bitmap.wordBreaks(), c.wordBreaks) << c.text;
+    }
+    TextFormat korean;
+    korean.font = "korHead";
+    korean.size = 24;
+    for (const Case& c : {Case{"먹이 주기", 70, 0}, Case{"먹이주기", 60, 1}}) {
+        TextField drawn(c.boxWidth, 80, c.text, korean);
+        EXPECT_EQ(drawn.wordBreaks(), c.wordBreaks) << c.text;
+    }
+    korean.wordWrap = false;
+    TextField cut(40, 80, "먹이주기", korean);
+    const Rectangle ink = cut.inkBounds();
+    EXPECT_LT(ink.x, 0) << "the centred line reaches past both sides of its box";
+    EXPECT_GT(ink.right(), 40);
+    EXPECT_EQ(cut.wordBreaks(), 0);
+}
+
 TEST_F(TextTest, AutoSizeGrowsTheBox) {
     TextFormat format = pixelFormat();
     format.autoSize = TextAutoSize::Horizontal;

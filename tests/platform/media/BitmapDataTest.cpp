@@ -58,6 +58,16 @@ TEST(BitmapDataTest, FillRectIsClippedAndReplaces) {
     EXPECT_EQ(bitmap.getPixel32(2, 1), 0xFF000000u);
 }
 
+TEST(BitmapDataTest, VisibleBoundsHoldThePixelsOpaqueEnough) {
+    BitmapData bitmap(10, 8, true, 0);
+    EXPECT_TRUE(bitmap.visibleBounds(64).isEmpty());
+    bitmap.setPixel32(2, 3, 0xFF112233);
+    bitmap.setPixel32(6, 5, 0x80112233);
+    bitmap.setPixel32(8, 1, 0x20112233);
+    EXPECT_EQ(bitmap.visibleBounds(64), (PixelRect{2, 3, 5, 3}));
+    EXPECT_EQ(bitmap.visibleBounds(1), (PixelRect{2, 1, 7, 5}));
+}
+
 TEST(BitmapDataTest, BlendSourceOver) {
     struct Case { std::uint32_t destination, source, expected; };
     for (const Case c : {Case{0xFF0000FF, 0xFFFF0000, 0xFFFF0000}, Case{0xFF0000FF, 0x00FF0000, 0xFF0000FF},
