@@ -18,6 +18,7 @@
 #include "log/KeyLogger.h"
 #include "log/MyInfo.h"
 #include "log/Player.h"
+#include "log/SellerRoster.h"
 #include "log/SellingLog.h"
 #include "log/SimpleKeyLogger.h"
 #include "log/TotalGoalLog.h"
@@ -123,6 +124,16 @@ public:
     void setAdverLog(AdverLogPtr adverLog) { adverLog_ = std::move(adverLog); }
     // The advert's copy of the listings: {listing key: {"k": itemKey, "q": qty}}, sold ones included.
     nlohmann::json makeSellingObjs() const;
+
+    // ---- Slot market (run time only: nothing stores sellers) ----
+    bool isMySellerTime() const;
+    // Fetching the own seller needs a sellers' store, which there is not: the completion never runs.
+    void findMySeller(const std::function<void()>& completion) const;
+    // The NPC stall at the player's level, restocked once its time has run out.
+    SellerPtr getDefaultSeller();
+    // The sellers to visit: the NPC stall and up to 19 known sellers.
+    SellerList findAvaSellers();
+    SellerRoster& sellerRoster() { return sellerRoster_; }
 
     // ---- Parameters and the silo ----
     std::int64_t xp() const;
@@ -244,6 +255,7 @@ private:
     std::shared_ptr<SellingLogList> sellingLogs_ = std::make_shared<SellingLogList>();
     std::shared_ptr<AdverLogList> adverLogs_ = std::make_shared<AdverLogList>();
     AdverLogPtr adverLog_;
+    SellerRoster sellerRoster_;
 
     LocalStoreManager* localStore_ = nullptr;
     bool saveLocalStore_ = true;
