@@ -24,6 +24,7 @@
 #include "ui/gacha/GachaWindow.h"
 #include "ui/gameGoal/GameGoalWindow.h"
 #include "ui/invite/FacebookInviteWindow.h"
+#include "ui/market/MarketSellerWindow.h"
 #include "ui/garage/GarageCarWindow.h"
 #include "ui/garage/GarageProgressWindow.h"
 #include "ui/garage/GarageWindow.h"
@@ -305,6 +306,10 @@ void WindowManager::openSellingWindow() { openSized<MySellingWindow>(Screen::Sel
 void WindowManager::openInviteWindow() { openSized<FacebookInviteWindow>(Screen::Invite, nullptr); }
 
 void WindowManager::openAdverWindow() { openSized<AdverWindow>(Screen::Adver, nullptr); }
+
+void WindowManager::openMarketSellerWindow(const std::shared_ptr<Seller>& seller) {
+    openSized<MarketSellerWindow>(Screen::MarketSeller, nullptr, seller);
+}
 
 bool WindowManager::openAdminWindow(const std::function<WindowPtr(int pw, int ph)>& makeAdminWindow) {
     return openScreen<Window>(Screen::Admin, makeAdminWindow) != nullptr;

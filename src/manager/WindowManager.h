@@ -26,6 +26,7 @@ class NpcLog;
 class NpcSelectWindow;
 class PetHouseView;
 class PetView;
+class Seller;
 class StationView;
 
 // The game's window manager: the window stack with an opener for each screen and shared dialog.
@@ -104,6 +105,8 @@ public:
     // The invitation of Facebook friends, as wide as the screen, over the friends screen.
     void openInviteWindow();
     void openAdverWindow();
+    // One seller of the slot market over the whole screen; no screen of the game opens it yet.
+    void openMarketSellerWindow(const std::shared_ptr<Seller>& seller);
     // The silo beside the silo building: nothing while an inventory window is open (and the camera
     // stays); without a view, the silo building of the farm. The camera brings the building to a
     // quarter of the screen's width once the window is opening.
