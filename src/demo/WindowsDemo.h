@@ -84,6 +84,7 @@ private:
     bool openCost();
     bool openWords();
     bool openLevelUp();
+    bool openMarket();
 
     platform::DisplayWindow& display_;
     platform::Scheduler& juggler_;
