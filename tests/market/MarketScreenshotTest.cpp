@@ -83,9 +83,25 @@ protected:
                 red += pixel.r > pixel.g + 60 && pixel.r > pixel.b + 60;
             }
         EXPECT_GT(red, 100) << "the close button";
+        expectAwningAboveCells(window, shot);
         const platform::Rectangle lastCell = sheet.onStage(*window.gridContainer()->symbols().back());
         const Rgb counter = rgbAt(shot, int(lastCell.x + lastCell.width / 2), int(lastCell.bottom() + 40));
         EXPECT_GT(counter.r, counter.b + 30) << "brown wood, not the farm's green";
+    }
+
+    // The awning's red and white scallops end above the upper row of cells: just over the cells'
+    // top edge the stall's wooden wall shows, not the awning hanging on behind them.
+    void expectAwningAboveCells(MarketSellerWindow& window, const platform::BitmapData& shot) {
+        const platform::Rectangle first = sheet.onStage(*window.gridContainer()->symbols().front());
+        const int y = int(first.y) - 3;
+        int awning = 0;
+        for (int x = int(first.x); x < int(first.x) + MarketSellerWindow::COLUMNS * MySellingSymbol::WIDTH; ++x) {
+            const Rgb pixel = rgbAt(shot, x, y);
+            const bool red = pixel.r > pixel.g + 60 && pixel.r > pixel.b + 60;
+            const bool white = pixel.r > 240 && pixel.g > 240 && pixel.b > 240;
+            awning += red || white;
+        }
+        EXPECT_EQ(awning, 0) << "awning pixels just above the cells";
     }
 
     PictureSheet sheet{"market screens"};

@@ -14,12 +14,19 @@ using platform::BitmapData;
 
 const std::string MARKET = "market";
 constexpr int WIDTH = 960;
-constexpr int HEIGHT = 390;
-constexpr double AWNING_BOTTOM = 48;
-// The upper row of slots stands on this shelf, the lower one on the counter.
-constexpr double SHELF_TOP = 184;
+constexpr int HEIGHT = 430;
+// Heights are taken from the bottom, where the window aligns the picture. The upper row of slots
+// stands on the shelf, the lower one on the counter; the upper row's top edge lies at CELLS_TOP, and
+// the awning's scallops end just above it rather than hang behind the cells.
+constexpr double SHELF_TOP = HEIGHT - 206;
 constexpr double SHELF_HEIGHT = 12;
-constexpr double COUNTER_TOP = 326;
+constexpr double COUNTER_TOP = HEIGHT - 64;
+constexpr double CELLS_TOP = HEIGHT - 341;
+constexpr int STRIPES = 16;
+constexpr double STRIPE = double(WIDTH) / STRIPES;
+constexpr double SCALLOP_RADIUS = STRIPE / 2;
+// The awning's straight band ends where the scallops' centres lie.
+constexpr double AWNING_BAND = CELLS_TOP - 6 - SCALLOP_RADIUS;
 
 constexpr std::uint32_t AWNING_RED = 0xFFD9473C;
 constexpr std::uint32_t WHITE = 0xFFFFFFFF;
@@ -34,19 +41,17 @@ constexpr std::uint32_t BASKET = 0xFFB98552;
 constexpr auto roundRect = ArtBrush::roundRect;
 
 void awning(ArtBrush& brush, const BitmapData& p) {
-    constexpr int stripes = 16;
-    constexpr double stripe = double(WIDTH) / stripes;
-    for (int i = 0; i < stripes; ++i) {
+    for (int i = 0; i < STRIPES; ++i) {
         const std::uint32_t colour = i % 2 ? WHITE : AWNING_RED;
-        brush.fill(p.rect(), roundRect(i * stripe, 0, stripe + 1, AWNING_BOTTOM - 14, 0), colour);
-        brush.circle(i * stripe + stripe / 2, AWNING_BOTTOM - 14, stripe / 2, colour);
+        brush.fill(p.rect(), roundRect(i * STRIPE, 0, STRIPE + 1, AWNING_BAND, 0), colour);
+        brush.circle(i * STRIPE + SCALLOP_RADIUS, AWNING_BAND, SCALLOP_RADIUS, colour);
     }
 }
 
 void wall(ArtBrush& brush, const BitmapData& p) {
-    brush.fill(p.rect(), roundRect(30, AWNING_BOTTOM - 14, WIDTH - 60, COUNTER_TOP - AWNING_BOTTOM + 14, 0),
-               ArtBrush::verticalGradient(AWNING_BOTTOM, WALL, COUNTER_TOP, WALL_DARK));
-    for (double x = 78; x < WIDTH - 40; x += 48) brush.stroke({x, AWNING_BOTTOM + 6}, {x, COUNTER_TOP - 4}, 2, WALL_DARK);
+    brush.fill(p.rect(), roundRect(30, AWNING_BAND, WIDTH - 60, COUNTER_TOP - AWNING_BAND, 0),
+               ArtBrush::verticalGradient(AWNING_BAND, WALL, COUNTER_TOP, WALL_DARK));
+    for (double x = 78; x < WIDTH - 40; x += 48) brush.stroke({x, CELLS_TOP}, {x, COUNTER_TOP - 4}, 2, WALL_DARK);
     for (const double x : {14.0, double(WIDTH) - 44}) brush.fill(p.rect(), roundRect(x, 20, 30, HEIGHT - 20, 6), POST);
     brush.fill(p.rect(), roundRect(30, SHELF_TOP, WIDTH - 60, SHELF_HEIGHT, 3), SHELF);
     brush.fill(p.rect(), roundRect(30, SHELF_TOP + SHELF_HEIGHT - 3, WIDTH - 60, 3, 1), COUNTER_DARK);
