@@ -226,6 +226,40 @@ TEST_F(MarketSellerWindowTest, ASoldOrSoldOffSlotIsCollectedOnceAndTakesTouchesA
     }
 }
 
+TEST_F(MarketSellerWindowTest, TheQuantityChosenIsListedAsItStandsNoneIncluded) {
+    // Rice: 25 held, offered 10 at most, at twice its worth of 2 a unit; sold off at its worth.
+    struct Case {
+        int minusTaps;
+        int listed;
+        int price;
+    };
+    const Case cases[] = {{0, 10, 40}, {3, 7, 28}, {10, 0, 0}};
+    journal();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.listed);
+        const auto window = openSeller(storedSeller("mine"));
+        ASSERT_TRUE(window);
+        const std::int64_t rice = me.findQty("70_1");
+        const std::int64_t coins = me.coin();
+        listInto(*window, 1, "70_1", c.minusTaps);
+        const auto slot = window->seller()->sellings()[0];
+        ASSERT_TRUE(slot->isSelling()) << "a listing of no goods is a listing too";
+        EXPECT_EQ(slot->gain()->qty(), c.listed);
+        EXPECT_EQ(slot->cost()->qty(), c.price);
+        EXPECT_EQ(me.findQty("70_1"), rice - c.listed);
+        EXPECT_EQ(journalled("70_1"), rice - c.listed);
+        EXPECT_EQ(cell(*window, 1).qtyTF()->text(), std::to_string(c.listed));
+
+        passSeconds(Selling::EXPIRE_SECONDS + 1);
+        tap(cell(*window, 1));
+        EXPECT_TRUE(slot->isEmpty());
+        EXPECT_EQ(me.coin(), coins + 2 * c.listed);
+        EXPECT_EQ(journalled(Param::COIN_KEY), coins + 2 * c.listed);
+        tap(*window->closeBtn());
+        settle();
+    }
+}
+
 TEST_F(MarketSellerWindowTest, AListingSellsForTwelveHoursAndIsThenCollectedAtItsWorth) {
     const auto window = openSeller(storedSeller("mine"));
     ASSERT_TRUE(window);
@@ -244,7 +278,7 @@ TEST_F(MarketSellerWindowTest, AListingSellsForTwelveHoursAndIsThenCollectedAtIt
     passSeconds(1);
     SuperManager::ticker().tick();
     const MySellingSymbol& soldOff = cell(*window, 1);
-    EXPECT_EQ(stateText(soldOff), MySellingSymbol::SOLD_OFF_TEXT) << "drawn sold off as soon as it is";
+    EXPECT_EQ(stateText(soldOff), "판매완료\n(떠리처리)") << "drawn sold off as soon as it is, broken before the parenthesis";
     EXPECT_FALSE(soldOff.qtyTF()->visible());
     EXPECT_EQ(soldOff.priceTag()->costs().front()->qty(), 20) << "the coins due, 10 rice x 2";
     tap(cell(*window, 1));

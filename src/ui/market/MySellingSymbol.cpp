@@ -42,6 +42,13 @@ SellingPtr MySellingSymbol::selling() const { return SymbolHelper::refererAs<Sel
 // Drawn on arrival, so the price tag, whose lines exist only on the stage, is centred on them.
 void MySellingSymbol::addedToStage() { refresh(); }
 
+// At size 40 the sold-off word takes two lines; broken before its parenthesis, each line reads whole.
+std::string MySellingSymbol::soldOffLines() {
+    std::string lines = SOLD_OFF_TEXT;
+    lines.insert(lines.find('('), "\n");
+    return lines;
+}
+
 // The phases in the order they are told apart: locked, empty, sold off (still in the selling phase,
 // but past its 12 hours), selling, then bought.
 MySellingSymbol::Look MySellingSymbol::lookOf(const Selling* slot) {
@@ -80,7 +87,7 @@ void MySellingSymbol::refresh() {
             if (qtyTF_) qtyTF_->setVisible(false);
             if (iconImg_) iconImg_->setAlpha(SOLD_ICON_ALPHA);
             addPrice(DataQty::make(Param::COIN_KEY, static_cast<int>(std::min<std::int64_t>(slot->coinsDue(), INT32_MAX))));
-            addState(SOLD_OFF_TEXT, kSoldSize, SOLD_COLOR, kSoldY, kSoldHeight);
+            addState(soldOffLines().c_str(), kSoldSize, SOLD_COLOR, kSoldY, kSoldHeight);
             break;
         case Look::Sold:
             if (iconImg_) iconImg_->setAlpha(SOLD_ICON_ALPHA);

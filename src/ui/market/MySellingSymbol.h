@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "log/Selling.h"
 #include "platform/display/Image.h"
@@ -30,6 +31,8 @@ public:
     static constexpr const char* SOLD_TEXT = "판매완료";
     static constexpr const char* SOLD_OFF_TEXT = "판매완료(떠리처리)";
     static constexpr double ICON_SCALE = 0.9;
+    // SOLD_OFF_TEXT as the cell draws it, on two lines.
+    static std::string soldOffLines();
     static constexpr double SOLD_ICON_ALPHA = 0.25;
 
     explicit MySellingSymbol(SellingPtr selling, bool readOnly = false);
