@@ -3,16 +3,14 @@
 #include <algorithm>
 
 #include "app/SuperManager.h"
-#include "app/Ticker.h"
 #include "data/DataManager.h"
 #include "data/DataQty.h"
+#include "demo/DemoSeller.h"
 #include "data/meta/Word.h"
 #include "data/item/Fruit.h"
 #include "data/meta/Level.h"
 #include "data/meta/Quest.h"
-#include "data/item/Param.h"
 #include "data/tutorial/Tutorial.h"
-#include "log/Seller.h"
 #include "manager/AssetHelperManager.h"
 #include "manager/WindowManager.h"
 #include "platform/core/Log.h"
@@ -28,8 +26,6 @@ constexpr int CROPS_HELD = 2;
 constexpr int CROPS_ASKED = 5;
 // The level-up window shows its star alone for 1.5 s before its rewards come in.
 constexpr double LEVEL_UP_SECONDS = 3.5;
-// The market's first slot offers two crops at twice their worth.
-constexpr int CROPS_LISTED = 2;
 
 // The first owner of dialogue lines in which a villager speaks; a tutorial row before a quest.
 std::shared_ptr<IHasWords> dialogueWithSpeaker(DataManager& data) {
@@ -177,17 +173,12 @@ bool WindowsDemo::openWords() {
     return true;
 }
 
-// The player's first seller of the slot market, which no screen of the game opens yet: three open
-// slots, the first listing two crops.
+// The player's seller of the slot market, which no screen of the game opens yet, with a slot in
+// each phase.
 bool WindowsDemo::openMarket() {
     if (!definitionsLoaded_) return false;
-    const auto crops = DataManager::current().getAllDataAs<Fruit>();
-    if (crops.empty()) return false;
-    const auto seller = Seller::makeFirst(me_->objectId());
-    const auto& crop = crops.front();
-    seller->sellings().front()->reset(DataQty::make(crop->key(), CROPS_LISTED),
-                                      DataQty::make(Param::COIN_KEY, 2 * CROPS_LISTED * crop->coin()),
-                                      SuperManager::ticker().currentTime(), Selling::SELLING_PHASE);
+    const auto seller = DemoSeller::makeInEveryPhase(me_->objectId());
+    if (!seller) return false;
     WindowManager::current().openMarketSellerWindow(seller);
     return true;
 }
