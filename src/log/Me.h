@@ -125,16 +125,6 @@ public:
     // The advert's copy of the listings: {listing key: {"k": itemKey, "q": qty}}, sold ones included.
     nlohmann::json makeSellingObjs() const;
 
-    // ---- Slot market (run time only: nothing stores sellers) ----
-    bool isMySellerTime() const;
-    // Fetching the own seller needs a sellers' store, which there is not: the completion never runs.
-    void findMySeller(const std::function<void()>& completion) const;
-    // The NPC stall at the player's level, restocked once its time has run out.
-    SellerPtr getDefaultSeller();
-    // The sellers to visit: the NPC stall and up to 19 known sellers.
-    SellerList findAvaSellers();
-    SellerRoster& sellerRoster() { return sellerRoster_; }
-
     // ---- Parameters and the silo ----
     std::int64_t xp() const;
     std::int64_t coin() const;
@@ -182,6 +172,16 @@ public:
     // Pays the option's costs when they can be paid (and counts a block without construction time);
     // changes nothing otherwise. Returns whether it paid.
     bool buyBlock(const BlockSale& sale, BlockSaleOption& option);
+
+    // ---- Slot market (run time only: nothing stores sellers) ----
+    bool isMySellerTime() const;
+    // Fetching the own seller needs a sellers' store, which there is not: the completion never runs.
+    void findMySeller(const std::function<void()>& completion) const;
+    // The NPC stall at the player's level, restocked once its time has run out.
+    SellerPtr getDefaultSeller();
+    // The sellers to visit: the NPC stall and up to 19 known sellers.
+    SellerList findAvaSellers();
+    SellerRoster& sellerRoster() { return sellerRoster_; }
 
     // ---- Map records ----
     std::string findNewMapLogKey() const;

@@ -24,10 +24,10 @@
 #include "ui/gacha/GachaWindow.h"
 #include "ui/gameGoal/GameGoalWindow.h"
 #include "ui/invite/FacebookInviteWindow.h"
-#include "ui/market/MarketSellerWindow.h"
 #include "ui/garage/GarageCarWindow.h"
 #include "ui/garage/GarageProgressWindow.h"
 #include "ui/garage/GarageWindow.h"
+#include "ui/market/MarketSellerWindow.h"
 #include "ui/npc/NpcListWindow.h"
 #include "ui/npc/NpcSelectWindow.h"
 #include "ui/npc/NpcWheelWindow.h"
@@ -255,6 +255,10 @@ void WindowManager::openInvenWindow(std::shared_ptr<BlockView> blockView, AfterC
         blockView, std::move(afterCloseFunc));
 }
 
+void WindowManager::openMarketSellerWindow(const std::shared_ptr<Seller>& seller) {
+    openSized<MarketSellerWindow>(Screen::MarketSeller, nullptr, seller);
+}
+
 std::shared_ptr<InvenWindow> WindowManager::openInvenSelectWindow() {
     auto window = openScreen<InvenWindow>(
         Screen::InvenSelect, [](int pw, int ph) { return std::make_shared<InvenWindow>(pw, ph, nullptr); });
@@ -306,10 +310,6 @@ void WindowManager::openSellingWindow() { openSized<MySellingWindow>(Screen::Sel
 void WindowManager::openInviteWindow() { openSized<FacebookInviteWindow>(Screen::Invite, nullptr); }
 
 void WindowManager::openAdverWindow() { openSized<AdverWindow>(Screen::Adver, nullptr); }
-
-void WindowManager::openMarketSellerWindow(const std::shared_ptr<Seller>& seller) {
-    openSized<MarketSellerWindow>(Screen::MarketSeller, nullptr, seller);
-}
 
 bool WindowManager::openAdminWindow(const std::function<WindowPtr(int pw, int ph)>& makeAdminWindow) {
     return openScreen<Window>(Screen::Admin, makeAdminWindow) != nullptr;
