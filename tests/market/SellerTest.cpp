@@ -12,6 +12,7 @@
 #include "data/item/Fruit.h"
 #include "data/item/Param.h"
 #include "data/meta/Shopping.h"
+#include "demo/DemoSeller.h"
 #include "helper/DummyHelper.h"
 #include "log/SellerRoster.h"
 #include "tests/support/ScriptedDraws.h"
@@ -240,6 +241,24 @@ TEST_F(SellerRecords, TheSellersToVisitAreTheStallAndNineteenDistinctKnownSeller
     const SellerList again = me.findAvaSellers();
     ASSERT_EQ(again.size(), 3u);
     EXPECT_EQ(std::set<SellerPtr>(again.begin() + 1, again.end()), (std::set<SellerPtr>{known[0], known[1]}));
+}
+
+TEST_F(SellerRecords, TheDemoSellerShowsEachPhaseOnceWithFieldCrops) {
+    const auto seller = DemoSeller::makeInEveryPhase("farm-windows");
+    ASSERT_TRUE(seller);
+    EXPECT_EQ(seller->playerID(), "farm-windows");
+    EXPECT_EQ(phasesOf(*seller), (std::vector<int>{2, 3, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0}));
+    const auto& slots = seller->sellings();
+    EXPECT_FALSE(slots[0]->isSold()) << "on sale";
+    EXPECT_TRUE(slots[1]->isSold());
+    EXPECT_FALSE(slots[1]->isSoldOff()) << "bought";
+    EXPECT_TRUE(slots[2]->isSoldOff());
+    for (int i = 0; i < 3; ++i) {
+        const auto crop = definition<Fruit>(slots[i]->gain()->key());
+        ASSERT_TRUE(crop);
+        EXPECT_EQ(crop->fromField(), 1);
+        EXPECT_EQ(slots[i]->cost()->qty(), 2 * crop->coin() * slots[i]->gain()->qty());
+    }
 }
 
 TEST_F(SellerRecords, TheOwnSellerIsDueTenSecondsAfterTheLastFetchWhichNeverHappens) {
