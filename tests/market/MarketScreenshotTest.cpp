@@ -1,5 +1,6 @@
-// The seller window drawn headless with the generated art, the player's own seller and another
-// player's, each written to the build's screenshots folder ("market-<seller>.png") to be looked at.
+// The seller window drawn headless with the generated art, the player's own seller, another
+// player's and the NPC stall, each written to the build's screenshots folder ("market-<seller>.png")
+// to be looked at.
 // The display tree is checked (every text inside its box, nothing off the screen) and each cell is
 // probed: its grey square shows inside it, and the place shows something else once it is hidden.
 #include <string>
@@ -117,6 +118,13 @@ TEST_F(MarketScreenshotTest, AnotherPlayersSellerReadOnly) {
     const auto window = openSeller(storedSeller("other"));
     ASSERT_TRUE(window);
     expectWholeScreen(*window, shoot("other"));
+}
+
+TEST_F(MarketScreenshotTest, TheNpcStallsNineFieldCrops) {
+    const auto window = openSeller(me.getDefaultSeller());
+    ASSERT_TRUE(window);
+    ASSERT_EQ(window->gridContainer()->symbols().size(), 9u);
+    expectWholeScreen(*window, shoot("stall"));
 }
 
 }  // namespace
