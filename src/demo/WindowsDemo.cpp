@@ -5,6 +5,7 @@
 #include "app/SuperManager.h"
 #include "data/DataManager.h"
 #include "data/DataQty.h"
+#include "demo/DemoSeller.h"
 #include "data/meta/Word.h"
 #include "data/item/Fruit.h"
 #include "data/meta/Level.h"
@@ -107,6 +108,7 @@ std::vector<WindowsDemo::Step> WindowsDemo::tour() {
         {"cost", SHOW_SECONDS, [this] { return openCost(); }},
         {"word", SHOW_SECONDS, [this] { return openWords(); }},
         {"levelup", LEVEL_UP_SECONDS, [this] { return openLevelUp(); }},
+        {"market", SHOW_SECONDS, [this] { return openMarket(); }},
     };
 }
 
@@ -163,6 +165,16 @@ bool WindowsDemo::openWords() {
     std::shared_ptr<IHasWords> owner = dialogueWithSpeaker(DataManager::current());
     if (!owner) return false;
     WindowManager::current().openWordWindow(owner);
+    return true;
+}
+
+// The player's seller of the slot market, which no screen of the game opens yet, with a slot in
+// each phase.
+bool WindowsDemo::openMarket() {
+    if (!definitionsLoaded_) return false;
+    const auto seller = DemoSeller::makeInEveryPhase(me_->objectId());
+    if (!seller) return false;
+    WindowManager::current().openMarketSellerWindow(seller);
     return true;
 }
 

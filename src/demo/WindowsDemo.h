@@ -86,6 +86,7 @@ private:
     bool openCost();
     bool openWords();
     bool openLevelUp();
+    bool openMarket();
 
     platform::DisplayWindow& display_;
     ScreenPictures& pictures_;

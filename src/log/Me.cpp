@@ -199,6 +199,20 @@ nlohmann::json Me::makeSellingObjs() const {
     return sellings;
 }
 
+// ---- Slot market ----
+
+namespace {
+std::int64_t gameNow() { return SuperManager::ticker().currentTime(); }
+}  // namespace
+
+bool Me::isMySellerTime() const { return sellerRoster_.isMySellerTime(gameNow()); }
+
+void Me::findMySeller(const std::function<void()>& completion) const { sellerRoster_.findMySeller(completion); }
+
+SellerPtr Me::getDefaultSeller() { return sellerRoster_.getDefaultSeller(lv(), gameNow()); }
+
+SellerList Me::findAvaSellers() { return sellerRoster_.findAvaSellers(lv(), gameNow()); }
+
 // ---- Parameters and the silo ----
 
 bool Me::isParamKey(const std::string& key) { return key.rfind(std::string(Param::DEF_KEY) + "_", 0) == 0; }

@@ -18,6 +18,7 @@
 #include "log/KeyLogger.h"
 #include "log/MyInfo.h"
 #include "log/Player.h"
+#include "log/SellerRoster.h"
 #include "log/SellingLog.h"
 #include "log/SimpleKeyLogger.h"
 #include "log/TotalGoalLog.h"
@@ -175,6 +176,16 @@ public:
     // changes nothing otherwise. Returns whether it paid.
     bool buyBlock(const BlockSale& sale, BlockSaleOption& option);
 
+    // ---- Slot market (run time only: nothing stores sellers) ----
+    bool isMySellerTime() const;
+    // Fetching the own seller needs a sellers' store, which there is not: the completion never runs.
+    void findMySeller(const std::function<void()>& completion) const;
+    // The NPC stall at the player's level, restocked once its time has run out.
+    SellerPtr getDefaultSeller();
+    // The sellers to visit: the NPC stall and up to 19 known sellers.
+    SellerList findAvaSellers();
+    SellerRoster& sellerRoster() { return sellerRoster_; }
+
     // ---- Map records ----
     std::string findNewMapLogKey() const;
     // A new placed block at the cell: standing (1), facing 1, under a new key.
@@ -247,6 +258,7 @@ private:
     std::shared_ptr<SellingLogList> sellingLogs_ = std::make_shared<SellingLogList>();
     std::shared_ptr<AdverLogList> adverLogs_ = std::make_shared<AdverLogList>();
     AdverLogPtr adverLog_;
+    SellerRoster sellerRoster_;
 
     LocalStoreManager* localStore_ = nullptr;
     bool saveLocalStore_ = true;

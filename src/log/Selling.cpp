@@ -1,10 +1,12 @@
 #include "log/Selling.h"
 
+#include <cstdlib>
 #include <utility>
 
 #include "app/SuperManager.h"
 #include "app/Ticker.h"
 #include "data/DataQty.h"
+#include "data/item/Item.h"
 #include "helper/OrderHelper.h"
 #include "log/LogJson.h"
 
@@ -45,6 +47,14 @@ std::shared_ptr<Selling> Selling::makeRandom(std::int64_t lv) {
 }
 
 bool Selling::isExpired() const { return now() > startTime_ + EXPIRE_SECONDS; }
+
+std::int64_t Selling::coinsDue() const {
+    if (isSoldOff()) {
+        const auto goods = gain_ ? std::dynamic_pointer_cast<Item>(gain_->data()) : nullptr;
+        return goods ? std::int64_t{goods->coin()} * std::llabs(gain_->qty()) : 0;
+    }
+    return cost_ ? std::llabs(cost_->qty()) : 0;
+}
 
 void Selling::reset(IDataQtyPtr gain, IDataQtyPtr cost, std::int64_t startTime, int phase) {
     gain_ = std::move(gain);

@@ -45,6 +45,11 @@ public:
     // The game time lies after start + 12 hours.
     bool isExpired() const;
     bool isSold() const { return phase_ == SOLD_PHASE || isExpired(); }
+    // Nobody bought the goods within 12 hours: they go at their own worth, not at the price.
+    bool isSoldOff() const { return phase_ == SELLING_PHASE && isExpired(); }
+    // The coins collecting pays: the goods' coin value times their quantity once sold off, the size
+    // of the price otherwise (a bought slot pays its price however long it waits for collection).
+    std::int64_t coinsDue() const;
 
     void reset(IDataQtyPtr gain, IDataQtyPtr cost, std::int64_t startTime, int phase);
     // Bought by another player: it keeps its start, so it is paid at its price, not sold off.

@@ -84,6 +84,7 @@ const ScreenOpening kOpenings[] = {
     {.screen = Screen::AdverLog, .width = L::units(1120), .height = L::units(560)},
     {.screen = Screen::Invite, .width = L::gameWidth(), .height = L::units(640)},
     {.screen = Screen::CreateGuild, .width = kWhole, .height = kWhole},
+    {.screen = Screen::MarketSeller, .width = kWhole, .height = kWhole},
     // The HUD's settings button closes it by the backdrop too; its opener can turn that off.
     {.screen = Screen::Setting, .width = L::units(800), .height = L::units(680), .transition = kZoom,
      .useBlackClose = true},
@@ -105,7 +106,7 @@ constexpr const char* kNames[] = {
     "GarageWindow", "GarageCarWindow", "GarageProgressWindow", "PetSelectWindow", "InvenWindow",
     "InvenWindow (selection)", "GameGoalWindow", "GachaWindow", "AttendanceWindow", "BlockSaleWindow",
     "WordWindow", "MySellingWindow", "AdverWindow", "CreateAdverWindow", "AdverLogWindow", "FacebookInviteWindow",
-    "CreateGuildWindow", "SettingWindow", "AdminWindow", "PresetWindow", "AlertWindow", "ConfirmWindow", "CostWindow", "UpgradeWindow",
+    "CreateGuildWindow", "MarketSellerWindow", "SettingWindow", "AdminWindow", "PresetWindow", "AlertWindow", "ConfirmWindow", "CostWindow", "UpgradeWindow",
     "GainWindow",
 };
 

@@ -34,6 +34,7 @@ enum class Screen {
     AdverLog,
     Invite,
     CreateGuild,
+    MarketSeller,
     Setting,
     Admin,
     Preset,

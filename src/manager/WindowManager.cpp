@@ -29,6 +29,7 @@
 #include "ui/garage/GarageCarWindow.h"
 #include "ui/garage/GarageProgressWindow.h"
 #include "ui/garage/GarageWindow.h"
+#include "ui/market/MarketSellerWindow.h"
 #include "ui/npc/NpcListWindow.h"
 #include "ui/npc/NpcSelectWindow.h"
 #include "ui/npc/NpcWheelWindow.h"
@@ -254,6 +255,10 @@ void WindowManager::openInvenWindow(std::shared_ptr<BlockView> blockView, AfterC
     openScreen<InvenWindow>(
         Screen::Inven, [&blockView](int pw, int ph) { return std::make_shared<InvenWindow>(pw, ph, blockView); },
         blockView, std::move(afterCloseFunc));
+}
+
+void WindowManager::openMarketSellerWindow(const std::shared_ptr<Seller>& seller) {
+    openSized<MarketSellerWindow>(Screen::MarketSeller, nullptr, seller);
 }
 
 std::shared_ptr<InvenWindow> WindowManager::openInvenSelectWindow() {

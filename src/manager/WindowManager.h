@@ -26,6 +26,7 @@ class NpcLog;
 class NpcSelectWindow;
 class PetHouseView;
 class PetView;
+class Seller;
 class StationView;
 
 // The game's window manager: the window stack with an opener for each screen and shared dialog.
@@ -113,6 +114,8 @@ public:
     // stays); without a view, the silo building of the farm. The camera brings the building to a
     // quarter of the screen's width once the window is opening.
     void openInvenWindow(std::shared_ptr<BlockView> blockView = nullptr, AfterClose afterCloseFunc = {});
+    // One seller of the slot market over the whole screen; no screen of the game opens it yet.
+    void openMarketSellerWindow(const std::shared_ptr<Seller>& seller);
     // The silo in selling mode for the stall, over a dimmed backdrop, also over another inventory;
     // the stall listens on the window it returns for the selector's events.
     std::shared_ptr<InvenWindow> openInvenSelectWindow();

@@ -7,6 +7,7 @@
 
 #include "PictureServer.h"
 #include "SocialScreenTest.h"
+#include "tests/support/ScreenTreeCheck.h"
 #include "platform/display/TextField.h"
 #include "toolkit/ui/GridContainer.h"
 #include "toolkit/widget/VerticalPriceTag.h"
@@ -23,24 +24,7 @@ class SocialScreenshotTest : public SocialScreenTest {
 protected:
     // Every text of the window fits its box, and every shown object lies on the screen.
     void expectWholeOnScreen(platform::DisplayObject& object) {
-        if (!object.visible()) return;
-        const platform::Rectangle bounds = object.getBounds(frame.stage.get());
-        if (bounds.width > 0 && bounds.height > 0) {
-            EXPECT_GE(bounds.x, -1) << typeid(object).name();
-            EXPECT_GE(bounds.y, -1) << typeid(object).name();
-            EXPECT_LE(bounds.right(), 1281) << typeid(object).name();
-            EXPECT_LE(bounds.bottom(), 721) << typeid(object).name();
-        }
-        if (auto* field = dynamic_cast<platform::TextField*>(&object)) {
-            const platform::Rectangle text = field->textBounds();
-            EXPECT_GE(text.x, -0.5) << field->text();
-            EXPECT_GE(text.y, -0.5) << field->text();
-            EXPECT_LE(text.right(), field->boxWidth() + 0.5) << field->text();
-            EXPECT_LE(text.bottom(), field->boxHeight() + 0.5) << field->text();
-            return;
-        }
-        if (auto* container = dynamic_cast<platform::DisplayObjectContainer*>(&object))
-            for (const auto& child : container->children()) expectWholeOnScreen(*child);
+        test::expectWholeOnScreen(object, frame.stage.get(), 1280, 720);
     }
     // A finger on the middle of the control reaches it: nothing lies over it.
     void expectReachable(platform::DisplayObject& control) {

@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 using orvo::DisplayDemo;
 using orvo::WindowsDemo;
 
-const char* const WINDOWS[] = {"alert", "confirm", "cost", "word", "levelup"};
+const char* const WINDOWS[] = {"alert", "confirm", "cost", "word", "levelup", "market"};
 
 // The fill of the generated button back; nothing else on these screens has it.
 constexpr std::uint32_t kButtonFill = 0xE8772E;

@@ -112,6 +112,8 @@ private:
     void drawContentIcons(const std::map<std::string, Rows>& tables);
     // Defined in HudButtonArt.cpp: the HUD's villager list, guild list and my-guild buttons.
     void collectHudButtonArt();
+    // Defined in MarketArt.cpp: the slot market's stall behind a seller's slots.
+    void collectMarketArt();
 
     std::vector<TextureSet> textureSets_;
     std::vector<SkeletonSet> skeletonSets_;
