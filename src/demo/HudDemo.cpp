@@ -5,6 +5,7 @@
 #include "data/DataManager.h"
 #include "eventType/TransitionType.h"
 #include "data/block/Block.h"
+#include "data/block/House.h"
 #include "data/block/Salesman.h"
 #include "data/meta/Level.h"
 #include "data/meta/MapPreset.h"
@@ -22,6 +23,10 @@
 #include "map/blockView/GinsengFieldView.h"
 #include "map/blockView/PetHouseView.h"
 #include "map/blockView/PetView.h"
+#include "map/blockView/ShopGuestView.h"
+#include "map/manager/ShopGuestManager.h"
+#include "toolkit/IGnbContainer.h"
+#include "toolkit/IMapCamera.h"
 #include "platform/core/Log.h"
 #include "toolkit/ui/ContainerHelper.h"
 #include "toolkit/ui/GridContainer.h"
@@ -55,6 +60,19 @@ std::shared_ptr<T> definition(const std::string& key) {
     return found;
 }
 
+// The camera looks this far down the road from the first guest, so the line stands in the picture.
+constexpr double SHOP_LINE_LOOK_DOWN = 100;
+
+std::shared_ptr<ShopGuestView> firstGuestInLine() {
+    MapView* map = game().mapView();
+    const auto inLine = map ? map->shopGuestManager().guestsInLine() : std::vector<std::shared_ptr<ShopGuestView>>();
+    if (inLine.empty()) {
+        platform::logWarning("HUD demo: no shop guest stands in the line");
+        return nullptr;
+    }
+    return inLine.front();
+}
+
 template <typename W>
 W* topWindow() {
     return ContainerHelper(game().juggler()).getChildByClass<W>(game().windowContainer());
@@ -66,8 +84,9 @@ HudDemo::HudDemo(platform::DisplayWindow& display, platform::MainLoop& loop, Opt
     : GameTour(display, loop, std::move(options), "HUD demo", true) {}
 
 std::vector<std::string> HudDemo::screenNames() {
-    return {"quest",  "achievements", "attendance", "silo",     "silo-selling", "gacha",    "gacha-wheel",
-            "pet",    "ginseng",      "animal",     "monument", "salesman",     "level-up"};
+    return {"quest",    "achievements", "attendance", "silo",     "silo-selling", "gacha",
+            "gacha-wheel", "pet",       "ginseng",    "animal",   "monument",     "salesman",
+            "shop-line", "shop-guest",  "shop",       "level-up"};
 }
 
 std::vector<HudDemo::Screen> HudDemo::screens() {
@@ -128,6 +147,23 @@ std::vector<HudDemo::Screen> HudDemo::screens() {
                         map->addSalesman(map->salesman());
                         if (const auto salesman = map->finder().getChildByBlock(*map->salesman()))
                             map->mapViewHelper().selectView(salesman);
+                    })});
+    // The guests waiting with their balloons; the map's own taps open a guest's bar and the shop.
+    list.push_back({"shop-line", fresh([] {
+                        const auto guest = firstGuestInLine();
+                        if (!guest) return;
+                        if (IMapCamera* camera = game().mapViewContainer())
+                            camera->zoomInTo(guest->x(), guest->y() + SHOP_LINE_LOOK_DOWN, 0.5, 0.5, 1.5, 0);
+                    })});
+    list.push_back({"shop-guest", fresh([] {
+                        if (const auto guest = firstGuestInLine()) game().mapView()->mapViewHelper().selectView(guest);
+                    })});
+    list.push_back({"shop", fresh([] {
+                        MapView* map = game().mapView();
+                        const auto shop = map ? map->finder().getChildByBlockKey(House::SHOP) : nullptr;
+                        if (!shop) return platform::logWarning("HUD demo: the farm has no shop");
+                        if (IGnbContainer* hud = game().gnbContainer()) hud->removeDetailPanelAndShowBottom();
+                        map->mapViewHelper().selectView(shop);
                     })});
     list.push_back({"level-up", fresh([] {
                         const auto level = DataManager::current().getLevel(int(game().localPlayer().lv()));

@@ -118,6 +118,7 @@ AssetCatalog AssetCatalog::fromTables(const std::filesystem::path& tableDir) {
     catalog.collectFactoryArt();
     catalog.collectVillagerArt();
     catalog.collectHudButtonArt();
+    catalog.collectShopArt();
     catalog.drawContentIcons(tables);
     return catalog;
 }

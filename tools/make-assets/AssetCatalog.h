@@ -112,6 +112,8 @@ private:
     void drawContentIcons(const std::map<std::string, Rows>& tables);
     // Defined in HudButtonArt.cpp: the HUD's villager list, guild list and my-guild buttons.
     void collectHudButtonArt();
+    // Defined in ShopArt.cpp: the shop window's card backs.
+    void collectShopArt();
 
     std::vector<TextureSet> textureSets_;
     std::vector<SkeletonSet> skeletonSets_;
