@@ -110,13 +110,24 @@ void ShopGuestPanel::sell() {
     please();
     IGnbContainer* hud = SuperManager::hasGameFrame() ? SuperManager::gameFrame().gnbContainer() : nullptr;
     ShopGuestServing::sell(shopGuestLog_, ShopGuestServing::panelFlightStart(), hud ? hud->display() : *this);
-    close();
+    end();
 }
 
 void ShopGuestPanel::sendAway() {
     angry();
     ShopGuestServing::sendAway(shopGuestLog_);
-    close();
+    end();
+}
+
+// The HUD's slot lets go of the bar as it goes, and keeps the bottom buttons hidden until the slot is
+// next cleared.
+void ShopGuestPanel::end() {
+    IGnbContainer* hud = SuperManager::hasGameFrame() ? SuperManager::gameFrame().gnbContainer() : nullptr;
+    if (hud && parent() == &hud->display()) {
+        hud->removeDetailPanel();
+    } else {
+        close();
+    }
 }
 
 void ShopGuestPanel::please() {

@@ -74,6 +74,7 @@ private:
     void onButton(const platform::Button* pressed);
     void sell();
     void sendAway();
+    void end();
     void releaseParts();
 
     std::shared_ptr<ShopGuestLog> shopGuestLog_;
