@@ -8,10 +8,7 @@
 #include "platform/display/Texture.h"
 #include "toolkit/IGameFrame.h"
 #include "toolkit/asset/TextureAssetHelper.h"
-#include "toolkit/manager/EventManager.h"
 #include "toolkit/ui/GridContainer.h"
-#include "toolkit/widget/ToolTipTouchHelper.h"
-#include "ui/shop/ShopGuestFigure.h"
 #include "ui/shop/ShopGuestParts.h"
 #include "ui/shop/ShopGuestServing.h"
 #include "ui/symbol/IconTextSymbol.h"
@@ -57,18 +54,16 @@ std::shared_ptr<ShopGuestLog> ShopGuestLogSymbol::shopGuestLog() const {
 }
 
 void ShopGuestLogSymbol::addedToStage() {
-    if (built_) return;
-    built_ = true;
+    if (parts_) return;
     auto card = std::make_shared<platform::Quad>(WIDTH, HEIGHT, CARD_COLOR);
     card->setAlpha(CARD_ALPHA);
     addChild(card);
     addBacks();
-    addOrder();
-    addRewards();
-    const auto log = shopGuestLog();
-    figure_ = std::make_unique<ShopGuestFigure>(log ? log->shopGuest() : nullptr, WIDTH / 2.0,
-                                                HEIGHT + FIGURE_BELOW_BOTTOM, FIGURE_SCALE);
-    figure_->show(*this, ShopGuest::DEFAULT);
+    parts_ = std::make_unique<ShopGuestParts>(
+        *this, shopGuestLog(), ShopGuestParts::Look{IconTextSymbol::kDefaultFontColor, false, REWARD_ROW_HEIGHT});
+    parts_->addOrder({ORDER_X, ORDER_Y});
+    parts_->addRewards({REWARD_X, REWARD_Y});
+    parts_->addFigure({WIDTH / 2.0, HEIGHT + FIGURE_BELOW_BOTTOM}, FIGURE_SCALE);
     addButtons();
     SuperManager::ticker().add(std::dynamic_pointer_cast<ITickable>(shared_from_this()));
     showEnough();
@@ -91,38 +86,13 @@ std::shared_ptr<platform::Image> ShopGuestLogSymbol::addBack(const char* picture
     return back;
 }
 
-// The tooltips show in the window layer, above every window.
-void ShopGuestLogSymbol::addOrder() {
-    orderGrid_ = ShopGuestParts::makeOrderGrid();
-    orderGrid_->setPosition(ORDER_X, ORDER_Y);
-    addChild(orderGrid_);
-    if (const auto log = shopGuestLog())
-        ShopGuestParts::fillOrder(*orderGrid_, log->costs(), IconTextSymbol::kDefaultFontColor, false);
-    if (!SuperManager::hasGameFrame()) return;
-    auto& layer = SuperManager::gameFrame().windowContainer();
-    toolTips_ = std::make_unique<ToolTipTouchHelper>(
-        orderGrid_, std::static_pointer_cast<platform::DisplayObjectContainer>(layer.shared_from_this()));
-}
-
-void ShopGuestLogSymbol::addRewards() {
-    rewardGrid_ = ShopGuestParts::makeRewardGrid(REWARD_ROW_HEIGHT);
-    rewardGrid_->setPosition(REWARD_X, REWARD_Y);
-    rewardGrid_->setTouchable(false);
-    addChild(rewardGrid_);
-    if (const auto log = shopGuestLog()) ShopGuestParts::fillRewards(*rewardGrid_, log->gains(), IconTextSymbol::kDefaultFontColor);
-}
-
 void ShopGuestLogSymbol::addButtons() {
-    skipBtn_ = makeButton(SKIP_COLOR, ShopGuestParts::SKIP_TEXT);
-    skipBtn_->setPosition(SKIP_X, BUTTON_Y);
-    addChild(skipBtn_);
-    okBtn_ = makeButton(OK_COLOR, ShopGuestParts::OK_TEXT);
-    okBtn_->setPosition(OK_X, BUTTON_Y);
-    addChild(okBtn_);
-    EventManager::current().addButtonTriggerEvents(
-        {skipBtn_, okBtn_}, lifetime_.guard([this](platform::Event& event) {
-            onButton(dynamic_cast<const platform::Button*>(event.currentTarget()));
-        }));
+    auto skip = makeButton(SKIP_COLOR, ShopGuestParts::SKIP_TEXT);
+    skip->setPosition(SKIP_X, BUTTON_Y);
+    auto ok = makeButton(OK_COLOR, ShopGuestParts::OK_TEXT);
+    ok->setPosition(OK_X, BUTTON_Y);
+    parts_->addButtons(std::move(skip), std::move(ok),
+                       lifetime_.guard([this](const platform::Button* pressed) { onButton(pressed); }));
 }
 
 void ShopGuestLogSymbol::showEnough() {
@@ -133,10 +103,10 @@ void ShopGuestLogSymbol::showEnough() {
 }
 
 void ShopGuestLogSymbol::onButton(const platform::Button* pressed) {
-    if (!shopGuestLog() || !pressed) return;
-    if (pressed == okBtn_.get()) {
+    if (!shopGuestLog() || !pressed || !parts_) return;
+    if (pressed == parts_->okBtn().get()) {
         sell();
-    } else if (pressed == skipBtn_.get()) {
+    } else if (pressed == parts_->skipBtn().get()) {
         sendAway();
     }
 }
@@ -159,49 +129,47 @@ void ShopGuestLogSymbol::sendAway() {
     removeFromParent(true);
 }
 
+std::shared_ptr<platform::Button> ShopGuestLogSymbol::okBtn() const { return parts_ ? parts_->okBtn() : nullptr; }
+std::shared_ptr<platform::Button> ShopGuestLogSymbol::skipBtn() const { return parts_ ? parts_->skipBtn() : nullptr; }
+std::shared_ptr<GridContainer> ShopGuestLogSymbol::orderGrid() const { return parts_ ? parts_->orderGrid() : nullptr; }
+std::shared_ptr<GridContainer> ShopGuestLogSymbol::rewardGrid() const {
+    return parts_ ? parts_->rewardGrid() : nullptr;
+}
+const ShopGuestFigure* ShopGuestLogSymbol::figure() const { return parts_ ? parts_->figure() : nullptr; }
+
 void ShopGuestLogSymbol::please() {
-    if (figure_) figure_->show(*this, ShopGuest::PLEASED);
+    if (parts_) parts_->showMood(ShopGuest::PLEASED);
 }
 
 void ShopGuestLogSymbol::angry() {
-    if (figure_) figure_->show(*this, ShopGuest::ANGRY);
+    if (parts_) parts_->showMood(ShopGuest::ANGRY);
 }
 
 void ShopGuestLogSymbol::hideOrder() {
-    if (orderGrid_) {
-        orderGrid_->setVisible(false);
-        orderGrid_->clear();
-    }
-    if (rewardGrid_) rewardGrid_->clear();
+    if (parts_) parts_->hideOrder();
     if (defaultBack_) defaultBack_->setVisible(false);
     if (enoughBack_) enoughBack_->setVisible(false);
-    if (skipBtn_) skipBtn_->setVisible(false);
 }
 
 void ShopGuestLogSymbol::refresh() {
     const auto log = shopGuestLog();
-    if (!log || !log->entered() || !orderGrid_) return;
-    orderGrid_->clear();
-    ShopGuestParts::fillOrder(*orderGrid_, log->costs(), IconTextSymbol::kDefaultFontColor, false);
+    if (!log || !log->entered() || !parts_) return;
+    parts_->refillOrder();
     showEnough();
 }
 
 void ShopGuestLogSymbol::clear() {
     SuperManager::ticker().remove(this);
-    if (orderGrid_) orderGrid_->clear();
-    if (rewardGrid_) rewardGrid_->clear();
-    releaseParts();
+    if (parts_) {
+        parts_->clearGrids();
+        parts_->release();
+    }
     removeChildren(0, -1, true);
 }
 
 void ShopGuestLogSymbol::removedFromStage() {
     SuperManager::ticker().remove(this);
-    releaseParts();
-}
-
-void ShopGuestLogSymbol::releaseParts() {
-    if (figure_) figure_->clear();
-    if (toolTips_) toolTips_->dispose();
+    if (parts_) parts_->release();
 }
 
 }  // namespace orvo

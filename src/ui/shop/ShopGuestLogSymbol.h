@@ -14,8 +14,8 @@ namespace orvo {
 
 class GridContainer;
 class ShopGuestFigure;
+class ShopGuestParts;
 class TextureAssetHelper;
-class ToolTipTouchHelper;
 
 // A shop guest's card in the shop window: a balloon with the order (counts as the player holds
 // them, the balloon brighter when the player holds it all) and the reward, the guest's figure under
@@ -47,13 +47,13 @@ public:
     std::shared_ptr<ShopGuestLog> shopGuestLog() const;
 
     // The parts, built when the card reaches the stage; null before (and the backs without an atlas).
-    const std::shared_ptr<platform::Button>& okBtn() const { return okBtn_; }
-    const std::shared_ptr<platform::Button>& skipBtn() const { return skipBtn_; }
-    const std::shared_ptr<GridContainer>& orderGrid() const { return orderGrid_; }
-    const std::shared_ptr<GridContainer>& rewardGrid() const { return rewardGrid_; }
+    std::shared_ptr<platform::Button> okBtn() const;
+    std::shared_ptr<platform::Button> skipBtn() const;
+    std::shared_ptr<GridContainer> orderGrid() const;
+    std::shared_ptr<GridContainer> rewardGrid() const;
     const std::shared_ptr<platform::Image>& defaultBack() const { return defaultBack_; }
     const std::shared_ptr<platform::Image>& enoughBack() const { return enoughBack_; }
-    const ShopGuestFigure* figure() const { return figure_.get(); }
+    const ShopGuestFigure* figure() const;
 
     void please();
     void angry();
@@ -72,25 +72,16 @@ protected:
 private:
     void addBacks();
     std::shared_ptr<platform::Image> addBack(const char* picture);
-    void addOrder();
-    void addRewards();
     void addButtons();
     void showEnough();
     void onButton(const platform::Button* pressed);
     void sell();
     void sendAway();
-    void releaseParts();
 
     const TextureAssetHelper* assetHelper_;
     std::shared_ptr<platform::Image> defaultBack_;
     std::shared_ptr<platform::Image> enoughBack_;
-    std::shared_ptr<GridContainer> orderGrid_;
-    std::shared_ptr<GridContainer> rewardGrid_;
-    std::unique_ptr<ShopGuestFigure> figure_;
-    std::shared_ptr<platform::Button> skipBtn_;
-    std::shared_ptr<platform::Button> okBtn_;
-    std::unique_ptr<ToolTipTouchHelper> toolTips_;
-    bool built_ = false;
+    std::unique_ptr<ShopGuestParts> parts_;
     LifetimeToken lifetime_;
 };
 

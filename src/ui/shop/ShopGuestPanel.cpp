@@ -5,11 +5,8 @@
 #include "data/block/ShopGuest.h"
 #include "toolkit/IGameFrame.h"
 #include "toolkit/IGnbContainer.h"
-#include "toolkit/manager/EventManager.h"
 #include "toolkit/ui/GridContainer.h"
-#include "toolkit/widget/ToolTipTouchHelper.h"
 #include "ui/dialog/DialogParts.h"
-#include "ui/shop/ShopGuestFigure.h"
 #include "ui/shop/ShopGuestParts.h"
 #include "ui/shop/ShopGuestServing.h"
 
@@ -50,56 +47,33 @@ std::shared_ptr<ShopGuestPanel> ShopGuestPanel::make(const std::shared_ptr<ShopG
 // A guest is not moved: the bar offers no move button and names nobody.
 void ShopGuestPanel::buildDetail() {
     moveBtn()->setVisible(false);
-    addOrder();
-    addRewards();
-    figure_ = std::make_unique<ShopGuestFigure>(shopGuestLog_ ? shopGuestLog_->shopGuest() : nullptr, WIDTH / 2.0,
-                                                HEIGHT + FIGURE_BELOW_BOTTOM, FIGURE_SCALE);
-    figure_->show(*this, ShopGuest::DEFAULT);
+    parts_ = std::make_unique<ShopGuestParts>(*this, shopGuestLog_,
+                                              ShopGuestParts::Look{COUNT_COLOR, true, REWARD_ROW_HEIGHT});
+    parts_->addOrder({ORDER_X, ORDER_Y});
+    parts_->addRewards({REWARD_X, REWARD_Y});
+    parts_->addFigure({WIDTH / 2.0, HEIGHT + FIGURE_BELOW_BOTTOM}, FIGURE_SCALE);
     addButtons();
     SuperManager::ticker().add(std::dynamic_pointer_cast<ITickable>(shared_from_this()));
     ready();
 }
 
-// The tooltips show in the window layer, above every window.
-void ShopGuestPanel::addOrder() {
-    orderGrid_ = ShopGuestParts::makeOrderGrid();
-    orderGrid_->setPosition(ORDER_X, ORDER_Y);
-    addChild(orderGrid_);
-    if (shopGuestLog_) ShopGuestParts::fillOrder(*orderGrid_, shopGuestLog_->costs(), COUNT_COLOR, true);
-    if (!SuperManager::hasGameFrame()) return;
-    auto& layer = SuperManager::gameFrame().windowContainer();
-    toolTips_ = std::make_unique<ToolTipTouchHelper>(
-        orderGrid_, std::static_pointer_cast<platform::DisplayObjectContainer>(layer.shared_from_this()));
-}
-
-void ShopGuestPanel::addRewards() {
-    rewardGrid_ = ShopGuestParts::makeRewardGrid(REWARD_ROW_HEIGHT);
-    rewardGrid_->setPosition(REWARD_X, REWARD_Y);
-    rewardGrid_->setTouchable(false);
-    addChild(rewardGrid_);
-    if (shopGuestLog_) ShopGuestParts::fillRewards(*rewardGrid_, shopGuestLog_->gains(), COUNT_COLOR);
-}
-
 // Both buttons go to one handler, which tells them apart.
 void ShopGuestPanel::addButtons() {
-    skipBtn_ = makeButton(SKIP_BACK, ShopGuestParts::SKIP_TEXT);
-    skipBtn_->setPosition(SKIP_X, BUTTON_Y);
-    addChild(skipBtn_);
-    okBtn_ = makeButton(OK_BACK, ShopGuestParts::OK_TEXT);
-    okBtn_->setPosition(OK_X, BUTTON_Y);
-    addChild(okBtn_);
+    auto skip = makeButton(SKIP_BACK, ShopGuestParts::SKIP_TEXT);
+    skip->setPosition(SKIP_X, BUTTON_Y);
+    auto ok = makeButton(OK_BACK, ShopGuestParts::OK_TEXT);
+    ok->setPosition(OK_X, BUTTON_Y);
     const std::weak_ptr<platform::DisplayObject> weakSelf = weak_from_this();
-    EventManager::current().addButtonTriggerEvents({skipBtn_, okBtn_}, [weakSelf](platform::Event& event) {
-        const auto self = std::static_pointer_cast<ShopGuestPanel>(weakSelf.lock());
-        if (self) self->onButton(dynamic_cast<const platform::Button*>(event.currentTarget()));
+    parts_->addButtons(std::move(skip), std::move(ok), [weakSelf](const platform::Button* pressed) {
+        if (const auto self = std::static_pointer_cast<ShopGuestPanel>(weakSelf.lock())) self->onButton(pressed);
     });
 }
 
 void ShopGuestPanel::onButton(const platform::Button* pressed) {
-    if (!shopGuestLog_ || !pressed) return;
-    if (pressed == okBtn_.get()) {
+    if (!shopGuestLog_ || !pressed || !parts_) return;
+    if (pressed == parts_->okBtn().get()) {
         sell();
-    } else if (pressed == skipBtn_.get()) {
+    } else if (pressed == parts_->skipBtn().get()) {
         sendAway();
     }
 }
@@ -130,45 +104,40 @@ void ShopGuestPanel::end() {
     }
 }
 
+std::shared_ptr<platform::Button> ShopGuestPanel::okBtn() const { return parts_ ? parts_->okBtn() : nullptr; }
+std::shared_ptr<platform::Button> ShopGuestPanel::skipBtn() const { return parts_ ? parts_->skipBtn() : nullptr; }
+std::shared_ptr<GridContainer> ShopGuestPanel::orderGrid() const { return parts_ ? parts_->orderGrid() : nullptr; }
+std::shared_ptr<GridContainer> ShopGuestPanel::rewardGrid() const { return parts_ ? parts_->rewardGrid() : nullptr; }
+const ShopGuestFigure* ShopGuestPanel::figure() const { return parts_ ? parts_->figure() : nullptr; }
+
 void ShopGuestPanel::please() {
-    if (figure_) figure_->show(*this, ShopGuest::PLEASED);
+    if (parts_) parts_->showMood(ShopGuest::PLEASED);
 }
 
 void ShopGuestPanel::angry() {
-    if (figure_) figure_->show(*this, ShopGuest::ANGRY);
+    if (parts_) parts_->showMood(ShopGuest::ANGRY);
 }
 
 void ShopGuestPanel::refresh() {
-    if (!shopGuestLog_ || !shopGuestLog_->entered() || !orderGrid_) return;
-    orderGrid_->clear();
-    ShopGuestParts::fillOrder(*orderGrid_, shopGuestLog_->costs(), COUNT_COLOR, true);
+    if (shopGuestLog_ && shopGuestLog_->entered() && parts_) parts_->refillOrder();
 }
 
 void ShopGuestPanel::hideOrder() {
-    if (orderGrid_) {
-        orderGrid_->setVisible(false);
-        orderGrid_->clear();
-    }
-    if (rewardGrid_) rewardGrid_->clear();
-    if (skipBtn_) skipBtn_->setVisible(false);
+    if (parts_) parts_->hideOrder();
 }
 
 void ShopGuestPanel::clear() {
     SuperManager::ticker().remove(this);
-    if (orderGrid_) orderGrid_->clear();
-    if (rewardGrid_) rewardGrid_->clear();
-    releaseParts();
+    if (parts_) {
+        parts_->clearGrids();
+        parts_->release();
+    }
     removeChildren(0, -1, true);
 }
 
 void ShopGuestPanel::removedFromStage() {
     SuperManager::ticker().remove(this);
-    releaseParts();
-}
-
-void ShopGuestPanel::releaseParts() {
-    if (figure_) figure_->clear();
-    if (toolTips_) toolTips_->dispose();
+    if (parts_) parts_->release();
 }
 
 }  // namespace orvo

@@ -12,7 +12,7 @@ namespace orvo {
 
 class GridContainer;
 class ShopGuestFigure;
-class ToolTipTouchHelper;
+class ShopGuestParts;
 
 // The HUD's detail bar of a shop guest waiting in the line: what it orders against what the player
 // holds (short counts in red), what it pays, the guest's figure and the buttons that send it away
@@ -45,11 +45,11 @@ public:
     void setShopGuestLog(std::shared_ptr<ShopGuestLog> shopGuestLog) { shopGuestLog_ = std::move(shopGuestLog); }
 
     // The parts, built when the bar reaches the stage; null before.
-    const std::shared_ptr<platform::Button>& okBtn() const { return okBtn_; }
-    const std::shared_ptr<platform::Button>& skipBtn() const { return skipBtn_; }
-    const std::shared_ptr<GridContainer>& orderGrid() const { return orderGrid_; }
-    const std::shared_ptr<GridContainer>& rewardGrid() const { return rewardGrid_; }
-    const ShopGuestFigure* figure() const { return figure_.get(); }
+    std::shared_ptr<platform::Button> okBtn() const;
+    std::shared_ptr<platform::Button> skipBtn() const;
+    std::shared_ptr<GridContainer> orderGrid() const;
+    std::shared_ptr<GridContainer> rewardGrid() const;
+    const ShopGuestFigure* figure() const;
 
     // The pleased ("1") and the angry ("3") figure.
     void please();
@@ -68,22 +68,14 @@ protected:
     void removedFromStage() override;
 
 private:
-    void addOrder();
-    void addRewards();
     void addButtons();
     void onButton(const platform::Button* pressed);
     void sell();
     void sendAway();
     void end();
-    void releaseParts();
 
     std::shared_ptr<ShopGuestLog> shopGuestLog_;
-    std::shared_ptr<GridContainer> orderGrid_;
-    std::shared_ptr<GridContainer> rewardGrid_;
-    std::unique_ptr<ShopGuestFigure> figure_;
-    std::shared_ptr<platform::Button> skipBtn_;
-    std::shared_ptr<platform::Button> okBtn_;
-    std::unique_ptr<ToolTipTouchHelper> toolTips_;
+    std::unique_ptr<ShopGuestParts> parts_;
 };
 
 }  // namespace orvo
