@@ -30,6 +30,7 @@
 #include "ui/shop/ShopGuestParts.h"
 #include "ui/shop/ShopGuestServing.h"
 #include "ui/shop/ShopWindow.h"
+#include "ui/shop/ShopWindowEvent.h"
 #include "ui/symbol/IconTextSymbol.h"
 
 namespace orvo::test {
@@ -352,6 +353,85 @@ TEST_F(ShopGuestTest, TheShopWindowServesAndSendsAwayTheLineCardByCard) {
     touch(platform::TouchPhase::Began, onStrip);
     touch(platform::TouchPhase::Ended, onStrip);
     EXPECT_TRUE(session->runUntil([&] { return !session->top<ShopWindow>(); }, 3)) << "the empty strip closes it";
+}
+
+// Opened before anyone stands in the line, the window shows no card and its strip shrinks to
+// nothing; each guest that then reaches its place gets its card within a game second, and the close
+// button closes the window.
+TEST_F(ShopGuestTest, GuestsReachingTheLineWhileTheShopIsOpenGetTheirCardsWithinASecond) {
+    session.reset();
+    startInFreePlay(FARM);
+    ShopWindow* shop = openShop();
+    ASSERT_TRUE(shop);
+    ASSERT_TRUE(line().guestsInLine().empty()) << "the guests are still walking in";
+    EXPECT_EQ(shop->gridContainer()->numChildren(), 0);
+    EXPECT_EQ(shop->scroller()->pw(), 0) << "the strip shrinks to nothing";
+
+    for (std::size_t atLeast = 1; atLeast <= 2; ++atLeast) {
+        SCOPED_TRACE(atLeast);
+        ASSERT_TRUE(session->runUntil([&] { return line().guestsInLine().size() >= atLeast; }, 60));
+        const int inLine = int(line().guestsInLine().size());
+        const std::int64_t reached = now();
+        ASSERT_TRUE(session->runUntil([&] { return shop->gridContainer()->numChildren() >= inLine; }, 1.05));
+        EXPECT_LE(now(), reached + 1);
+    }
+    // Every card was built anew, with the counts of the order its guest brought.
+    for (const auto& symbol : shop->gridContainer()->symbols()) {
+        const auto card = std::static_pointer_cast<ShopGuestLogSymbol>(symbol);
+        std::vector<std::string> expected;
+        for (const auto& cost : card->shopGuestLog()->costs())
+            expected.push_back(std::to_string(me().findQty(cost->key())) + "/" + std::to_string(-cost->qty()));
+        EXPECT_EQ(textsOf(*card->orderGrid()), expected) << card->shopGuestLog()->key();
+    }
+
+    press(*shop->closeBtn());
+    EXPECT_TRUE(session->runUntil([&] { return !session->top<ShopWindow>(); }, 3)) << "closed by its button";
+}
+
+// The window's "skip" from one of its cards sends that guest away as a card's own button does, the
+// card sliding off angry; a "skip" from anything else is no business of the window's.
+TEST_F(ShopGuestTest, ASkipEventFromACardSendsItsGuestAwayAndOneFromElsewhereIsIgnored) {
+    startWithTwoGuestsInLine();
+    ShopWindow* shop = openShop();
+    ASSERT_TRUE(shop);
+    ASSERT_EQ(shop->gridContainer()->numChildren(), 2);
+    const auto card = std::static_pointer_cast<ShopGuestLogSymbol>(shop->gridContainer()->symbols().front());
+    const std::string key = card->shopGuestLog()->key();
+
+    ShopWindowEvent stray(ShopWindowEvent::SKIP, true);
+    shop->dispatchEvent(stray);
+    session->runFor(0.5);
+    EXPECT_EQ(shop->gridContainer()->numChildren(), 2);
+    EXPECT_TRUE(record("34_1")->entered() && record("34_2")->entered());
+
+    const Counts before = countsOf(key);
+    ShopWindowEvent skip(ShopWindowEvent::SKIP, true);
+    card->dispatchEvent(skip);
+    session->step();
+    EXPECT_EQ(card->figure()->mood(), ShopGuest::ANGRY);
+    EXPECT_FALSE(card->touchable());
+    EXPECT_FALSE(card->orderGrid()->visible());
+    EXPECT_FALSE(card->skipBtn()->visible());
+    EXPECT_FALSE(record(key)->entered());
+    const Counts after = countsOf(key);
+    Counts expected = before;
+    expected.startTime = after.startTime;
+    expected.duration = delayOf(key);
+    EXPECT_EQ(after, expected);
+    session->runFor(0.6);
+    EXPECT_FALSE(card->parent()) << "slid away and gone";
+    EXPECT_EQ(shop->gridContainer()->numChildren(), 1);
+}
+
+// A second tap on the guest whose bar is open puts a fresh bar in the slot.
+TEST_F(ShopGuestTest, ASecondTapOnTheSameGuestOpensAFreshBar) {
+    startWithTwoGuestsInLine();
+    const auto first = openBar("34_1");
+    const auto second = openBar("34_1");
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first, second);
+    EXPECT_FALSE(first->stage());
+    EXPECT_EQ(hud().detailPanel(), second);
 }
 
 }  // namespace
