@@ -5,10 +5,10 @@
 #include "data/DataManager.h"
 #include "eventType/TransitionType.h"
 #include "data/block/Block.h"
-#include "data/block/House.h"
 #include "data/block/Salesman.h"
 #include "data/meta/Level.h"
 #include "data/meta/MapPreset.h"
+#include "demo/ShopScreens.h"
 #include "log/Me.h"
 #include "log/object/AnimalLog.h"
 #include "log/object/GinsengLog.h"
@@ -23,10 +23,6 @@
 #include "map/blockView/GinsengFieldView.h"
 #include "map/blockView/PetHouseView.h"
 #include "map/blockView/PetView.h"
-#include "map/blockView/ShopGuestView.h"
-#include "map/manager/ShopGuestManager.h"
-#include "toolkit/IGnbContainer.h"
-#include "toolkit/IMapCamera.h"
 #include "platform/core/Log.h"
 #include "toolkit/ui/ContainerHelper.h"
 #include "toolkit/ui/GridContainer.h"
@@ -58,19 +54,6 @@ std::shared_ptr<T> definition(const std::string& key) {
     auto found = DataManager::current().getDataByKeyAs<T>(key);
     if (!found) platform::logWarning("HUD demo: the definitions have no " + key);
     return found;
-}
-
-// The camera looks this far down the road from the first guest, so the line stands in the picture.
-constexpr double SHOP_LINE_LOOK_DOWN = 100;
-
-std::shared_ptr<ShopGuestView> firstGuestInLine() {
-    MapView* map = game().mapView();
-    const auto inLine = map ? map->shopGuestManager().guestsInLine() : std::vector<std::shared_ptr<ShopGuestView>>();
-    if (inLine.empty()) {
-        platform::logWarning("HUD demo: no shop guest stands in the line");
-        return nullptr;
-    }
-    return inLine.front();
 }
 
 template <typename W>
@@ -149,22 +132,9 @@ std::vector<HudDemo::Screen> HudDemo::screens() {
                             map->mapViewHelper().selectView(salesman);
                     })});
     // The guests waiting with their balloons; the map's own taps open a guest's bar and the shop.
-    list.push_back({"shop-line", fresh([] {
-                        const auto guest = firstGuestInLine();
-                        if (!guest) return;
-                        if (IMapCamera* camera = game().mapViewContainer())
-                            camera->zoomInTo(guest->x(), guest->y() + SHOP_LINE_LOOK_DOWN, 0.5, 0.5, 1.5, 0);
-                    })});
-    list.push_back({"shop-guest", fresh([] {
-                        if (const auto guest = firstGuestInLine()) game().mapView()->mapViewHelper().selectView(guest);
-                    })});
-    list.push_back({"shop", fresh([] {
-                        MapView* map = game().mapView();
-                        const auto shop = map ? map->finder().getChildByBlockKey(House::SHOP) : nullptr;
-                        if (!shop) return platform::logWarning("HUD demo: the farm has no shop");
-                        if (IGnbContainer* hud = game().gnbContainer()) hud->removeDetailPanelAndShowBottom();
-                        map->mapViewHelper().selectView(shop);
-                    })});
+    list.push_back({"shop-line", fresh([] { ShopScreens::showLine(); })});
+    list.push_back({"shop-guest", fresh([] { ShopScreens::openFirstGuestBar(); })});
+    list.push_back({"shop", fresh([] { ShopScreens::openShopWindow(); })});
     list.push_back({"level-up", fresh([] {
                         const auto level = DataManager::current().getLevel(int(game().localPlayer().lv()));
                         windows().openWindow(std::make_shared<LevelUpWindow>(int(game().gameWidth()),
