@@ -16,6 +16,7 @@
 #include "map/manager/ShopGuestManager.h"
 #include "platform/display/DisplayWindow.h"
 #include "platform/display/Touch.h"
+#include "tests/support/ScreenProbe.h"
 #include "tests/support/ViewOnScreen.h"
 #include "toolkit/IGnbContainer.h"
 #include "toolkit/IMapCamera.h"
@@ -310,6 +311,16 @@ TEST_F(ShopGuestTest, TheShopWindowServesAndSendsAwayTheLineCardByCard) {
     ASSERT_TRUE(shortCard->enoughBack() && wholeCard->enoughBack());
     EXPECT_FALSE(shortCard->enoughBack()->visible());
     EXPECT_TRUE(wholeCard->enoughBack()->visible());
+    // Drawn so: the balloon of an order the silo holds is green, the other cream.
+    session->screenshot("shop-window");
+    const platform::BitmapData shot = session->app().display().snapshot();
+    const auto balloonAt = [&](const ShopGuestLogSymbol& card) {
+        const platform::Point at = card.localToGlobal({40, 200});
+        return rgbAt(shot, int(at.x), int(at.y));
+    };
+    const Rgb cream = balloonAt(*shortCard), green = balloonAt(*wholeCard);
+    EXPECT_TRUE(cream.r >= cream.g && cream.g >= cream.b) << cream.r << "," << cream.g << "," << cream.b;
+    EXPECT_GT(green.g, green.r + 10) << green.r << "," << green.g << "," << green.b;
 
     // A finger on the card between its order and its reward.
     const auto onCard = [](const ShopGuestLogSymbol& card) {
