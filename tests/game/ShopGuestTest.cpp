@@ -445,5 +445,29 @@ TEST_F(ShopGuestTest, ASecondTapOnTheSameGuestOpensAFreshBar) {
     EXPECT_EQ(hud().detailPanel(), second);
 }
 
+// A card's own "확인" serves its guest once: the press reaches neither the card under the button
+// nor the strip, even when the silo holds the order twice over.
+TEST_F(ShopGuestTest, ACardsConfirmButtonServesItsGuestOnce) {
+    startWithTwoGuestsInLine();
+    giveOrder("34_1", {{"19_1", -1}}, {{COIN, 30}});
+    ShopWindow* shop = openShop();
+    ASSERT_TRUE(shop);
+    std::shared_ptr<ShopGuestLogSymbol> card;
+    for (const auto& symbol : shop->gridContainer()->symbols())
+        if (auto cell = std::static_pointer_cast<ShopGuestLogSymbol>(symbol); cell->shopGuestLog()->key() == "34_1")
+            card = cell;
+    ASSERT_TRUE(card);
+    const Counts before = countsOf("34_1");
+    press(*card->okBtn());
+    session->runFor(0.5);
+    const Counts after = countsOf("34_1");
+    EXPECT_EQ(after.served, before.served + 1);
+    EXPECT_EQ(after.shopOrders, before.shopOrders + 1);
+    EXPECT_EQ(after.feed, before.feed - 1);
+    EXPECT_EQ(after.coin, before.coin + 30);
+    EXPECT_FALSE(card->parent()) << "removed at once";
+    EXPECT_EQ(shop->gridContainer()->numChildren(), 1);
+}
+
 }  // namespace
 }  // namespace orvo::test
