@@ -158,11 +158,14 @@ struct ServingCase {
     bool shownShort;
     bool served;
     bool fieldCropAlert;
+    // The player's administrator switch, which passes both tests.
+    bool admin = false;
 };
 
 // "확인" on the guest's bar: served only with the whole order in the silo, never using up a crop of
-// the fields (counting what grows on them); a short order does nothing and says nothing. A served
-// guest is counted, pays, leaves for its delay keeping its duration, and the bar goes.
+// the fields (counting what grows on them); a short order does nothing and says nothing. An
+// administrator passes both tests, the silo going below zero. A served guest is counted, pays,
+// leaves for its delay keeping its duration, and the bar goes.
 TEST_F(ShopGuestTest, ConfirmOnTheBarServesOnlyAWholeOrderThatLeavesAFieldCropGrowing) {
     const ServingCase cases[] = {
         {"exactly what the silo holds", {{"19_1", -3}}, {{COIN, 40}, {XP, 5}}, {"3/3"}, false, true, false},
@@ -170,10 +173,14 @@ TEST_F(ShopGuestTest, ConfirmOnTheBarServesOnlyAWholeOrderThatLeavesAFieldCropGr
         {"a field crop that grows nowhere", {{"70_3", -2}}, {{COIN, 10}}, {"2/2"}, false, false, true},
         {"a field crop with one more on a field", {{"70_2", -2}}, {{COIN, 10}}, {"2/2"}, false, true, false},
         {"an empty order", {}, {}, {}, false, true, false},
+        {"one short, for an administrator", {{"19_3", -3}}, {{COIN, 40}}, {"2/3"}, true, true, false, true},
+        {"a field crop that grows nowhere, for an administrator", {{"70_3", -2}}, {{COIN, 10}}, {"2/2"}, false, true,
+         false, true},
     };
     for (const ServingCase& c : cases) {
         SCOPED_TRACE(c.name);
         startWithTwoGuestsInLine();
+        me().setIsAdmin(c.admin);
         giveOrder("34_1", c.order, c.reward);
         const auto bar = openBar("34_1");
         ASSERT_TRUE(bar);
@@ -204,10 +211,9 @@ TEST_F(ShopGuestTest, ConfirmOnTheBarServesOnlyAWholeOrderThatLeavesAFieldCropGr
         Counts expected = before;
         expected.served += 1;
         expected.shopOrders += 1;
-        for (const auto& [good, qty] : c.order) {
-            if (good == "19_1") expected.feed += qty;
-            if (good == "70_2") expected.wheat += qty;
-        }
+        const std::map<std::string, std::int64_t Counts::*> goods{
+            {"19_1", &Counts::feed}, {"19_3", &Counts::sheepFeed}, {"70_2", &Counts::wheat}, {"70_3", &Counts::corn}};
+        for (const auto& [good, qty] : c.order) expected.*goods.at(good) += qty;
         for (const auto& [good, qty] : c.reward) (good == COIN ? expected.coin : expected.xp) += qty;
         expected.startTime = after.startTime;
         EXPECT_EQ(after, expected);
