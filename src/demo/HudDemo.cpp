@@ -8,6 +8,7 @@
 #include "data/block/Salesman.h"
 #include "data/meta/Level.h"
 #include "data/meta/MapPreset.h"
+#include "demo/ShopScreens.h"
 #include "log/Me.h"
 #include "log/object/AnimalLog.h"
 #include "log/object/GinsengLog.h"
@@ -67,8 +68,9 @@ HudDemo::HudDemo(platform::DisplayWindow& display, ScreenPictures& pictures, pla
     : GameTour(display, pictures, loop, std::move(options), "HUD demo", true) {}
 
 std::vector<std::string> HudDemo::screenNames() {
-    return {"quest",  "achievements", "attendance", "silo",     "silo-selling", "gacha",    "gacha-wheel",
-            "pet",    "ginseng",      "animal",     "monument", "salesman",     "level-up"};
+    return {"quest",    "achievements", "attendance", "silo",     "silo-selling", "gacha",
+            "gacha-wheel", "pet",       "ginseng",    "animal",   "monument",     "salesman",
+            "shop-line", "shop-guest",  "shop",       "level-up"};
 }
 
 std::vector<HudDemo::Screen> HudDemo::screens() {
@@ -130,6 +132,10 @@ std::vector<HudDemo::Screen> HudDemo::screens() {
                         if (const auto salesman = map->finder().getChildByBlock(*map->salesman()))
                             map->mapViewHelper().selectView(salesman);
                     })});
+    // The guests waiting with their balloons; the map's own taps open a guest's bar and the shop.
+    list.push_back({"shop-line", fresh([] { ShopScreens::showLine(); })});
+    list.push_back({"shop-guest", fresh([] { ShopScreens::openFirstGuestBar(); })});
+    list.push_back({"shop", fresh([] { ShopScreens::openShopWindow(); })});
     list.push_back({"level-up", fresh([] {
                         const auto level = DataManager::current().getLevel(int(game().localPlayer().lv()));
                         windows().openWindow(std::make_shared<LevelUpWindow>(int(game().gameWidth()),

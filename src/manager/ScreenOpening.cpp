@@ -90,6 +90,8 @@ const ScreenOpening kOpenings[] = {
      .useBlackClose = true},
     {.screen = Screen::Admin, .width = L::units(1120), .height = L::units(640), .developerOnly = true},
     {.screen = Screen::Preset, .width = kWhole, .height = kWhole, .developerOnly = true},
+    {.screen = Screen::Shop, .width = kWhole, .height = kWhole, .letters = "B", .transition = kSlide,
+     .camera = CameraPattern::ShopMoveWithOpeningBackOnClose},
     {.screen = Screen::Alert, .width = L::units(kDialogWidth), .height = L::units(kDialogHeight),
      .transition = kZoom},
     {.screen = Screen::Confirm, .width = L::units(kDialogWidth), .height = L::units(kDialogHeight),
@@ -106,7 +108,7 @@ constexpr const char* kNames[] = {
     "GarageWindow", "GarageCarWindow", "GarageProgressWindow", "PetSelectWindow", "InvenWindow",
     "InvenWindow (selection)", "GameGoalWindow", "GachaWindow", "AttendanceWindow", "BlockSaleWindow",
     "WordWindow", "MySellingWindow", "AdverWindow", "CreateAdverWindow", "AdverLogWindow", "FacebookInviteWindow",
-    "CreateGuildWindow", "MarketSellerWindow", "SettingWindow", "AdminWindow", "PresetWindow", "AlertWindow", "ConfirmWindow", "CostWindow", "UpgradeWindow",
+    "CreateGuildWindow", "MarketSellerWindow", "SettingWindow", "AdminWindow", "PresetWindow", "ShopWindow", "AlertWindow", "ConfirmWindow", "CostWindow", "UpgradeWindow",
     "GainWindow",
 };
 

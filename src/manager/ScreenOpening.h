@@ -38,6 +38,7 @@ enum class Screen {
     Setting,
     Admin,
     Preset,
+    Shop,
     // The shared dialogs.
     Alert,
     Confirm,
@@ -56,6 +57,8 @@ enum class CameraPattern {
     MoveWithOpeningBackOnClose,
     // The inventory: the camera moves right after the opening and stays.
     MoveAfterOpening,
+    // The shop counter: as for garages, with the shop at the left of the screen's middle.
+    ShopMoveWithOpeningBackOnClose,
 };
 
 // Where the opener's after-close function goes. Passing it to openWindow keeps the window's own

@@ -36,6 +36,7 @@
 #include "ui/npc/NpcWindow.h"
 #include "ui/pet/PetSelectWindow.h"
 #include "ui/selling/MySellingWindow.h"
+#include "ui/shop/ShopWindow.h"
 #include "ui/station/StationProgressWindow.h"
 #include "ui/station/StationWindow.h"
 #include "ui/window/AdminWindow.h"
@@ -60,6 +61,7 @@ struct CameraAim {
 constexpr CameraAim kCoopAim{0.5, 0.2, 1.5, 0.25};
 constexpr CameraAim kGarageAim{0.25, 0.6, 1.5, 0.25};
 constexpr CameraAim kInvenAim{0.25, 0.4, 1, 0.25};
+constexpr CameraAim kShopAim{0.25, 0.5, 1.5, 0.25};
 
 void aimAt(IMapCamera& camera, const platform::DisplayObject& view, const CameraAim& aim,
            std::function<void()> compFunc = {}) {
@@ -136,13 +138,15 @@ void WindowManager::moveCameraFor(const ScreenOpening& opening, const WindowPtr&
                   }));
             return;
         }
-        case CameraPattern::MoveWithOpeningBackOnClose: {
+        case CameraPattern::MoveWithOpeningBackOnClose:
+        case CameraPattern::ShopMoveWithOpeningBackOnClose: {
             auto listenerId = std::make_shared<platform::ListenerId>(0);
             *listenerId = window->addEventListener(Window::REQUEST_CLOSE, [weakView, listenerId](platform::Event& e) {
                 e.currentTarget()->removeEventListener(Window::REQUEST_CLOSE, *listenerId);
                 zoomOutTo(weakView);
             });
-            aimAt(*mapCamera, *view, kGarageAim);
+            const bool shop = opening.camera == CameraPattern::ShopMoveWithOpeningBackOnClose;
+            aimAt(*mapCamera, *view, shop ? kShopAim : kGarageAim);
             openAsScreen(opening, window, std::move(afterCloseFunc));
             return;
         }
@@ -308,6 +312,10 @@ void WindowManager::openGameGoalWindow(const std::shared_ptr<BlockView>& /*block
 }
 
 void WindowManager::openSellingWindow() { openSized<MySellingWindow>(Screen::Selling, nullptr); }
+
+void WindowManager::openShopWindow(const std::shared_ptr<BlockView>& shopView) {
+    openSized<ShopWindow>(Screen::Shop, shopView);
+}
 
 void WindowManager::openInviteWindow() { openSized<FacebookInviteWindow>(Screen::Invite, nullptr); }
 

@@ -102,6 +102,8 @@ public:
     // The view is not used: the achievements are the signed-in player's.
     void openGameGoalWindow(const std::shared_ptr<BlockView>& blockView = nullptr);
     void openSellingWindow();
+    // The shop counter over the whole screen, the map camera on the shop while it is open.
+    void openShopWindow(const std::shared_ptr<BlockView>& shopView);
     // The invitation of Facebook friends, as wide as the screen, over the friends screen.
     void openInviteWindow();
     void openAdverWindow();

@@ -196,10 +196,12 @@ bool MapViewHelper::applyKindRule(const std::shared_ptr<BlockView>& view, Me& me
     return false;
 }
 
-// Table 4: the houses by key; the shop and any other house open nothing.
+// Table 4: the houses by key; any other house opens nothing.
 void MapViewHelper::openHouseWindow(const std::shared_ptr<BlockView>& view) {
     const std::string key = view->blockKey();
-    if (key == House::SILO) {
+    if (key == House::SHOP) {
+        windows().openShopWindow(view);
+    } else if (key == House::SILO) {
         windows().openInvenWindow(view);
     } else if (key == House::HOME) {
         windows().openNpcListWindow();

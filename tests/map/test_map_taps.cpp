@@ -70,6 +70,7 @@
 #include "ui/pet/PetSelectWindow.h"
 #include "ui/selling/MySellingWindow.h"
 #include "ui/shop/ShopGuestPanel.h"
+#include "ui/shop/ShopWindow.h"
 #include "ui/station/StationProgressWindow.h"
 #include "ui/station/StationWindow.h"
 #include "ui/window/GinsengWindow.h"
@@ -127,7 +128,7 @@ TEST_F(Taps, EachKindAndStateAsksForItsPopOverScreenOrDetailBar) {
         {"16_770", nullptr, false, 0, 0, &typeid(AdverWindow), nullptr, false},
         {"16_773", nullptr, false, 0, 0, &typeid(MySellingWindow), nullptr, false},
         {"16_774", nullptr, false, 0, 0, &typeid(GachaWindow), nullptr, false},
-        {"16_691", nullptr, false, 0, 0, nullptr, nullptr, false},  // the shop
+        {"16_691", nullptr, false, 0, 0, &typeid(ShopWindow), nullptr, false},  // the shop counter
         {"m_1", &typeid(FieldGatherPanel), true, 0, 0, nullptr, &typeid(FieldViewDetailPanel), true},
         {"m_2", &typeid(FieldProgressPanel), true, 0, 0, nullptr, &typeid(FieldViewDetailPanel), true},
         {"m_3", &typeid(SowPanel), true, 90, 120, nullptr, &typeid(FieldViewDetailPanel), true},

@@ -119,6 +119,7 @@ AssetCatalog AssetCatalog::fromTables(const std::filesystem::path& tableDir) {
     catalog.collectVillagerArt();
     catalog.collectHudButtonArt();
     catalog.collectMarketArt();
+    catalog.collectShopArt();
     catalog.drawContentIcons(tables);
     return catalog;
 }

@@ -114,6 +114,8 @@ private:
     void collectHudButtonArt();
     // Defined in MarketArt.cpp: the slot market's stall behind a seller's slots.
     void collectMarketArt();
+    // Defined in ShopArt.cpp: the shop window's card backs.
+    void collectShopArt();
 
     std::vector<TextureSet> textureSets_;
     std::vector<SkeletonSet> skeletonSets_;

@@ -27,7 +27,9 @@ public:
 
     const std::string& key() const override { return Log::key(); }
     DataQtyList& costs() { return costs_; }
+    const DataQtyList& costs() const { return costs_; }
     DataQtyList& gains() { return gains_; }
+    const DataQtyList& gains() const { return gains_; }
     std::int64_t qty() const { return qty_; }
     void setQty(std::int64_t qty) { qty_ = qty; }
     bool entered() const { return entered_; }

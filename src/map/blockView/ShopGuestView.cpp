@@ -48,12 +48,13 @@ void ShopGuestView::showOrder(int pos) {
     orderPanel_->refresh();
     // A rebuilt body lands on top of the view's children; the bubble stays in front of it.
     setChildIndex(orderPanel_.get(), numChildren() - 1);
-    const double bodyHeight = body() ? body()->height() : 0;
-    orderPanel_->setPosition(0, ORDER_ABOVE_BODY - bodyHeight);
-    if (const auto& balloon = orderPanel_->back()) {
-        const double width = std::abs(balloon->scaleX());
-        balloon->setScaleX(pos == -1 ? -width : width);
-    }
+    // The body stands dropped into its cell: its top is where its drawn bounds begin.
+    const double bodyTop = body() ? body()->getBounds(this).y : 0;
+    const auto& balloon = orderPanel_->back();
+    orderPanel_->setPosition(0, bodyTop + ORDER_ABOVE_BODY - balloon->height() / 2);
+    // Mirrored by the side it is shown on now, however often it was shown before.
+    const double width = std::abs(balloon->scaleX());
+    balloon->setScaleX(pos == -1 ? -width : width);
     setTouchable(true);
 }
 

@@ -20,7 +20,7 @@ public:
     static constexpr const char* STAND = ShopGuestMovement::STAND;
     // The guest stands in the middle of its cell.
     static constexpr double BODY_DROP = 25;
-    // The bubble's bottom stands this far below the top of the guest's body.
+    // The balloon's bottom stands this far below the top of the guest's body.
     static constexpr double ORDER_ABOVE_BODY = 5;
 
     explicit ShopGuestView(std::shared_ptr<Block> block);

@@ -35,6 +35,16 @@ std::vector<std::shared_ptr<ShopGuestView>> ShopGuestManager::guestsInLine() con
     return inLine;
 }
 
+std::vector<std::shared_ptr<ShopGuestLog>> ShopGuestManager::findInlineShopGuestLogs() const {
+    std::vector<std::shared_ptr<ShopGuestLog>> inLine;
+    if (!player_) return inLine;
+    for (auto& record : player_->shopGuestLogger().allAs<ShopGuestLog>()) {
+        const auto guest = record->entered() ? findShopGuestViewByLog(record.get()) : nullptr;
+        if (guest && guest->inLine()) inLine.push_back(std::move(record));
+    }
+    return inLine;
+}
+
 std::shared_ptr<ShopGuestView> ShopGuestManager::makeGuestView(const std::shared_ptr<ShopGuestLog>& shopGuestLog) {
     if (!shopGuestLog) return nullptr;
     auto guest = std::dynamic_pointer_cast<ShopGuestView>(BlockManager::current().makeByHasBlock(shopGuestLog));

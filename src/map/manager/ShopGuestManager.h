@@ -55,6 +55,8 @@ public:
     std::vector<std::shared_ptr<ShopGuestView>> guestViews() const;
     // Those standing in the line (or arrived at it).
     std::vector<std::shared_ptr<ShopGuestView>> guestsInLine() const;
+    // The records of the guests standing in the line, in the shop-guest logger's order.
+    std::vector<std::shared_ptr<ShopGuestLog>> findInlineShopGuestLogs() const;
     // From the front of the line to the in-point; empty when the road has no route.
     const std::vector<AStarNode*>& exitRoute() const { return exitRoute_; }
 
