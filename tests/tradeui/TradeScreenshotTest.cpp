@@ -7,6 +7,7 @@
 #include "StallScreen.h"
 #include "platform/display/TextField.h"
 #include "ui/adver/GoodsLine.h"
+#include "ui/symbol/IconSymbol.h"
 
 namespace orvo::test {
 namespace {
@@ -91,6 +92,80 @@ TEST_F(TradeScreenshotTest, TheStallShowsListingsOnSaleAndSoldWithTheirGoodsAndP
     expectDrawnInItsBox(*panel.nameTF(), selector, "the goods' name");
     expectDrawnInItsBox(*panel.iconImg(), selector, "the goods' icon");
     expectDrawnInItsBox(*panel.priceTag(), selector, "the total price");
+}
+
+// The billboard with the player's running advert and two other players' cards, the advert form over
+// it, and one player's stall opened from its card, with a listing on sale and one sold.
+TEST_F(TradeScreenshotTest, TheBillboardTheAdvertFormAndAnotherPlayersStallShowWholeAndReachable) {
+    putNode("/sellingLogs/sellerA/" + listingKey(1) + ".json",
+            json{{"itemKey", "19_7"}, {"qty", 3}, {"startTime", 1}, {"coin", 30}});
+    putNode("/sellingLogs/buyerB/" + listingKey(2) + ".json",
+            json{{"itemKey", "19_7"}, {"qty", 6}, {"startTime", 1}, {"coin", 60}});
+    putNode("/sellingLogs/buyerB/" + listingKey(3) + ".json",
+            json{{"itemKey", "70_24"}, {"qty", 0}, {"startTime", 2}, {"coin", 100}, {"buyer", "rivalC"}});
+    putNode("/adverLogs/sellerA.json", json{{"name", "햇살목장"}, {"intro", ""}, {"endTime", 3700}});
+    putNode("/adverLogs/buyerB.json",
+            json{{"name", "달빛농장"},
+                 {"intro", "신선한 우유와 달걀, 잘 익은 사과를 싸게 팝니다. 자주 들러 주세요!"},
+                 {"endTime", 7200},
+                 {"sellings", {{listingKey(2), {{"k", "19_7"}, {"q", 6}}}, {listingKey(3), {{"k", "70_24"}, {"q", 0}}}}}});
+    putNode("/adverLogs/rivalC.json", json{{"name", "옛날목장"}, {"intro", "끝난 광고"}, {"endTime", 0}});
+
+    const auto board = openBillboard();
+    ASSERT_NE(board, nullptr);
+    ASSERT_NE(board->myAdverPanel(), nullptr);
+    const platform::BitmapData shot = screenshot("billboard");
+    expectWholeOnScreen(*board->myAdverPanel());
+    expectWholeOnScreen(*board->scroller());
+    expectReachable(*board->closeBtn(), "the close button");
+    expectReachable(*board->myAdverPanel()->videoBtn(), "광고보고 새로 등록");
+    expectDrawnInItsBox(*board->myAdverPanel()->statusTF(), shot, "the time left");
+    for (const char* player : {"buyerB", "rivalC"}) {
+        AdverLogSymbol* card = board->cardOf(player);
+        ASSERT_NE(card, nullptr) << player;
+        expectReachable(*card, player);
+        expectDrawnInItsBox(*card->picture(), shot, "a card's picture");
+        expectDrawnInItsBox(*card->nameTF(), shot, "a card's name");
+    }
+    const AdverLogSymbol& moon = *board->cardOf("buyerB");
+    expectDrawnInItsBox(*moon.introTF(), shot, "a card's introduction");
+    for (const auto& cell : moon.goodsLine()->cells()) expectDrawnInItsBox(*cell, shot, "a card's goods");
+
+    // The advert form, as the player opens it once the running advert has ended.
+    gameClock->advance(3700 * 1000);
+    SuperManager::ticker().tick();
+    ASSERT_TRUE(board->myAdverPanel()->postBtn()->visible());
+    tapOn(*board->myAdverPanel()->postBtn());
+    settle();
+    const auto form = topWindowOf<CreateAdverWindow>();
+    ASSERT_NE(form, nullptr);
+    ASSERT_NE(form->goodsLine(), nullptr);
+    const platform::BitmapData formShot = screenshot("advert-form");
+    expectWholeOnScreen(*form);
+    expectReachable(*form->okBtn(), "등록하기");
+    expectReachable(*form->closeBtn(), "the form's close button");
+    expectDrawnInItsBox(*form->nameTF(), formShot, "the ranch name");
+    expectDrawnInItsBox(*form->introTF(), formShot, "the introduction");
+    ASSERT_EQ(form->goodsLine()->cells().size(), 1u);
+    expectDrawnInItsBox(*form->goodsLine()->cells().front(), formShot, "the form's goods");
+    tapOn(*form->closeBtn());
+    settle();
+
+    const auto stall = openStallOf(*board, "buyerB");
+    ASSERT_NE(stall, nullptr);
+    const platform::BitmapData stallShot = screenshot("other-stall");
+    expectWholeOnScreen(*stall);
+    expectReachable(*stall->closeBtn(), "the stall's close button");
+    expectDrawnInItsBox(*stall->titleTF(), stallShot, "the seller's ranch name");
+    for (auto* cell : cellsOf<SellingLogSymbol>(*stall->gridContainer())) {
+        expectReachable(*cell, "a listing");
+        expectDrawnInItsBox(*cell->iconImg(), stallShot, "a listing's goods");
+        if (cell->sellingLog()->isSold()) {
+            expectDrawnInItsBox(*cell->soldTF(), stallShot, "판매완료");
+        } else {
+            expectDrawnInItsBox(*cell->priceTag(), stallShot, "a listing's price");
+        }
+    }
 }
 
 }  // namespace

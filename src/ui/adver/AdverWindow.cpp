@@ -25,10 +25,10 @@ constexpr double kTitleY = 40;
 constexpr double kTitleWidth = 426;
 constexpr double kTitleHeight = 106;
 constexpr int kTitleSize = 44;
-constexpr double kPanelRightInset = 60;
+constexpr double kPanelRightInset = 100;
 constexpr double kPanelY = 20;
 constexpr double kBoardY = 260;
-constexpr double kCloseInset = 30;
+constexpr double kCloseInset = 44;
 
 }  // namespace
 
