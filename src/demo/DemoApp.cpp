@@ -7,6 +7,7 @@
 #include "demo/MapDemo.h"
 #include "demo/PanelsDemo.h"
 #include "demo/ProductionDemo.h"
+#include "demo/TradeDemo.h"
 #include "demo/WindowsDemo.h"
 #include "net/NetManager.h"
 #include "platform/display/Stage.h"
@@ -16,12 +17,13 @@ namespace orvo {
 
 DemoApp::DemoApp(const AppSettings& settings, std::shared_ptr<platform::AppRuntime> runtime,
                  std::filesystem::path level30Farm, std::filesystem::path panelsFarm,
-                 std::filesystem::path productionFarm)
+                 std::filesystem::path productionFarm, std::filesystem::path tradeMarket)
     : Orvo(settings, std::move(runtime),
            Viewport{DisplayDemo::STAGE_WIDTH, DisplayDemo::STAGE_HEIGHT, DisplayDemo::STAGE_COLOR}),
       level30Farm_(std::move(level30Farm)),
       panelsFarm_(std::move(panelsFarm)),
-      productionFarm_(std::move(productionFarm)) {}
+      productionFarm_(std::move(productionFarm)),
+      tradeMarket_(std::move(tradeMarket)) {}
 
 DemoApp::~DemoApp() {
     gameTour_.reset();
@@ -34,7 +36,7 @@ DemoApp::~DemoApp() {
 bool DemoApp::picturesItself() const {
     const std::string& demo = settings().demo;
     return demo == AppSettings::WINDOWS_DEMO || demo == AppSettings::MAP_DEMO || demo == AppSettings::PANELS_DEMO ||
-           demo == AppSettings::HUD_DEMO || demo == AppSettings::PRODUCTION_DEMO;
+           demo == AppSettings::HUD_DEMO || demo == AppSettings::PRODUCTION_DEMO || demo == AppSettings::TRADE_DEMO;
 }
 
 void DemoApp::startStep() {
@@ -59,6 +61,14 @@ void DemoApp::startStep() {
             MapDemo::Options{assets, run.gameServer, {}, run.screenshotFile, run.developer}, panelsFarm_);
         panelsDemo_->build();
         endWhenFinished(*panelsDemo_);
+    } else if (run.demo == AppSettings::TRADE_DEMO) {
+        auto trade = std::make_unique<TradeDemo>(display(), loop(), GameTour::Options{level30Farm_, run.screenshotFile},
+                                                 tradeMarket_);
+        if (!trade->prepare() || !trade->storeMarket()) return quitWith(1);
+        gameTour_ = std::move(trade);
+        Orvo::startStep();
+        gameTour_->start();
+        endWhenFinished(*gameTour_);
     } else if (run.demo == AppSettings::HUD_DEMO || run.demo == AppSettings::PRODUCTION_DEMO) {
         if (run.demo == AppSettings::HUD_DEMO) {
             gameTour_ = std::make_unique<HudDemo>(display(), loop(), GameTour::Options{level30Farm_, run.screenshotFile});

@@ -136,7 +136,7 @@ TEST_F(FarmBinaryTest, BadFlagPrintsUsageAndExitsWithTwo) {
         EXPECT_EQ(run.exitCode, 2) << arguments;
         EXPECT_NE(run.output.find("usage: farm"), std::string::npos) << run.output;
     }
-    EXPECT_NE(runFarm("--demo nosuch").output.find("--demo must be display, windows, map, panels, hud or production"), std::string::npos);
+    EXPECT_NE(runFarm("--demo nosuch").output.find("--demo must be display, windows, map, panels, hud, production or trade"), std::string::npos);
 }
 
 TEST_F(FarmBinaryTest, HeadlessRunOpensTheStoreQuitsCleanlyAndNeverShowsTheSecret) {

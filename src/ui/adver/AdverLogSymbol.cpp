@@ -16,14 +16,15 @@ constexpr int kKeySize = 18;
 constexpr double kPictureX = 90;
 constexpr double kPictureY = 82;
 constexpr double kPictureScale = 0.9;
+// Below the back's title band, which holds the owner's id.
 constexpr double kTextX = 288;
 constexpr double kTextWidth = 250;
-constexpr double kNameY = 16;
-constexpr double kNameHeight = 44;
-constexpr int kNameSize = 30;
-constexpr double kIntroY = 62;
-constexpr double kIntroHeight = 66;
-constexpr int kIntroSize = 22;
+constexpr double kNameY = 46;
+constexpr double kNameHeight = 38;
+constexpr int kNameSize = 28;
+constexpr double kIntroY = 84;
+constexpr double kIntroHeight = 46;
+constexpr int kIntroSize = 20;
 constexpr double kItemsX = 24;
 constexpr double kItemsY = 130;
 }  // namespace
