@@ -92,6 +92,29 @@ TEST_F(AdverWindowTest, AnAdvertPostedFromThePanelShowsAtOnceAndIsRenewedOnlyAft
     EXPECT_TRUE(panel.videoBtn()->visible());
 }
 
+// The video watched, the running advert's removal fails: the advert stays, and with it the video's
+// button, with the connection text; nothing was posted or lost on the database.
+TEST_F(AdverWindowTest, AFailedRemovalAfterTheVideoKeepsTheRunningAdvert) {
+    putNode("/adverLogs/sellerA.json", advertRecord("햇살목장", "", 3700));
+    const auto board = openBillboard();
+    ASSERT_NE(board->myAdverPanel(), nullptr);
+    MyAdverPanel& panel = *board->myAdverPanel();
+    ASSERT_TRUE(panel.videoBtn()->visible());
+    proxy->failNext("DELETE", "/adverLogs/sellerA", LoopbackProxy::Fault::Refuse);
+    tapOn(*panel.videoBtn());
+    settle();
+    const auto confirm = topWindowOf<ConfirmWindow>();
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(confirm->msg(), MyAdverPanel::CONFIRM_TEXT);
+    tapOn(*confirm->yesBtn());
+    settle();
+    EXPECT_EQ(dismissAlert(), "서버 연결이 원활하지 않습니다.");
+    EXPECT_NE(panel.adverLog(), nullptr);
+    EXPECT_TRUE(panel.videoBtn()->visible());
+    EXPECT_FALSE(panel.postBtn()->visible());
+    EXPECT_EQ(node("/adverLogs/sellerA/endTime.json"), 3700);
+}
+
 // The panel offers the form with no advert and with one that has ended, the video while one runs,
 // and moves on when the advert ends while it is shown.
 TEST_F(AdverWindowTest, ThePanelsButtonAndTextFollowTheAdvertAndTheClock) {
