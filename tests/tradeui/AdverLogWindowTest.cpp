@@ -203,5 +203,32 @@ TEST_F(AdverLogWindowTest, AnAnswerAfterTheStallClosedIsDropped) {
     EXPECT_TRUE(stall->sellingLogs().empty());
 }
 
+// The stall is closed while a purchase waits for its answer: the window takes nothing of it, and the
+// purchase settles all the same, the goods granted and the listing sold to this buyer.
+TEST_F(AdverLogWindowTest, APurchaseWhoseStallClosedMeanwhileSettlesAllTheSame) {
+    sellerAdvertises({{FEED, 2, 5}});
+    const auto stall = openSellersStall();
+    ASSERT_EQ(stall->gridContainer()->symbols().size(), 1u);
+    const std::int64_t coins = buyer.qty(COIN), feed = buyer.qty(FEED);
+    const std::string key = cellOf(*stall, 0).sellingLog()->key();
+    proxy->failNext("PUT", "/sellingLogs/sellerA/", LoopbackProxy::Fault::Hold);
+    tapOn(cellOf(*stall, 0));
+    settle();
+    tapOn(*topWindowOf<CostWindow>()->applyBtn());
+    advance(0.5);
+    ASSERT_TRUE(waitForFaults(1));
+    tapOn(*stall->closeBtn());
+    advance(0.5);
+    EXPECT_EQ(topWindowOf<AdverLogWindow>(), nullptr);
+
+    proxy->release();
+    settle();
+    EXPECT_EQ(buyer.qty(COIN), coins - 10);
+    EXPECT_EQ(buyer.qty(FEED), feed + 2);
+    EXPECT_EQ(node("/sellingLogs/sellerA/" + key + "/buyer.json"), "buyerB");
+    EXPECT_EQ(buyer.pendingCount(), 0u);
+    EXPECT_EQ(topWindowOf<AlertWindow>(), nullptr) << "no alert from a closed stall";
+}
+
 }  // namespace
 }  // namespace orvo::test

@@ -216,5 +216,30 @@ TEST_F(MySellingWindowTest, AStallOfMoreGoodsThanItsAtlasHoldsShowsEveryListing)
     EXPECT_TRUE(liesInView(*stall->scroller(), last));
 }
 
+// The stall is closed while the collection of a sold listing waits for its answer: the coins are
+// credited once, after the removal went through, and the next opening shows the stall without it.
+TEST_F(MySellingWindowTest, ACollectionWhoseStallClosedMeanwhileCreditsTheCoinsOnce) {
+    putNode("/sellingLogs/sellerA/-Nlisting00000000001.json",
+            json{{"itemKey", EGG}, {"qty", 0}, {"startTime", 5}, {"coin", 30}, {"buyer", "buyerB"}});
+    auto stall = openStall();
+    ASSERT_EQ(stall->gridContainer()->symbols().size(), 1u);
+    proxy->failNext("DELETE", "/sellingLogs/sellerA/", LoopbackProxy::Fault::Hold);
+    tapOn(*stall->gridContainer()->symbols().front());
+    advance(0.5);
+    ASSERT_TRUE(waitForFaults(1));
+    tapOn(*stall->closeBtn());
+    advance(0.5);
+    EXPECT_EQ(windowCount(), 0);
+    EXPECT_EQ(seller.qty(COIN), 500) << "nothing credited before the removal went through";
+
+    proxy->release();
+    settle();
+    EXPECT_EQ(seller.qty(COIN), 530);
+    EXPECT_TRUE(node("/sellingLogs/sellerA.json").is_null());
+    stall = openStall();
+    EXPECT_TRUE(stall->gridContainer()->symbols().empty());
+    EXPECT_EQ(seller.qty(COIN), 530);
+}
+
 }  // namespace
 }  // namespace orvo::test
