@@ -39,6 +39,18 @@ protected:
     static SellingLogSymbol& cellOf(const AdverLogWindow& stall, std::size_t index) {
         return dynamic_cast<SellingLogSymbol&>(*stall.gridContainer()->symbols().at(index));
     }
+    // Buys the cell's listing with coins and holds the write that marks it sold; false when the
+    // write never came.
+    bool buyHeldAtTheSale(SellingLogSymbol& cell) {
+        proxy->failNext("PUT", "/sellingLogs/sellerA/", LoopbackProxy::Fault::Hold);
+        tapOn(cell);
+        settle();
+        const auto cost = topWindowOf<CostWindow>();
+        if (!cost) return false;
+        tapOn(*cost->applyBtn());
+        advance(0.5);
+        return waitForFaults(1);
+    }
 };
 
 // The buyer holds 30 coins: the 60-coin eggs cost 240 diamonds, the seller collects 60 coins.
@@ -121,12 +133,7 @@ TEST_F(AdverLogWindowTest, NoOtherCellTakesTapsWhileAPurchaseIsPending) {
     sellerAdvertises({{FEED, 1, 5}, {FEED, 2, 5}});
     const auto stall = openSellersStall();
     ASSERT_EQ(stall->gridContainer()->symbols().size(), 2u);
-    proxy->failNext("PUT", "/sellingLogs/sellerA/", LoopbackProxy::Fault::Hold);
-    tapOn(cellOf(*stall, 0));
-    settle();
-    tapOn(*topWindowOf<CostWindow>()->applyBtn());
-    advance(0.5);
-    ASSERT_TRUE(waitForFaults(1));
+    ASSERT_TRUE(buyHeldAtTheSale(cellOf(*stall, 0)));
     advance(0.1);
     EXPECT_FALSE(stall->takesPurchases());
 
@@ -211,12 +218,7 @@ TEST_F(AdverLogWindowTest, APurchaseWhoseStallClosedMeanwhileSettlesAllTheSame) 
     ASSERT_EQ(stall->gridContainer()->symbols().size(), 1u);
     const std::int64_t coins = buyer.qty(COIN), feed = buyer.qty(FEED);
     const std::string key = cellOf(*stall, 0).sellingLog()->key();
-    proxy->failNext("PUT", "/sellingLogs/sellerA/", LoopbackProxy::Fault::Hold);
-    tapOn(cellOf(*stall, 0));
-    settle();
-    tapOn(*topWindowOf<CostWindow>()->applyBtn());
-    advance(0.5);
-    ASSERT_TRUE(waitForFaults(1));
+    ASSERT_TRUE(buyHeldAtTheSale(cellOf(*stall, 0)));
     tapOn(*stall->closeBtn());
     advance(0.5);
     EXPECT_EQ(topWindowOf<AdverLogWindow>(), nullptr);
