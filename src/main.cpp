@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
         app = std::make_unique<orvo::QuenbyAOS>(settings, runtime);
     } else {
         app = std::make_unique<orvo::DemoApp>(settings, runtime, FARM_DEMO_LEVEL30_FARM, FARM_DEMO_PANELS_FARM,
-                                                   FARM_DEMO_PRODUCTION_FARM);
+                                                   FARM_DEMO_PRODUCTION_FARM, FARM_DEMO_TRADE_MARKET);
     }
     app->start();
     app->loop().addHook(platform::FramePhase::Input, [&runtime](double) {

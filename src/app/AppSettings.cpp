@@ -166,9 +166,10 @@ std::string AppSettings::applyArguments(const std::vector<std::string>& args, bo
                 dataDir = *given;
             } else if (flag == "--demo") {
                 if (*given != DISPLAY_DEMO && *given != WINDOWS_DEMO && *given != MAP_DEMO && *given != PANELS_DEMO &&
-                    *given != HUD_DEMO && *given != PRODUCTION_DEMO && *given != GUILD_DEMO) {
+                    *given != HUD_DEMO && *given != PRODUCTION_DEMO && *given != GUILD_DEMO &&
+                    *given != TRADE_DEMO) {
                     error = std::string("--demo must be ") + DISPLAY_DEMO + ", " + WINDOWS_DEMO + ", " + MAP_DEMO +
-                            ", " + PANELS_DEMO + ", " + HUD_DEMO + ", " + PRODUCTION_DEMO + " or " + GUILD_DEMO;
+                            ", " + PANELS_DEMO + ", " + HUD_DEMO + ", " + PRODUCTION_DEMO + ", " + GUILD_DEMO + " or " + TRADE_DEMO;
                 } else {
                     demo = *given;
                 }
@@ -253,7 +254,7 @@ std::string AppSettings::usage() {
            "  --database URL        address of the realtime database\n"
            "  --assets DIR          folder of the game's pictures, fonts and sounds\n"
            "  --data-dir DIR        folder of the local store\n"
-           "  --demo NAME           start a demo scene instead of the game: display, windows, map, panels, hud, production or guild\n"
+           "  --demo NAME           start a demo scene instead of the game: display, windows, map, panels, hud, production, guild or trade\n"
            "  --help                show this text\n"
            "Settings also come from $XDG_CONFIG_HOME/farm/settings.json (or ~/.config/farm/settings.json)\n"
            "and the environment variables FARM_GAME_SERVER, FARM_DATABASE, FARM_DB_SECRET and\n"

@@ -25,6 +25,7 @@ public:
     static constexpr const char* HUD_DEMO = "hud";
     static constexpr const char* PRODUCTION_DEMO = "production";
     static constexpr const char* GUILD_DEMO = "guild";
+    static constexpr const char* TRADE_DEMO = "trade";
     // Database keys of our own in the forms the database gives its records: two 20-character push
     // keys and a 10-character player key.
     static constexpr const char* DEFAULT_DUMMY_ID = "-Kdummy0farm0backups";
@@ -59,7 +60,7 @@ public:
     bool checkScreens = false;
     std::filesystem::path screenshotFile;
     std::optional<double> afterSeconds;  // game time to run before the shot, then quit
-    std::string demo;  // DISPLAY_DEMO, WINDOWS_DEMO, MAP_DEMO, PANELS_DEMO, HUD_DEMO, PRODUCTION_DEMO, GUILD_DEMO, or empty: the game
+    std::string demo;  // DISPLAY_DEMO, WINDOWS_DEMO, MAP_DEMO, PANELS_DEMO, HUD_DEMO, PRODUCTION_DEMO, GUILD_DEMO, TRADE_DEMO, or empty: the game
     // The settings file as read, for settings that later parts of the game look up themselves.
     nlohmann::json fileValues = nlohmann::json::object();
 

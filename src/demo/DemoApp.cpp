@@ -8,6 +8,7 @@
 #include "demo/MapDemo.h"
 #include "demo/PanelsDemo.h"
 #include "demo/ProductionDemo.h"
+#include "demo/TradeDemo.h"
 #include "demo/WindowsDemo.h"
 #include "net/NetManager.h"
 #include "platform/display/Stage.h"
@@ -17,12 +18,13 @@ namespace orvo {
 
 DemoApp::DemoApp(const AppSettings& settings, std::shared_ptr<platform::AppRuntime> runtime,
                  std::filesystem::path level30Farm, std::filesystem::path panelsFarm,
-                 std::filesystem::path productionFarm)
+                 std::filesystem::path productionFarm, std::filesystem::path tradeMarket)
     : Orvo(settings, std::move(runtime),
            Viewport{DisplayDemo::STAGE_WIDTH, DisplayDemo::STAGE_HEIGHT, DisplayDemo::STAGE_COLOR}),
       level30Farm_(std::move(level30Farm)),
       panelsFarm_(std::move(panelsFarm)),
-      productionFarm_(std::move(productionFarm)) {}
+      productionFarm_(std::move(productionFarm)),
+      tradeMarket_(std::move(tradeMarket)) {}
 
 DemoApp::~DemoApp() {
     gameTour_.reset();
@@ -35,7 +37,8 @@ DemoApp::~DemoApp() {
 bool DemoApp::picturesItself() const {
     const std::string& demo = settings().demo;
     return demo == AppSettings::WINDOWS_DEMO || demo == AppSettings::MAP_DEMO || demo == AppSettings::PANELS_DEMO ||
-           demo == AppSettings::HUD_DEMO || demo == AppSettings::PRODUCTION_DEMO || demo == AppSettings::GUILD_DEMO;
+           demo == AppSettings::HUD_DEMO || demo == AppSettings::PRODUCTION_DEMO || demo == AppSettings::GUILD_DEMO ||
+           demo == AppSettings::TRADE_DEMO;
 }
 
 void DemoApp::startStep() {
@@ -61,6 +64,14 @@ void DemoApp::startStep() {
             MapDemo::Options{assets, run.gameServer, {}, run.screenshotFile, run.developer}, panelsFarm_);
         panelsDemo_->build();
         endWhenFinished(*panelsDemo_);
+    } else if (run.demo == AppSettings::TRADE_DEMO) {
+        auto trade = std::make_unique<TradeDemo>(display(), pictures(), loop(),
+                                                 GameTour::Options{level30Farm_, run.screenshotFile}, tradeMarket_);
+        if (!trade->prepare() || !trade->storeMarket()) return quitWith(1);
+        gameTour_ = std::move(trade);
+        Orvo::startStep();
+        gameTour_->start();
+        endWhenFinished(*gameTour_);
     } else if (run.demo == AppSettings::HUD_DEMO || run.demo == AppSettings::PRODUCTION_DEMO ||
                run.demo == AppSettings::GUILD_DEMO) {
         if (run.demo == AppSettings::HUD_DEMO) {

@@ -72,8 +72,9 @@ void GameTour::onFrame(double elapsedSeconds) {
     }
     waiting_ -= elapsedSeconds;
     if (waiting_ > 0) return;
-    if (next_ > 0) capture(screens_[next_ - 1].name);
-    else capture("");
+    const std::string name = next_ > 0 ? screens_[next_ - 1].name : "";
+    if (!checkScreen(name)) failed_ = true;
+    capture(name);
     if (next_ == screens_.size()) {
         SuperManager::windowManager().removeAllWindows();
         finished_ = true;

@@ -57,6 +57,8 @@ protected:
     virtual std::vector<Screen> screens() = 0;
     void tapCentreOf(const platform::DisplayObject& object);
     void logWarning(const std::string& text) const;
+    // Looks over the screen just before its picture; false (with the reason logged) fails the run.
+    virtual bool checkScreen(const std::string& /*name*/) { return true; }
 
 private:
     void onFrame(double elapsedSeconds);

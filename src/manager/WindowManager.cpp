@@ -9,7 +9,9 @@
 #include "toolkit/IGameFrame.h"
 #include "toolkit/IMapCamera.h"
 #include "ui/attendance/AttendanceWindow.h"
+#include "ui/adver/AdverLogWindow.h"
 #include "ui/adver/AdverWindow.h"
+#include "ui/adver/CreateAdverWindow.h"
 #include "ui/blockSale/BlockSaleWindow.h"
 #include "ui/celebration/WordWindow.h"
 #include "ui/coop/CoopProgressWindow.h"
@@ -328,6 +330,18 @@ void WindowManager::openGuildHomeWindow() {
     auto home = GuildHomeWindow::make(int(frame()->gameWidth()), int(frame()->gameHeight()), nullptr);
     home->setUseBlackClose(true);
     openWindow(home);
+}
+
+std::shared_ptr<CreateAdverWindow> WindowManager::openCreateAdverWindow(const std::shared_ptr<AdverLog>& adverLog) {
+    return openScreen<CreateAdverWindow>(Screen::CreateAdver, [&adverLog](int pw, int ph) {
+        return std::make_shared<CreateAdverWindow>(pw, ph, adverLog);
+    });
+}
+
+std::shared_ptr<AdverLogWindow> WindowManager::openAdverLogWindow(const std::shared_ptr<AdverLogSymbol>& symbol) {
+    return openScreen<AdverLogWindow>(Screen::AdverLog, [&symbol](int pw, int ph) {
+        return std::make_shared<AdverLogWindow>(pw, ph, symbol);
+    });
 }
 
 bool WindowManager::openAdminWindow(const std::function<WindowPtr(int pw, int ph)>& makeAdminWindow) {

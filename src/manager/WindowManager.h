@@ -9,12 +9,16 @@
 
 namespace orvo {
 
+class AdverLog;
+class AdverLogSymbol;
+class AdverLogWindow;
 class AnimalView;
 class AttendanceLog;
 class BlockSale;
 class BlockView;
 class Coop;
 class CoopView;
+class CreateAdverWindow;
 class FactoryView;
 class GarageView;
 class GinsengFieldView;
@@ -112,6 +116,10 @@ public:
     // The player's guild home at the game's full size, closed also by the backdrop; it loads the
     // player's guild from the guild store, or tells the player there is none to show.
     void openGuildHomeWindow();
+    // The advert form for the advert posted in this run (null when none was), over the billboard.
+    std::shared_ptr<CreateAdverWindow> openCreateAdverWindow(const std::shared_ptr<AdverLog>& adverLog);
+    // The stall of the player whose billboard card was tapped, for buying.
+    std::shared_ptr<AdverLogWindow> openAdverLogWindow(const std::shared_ptr<AdverLogSymbol>& symbol);
     // The silo beside the silo building: nothing while an inventory window is open (and the camera
     // stays); without a view, the silo building of the farm. The camera brings the building to a
     // quarter of the screen's width once the window is opening.

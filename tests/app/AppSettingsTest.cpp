@@ -143,7 +143,7 @@ TEST_F(AppSettingsTest, BadCommandLinesAreRefusedWithAReason) {
         {{"--game-server", "127.0.0.1"}, "--game-server needs an http"},
         {{"--headless=yes"}, "--headless takes no value"},
         {{"--screenshot", ""}, "--screenshot needs a value"},
-        {{"--demo", "fields"}, "--demo must be display, windows, map, panels, hud, production or guild"},
+        {{"--demo", "fields"}, "--demo must be display, windows, map, panels, hud, production, guild or trade"},
     };
     for (const auto& c : cases) {
         auto result = load(c.args);

@@ -138,7 +138,7 @@ TEST_F(FarmBinaryTest, BadFlagPrintsUsageAndExitsWithTwo) {
         EXPECT_EQ(run.exitCode, 2) << arguments;
         EXPECT_NE(run.output.find("usage: farm"), std::string::npos) << run.output;
     }
-    EXPECT_NE(runFarm("--demo nosuch").output.find("--demo must be display, windows, map, panels, hud, production or guild"), std::string::npos);
+    EXPECT_NE(runFarm("--demo nosuch").output.find("--demo must be display, windows, map, panels, hud, production, guild or trade"), std::string::npos);
 }
 
 TEST_F(FarmBinaryTest, HeadlessRunOpensTheStoreQuitsCleanlyAndNeverShowsTheSecret) {

@@ -56,7 +56,7 @@ TEST_F(SelectionsOnAVisitedFarm, TheHomeAndThePostBoxOpenTheVisitorsScreensAndNo
     EXPECT_TRUE(std::dynamic_pointer_cast<GameGoalWindow>(shown.front())) << "the home opens the achievements";
     windows().removeAllWindows();
     select("16_773");
-    EXPECT_TRUE(std::dynamic_pointer_cast<MySellingWindow>(windows().takePendingWindow()));
+    EXPECT_TRUE(std::dynamic_pointer_cast<MySellingWindow>(takeAskedWindow()));
 
     // The market, a ripe field, a hungry chicken, the factory with finished goods, a closed obstacle.
     for (const char* key : {"16_770", "m_1", "m_6", "m_10", "16_900"}) {

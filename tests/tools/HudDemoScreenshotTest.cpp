@@ -89,7 +89,8 @@ const ScreenProbe kProbes[] = {
     {"gacha-wheel", 530, 660, kButtonOrange}, {"pet", 470, 660, 0x5DBB63},
     {"ginseng", 830, 490, kButtonOrange},   {"animal", 600, 393, kButtonOrange},
     {"monument", 430, 420, 0x63A942},       {"salesman", 935, 575, kButtonOrange},
-    {"level-up", 570, 625, kButtonOrange},
+    {"shop-line", 930, 200, 0x668833},      {"shop-guest", 995, 620, kButtonOrange},
+    {"shop", 160, 575, 0x43A047},           {"level-up", 570, 625, kButtonOrange},
 };
 
 // One picture of the HUD over the farm and one of each screen over it, each checked by the game as it

@@ -56,7 +56,7 @@ void MyStall::settle(Done done) {
     SellingLogFolder::read(context_.net(), std::move(read), finish, context_.myId(), context_.me().sharedSellingLogs());
 }
 
-void MyStall::deliverShown(const Listings& onListings) const {
+SellingLogList MyStall::shownListings() const {
     SellingLogList& listings = context_.me().sellingLogs();
     std::stable_sort(listings.begin(), listings.end(),
                      [](const SellingLogPtr& a, const SellingLogPtr& b) { return a->startTime() < b->startTime(); });
@@ -64,7 +64,11 @@ void MyStall::deliverShown(const Listings& onListings) const {
     for (const auto& listing : listings) {
         if (!listing->isEmpty()) shown.push_back(listing);
     }
-    if (onListings) onListings(shown);
+    return shown;
+}
+
+void MyStall::deliverShown(const Listings& onListings) const {
+    if (onListings) onListings(shownListings());
 }
 
 void MyStall::settleAgainst(const json& folder, Done done) {

@@ -46,6 +46,10 @@ public:
     // collection is on its way (one request per cell), trade closed.
     bool collect(const SellingLogPtr& listing, Collected onCollected, TradeProblemHandler onProblem);
 
+    // The listings a stall shows: those of sellingLogs of Me that are not empty, by start time (equal
+    // times in the order read). Sorts sellingLogs in place.
+    SellingLogList shownListings() const;
+
     bool isPosting() const { return posting_; }
     bool isCollecting(const std::string& listingKey) const { return collecting_.count(listingKey) > 0; }
     bool hasUnsettledPost() const;

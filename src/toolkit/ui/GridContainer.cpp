@@ -1,5 +1,7 @@
 #include "toolkit/ui/GridContainer.h"
 
+#include <algorithm>
+
 namespace orvo {
 
 GridContainer::GridContainer(std::int32_t symbolWidth, std::int32_t symbolHeight, std::int32_t colNum,
@@ -17,16 +19,15 @@ GridContainer::GridContainer(std::int32_t symbolWidth, std::int32_t symbolHeight
     addEventListener("removedFromStage", [this](platform::Event&) { clear(true); });
 }
 
+std::pair<std::int64_t, std::int64_t> GridContainer::cellOf(std::int64_t index) const {
+    if (fillColumns_) return {index / rowNum_, index % rowNum_};
+    if (colNum_ == 1) return {0, index};
+    if (rowNum_ == 1) return {index, 0};
+    return {index % colNum_, index / colNum_};
+}
+
 platform::Point GridContainer::slotPosition(std::size_t index) const {
-    const auto i = std::int64_t(index);
-    std::int64_t column = i % colNum_, row = i / colNum_;
-    if (colNum_ == 1) {
-        column = 0;
-        row = i;
-    } else if (rowNum_ == 1) {
-        column = i;
-        row = 0;
-    }
+    const auto [column, row] = cellOf(std::int64_t(index));
     return {double(padding_.left() + column * (symbolWidth_ + colGap_)),
             double(padding_.top() + row * (symbolHeight_ + rowGap_))};
 }
@@ -51,6 +52,11 @@ void GridContainer::updateBounds() {
     if (colNum_ == 1) {
         column = 0;
         row = last;
+    }
+    if (fillColumns_) {
+        // The last column may be short; the grid is as high as a full one.
+        column = last / rowNum_;
+        row = std::min<std::int64_t>(last, rowNum_ - 1);
     }
     bounds_.width = double(column * (colGap_ + symbolWidth_) + symbolWidth_ + padding_.left() + padding_.right());
     bounds_.height = double(row * (rowGap_ + symbolHeight_) + symbolHeight_ + padding_.top() + padding_.bottom());

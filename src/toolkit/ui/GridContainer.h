@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 #include "platform/display/Rectangle.h"
 #include "toolkit/display/Padding.h"
@@ -35,14 +36,22 @@ public:
     const Padding& padding() const { return padding_; }
     // Affects cells placed afterwards.
     void setPadding(const Padding& padding) { padding_ = padding; }
+    // Cells go down a column of rowNum cells and then on to the next column, as many columns as they
+    // need: a grid that scrolls sideways through a view of rowNum rows reaches every cell. Affects
+    // cells placed afterwards.
+    void setFillColumns(bool on) { fillColumns_ = on; }
+    bool fillsColumns() const { return fillColumns_; }
     const std::vector<std::shared_ptr<GridSymbol>>& symbols() const { return symbols_; }
     platform::Point slotPosition(std::size_t index) const;
 
 private:
     void updateBounds();
+    // The column and row of the cell at that index.
+    std::pair<std::int64_t, std::int64_t> cellOf(std::int64_t index) const;
 
     std::int32_t symbolWidth_, symbolHeight_, colNum_, rowNum_, colGap_, rowGap_;
     Padding padding_;
+    bool fillColumns_ = false;
     std::vector<std::shared_ptr<GridSymbol>> symbols_;
     platform::Rectangle bounds_;
 };
