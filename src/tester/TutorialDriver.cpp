@@ -68,6 +68,7 @@ void TutorialDriver::onFrame(double seconds) {
     if (finger_.step()) return;
     if (inFreePlay()) return;
     if (!followRows(seconds)) return;
+    watchWindow(seconds);
     watchPointer(seconds);
     if (settle_ > 0) {
         settle_ -= seconds;
@@ -132,8 +133,19 @@ Window* TutorialDriver::topWindow() {
     return nullptr;
 }
 
+void TutorialDriver::watchWindow(double seconds) {
+    Window* window = topWindow();
+    Window* started = window && window->phase() == Window::Phase::Started ? window : nullptr;
+    if (started != shownWindow_.lock().get()) {
+        shownWindow_ = started ? std::static_pointer_cast<Window>(started->shared_from_this()) : nullptr;
+        shownFor_ = 0;
+        return;
+    }
+    shownFor_ += seconds;
+}
+
 bool TutorialDriver::actOnWindow(Window& window) {
-    if (window.phase() != Window::Phase::Started) return false;
+    if (&window != shownWindow_.lock().get() || shownFor_ < SETTLE_SECONDS) return false;
     platform::DisplayObject* control = nullptr;
     if (auto* words = dynamic_cast<WordWindow*>(&window)) {
         control = words->touchArea().get();

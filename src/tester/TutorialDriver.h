@@ -72,6 +72,8 @@ private:
     void fail(const std::string& why);
     // One act when the screen asks for one; whether it acted.
     bool act();
+    // How long the top window has been open and started.
+    void watchWindow(double seconds);
     bool actOnWindow(Window& window);
     // The object the tutorial's arrow shows, once the player can reach it.
     static std::shared_ptr<platform::DisplayObject> pointedTarget();
@@ -106,6 +108,8 @@ private:
     std::string failure_;
 
     double settle_ = 0;
+    std::weak_ptr<Window> shownWindow_;
+    double shownFor_ = 0;
     std::weak_ptr<platform::DisplayObject> pointed_;
     double pointedFor_ = 0;
     double sinceTap_ = 0;
