@@ -1,9 +1,6 @@
 #include "app/AutoPlayer.h"
 
-#include "app/GameManager.h"
-#include "app/MyGameRoutine.h"
 #include "app/SuperManager.h"
-#include "app/Ticker.h"
 #include "demo/WindowsDemo.h"
 #include "manager/WindowManager.h"
 #include "platform/core/Log.h"
@@ -19,9 +16,15 @@
 
 namespace orvo {
 
-AutoPlayer::AutoPlayer(platform::DisplayWindow& display, ScreenPictures& pictures, std::filesystem::path screenshotBase,
-                       std::function<void()> quit)
-    : display_(display), pictures_(pictures), screenshotBase_(std::move(screenshotBase)), quit_(std::move(quit)) {}
+AutoPlayer::AutoPlayer(platform::DisplayWindow& display, ScreenPictures& pictures, platform::MainLoop& loop,
+                       std::filesystem::path screenshotBase, std::function<void(int exitCode)> quit)
+    : display_(display),
+      pictures_(pictures),
+      screenshotBase_(std::move(screenshotBase)),
+      quit_(std::move(quit)),
+      driver_(loop, display.touchProcessor()) {
+    driver_.setOnRowScreen([this](int tutorialID) { picture("tutorial-" + std::to_string(tutorialID)); });
+}
 
 AutoPlayer::~AutoPlayer() {
     if (windowListener_) SuperManager::windowManager().removeEventListener(WindowManager::WINDOW_START, windowListener_);
@@ -49,10 +52,9 @@ void AutoPlayer::onWindowStart(const std::shared_ptr<Window>& window) {
     } else if (std::dynamic_pointer_cast<AgreementWindow>(window)) {
         later(TAP_SECONDS, [this, shown] { agree(shown, 0); });
     } else if (std::dynamic_pointer_cast<WordWindow>(window)) {
-        later(TAP_SECONDS, [this, shown] { readLines(shown); });
+        later(TAP_SECONDS, [this] { picture("dialogue"); });
     } else if (auto alert = std::dynamic_pointer_cast<AlertWindow>(window)) {
-        platform::logInfo("autoplay closes the alert: " + alert->text());
-        later(2 * TAP_SECONDS, [this] { tapAt(1, 1); });
+        platform::logInfo("autoplay meets the alert: " + alert->text());
     }
 }
 
@@ -67,22 +69,19 @@ void AutoPlayer::agree(const std::weak_ptr<Window>& agreement, int step) {
     if (step < 2) later(TAP_SECONDS, [this, agreement, step] { agree(agreement, step + 1); });
 }
 
-void AutoPlayer::readLines(const std::weak_ptr<Window>& words) {
-    auto window = std::dynamic_pointer_cast<WordWindow>(words.lock());
-    if (!window || window->isClosing() || !window->touchArea()) return;
-    picture("dialogue");
-    tap(*window->touchArea());
-    later(TAP_SECONDS, [this, words] { readLines(words); });
-}
-
 void AutoPlayer::onFrame() {
-    if (inFreePlay_) return;
-    GameManager& game = SuperManager::gameManager();
-    if (!game.gameRoutine() || !SuperManager::ticker().contains(game.gameRoutine().get())) return;
-    inFreePlay_ = true;
+    if (done_) return;
+    if (driver_.failed()) {
+        done_ = true;
+        picture("tutorial-failed");
+        if (quit_) quit_(TUTORIAL_FAILED_EXIT_CODE);
+        return;
+    }
+    if (!driver_.inFreePlay()) return;
+    done_ = true;
     later(FARM_PICTURE_SECONDS, [this] {
         picture("farm");
-        if (!screenshotBase_.empty() && quit_) quit_();
+        if (!screenshotBase_.empty() && quit_) quit_(0);
     });
 }
 

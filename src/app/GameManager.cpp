@@ -328,6 +328,7 @@ void GameManager::finishTutorial() {
     mapView_->useSelectedLockedArea = true;
     me_->saveMyLog();
     SuperManager::tutorialManager().removeTapTarget();
+    SuperManager::tutorialManager().releaseTouchLocks();
     SuperManager::ticker().add(gameRoutine_, true);
     saveLocal();
     if (GNBContainer* hud = gnbContainer()) hud->showBottomUI(true);

@@ -20,8 +20,8 @@ void QuenbyAOS::startStep() {
 bool QuenbyAOS::picturesItself() const { return settings().autoplay; }
 
 void QuenbyAOS::startAutoPlayer() {
-    autoPlayer_ =
-        std::make_unique<AutoPlayer>(display(), pictures(), settings().screenshotFile, [this] { quitWith(0); });
+    autoPlayer_ = std::make_unique<AutoPlayer>(display(), pictures(), loop(), settings().screenshotFile,
+                                               [this](int exitCode) { quitWith(exitCode); });
     autoPlayer_->start();
     loop().addHook(platform::FramePhase::Draw, [this](double) { autoPlayer_->onFrame(); });
 }

@@ -174,15 +174,19 @@ TEST(DataRecordsRules, BlocksMadeInCodeTakeNoCellsButTheSite) {
 class FakeStep : public TutorialStep {};
 class BaseStep : public TutorialStep {};
 
-TEST(DataRecordsRules, TutorialRowFindsItsStepByName) {
-    TutorialStepRegistry::registerStep("TF_12", [] { return std::make_shared<FakeStep>(); });
+TEST(DataRecordsRules, TutorialRowMakesItsStepFromItsIdByTheInstalledFactory) {
+    std::vector<int> asked;
     auto registered = Tutorial::create(Row{{"id", "12"}, {"ocID", "74"}, {"omID", "11"}, {"saving", "1"}});
     auto unregistered = Tutorial::create(Row{{"id", "13"}, {"ocID", "0"}, {"omID", "0"}, {"saving", "2"}});
 
-    // Without a base step a row without a class of its own has no step object.
-    TutorialStepRegistry::setBaseStep({});
+    // Without a factory a row has no step object.
+    Tutorial::installStepFactory({});
     EXPECT_EQ(unregistered->func(), nullptr);
-    TutorialStepRegistry::setBaseStep([] { return std::make_shared<BaseStep>(); });
+    Tutorial::installStepFactory([&asked](int id) -> TutorialStepPtr {
+        asked.push_back(id);
+        if (id == 12) return std::make_shared<FakeStep>();
+        return std::make_shared<BaseStep>();
+    });
 
     TutorialStepPtr first = registered->func();
     EXPECT_NE(std::dynamic_pointer_cast<FakeStep>(first), nullptr);
@@ -190,12 +194,14 @@ TEST(DataRecordsRules, TutorialRowFindsItsStepByName) {
     registered->setFunc(nullptr);
     EXPECT_NE(registered->func(), first);
     EXPECT_NE(std::dynamic_pointer_cast<BaseStep>(unregistered->func()), nullptr);
+    // Made once per step object: on the first read and after the object was dropped.
+    EXPECT_EQ(asked, (std::vector<int>{12, 12, 13}));
 
     EXPECT_EQ(registered->triggerKey(), "74_11");
     EXPECT_EQ(unregistered->triggerKey(), "");
     EXPECT_TRUE(registered->isSaving());
     EXPECT_FALSE(unregistered->isSaving());
-    TutorialStepRegistry::setBaseStep({});
+    Tutorial::installStepFactory({});
 }
 
 TEST(DataRecordsRules, TutorialLabelAndTextOrder) {

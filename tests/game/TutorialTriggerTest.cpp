@@ -28,8 +28,8 @@ constexpr const char* LEVEL_2 = "21_2";
 // opened, a quest completed, a construction opened and a level reached.
 struct TriggerContent {
     TriggerContent() {
-        nlohmann::json tutorials = read("tutorials");
-        nlohmann::json words = read("words");
+        nlohmann::json tutorials = copy.readTable("tutorials");
+        nlohmann::json words = copy.readTable("words");
         int id = 900;
         for (const auto& [trigger, table, record] :
              {std::tuple{HOME_PRESET, "16", "764"}, std::tuple{FIRST_QUEST, "76", "1"},
@@ -40,18 +40,8 @@ struct TriggerContent {
             words.push_back({{"id", "9" + tutorialId}, {"name", "새 일이 생겼어!"}, {"stringID", "459"}, {"ocID", "74"},
                              {"omID", tutorialId}, {"npcID", "1"}, {"assetID", "1"}, {"seq", "1"}, {"ava", "1"}});
         }
-        write("tutorials", tutorials);
-        write("words", words);
-    }
-    nlohmann::json read(const std::string& table) const {
-        std::ifstream in(copy.table(table));
-        return nlohmann::json::parse(in);
-    }
-    void write(const std::string& table, const nlohmann::json& rows) const { std::ofstream(copy.table(table)) << rows.dump(); }
-    static FarmServerOptions serving(const ContentCopy& content) {
-        FarmServerOptions options;
-        options.contentDir = content.folder().string();
-        return options;
+        copy.writeTable("tutorials", tutorials);
+        copy.writeTable("words", words);
     }
 
     ContentCopy copy;
@@ -59,7 +49,7 @@ struct TriggerContent {
 
 class TutorialTriggerTest : public TriggerContent, public GameServerTest {
 protected:
-    TutorialTriggerTest() : GameServerTest(serving(copy)) {}
+    TutorialTriggerTest() : GameServerTest(copy.serverOptions()) {}
 
     static std::string runningTrigger() {
         const TutorialPtr& current = SuperManager::tutorialManager().currentTutorial();

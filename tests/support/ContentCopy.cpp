@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include <fstream>
 #include <stdexcept>
 #include <string>
 
@@ -16,4 +17,13 @@ ContentCopy::ContentCopy() {
 ContentCopy::~ContentCopy() {
     std::error_code ignored;
     std::filesystem::remove_all(folder_, ignored);
+}
+
+nlohmann::json ContentCopy::readTable(const std::string& name) const {
+    std::ifstream in(table(name));
+    return nlohmann::json::parse(in);
+}
+
+void ContentCopy::writeTable(const std::string& name, const nlohmann::json& rows) const {
+    std::ofstream(table(name)) << rows.dump();
 }

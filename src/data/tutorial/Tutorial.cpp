@@ -3,6 +3,16 @@
 #include "data/RowValue.h"
 
 namespace orvo {
+namespace {
+
+TutorialStepFactory& stepFactory() {
+    static TutorialStepFactory factory;
+    return factory;
+}
+
+}  // namespace
+
+void Tutorial::installStepFactory(TutorialStepFactory factory) { stepFactory() = std::move(factory); }
 
 std::shared_ptr<Tutorial> Tutorial::create(const nlohmann::json& row) {
     auto record = std::make_shared<Tutorial>();
@@ -24,7 +34,7 @@ std::string Tutorial::triggerKey() const {
 }
 
 TutorialStepPtr Tutorial::func() {
-    if (!func_) func_ = TutorialStepRegistry::make(STEP_PREFIX + std::to_string(id()));
+    if (!func_ && stepFactory()) func_ = stepFactory()(id());
     return func_;
 }
 

@@ -15,9 +15,11 @@ namespace orvo {
 // it saves the game, its dialogue lines, and the step object that runs it.
 class Tutorial : public Data, public IHasWords, public IHasGains {
 public:
-    static constexpr const char* STEP_PREFIX = "TF_";
-
     static std::shared_ptr<Tutorial> create(const nlohmann::json& row);
+
+    // The factory every row makes its step object with; the tutorial's runner installs its step
+    // table. Without one a row has no step object.
+    static void installStepFactory(TutorialStepFactory factory);
 
     // Ordering text: the tutorial manager sorts the steps on it as text.
     const std::string& seq() const { return seq_; }
@@ -42,8 +44,8 @@ public:
     std::string triggerKey() const;
     bool isSaving() const { return saving_ == 1; }
 
-    // The step object, made on first read from the class registered as "TF_" + id (else the base
-    // step) and kept; writing nullptr makes the next read build a fresh one.
+    // The step object, made on first read by the installed factory from the row's id and kept;
+    // writing nullptr makes the next read build a fresh one.
     TutorialStepPtr func();
     void setFunc(TutorialStepPtr func) { func_ = std::move(func); }
 

@@ -1,0 +1,255 @@
+#include "tutorial/StepRegistry.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "tutorial/TFunc.h"
+
+namespace orvo {
+namespace {
+
+template <class Step>
+TutorialStepPtr makeStep() {
+    return std::make_shared<Step>();
+}
+
+struct Entry {
+    int id;
+    TutorialStepPtr (*make)();
+};
+
+// Ascending by id, one line per id.
+constexpr Entry STEPS[] = {
+    {1, makeStep<TFunc>},
+    {3, makeStep<TFunc>},
+    {8, makeStep<TFunc>},
+    {10, makeStep<TFunc>},
+    {12, makeStep<TFunc>},
+    {14, makeStep<TFunc>},
+    {27, makeStep<TFunc>},
+    {37, makeStep<TFunc>},
+    {48, makeStep<TFunc>},
+    {50, makeStep<TFunc>},
+    {51, makeStep<TFunc>},
+    {54, makeStep<TFunc>},
+    {55, makeStep<TFunc>},
+    {56, makeStep<TFunc>},
+    {57, makeStep<TFunc>},
+    {58, makeStep<TFunc>},
+    {59, makeStep<TFunc>},
+    {60, makeStep<TFunc>},
+    {63, makeStep<TFunc>},
+    {64, makeStep<TFunc>},
+    {66, makeStep<TFunc>},
+    {67, makeStep<TFunc>},
+    {68, makeStep<TFunc>},
+    {69, makeStep<TFunc>},
+    {70, makeStep<TFunc>},
+    {71, makeStep<TFunc>},
+    {72, makeStep<TFunc>},
+    {81, makeStep<TFunc>},
+    {82, makeStep<TFunc>},
+    {83, makeStep<TFunc>},
+    {84, makeStep<TFunc>},
+    {85, makeStep<TFunc>},
+    {86, makeStep<TFunc>},
+    {88, makeStep<TFunc>},
+    {89, makeStep<TFunc>},
+    {90, makeStep<TFunc>},
+    {94, makeStep<TFunc>},
+    {97, makeStep<TFunc>},
+    {112, makeStep<TFunc>},
+    {114, makeStep<TFunc>},
+    {115, makeStep<TFunc>},
+    {117, makeStep<TFunc>},
+    {118, makeStep<TFunc>},
+    {120, makeStep<TFunc>},
+    {121, makeStep<TFunc>},
+    {129, makeStep<TFunc>},
+    {131, makeStep<TFunc>},
+    {132, makeStep<TFunc>},
+    {135, makeStep<TFunc>},
+    {136, makeStep<TFunc>},
+    {137, makeStep<TFunc>},
+    {138, makeStep<TFunc>},
+    {139, makeStep<TFunc>},
+    {140, makeStep<TFunc>},
+    {141, makeStep<TFunc>},
+    {143, makeStep<TFunc>},
+    {147, makeStep<TFunc>},
+    {148, makeStep<TFunc>},
+    {150, makeStep<TFunc>},
+    {151, makeStep<TFunc>},
+    {152, makeStep<TFunc>},
+    {153, makeStep<TFunc>},
+    {155, makeStep<TFunc>},
+    {156, makeStep<TFunc>},
+    {157, makeStep<TFunc>},
+    {158, makeStep<TFunc>},
+    {159, makeStep<TFunc>},
+    {160, makeStep<TFunc>},
+    {161, makeStep<TFunc>},
+    {162, makeStep<TFunc>},
+    {163, makeStep<TFunc>},
+    {164, makeStep<TFunc>},
+    {165, makeStep<TFunc>},
+    {167, makeStep<TFunc>},
+    {169, makeStep<TFunc>},
+    {170, makeStep<TFunc>},
+    {171, makeStep<TFunc>},
+    {172, makeStep<TFunc>},
+    {173, makeStep<TFunc>},
+    {174, makeStep<TFunc>},
+    {182, makeStep<TFunc>},
+    {185, makeStep<TFunc>},
+    {194, makeStep<TFunc>},
+    {195, makeStep<TFunc>},
+    {196, makeStep<TFunc>},
+    {197, makeStep<TFunc>},
+    {198, makeStep<TFunc>},
+    {199, makeStep<TFunc>},
+    {200, makeStep<TFunc>},
+    {201, makeStep<TFunc>},
+    {202, makeStep<TFunc>},
+    {203, makeStep<TFunc>},
+    {205, makeStep<TFunc>},
+    {206, makeStep<TFunc>},
+    {221, makeStep<TFunc>},
+    {223, makeStep<TFunc>},
+    {224, makeStep<TFunc>},
+    {226, makeStep<TFunc>},
+    {228, makeStep<TFunc>},
+    {229, makeStep<TFunc>},
+    {232, makeStep<TFunc>},
+    {235, makeStep<TFunc>},
+    {236, makeStep<TFunc>},
+    {237, makeStep<TFunc>},
+    {238, makeStep<TFunc>},
+    {239, makeStep<TFunc>},
+    {240, makeStep<TFunc>},
+    {241, makeStep<TFunc>},
+    {242, makeStep<TFunc>},
+    {243, makeStep<TFunc>},
+    {246, makeStep<TFunc>},
+    {247, makeStep<TFunc>},
+    {248, makeStep<TFunc>},
+    {249, makeStep<TFunc>},
+    {250, makeStep<TFunc>},
+    {251, makeStep<TFunc>},
+    {253, makeStep<TFunc>},
+    {254, makeStep<TFunc>},
+    {255, makeStep<TFunc>},
+    {256, makeStep<TFunc>},
+    {257, makeStep<TFunc>},
+    {258, makeStep<TFunc>},
+    {259, makeStep<TFunc>},
+    {260, makeStep<TFunc>},
+    {265, makeStep<TFunc>},
+    {266, makeStep<TFunc>},
+    {267, makeStep<TFunc>},
+    {268, makeStep<TFunc>},
+    {269, makeStep<TFunc>},
+    {270, makeStep<TFunc>},
+    {271, makeStep<TFunc>},
+    {272, makeStep<TFunc>},
+    {273, makeStep<TFunc>},
+    {274, makeStep<TFunc>},
+    {275, makeStep<TFunc>},
+    {276, makeStep<TFunc>},
+    {277, makeStep<TFunc>},
+    {279, makeStep<TFunc>},
+    {280, makeStep<TFunc>},
+    {281, makeStep<TFunc>},
+    {284, makeStep<TFunc>},
+    {285, makeStep<TFunc>},
+    {286, makeStep<TFunc>},
+    {287, makeStep<TFunc>},
+    {288, makeStep<TFunc>},
+    {289, makeStep<TFunc>},
+    {290, makeStep<TFunc>},
+    {291, makeStep<TFunc>},
+    {292, makeStep<TFunc>},
+    {293, makeStep<TFunc>},
+    {294, makeStep<TFunc>},
+    {295, makeStep<TFunc>},
+    {296, makeStep<TFunc>},
+    {1010, makeStep<TFunc>},
+    {1011, makeStep<TFunc>},
+    {1012, makeStep<TFunc>},
+    {1040, makeStep<TFunc>},
+    {10394, makeStep<TFunc>},
+    {10395, makeStep<TFunc>},
+    {10397, makeStep<TFunc>},
+    {10701, makeStep<TFunc>},
+    {10702, makeStep<TFunc>},
+    {10705, makeStep<TFunc>},
+    {10707, makeStep<TFunc>},
+    {10708, makeStep<TFunc>},
+    {10802, makeStep<TFunc>},
+    {10803, makeStep<TFunc>},
+    {10804, makeStep<TFunc>},
+    {10806, makeStep<TFunc>},
+    {10807, makeStep<TFunc>},
+    {11004, makeStep<TFunc>},
+    {11005, makeStep<TFunc>},
+    {15000, makeStep<TFunc>},
+    {15001, makeStep<TFunc>},
+    {15100, makeStep<TFunc>},
+    {15101, makeStep<TFunc>},
+    {16000, makeStep<TFunc>},
+    {16001, makeStep<TFunc>},
+    {17000, makeStep<TFunc>},
+    {17001, makeStep<TFunc>},
+    {19500, makeStep<TFunc>},
+    {19501, makeStep<TFunc>},
+    {19700, makeStep<TFunc>},
+    {19701, makeStep<TFunc>},
+    {100626, makeStep<TFunc>},
+    {100705, makeStep<TFunc>},
+    {102061, makeStep<TFunc>},
+    {107011, makeStep<TFunc>},
+    {108021, makeStep<TFunc>},
+    {1007055, makeStep<TFunc>},
+    {1020610, makeStep<TFunc>},
+    {1020611, makeStep<TFunc>},
+    {1020613, makeStep<TFunc>},
+    {1020614, makeStep<TFunc>},
+    {1020615, makeStep<TFunc>},
+    {1020616, makeStep<TFunc>},
+    {1020617, makeStep<TFunc>},
+    {10206101, makeStep<TFunc>},
+    {10206171, makeStep<TFunc>},
+};
+
+constexpr bool ascending() {
+    for (std::size_t i = 1; i < std::size(STEPS); ++i) {
+        if (STEPS[i - 1].id >= STEPS[i].id) return false;
+    }
+    return true;
+}
+static_assert(ascending(), "the step table is looked up by halving: keep it ascending, one line per id");
+static_assert(std::size(STEPS) == 199, "the tutorial has 199 registered ids");
+
+const Entry* find(int tutorialId) {
+    const auto found = std::lower_bound(std::begin(STEPS), std::end(STEPS), tutorialId,
+                                        [](const Entry& entry, int id) { return entry.id < id; });
+    return found != std::end(STEPS) && found->id == tutorialId ? found : nullptr;
+}
+
+}  // namespace
+
+TutorialStepPtr StepRegistry::make(int tutorialId) {
+    const Entry* entry = find(tutorialId);
+    return entry ? entry->make() : makeStep<TFunc>();
+}
+
+bool StepRegistry::isRegistered(int tutorialId) { return find(tutorialId) != nullptr; }
+
+std::vector<int> StepRegistry::ids() {
+    std::vector<int> ids;
+    ids.reserve(std::size(STEPS));
+    for (const Entry& entry : STEPS) ids.push_back(entry.id);
+    return ids;
+}
+
+}  // namespace orvo

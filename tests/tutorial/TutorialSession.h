@@ -1,0 +1,135 @@
+#pragma once
+
+#include <fstream>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tests/game/GameSession.h"
+#include "tests/support/ContentCopy.h"
+
+#include "data/tutorial/Tutorial.h"
+#include "log/Me.h"
+#include "map/blockView/BlockView.h"
+#include "manager/TutorialManager.h"
+#include "tutorial/StepRegistry.h"
+#include "tutorial/TFunc.h"
+#include "ui/celebration/WordWindow.h"
+
+namespace orvo::test {
+
+// The game's content with the tutorial rows and their lines replaced by the stored fixture rows of
+// tests/fixtures/tutorial: a short first-start chain, rows that share a trigger, a row that is off
+// and a level row.
+struct FixtureTutorialContent {
+    FixtureTutorialContent() {
+        copy.writeTable("tutorials", readFixtureTable("tutorials.json"));
+        nlohmann::json words = nlohmann::json::array();
+        for (const auto& line : copy.readTable("words")) {
+            if (line.value("ocID", "") != "74") words.push_back(line);
+        }
+        for (const auto& line : readFixtureTable("words.json")) words.push_back(line);
+        copy.writeTable("words", words);
+    }
+    static nlohmann::json readFixtureTable(const std::string& name) {
+        std::ifstream in(std::filesystem::path(FARM_SOURCE_DIR) / "tests/fixtures/tutorial" / name);
+        return nlohmann::json::parse(in);
+    }
+
+    ContentCopy copy;
+};
+
+// Steps of the test's own in front of the game's step table, for the rows it names; the table's
+// own factory comes back when the test ends.
+class TestSteps {
+public:
+    using Make = std::function<std::shared_ptr<TFunc>()>;
+
+    explicit TestSteps(std::map<int, Make> steps) : steps_(std::move(steps)) {
+        Tutorial::installStepFactory([this](int id) -> TutorialStepPtr {
+            const auto found = steps_.find(id);
+            return found != steps_.end() ? found->second() : StepRegistry::make(id);
+        });
+    }
+    ~TestSteps() { Tutorial::installStepFactory(&StepRegistry::make); }
+    TestSteps(const TestSteps&) = delete;
+    TestSteps& operator=(const TestSteps&) = delete;
+
+private:
+    std::map<int, Make> steps_;
+};
+
+// A returning player whose saved game (tests/fixtures/tutorial/farm.json) still has the first-start
+// tutorial to play, against a farm-server serving the fixture rows.
+class TutorialTest : public FixtureTutorialContent, public GameServerTest {
+protected:
+    TutorialTest() : GameServerTest(copy.serverOptions()) {}
+
+    // The game started in a developer run (no logo) up to the start of the first row. The runner
+    // is made before start-up uses it, so steps may be given before the first row starts.
+    GameSession& startGame(std::map<int, TestSteps::Make> steps = {}) {
+        storeSavedGame(RETURNING_ID, readFixture("tutorial/farm.json"));
+        GameSession& game = startSession(GameSession::Options{true});
+        SuperManager::tutorialManager();
+        testSteps_.reset();
+        testSteps_ = std::make_unique<TestSteps>(std::move(steps));
+        EXPECT_TRUE(game.runUntil([] { return runner().currentTutorial() != nullptr; }, 30)) << "no row started";
+        return game;
+    }
+
+    static TutorialManager& runner() { return SuperManager::tutorialManager(); }
+    static Me& me() { return SuperManager::gameManager().localPlayer(); }
+    static int currentId() {
+        const TutorialPtr& current = runner().currentTutorial();
+        return current ? current->id() : 0;
+    }
+    template <class Step>
+    static Step* currentStepAs() {
+        return dynamic_cast<Step*>(runner().currentStep().get());
+    }
+
+    // Frames until done() holds (at most maxSeconds), tapping every word window through to its end
+    // and noting each row that starts meanwhile; the rows started, in order.
+    std::vector<int> play(GameSession& game, const std::function<bool()>& done, double maxSeconds = 30) {
+        std::vector<int> started;
+        int last = currentId();
+        EXPECT_TRUE(game.runUntil([&] {
+            if (currentId() != last && currentId() != 0) started.push_back(last = currentId());
+            if (WordWindow* words = game.top<WordWindow>(); words && words->phase() == Window::Phase::Started) {
+                game.tap(*words->touchArea());
+            }
+            return done();
+        }, maxSeconds)) << "rows started: " << ::testing::PrintToString(started);
+        return started;
+    }
+    // How far above its anchor (its cell's point) a small map object's picture is solid.
+    static constexpr double BODY_ABOVE_ANCHOR = 20;
+    // A tap on what the object shows: a map view's picture just above its anchor, anything else in
+    // its middle. The finger goes down and up in frames of their own, as the map's tap needs.
+    static void tapBody(GameSession& game, const platform::DisplayObject& object) {
+        const platform::Rectangle bounds = object.getBounds(nullptr);
+        platform::Point at{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
+        if (const auto* view = dynamic_cast<const BlockView*>(&object); view && view->parent()) {
+            at = view->parent()->localToGlobal({view->x(), view->y() - BODY_ABOVE_ANCHOR});
+        }
+        platform::TouchProcessor& touches = game.app().display().touchProcessor();
+        touches.injectTouch(0, platform::TouchPhase::Began, at.x, at.y);
+        game.step();
+        touches.injectTouch(0, platform::TouchPhase::Ended, at.x, at.y);
+        game.step();
+    }
+    // Taps through the word window shown until it has gone.
+    void readWords(GameSession& game) {
+        ASSERT_TRUE(game.runUntil([&] { return game.isStarted<WordWindow>(); }, 5)) << "no words shown";
+        play(game, [&] { return !game.top<WordWindow>(); }, 10);
+    }
+
+    // The saved game as the local store holds it now.
+    nlohmann::json stored() { return LocalStoreManager("orvo", dataDir).data(RETURNING_ID); }
+
+private:
+    std::unique_ptr<TestSteps> testSteps_;
+};
+
+}  // namespace orvo::test
