@@ -129,7 +129,9 @@ INSTANTIATE_TEST_SUITE_P(
                      "\"74_8\", is \"21_11\""},
         PlantedFault{"tutorial_line_untranslated", "tutorials row 10: its line words row 1001 has no text in ja"},
         PlantedFault{"tutorial_empty_trigger", "tutorials row 9003: no trigger"},
-        PlantedFault{"tutorial_speaker_unknown", "words row 9004: speaker 8_99 does not exist"}),
+        PlantedFault{"tutorial_speaker_unknown", "words row 9004: speaker 8_99 does not exist"},
+        PlantedFault{"tutorial_without_first_start",
+                     "tutorials: no row with the trigger \"21_1\" that starts a new player's chain"}),
     [](const testing::TestParamInfo<PlantedFault>& info) { return std::string(info.param.fixture); });
 
 TEST(CheckContentReal, TheGameContentMatchesTheBuiltArt) {
