@@ -4,6 +4,18 @@
 #include <iterator>
 
 #include "tutorial/TFunc.h"
+#include "tutorial/steps/TF_1.h"
+#include "tutorial/steps/TF_3.h"
+#include "tutorial/steps/TF_8.h"
+#include "tutorial/steps/TF_10.h"
+#include "tutorial/steps/TF_14.h"
+#include "tutorial/steps/TF_27.h"
+#include "tutorial/steps/TF_48.h"
+#include "tutorial/steps/TF_50.h"
+#include "tutorial/steps/TF_51.h"
+#include "tutorial/steps/TF_56.h"
+#include "tutorial/steps/TF_57.h"
+#include "tutorial/steps/TF_63.h"
 
 namespace orvo {
 namespace {
@@ -20,25 +32,25 @@ struct Entry {
 
 // Ascending by id, one line per id.
 constexpr Entry STEPS[] = {
-    {1, makeStep<TFunc>},
-    {3, makeStep<TFunc>},
-    {8, makeStep<TFunc>},
-    {10, makeStep<TFunc>},
+    {1, makeStep<TF_1>},
+    {3, makeStep<TF_3>},
+    {8, makeStep<TF_8>},
+    {10, makeStep<TF_10>},
     {12, makeStep<TFunc>},
-    {14, makeStep<TFunc>},
-    {27, makeStep<TFunc>},
+    {14, makeStep<TF_14>},
+    {27, makeStep<TF_27>},
     {37, makeStep<TFunc>},
-    {48, makeStep<TFunc>},
-    {50, makeStep<TFunc>},
-    {51, makeStep<TFunc>},
+    {48, makeStep<TF_48>},
+    {50, makeStep<TF_50>},
+    {51, makeStep<TF_51>},
     {54, makeStep<TFunc>},
     {55, makeStep<TFunc>},
-    {56, makeStep<TFunc>},
-    {57, makeStep<TFunc>},
+    {56, makeStep<TF_56>},
+    {57, makeStep<TF_57>},
     {58, makeStep<TFunc>},
     {59, makeStep<TFunc>},
     {60, makeStep<TFunc>},
-    {63, makeStep<TFunc>},
+    {63, makeStep<TF_63>},
     {64, makeStep<TFunc>},
     {66, makeStep<TFunc>},
     {67, makeStep<TFunc>},

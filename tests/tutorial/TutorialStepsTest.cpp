@@ -1,0 +1,293 @@
+// The step scripts on stored fixture farms (tests/fixtures/tutorialsteps): a new farm with its first
+// villager to come, chickens, ripe fields and a fruit tree; and a farm with a feeder, a garage and
+// two cows. Short chains of fixture rows run the scripts as the game's rows do; the player taps what
+// the arrow points at and drags the tools of the panels that open.
+#include "TutorialSession.h"
+
+#include <set>
+
+#include "data/DataManager.h"
+#include "log/DataLogger.h"
+#include "log/KeyLogger.h"
+#include "log/object/AnimalLog.h"
+#include "log/object/FieldLog.h"
+#include "log/object/MapLog.h"
+#include "log/object/NpcLog.h"
+#include "manager/WindowManager.h"
+#include "map/BlockViewContainerStack.h"
+#include "map/MapView.h"
+#include "map/MapViewContainer.h"
+#include "map/blockView/AnimalView.h"
+#include "map/blockView/FieldView.h"
+#include "map/blockView/FruitTreeView.h"
+#include "map/blockView/NpcView.h"
+#include "map/manager/MapFinder.h"
+#include "platform/display/Button.h"
+#include "platform/display/Touch.h"
+#include "toolkit/ui/FactoryGridContainer.h"
+#include "toolkit/ui/GridContainer.h"
+#include "tutorial/steps/StepHelper.h"
+#include "tutorial/steps/TF_10.h"
+#include "ui/dialog/AlertWindow.h"
+#include "ui/factory/FactoryWindow.h"
+#include "ui/factory/RecipeSymbol.h"
+#include "ui/garage/GarageWindow.h"
+#include "ui/garage/TruckOrderChoice.h"
+#include "ui/panel/AnimalFeedPanel.h"
+#include "ui/panel/AnimalGatherPanel.h"
+#include "ui/panel/DragHitTest.h"
+#include "ui/panel/FieldGatherPanel.h"
+#include "ui/symbol/NewDragSymbol.h"
+#include "ui/symbol/TruckGuestLogSymbol.h"
+
+namespace orvo::test {
+namespace {
+
+using platform::Point;
+using platform::TouchPhase;
+
+constexpr const char* PRODUCTION_FARM = "tutorialsteps/production-farm.json";
+
+class TutorialStepsTest : public TutorialTest {
+protected:
+    TutorialStepsTest() : TutorialTest("tutorialsteps", true) {}
+
+    // The production farm with the chain of the trigger to start from.
+    GameSession& startOnProductionFarm(const std::string& tutorialKey, std::map<int, TestSteps::Make> steps = {},
+                                       const std::function<void(nlohmann::json&)>& adjust = {}) {
+        nlohmann::json farm = readFixture(PRODUCTION_FARM);
+        farm["myInfo"]["tutorialKey"] = tutorialKey;
+        if (adjust) adjust(farm);
+        return startGame(std::move(steps), std::move(farm));
+    }
+    // The new farm, starting from the trigger.
+    GameSession& startOnNewFarm(const std::string& tutorialKey, const std::function<void(nlohmann::json&)>& adjust = {}) {
+        nlohmann::json farm = readFixture("tutorialsteps/farm.json");
+        farm["myInfo"]["tutorialKey"] = tutorialKey;
+        if (adjust) adjust(farm);
+        return startGame({}, std::move(farm));
+    }
+
+    static MapView& map() { return *SuperManager::gameManager().mapView(); }
+    static std::shared_ptr<BlockView> viewOf(const std::string& mapKey) {
+        return map().finder().getChildByHasBlockKey(mapKey);
+    }
+    static std::string mapKeyOf(const std::shared_ptr<platform::DisplayObject>& object) {
+        const auto* view = dynamic_cast<const BlockView*>(object.get());
+        return view ? view->hasBlockKey() : "";
+    }
+    template <class P>
+    static std::shared_ptr<P> panelOnTheMap() {
+        for (const auto& child : map().panelContainer().children())
+            if (auto panel = std::dynamic_pointer_cast<P>(child)) return panel;
+        return nullptr;
+    }
+    static bool completed(const std::string& triggerKey) {
+        return me().completeTutorialTriggerLogger().hasLog(triggerKey);
+    }
+
+    // Frames until the row is current, tapping words through.
+    std::vector<int> playUntilRow(GameSession& game, int id, double seconds = 30) {
+        return play(game, [id] { return currentId() == id; }, seconds);
+    }
+    // Frames (tapping words through) until the arrow points at something; what it points at.
+    std::shared_ptr<platform::DisplayObject> awaitTarget(GameSession& game, double seconds = 10) {
+        play(game, [] { return runner().tapTarget() != nullptr; }, seconds);
+        game.runFor(0.3);
+        return runner().tapTarget();
+    }
+
+    void touch(GameSession& game, TouchPhase phase, const Point& at) {
+        game.app().display().touchProcessor().injectTouch(0, phase, at.x, at.y);
+        game.step();
+    }
+    static Point middleOf(const platform::DisplayObject& object) {
+        const platform::Rectangle bounds = object.getBounds(nullptr);
+        return {bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
+    }
+    static Point beside(const std::string& mapKey, double dx, double dy) {
+        const auto view = viewOf(mapKey);
+        return view->parent()->localToGlobal({view->x() + dx, view->y() + dy});
+    }
+    // Where a tool's box test takes the object: its box's middle, less the finger's lift.
+    static Point boxFinger(const std::string& mapKey, const DragHitTest::Box& box) {
+        return beside(mapKey, box.left + box.width / 2 - DragHitTest::BOX_FINGER_DX,
+                      box.top + box.height / 2 - DragHitTest::BOX_FINGER_DY);
+    }
+    static Point diamond(const std::string& mapKey) { return beside(mapKey, 0, viewOf(mapKey)->size() * 25.0); }
+    // Presses on the tool, drags it through the points, one move each, and lifts it.
+    void stroke(GameSession& game, const NewDragSymbol& tool, const std::vector<Point>& through) {
+        Point finger = middleOf(*tool.icon());
+        touch(game, TouchPhase::Began, finger);
+        finger = finger + Point{30, 0};
+        touch(game, TouchPhase::Moved, finger);
+        for (const Point& at : through) touch(game, TouchPhase::Moved, finger = at);
+        touch(game, TouchPhase::Ended, finger);
+    }
+    // A tap on the middle of a button's picture.
+    void press(GameSession& game, const platform::Button& button) {
+        const Point at = button.localToGlobal({button.buttonWidth() / 2, button.buttonHeight() / 2});
+        touch(game, TouchPhase::Began, at);
+        touch(game, TouchPhase::Ended, at);
+    }
+    template <class P>
+    std::shared_ptr<P> awaitPanel(GameSession& game) {
+        EXPECT_TRUE(game.runUntil([] { return panelOnTheMap<P>() != nullptr; }, 5)) << "no " << typeid(P).name();
+        game.runFor(0.5);
+        return panelOnTheMap<P>();
+    }
+    template <class W>
+    W* awaitWindow(GameSession& game) {
+        EXPECT_TRUE(game.runUntil([&] { return game.isStarted<W>(); }, 10)) << "no " << typeid(W).name();
+        return game.top<W>();
+    }
+};
+
+// ---- The first villager ----
+
+TEST_F(TutorialStepsTest, TheFirstVillagerLeapsInWalksToTheHomeSitsAndLeavesAChestBesideIt) {
+    GameSession& game = startOnNewFarm("21_1");
+    ASSERT_EQ(currentId(), 10);
+    ASSERT_TRUE(me().npcLogger().find("8_1")) << "the villager is the farm's from the start of its step";
+    const auto villager = StepHelper::npcView("8_1");
+    ASSERT_TRUE(villager);
+    const double startX = villager->x();
+    const auto trees = map().finder().getChildrenByClass<FruitTreeView>();
+    ASSERT_FALSE(trees.empty());
+    EXPECT_EQ(villager->gridX(), trees.front()->gridX() + 2) << "its recorded cell is where its hops take it";
+    EXPECT_EQ(villager->gridY(), trees.front()->gridY() - 3);
+
+    // Five hops of 0.5 s, 25 to the right each, before the words.
+    game.runFor(2.4);
+    EXPECT_FALSE(game.top<WordWindow>());
+    EXPECT_EQ(currentStepAs<TF_10>()->leapCount(), 5);
+    ASSERT_TRUE(game.runUntil([&] { return game.top<WordWindow>() != nullptr; }, 1));
+    EXPECT_DOUBLE_EQ(villager->x(), startX + 125);
+
+    // After the words it walks to (home.x + 4, home.y + home.h + 4); step 1 takes it three cells on to
+    // its seat, where it sits with its request.
+    GridPoint end;
+    GridPoint seat;
+    ASSERT_TRUE(StepHelper::cellInFrontOfHome(4, 4, end));
+    ASSERT_TRUE(StepHelper::cellInFrontOfHome(4, 1, seat));
+    playUntilRow(game, 1);
+    EXPECT_EQ(villager->gridX(), end.x);
+    EXPECT_EQ(villager->gridY(), end.y);
+    playUntilRow(game, 56);
+    EXPECT_EQ(villager->gridX(), seat.x);
+    EXPECT_EQ(villager->gridY(), seat.y);
+    EXPECT_EQ(villager->movementID(), "5") << "sitting";
+    ASSERT_TRUE(villager->requestBubble());
+    EXPECT_TRUE(villager->requestBubble()->visible());
+    EXPECT_EQ(stored()["npcLog"].count("8_1"), 1u) << "saved with the checkpoint of row 1";
+
+    // The chest stands beside the villager; a tap collects it once.
+    const auto chest = awaitTarget(game);
+    ASSERT_TRUE(chest);
+    const auto* chestView = dynamic_cast<const BlockView*>(chest.get());
+    ASSERT_TRUE(chestView);
+    EXPECT_EQ(chestView->blockKey(), "91_1");
+    EXPECT_EQ(chestView->gridX(), seat.x + 1);
+    EXPECT_EQ(chestView->gridY(), seat.y);
+    const nlohmann::json itemsBefore = me().itemLogger().toJSON();
+    const Point middle = middleOf(*chest);
+    touch(game, TouchPhase::Began, middle);
+    touch(game, TouchPhase::Ended, middle);
+    ASSERT_TRUE(game.runUntil([] { return currentId() == 8; }, 5)) << "the tap on the chest completes its step";
+    EXPECT_EQ(chest->parent(), nullptr) << "collected";
+    EXPECT_NE(me().itemLogger().toJSON(), itemsBefore) << "its gains went to the player";
+}
+
+// ---- Retry loops on the new farm ----
+
+// Chickens with 3, 2, 2 and 3 eggs in their lives from the back of the map to the front: step 8
+// points at the second from the back, and, after one gather from it, step 50 sends the player back
+// to row 8, which points at the third; once every chicken has given three, the chain goes on.
+TEST_F(TutorialStepsTest, GatheringGoesBackToTheNextChickenUntilEveryOneHasGivenThreeEggs) {
+    GameSession& game = startOnNewFarm("74_56");
+    std::vector<std::string> pointedAt;
+    std::vector<int> rows;
+    while (currentId() == 8 && pointedAt.size() < 4) {
+        const auto chicken = awaitTarget(game);
+        ASSERT_TRUE(chicken) << "no chicken pointed at";
+        const std::string key = mapKeyOf(chicken);
+        pointedAt.push_back(key);
+        tapBody(game, *chicken);
+        const auto panel = awaitPanel<AnimalGatherPanel>(game);
+        ASSERT_TRUE(panel);
+        play(game, [] { return currentId() == 50 && runner().tapTarget() != nullptr; }, 10);
+        ASSERT_EQ(runner().tapTarget(), panel->getSymbolByIdx(0)) << "the basket";
+        const Point at = boxFinger(key, DragHitTest::ANIMAL_BOX);
+        stroke(game, *panel->getSymbolByIdx(0), {at, at});
+        ASSERT_TRUE(game.runUntil([&] { return currentId() != 50; }, 10)) << "row 50 stayed after the panel closed";
+        rows.push_back(currentId());
+    }
+    EXPECT_EQ(pointedAt, (std::vector<std::string>{"m_8", "m_7"}));
+    EXPECT_EQ(rows, (std::vector<int>{8, 153}));
+    for (const char* hen : {"m_6", "m_7", "m_8", "m_9"}) {
+        EXPECT_GE(std::dynamic_pointer_cast<AnimalView>(viewOf(hen))->animalLog()->totalQty(), 3) << hen;
+    }
+    EXPECT_TRUE(completed("74_8"));
+}
+
+// The two hungry chickens, from the back: the first fed, step 48 sends the player back to row 153
+// for the second; with both fed the chain goes on.
+TEST_F(TutorialStepsTest, FeedingGoesBackToTheNextHungryChickenUntilNoneIsHungry) {
+    // As the gathering leaves them: the two in the middle empty and hungry.
+    GameSession& game = startOnNewFarm("74_50", [](nlohmann::json& farm) {
+        for (const char* hen : {"m_7", "m_8"}) {
+            farm["animalLog"][hen]["y"] = 1;
+            farm["animalLog"][hen]["q"] = 0;
+        }
+    });
+    std::vector<std::string> pointedAt;
+    while (currentId() == 153 && pointedAt.size() < 3) {
+        const auto chicken = awaitTarget(game);
+        ASSERT_TRUE(chicken);
+        const std::string key = mapKeyOf(chicken);
+        pointedAt.push_back(key);
+        tapBody(game, *chicken);
+        const auto panel = awaitPanel<AnimalFeedPanel>(game);
+        ASSERT_TRUE(panel);
+        play(game, [] { return currentId() == 48 && runner().tapTarget() != nullptr; }, 10);
+        EXPECT_FALSE(panel->blockView()->touchable()) << "the chicken itself takes no second tap";
+        stroke(game, *panel->getSymbolByIdx(0), {diamond(key), diamond(key)});
+        ASSERT_TRUE(game.runUntil([&] { return currentId() != 48; }, 10)) << "row 48 stayed after the panel closed";
+    }
+    EXPECT_EQ(pointedAt, (std::vector<std::string>{"m_8", "m_7"}));
+    EXPECT_EQ(currentId(), 51);
+}
+
+// Four ripe fields: the sickle over the one furthest back leaves three sown, so row 51 comes back
+// and points at the next; over the rest the chain goes on.
+TEST_F(TutorialStepsTest, HarvestingGoesBackToARipeFieldWhileOneIsStillSown) {
+    GameSession& game = startOnNewFarm("74_48");
+    struct Stroke {
+        std::size_t fields;
+        int rowAfter;
+    };
+    std::vector<std::string> pointedAt;
+    for (const Stroke s : {Stroke{1, 51}, Stroke{3, 72}}) {
+        ASSERT_EQ(currentId(), 51);
+        const auto field = awaitTarget(game);
+        ASSERT_TRUE(field);
+        pointedAt.push_back(mapKeyOf(field));
+        game.tap(diamond(mapKeyOf(field)).x, diamond(mapKeyOf(field)).y);
+        const auto panel = awaitPanel<FieldGatherPanel>(game);
+        ASSERT_TRUE(panel);
+        play(game, [] { return currentId() == 57 && runner().tapTarget() != nullptr; }, 10);
+        std::vector<Point> through{boxFinger(pointedAt.back(), DragHitTest::FIELD_BOX)};
+        std::vector<std::string> ripe;
+        for (const auto& view : StepHelper::fieldsBackToFront())
+            if (view->fieldLog()->hasGatherFruit()) ripe.push_back(view->hasBlockKey());
+        for (std::size_t k = 0; k < s.fields; ++k) through.push_back(boxFinger(ripe[k], DragHitTest::FIELD_BOX));
+        stroke(game, *panel->getSymbolByIdx(0), through);
+        ASSERT_TRUE(game.runUntil([&] { return currentId() == s.rowAfter; }, 10)) << "after " << s.fields;
+    }
+    EXPECT_EQ(pointedAt.front(), "m_1") << "the field furthest back";
+    EXPECT_NE(pointedAt.back(), "m_1");
+    for (const auto& view : StepHelper::fieldsBackToFront()) EXPECT_FALSE(view->fieldLog()->hasFruit());
+}
+
+}  // namespace
+}  // namespace orvo::test
