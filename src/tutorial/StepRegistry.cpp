@@ -8,14 +8,26 @@
 #include "tutorial/steps/TF_3.h"
 #include "tutorial/steps/TF_8.h"
 #include "tutorial/steps/TF_10.h"
+#include "tutorial/steps/TF_12.h"
 #include "tutorial/steps/TF_14.h"
 #include "tutorial/steps/TF_27.h"
+#include "tutorial/steps/TF_37.h"
 #include "tutorial/steps/TF_48.h"
 #include "tutorial/steps/TF_50.h"
 #include "tutorial/steps/TF_51.h"
+#include "tutorial/steps/TF_54.h"
 #include "tutorial/steps/TF_56.h"
 #include "tutorial/steps/TF_57.h"
+#include "tutorial/steps/TF_58.h"
+#include "tutorial/steps/TF_59.h"
+#include "tutorial/steps/TF_60.h"
 #include "tutorial/steps/TF_63.h"
+#include "tutorial/steps/TF_64.h"
+#include "tutorial/steps/TF_66.h"
+#include "tutorial/steps/TF_67.h"
+#include "tutorial/steps/TF_68.h"
+#include "tutorial/steps/TF_69.h"
+#include "tutorial/steps/TF_70.h"
 
 namespace orvo {
 namespace {
@@ -36,27 +48,27 @@ constexpr Entry STEPS[] = {
     {3, makeStep<TF_3>},
     {8, makeStep<TF_8>},
     {10, makeStep<TF_10>},
-    {12, makeStep<TFunc>},
+    {12, makeStep<TF_12>},
     {14, makeStep<TF_14>},
     {27, makeStep<TF_27>},
-    {37, makeStep<TFunc>},
+    {37, makeStep<TF_37>},
     {48, makeStep<TF_48>},
     {50, makeStep<TF_50>},
     {51, makeStep<TF_51>},
-    {54, makeStep<TFunc>},
+    {54, makeStep<TF_54>},
     {55, makeStep<TFunc>},
     {56, makeStep<TF_56>},
     {57, makeStep<TF_57>},
-    {58, makeStep<TFunc>},
-    {59, makeStep<TFunc>},
-    {60, makeStep<TFunc>},
+    {58, makeStep<TF_58>},
+    {59, makeStep<TF_59>},
+    {60, makeStep<TF_60>},
     {63, makeStep<TF_63>},
-    {64, makeStep<TFunc>},
-    {66, makeStep<TFunc>},
-    {67, makeStep<TFunc>},
-    {68, makeStep<TFunc>},
-    {69, makeStep<TFunc>},
-    {70, makeStep<TFunc>},
+    {64, makeStep<TF_64>},
+    {66, makeStep<TF_66>},
+    {67, makeStep<TF_67>},
+    {68, makeStep<TF_68>},
+    {69, makeStep<TF_69>},
+    {70, makeStep<TF_70>},
     {71, makeStep<TFunc>},
     {72, makeStep<TFunc>},
     {81, makeStep<TFunc>},

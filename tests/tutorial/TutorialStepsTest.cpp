@@ -289,5 +289,62 @@ TEST_F(TutorialStepsTest, HarvestingGoesBackToARipeFieldWhileOneIsStillSown) {
     for (const auto& view : StepHelper::fieldsBackToFront()) EXPECT_FALSE(view->fieldLog()->hasFruit());
 }
 
+// ---- The factory window and the garage, on the production farm ----
+
+TEST_F(TutorialStepsTest, TakingTheFactoryWindowAwayWithoutOneOpenCompletesAtOnce) {
+    GameSession& game = startOnProductionFarm("74_115");
+    ASSERT_EQ(currentId(), 12);
+    EXPECT_EQ(playUntilRow(game, 9000, 5), std::vector<int>{9000});
+}
+
+// ---- The garage's delivery ----
+
+// Leads the player to tap the garage, as the chain's steps before the delivery do.
+class TapTheGarage : public TFunc {
+public:
+    void afterShowWords() override {
+        addEventWhenBlockViewSelected(mapView()->finder().getChildByHasBlockKey("16_767"), [this] { complete(); });
+    }
+};
+
+// The second order of the garage window: taken, the step ends; refused (goods short), the step ends
+// once the window's alert has closed, instead of pointing at an order the window will not take.
+TEST_F(TutorialStepsTest, TheDeliveryStepEndsOnTheChosenOrderOrAfterTheRefusalsAlert) {
+    struct Case {
+        const char* name;
+        std::int64_t goods;
+        bool refused;
+    };
+    for (const Case c : {Case{"goods at hand", 20, false}, Case{"goods short", 0, true}}) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(dataDir);
+        GameSession& game = startOnProductionFarm(
+            "76_59", {{9059, [] { return std::make_shared<TapTheGarage>(); }}}, [&](nlohmann::json& farm) {
+                for (const char* good : {"19_1", "19_7", "70_1", "70_2"}) farm["itemLog"][good] = c.goods;
+            });
+        const auto garage = awaitTarget(game);
+        ASSERT_TRUE(garage);
+        tapBody(game, *garage);
+        GarageWindow* window = awaitWindow<GarageWindow>(game);
+        ASSERT_TRUE(window);
+        play(game, [] { return currentId() == 59 && runner().tapTarget() != nullptr; }, 10);
+        const auto order = window->gridContainer()->symbols().at(1);
+        ASSERT_EQ(runner().tapTarget(), order) << "the second order";
+        game.tap(*order);
+        if (c.refused) {
+            AlertWindow* alert = awaitWindow<AlertWindow>(game);
+            ASSERT_TRUE(alert);
+            EXPECT_EQ(runner().tapTarget(), nullptr) << "the arrow leaves the refused order";
+            game.runFor(1);
+            EXPECT_EQ(currentId(), 59) << "the step waits while the alert shows";
+            game.tap(*alert);
+            ASSERT_TRUE(game.runUntil([&] { return !game.top<AlertWindow>(); }, 5));
+        }
+        EXPECT_TRUE(game.runUntil([] { return currentId() == 9001; }, 2)) << "the step did not end";
+        EXPECT_EQ(window->choice()->chosen().size(), c.refused ? 0u : 1u);
+        session.reset();
+    }
+}
+
 }  // namespace
 }  // namespace orvo::test
