@@ -28,6 +28,18 @@
 #include "tutorial/steps/TF_68.h"
 #include "tutorial/steps/TF_69.h"
 #include "tutorial/steps/TF_70.h"
+#include "tutorial/steps/TF_81.h"
+#include "tutorial/steps/TF_82.h"
+#include "tutorial/steps/TF_83.h"
+#include "tutorial/steps/TF_84.h"
+#include "tutorial/steps/TF_85.h"
+#include "tutorial/steps/TF_86.h"
+#include "tutorial/steps/TF_115.h"
+#include "tutorial/steps/TF_139.h"
+#include "tutorial/steps/TF_156.h"
+#include "tutorial/steps/TF_157.h"
+#include "tutorial/steps/TF_158.h"
+#include "tutorial/steps/TF_162.h"
 
 namespace orvo {
 namespace {
@@ -71,12 +83,12 @@ constexpr Entry STEPS[] = {
     {70, makeStep<TF_70>},
     {71, makeStep<TFunc>},
     {72, makeStep<TFunc>},
-    {81, makeStep<TFunc>},
-    {82, makeStep<TFunc>},
-    {83, makeStep<TFunc>},
-    {84, makeStep<TFunc>},
-    {85, makeStep<TFunc>},
-    {86, makeStep<TFunc>},
+    {81, makeStep<TF_81>},
+    {82, makeStep<TF_82>},
+    {83, makeStep<TF_83>},
+    {84, makeStep<TF_84>},
+    {85, makeStep<TF_85>},
+    {86, makeStep<TF_86>},
     {88, makeStep<TFunc>},
     {89, makeStep<TFunc>},
     {90, makeStep<TFunc>},
@@ -84,7 +96,7 @@ constexpr Entry STEPS[] = {
     {97, makeStep<TFunc>},
     {112, makeStep<TFunc>},
     {114, makeStep<TFunc>},
-    {115, makeStep<TFunc>},
+    {115, makeStep<TF_115>},
     {117, makeStep<TFunc>},
     {118, makeStep<TFunc>},
     {120, makeStep<TFunc>},
@@ -96,7 +108,7 @@ constexpr Entry STEPS[] = {
     {136, makeStep<TFunc>},
     {137, makeStep<TFunc>},
     {138, makeStep<TFunc>},
-    {139, makeStep<TFunc>},
+    {139, makeStep<TF_139>},
     {140, makeStep<TFunc>},
     {141, makeStep<TFunc>},
     {143, makeStep<TFunc>},
@@ -107,13 +119,13 @@ constexpr Entry STEPS[] = {
     {152, makeStep<TFunc>},
     {153, makeStep<TFunc>},
     {155, makeStep<TFunc>},
-    {156, makeStep<TFunc>},
-    {157, makeStep<TFunc>},
-    {158, makeStep<TFunc>},
+    {156, makeStep<TF_156>},
+    {157, makeStep<TF_157>},
+    {158, makeStep<TF_158>},
     {159, makeStep<TFunc>},
     {160, makeStep<TFunc>},
     {161, makeStep<TFunc>},
-    {162, makeStep<TFunc>},
+    {162, makeStep<TF_162>},
     {163, makeStep<TFunc>},
     {164, makeStep<TFunc>},
     {165, makeStep<TFunc>},

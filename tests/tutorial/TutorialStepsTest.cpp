@@ -291,6 +291,80 @@ TEST_F(TutorialStepsTest, HarvestingGoesBackToARipeFieldWhileOneIsStillSown) {
 
 // ---- The factory window and the garage, on the production farm ----
 
+// Removals the window manager announces, by the class of the window removed.
+class RemovalCount {
+public:
+    RemovalCount() {
+        id_ = SuperManager::windowManager().addEventListener(WindowManager::WINDOW_REMOVED, [this](platform::Event& event) {
+            const auto* window = event.dataAs<std::shared_ptr<Window>>();
+            if (window && dynamic_cast<const FactoryWindow*>(window->get())) ++factoryWindows;
+        });
+    }
+    ~RemovalCount() { SuperManager::windowManager().removeEventListener(WindowManager::WINDOW_REMOVED, id_); }
+    int factoryWindows = 0;
+
+private:
+    platform::ListenerId id_;
+};
+
+// The player taps the feeder, chooses its first recipe, makes it, finishes it with a coupon and
+// buys a slot; then the factory window goes at once, with no closing slide, no notice and no
+// backdrop left, and the farm takes touches as before.
+TEST_F(TutorialStepsTest, TheFeedersProductionEndsWithItsWindowTakenAwayAtOnce) {
+    GameSession& game = startOnProductionFarm("76_68");
+    const auto feeder = awaitTarget(game);
+    ASSERT_TRUE(feeder);
+    EXPECT_EQ(mapKeyOf(feeder), "m_10");
+    EXPECT_FALSE(map().useMovingBlockView) << "no long press lifts the feeder meanwhile";
+    tapBody(game, *feeder);
+    FactoryWindow* window = awaitWindow<FactoryWindow>(game);
+    ASSERT_TRUE(window);
+    play(game, [] { return currentId() == 85 && runner().tapTarget() != nullptr; }, 5);
+    EXPECT_TRUE(map().useMovingBlockView) << "back on once the window has started";
+
+    // The first recipe, then its make button.
+    auto* recipe = dynamic_cast<RecipeSymbol*>(window->factoryGridContainer()->findSymbolByIdx(0));
+    ASSERT_TRUE(recipe);
+    EXPECT_EQ(runner().tapTarget().get(), recipe);
+    game.tap(*recipe->back());
+    play(game, [] { return currentId() == 84 && runner().tapTarget() != nullptr; }, 5);
+    // The selection shows the recipe's make button.
+    recipe = dynamic_cast<RecipeSymbol*>(window->factoryGridContainer()->findSymbolByIdx(0));
+    ASSERT_TRUE(recipe);
+    EXPECT_EQ(runner().tapTarget(), recipe->makeBtn());
+    press(game, *recipe->makeBtn());
+    ASSERT_TRUE(game.runUntil([] { return currentId() == 86; }, 5)) << "nothing was queued";
+
+    // Finished with a coupon: the step ends a second later.
+    const std::int64_t coupons = me().itemLogger().findQty("17_20");
+    play(game, [&] { return runner().tapTarget() == window->skipBtn(); }, 10);
+    press(game, *window->skipBtn());
+    game.runFor(0.9);
+    EXPECT_EQ(currentId(), 86) << "a second after the skip";
+    ASSERT_TRUE(game.runUntil([] { return currentId() == 115; }, 1));
+    EXPECT_LT(me().itemLogger().findQty("17_20"), coupons);
+
+    // A slot bought with diamonds: the step ends half a second later.
+    play(game, [&] { return runner().tapTarget() == window->addSlotBtn(); }, 5);
+    press(game, *window->addSlotBtn());
+    ASSERT_TRUE(game.runUntil([] { return currentId() == 12; }, 2)) << "no slot added";
+
+    RemovalCount removals;
+    playUntilRow(game, 9000);
+    EXPECT_FALSE(game.top<FactoryWindow>());
+    EXPECT_EQ(removals.factoryWindows, 0) << "taken away without the window-removed notice";
+    EXPECT_EQ(SuperManager::gameFrame().windowContainer().numChildren(), 0) << "its backdrop went with it";
+    EXPECT_TRUE(SuperManager::gameFrame().main().touchable());
+
+    // In free play a tap on the feeder opens its window again: the window manager's stack is right.
+    ASSERT_TRUE(game.runUntil([&] { return game.inFreePlay(); }, 5));
+    game.runFor(0.5);
+    const Point feederMiddle = middleOf(*std::dynamic_pointer_cast<BlockView>(feeder)->body());
+    touch(game, TouchPhase::Began, feederMiddle);
+    touch(game, TouchPhase::Ended, feederMiddle);
+    EXPECT_TRUE(awaitWindow<FactoryWindow>(game));
+}
+
 TEST_F(TutorialStepsTest, TakingTheFactoryWindowAwayWithoutOneOpenCompletesAtOnce) {
     GameSession& game = startOnProductionFarm("74_115");
     ASSERT_EQ(currentId(), 12);
