@@ -35,11 +35,19 @@
 #include "tutorial/steps/TF_85.h"
 #include "tutorial/steps/TF_86.h"
 #include "tutorial/steps/TF_115.h"
+#include "tutorial/steps/TF_129.h"
+#include "tutorial/steps/TF_131.h"
 #include "tutorial/steps/TF_139.h"
+#include "tutorial/steps/TF_147.h"
+#include "tutorial/steps/TF_148.h"
+#include "tutorial/steps/TF_152.h"
+#include "tutorial/steps/TF_153.h"
 #include "tutorial/steps/TF_156.h"
 #include "tutorial/steps/TF_157.h"
 #include "tutorial/steps/TF_158.h"
 #include "tutorial/steps/TF_162.h"
+#include "tutorial/steps/TF_173.h"
+#include "tutorial/steps/TF_174.h"
 
 namespace orvo {
 namespace {
@@ -101,8 +109,8 @@ constexpr Entry STEPS[] = {
     {118, makeStep<TFunc>},
     {120, makeStep<TFunc>},
     {121, makeStep<TFunc>},
-    {129, makeStep<TFunc>},
-    {131, makeStep<TFunc>},
+    {129, makeStep<TF_129>},
+    {131, makeStep<TF_131>},
     {132, makeStep<TFunc>},
     {135, makeStep<TFunc>},
     {136, makeStep<TFunc>},
@@ -112,12 +120,12 @@ constexpr Entry STEPS[] = {
     {140, makeStep<TFunc>},
     {141, makeStep<TFunc>},
     {143, makeStep<TFunc>},
-    {147, makeStep<TFunc>},
-    {148, makeStep<TFunc>},
+    {147, makeStep<TF_147>},
+    {148, makeStep<TF_148>},
     {150, makeStep<TFunc>},
     {151, makeStep<TFunc>},
-    {152, makeStep<TFunc>},
-    {153, makeStep<TFunc>},
+    {152, makeStep<TF_152>},
+    {153, makeStep<TF_153>},
     {155, makeStep<TFunc>},
     {156, makeStep<TF_156>},
     {157, makeStep<TF_157>},
@@ -134,8 +142,8 @@ constexpr Entry STEPS[] = {
     {170, makeStep<TFunc>},
     {171, makeStep<TFunc>},
     {172, makeStep<TFunc>},
-    {173, makeStep<TFunc>},
-    {174, makeStep<TFunc>},
+    {173, makeStep<TF_173>},
+    {174, makeStep<TF_174>},
     {182, makeStep<TFunc>},
     {185, makeStep<TFunc>},
     {194, makeStep<TFunc>},

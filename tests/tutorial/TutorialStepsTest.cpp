@@ -289,7 +289,7 @@ TEST_F(TutorialStepsTest, HarvestingGoesBackToARipeFieldWhileOneIsStillSown) {
     for (const auto& view : StepHelper::fieldsBackToFront()) EXPECT_FALSE(view->fieldLog()->hasFruit());
 }
 
-// ---- The factory window and the garage, on the production farm ----
+// ---- The feeder's production, on the production farm ----
 
 // Removals the window manager announces, by the class of the window removed.
 class RemovalCount {
@@ -418,6 +418,70 @@ TEST_F(TutorialStepsTest, TheDeliveryStepEndsOnTheChosenOrderOrAfterTheRefusalsA
         EXPECT_EQ(window->choice()->chosen().size(), c.refused ? 0u : 1u);
         session.reset();
     }
+}
+
+// ---- The cows ----
+
+// Two full cows with three products given in their lives: the pail over the one furthest back
+// leaves the other with three, so row 147 comes back for it, with the silo's space check still off;
+// once both have given four, the check is on again.
+TEST_F(TutorialStepsTest, MilkingGoesBackToTheNextCowAndKeepsTheSpaceCheckOffOverTheRetry) {
+    GameSession& game = startOnProductionFarm("76_147");
+    std::vector<std::string> pointedAt;
+    std::vector<bool> spaceCheckOffAtRetry;
+    while (currentId() == 147 && pointedAt.size() < 3) {
+        spaceCheckOffAtRetry.push_back(me().skipGainCheck);
+        const auto cow = awaitTarget(game);
+        ASSERT_TRUE(cow);
+        const std::string key = mapKeyOf(cow);
+        pointedAt.push_back(key);
+        tapBody(game, *cow);
+        const auto panel = awaitPanel<AnimalGatherPanel>(game);
+        ASSERT_TRUE(panel);
+        play(game, [] { return currentId() == 148 && runner().tapTarget() != nullptr; }, 10);
+        EXPECT_TRUE(me().skipGainCheck);
+        const Point at = boxFinger(key, DragHitTest::ANIMAL_BOX);
+        stroke(game, *panel->getSymbolByIdx(0), {at, at});
+        ASSERT_TRUE(game.runUntil([&] { return currentId() != 148; }, 10)) << "row 148 stayed after the panel closed";
+    }
+    EXPECT_EQ(pointedAt, (std::vector<std::string>{"m_11", "m_12"}));
+    EXPECT_EQ(spaceCheckOffAtRetry, (std::vector<bool>{false, true})) << "kept over the step's own retry";
+    EXPECT_EQ(currentId(), 9002);
+    EXPECT_FALSE(me().skipGainCheck) << "on again once every cow has given four";
+}
+
+// The first cow is the farm's before the words (a save from then on holds it); it walks up the
+// road into the pasture while its villager follows, who then goes to sit in front of the home.
+TEST_F(TutorialStepsTest, TheFirstCowIsTheFarmsBeforeTheWordsAndItsVillagerSitsInFrontOfTheHome) {
+    GameSession& game = startOnProductionFarm("76_174");
+    ASSERT_EQ(currentId(), 174);
+    const std::int64_t cowsOwned = me().blockQty("68_1");
+    EXPECT_EQ(cowsOwned, 3) << "two on the farm and the new one";
+    std::shared_ptr<AnimalLog> cow;
+    const std::set<std::string> before{"m_6", "m_7", "m_8", "m_9", "m_11", "m_12"};
+    for (const auto& record : me().animalLogger().allAs<AnimalLog>())
+        if (!before.count(record->key())) cow = record;
+    ASSERT_TRUE(cow) << "the new cow's record";
+    EXPECT_EQ(cow->qty(), 4) << "full";
+    EXPECT_EQ(cow->totalQty(), 0);
+    ASSERT_TRUE(me().npcLogger().find("8_15"));
+    EXPECT_FALSE(game.top<WordWindow>()) << "the words wait for the villager";
+
+    playUntilRow(game, 173);
+    GridPoint seat;
+    ASSERT_TRUE(StepHelper::cellInFrontOfHome(5, 1, seat));
+    play(game, [&] { return game.inFreePlay(); }, 30);
+    const auto villager = StepHelper::npcView("8_15");
+    ASSERT_TRUE(villager);
+    EXPECT_EQ(villager->gridX(), seat.x);
+    EXPECT_EQ(villager->gridY(), seat.y);
+    EXPECT_EQ(villager->movementID(), "5") << "sitting";
+
+    const nlohmann::json saved = stored()["mapLog"][cow->key()];
+    ASSERT_TRUE(saved.is_object()) << "saved with the game";
+    EXPECT_EQ(saved["b"], "68_1");
+    EXPECT_TRUE(saved["x"].get<int>() >= 2 && saved["x"].get<int>() <= 6) << saved;
+    EXPECT_TRUE(saved["y"].get<int>() >= 6 && saved["y"].get<int>() <= 10) << saved;
 }
 
 }  // namespace
