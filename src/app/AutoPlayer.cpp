@@ -19,7 +19,7 @@
 namespace orvo {
 
 AutoPlayer::AutoPlayer(platform::DisplayWindow& display, std::filesystem::path screenshotBase, std::function<void()> quit)
-    : display_(display), screenshotBase_(std::move(screenshotBase)), quit_(std::move(quit)) {}
+    : display_(display), tutorialPlayer_(display.touchProcessor()), screenshotBase_(std::move(screenshotBase)), quit_(std::move(quit)) {}
 
 AutoPlayer::~AutoPlayer() {
     if (windowListener_) SuperManager::windowManager().removeEventListener(WindowManager::WINDOW_START, windowListener_);
@@ -73,8 +73,9 @@ void AutoPlayer::readLines(const std::weak_ptr<Window>& words) {
     later(TAP_SECONDS, [this, words] { readLines(words); });
 }
 
-void AutoPlayer::onFrame() {
+void AutoPlayer::onFrame(double elapsedSeconds) {
     if (inFreePlay_) return;
+    tutorialPlayer_.onFrame(elapsedSeconds);
     GameManager& game = SuperManager::gameManager();
     if (!game.gameRoutine() || !SuperManager::ticker().contains(game.gameRoutine().get())) return;
     inFreePlay_ = true;

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "app/TutorialPlayer.h"
 #include "helper/LifetimeToken.h"
 #include "platform/core/EventDispatcher.h"
 
@@ -20,7 +21,7 @@ class Window;
 
 // Plays the start as a new player would, by touches on the display like a finger's: it taps the logo
 // away, agrees to both documents, starts, reads every dialogue line and closes the connection alert
-// (which tries again). With a screenshot base it writes one picture of each start-up screen and of the
+// (which tries again), and does what the tutorial's arrow points at. With a screenshot base it writes one picture of each start-up screen and of the
 // first dialogue, and one of the farm two seconds into free play, then ends the run. A headless
 // `make run` shows the way from the logo to the farm this way.
 class AutoPlayer {
@@ -39,8 +40,8 @@ public:
 
     // Starts watching the game's windows and waits for free play.
     void start();
-    // Checked every frame: free play has begun.
-    void onFrame();
+    // Every frame: the tutorial's task under way, and whether free play has begun.
+    void onFrame(double elapsedSeconds);
 
 private:
     void onWindowStart(const std::shared_ptr<Window>& window);
@@ -53,6 +54,7 @@ private:
     void picture(const std::string& screen);
 
     platform::DisplayWindow& display_;
+    TutorialPlayer tutorialPlayer_;
     std::filesystem::path screenshotBase_;
     std::function<void()> quit_;
     std::set<std::string> pictured_;

@@ -22,7 +22,7 @@ bool QuenbyAOS::picturesItself() const { return settings().autoplay; }
 void QuenbyAOS::startAutoPlayer() {
     autoPlayer_ = std::make_unique<AutoPlayer>(display(), settings().screenshotFile, [this] { quitWith(0); });
     autoPlayer_->start();
-    loop().addHook(platform::FramePhase::Draw, [this](double) { autoPlayer_->onFrame(); });
+    loop().addHook(platform::FramePhase::Draw, [this](double elapsed) { autoPlayer_->onFrame(elapsed); });
 }
 
 }  // namespace orvo

@@ -18,10 +18,12 @@
 #include "app/QuenbyAOS.h"
 #include "app/SuperManager.h"
 #include "app/Ticker.h"
+#include "app/TutorialPlayer.h"
 #include "data/DataManager.h"
 #include "data/item/Param.h"
 #include "data/meta/Level.h"
 #include "log/Me.h"
+#include "manager/TutorialManager.h"
 #include "manager/AssetHelperManager.h"
 #include "manager/UIManager.h"
 #include "manager/WindowManager.h"
@@ -157,17 +159,21 @@ public:
         tap(*agreement->policyButton());
         tap(*agreement->startButton());
     }
-    // Taps through every dialogue until free play begins; the lines tapped.
+    // Plays the tutorial until free play begins: taps through every dialogue and does what the arrow
+    // points at, as a player would; the lines tapped.
     int closeDialoguesUntilFreePlay(double maxSeconds = 120) {
         int taps = 0;
+        TutorialPlayer player(app_->display().touchProcessor());
         const bool reached = runUntil([&] {
             if (WordWindow* words = top<WordWindow>(); words && words->phase() == Window::Phase::Started) {
                 tap(*words->touchArea());
                 ++taps;
             }
+            player.onFrame(FRAME_MS / 1000.0);
             return inFreePlay();
         }, maxSeconds);
-        EXPECT_TRUE(reached) << "free play did not begin after " << taps << " taps";
+        const TutorialPtr& row = SuperManager::tutorialManager().currentTutorial();
+        EXPECT_TRUE(reached) << "free play did not begin after " << taps << " taps, in row " << (row ? row->id() : 0);
         return taps;
     }
     bool inFreePlay() { return SuperManager::ticker().contains(game().gameRoutine().get()); }
