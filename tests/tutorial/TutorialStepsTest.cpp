@@ -371,6 +371,17 @@ TEST_F(TutorialStepsTest, TakingTheFactoryWindowAwayWithoutOneOpenCompletesAtOnc
     EXPECT_EQ(playUntilRow(game, 9000, 5), std::vector<int>{9000});
 }
 
+// ---- The house's repair ----
+
+// The repair step after a restart finds no panel coming: its words come at once and, without a
+// repair panel, it completes.
+TEST_F(TutorialStepsTest, TheRepairStepWithoutAPanelOnTheMapGoesOnAtOnce) {
+    GameSession& game = startOnNewFarm("76_70");
+    ASSERT_EQ(currentId(), 70);
+    EXPECT_TRUE(game.runUntil([&] { return game.isStarted<WordWindow>(); }, 2)) << "the words came";
+    EXPECT_EQ(playUntilRow(game, 9004, 5), std::vector<int>{9004});
+}
+
 // ---- The garage's delivery ----
 
 // Leads the player to tap the garage, as the chain's steps before the delivery do.
