@@ -22,9 +22,11 @@
 #include "data/item/Param.h"
 #include "data/meta/Level.h"
 #include "log/Me.h"
+#include "manager/TutorialManager.h"
 #include "manager/AssetHelperManager.h"
 #include "manager/UIManager.h"
 #include "manager/WindowManager.h"
+#include "tester/TutorialDriver.h"
 #include "net/LocalStoreManager.h"
 #include "net/NetCon.h"
 #include "net/NetManager.h"
@@ -158,18 +160,16 @@ public:
         tap(*agreement->policyButton());
         tap(*agreement->startButton());
     }
-    // Taps through every dialogue until free play begins; the lines tapped.
+    // Plays the tutorial until free play begins as a player would, with the game's tutorial driver
+    // (words read to their end, what the arrow points at tapped, pointed tools stroked); the touches.
     int closeDialoguesUntilFreePlay(double maxSeconds = 120) {
-        int taps = 0;
-        const bool reached = runUntil([&] {
-            if (WordWindow* words = top<WordWindow>(); words && words->phase() == Window::Phase::Started) {
-                tap(*words->touchArea());
-                ++taps;
-            }
-            return inFreePlay();
-        }, maxSeconds);
-        EXPECT_TRUE(reached) << "free play did not begin after " << taps << " taps";
-        return taps;
+        TutorialDriver driver(app_->loop(), app_->display().touchProcessor());
+        const bool reached = runUntil([&] { return driver.failed() || inFreePlay(); }, maxSeconds);
+        const TutorialPtr& row = SuperManager::tutorialManager().currentTutorial();
+        EXPECT_TRUE(reached && !driver.failed())
+            << (driver.failed() ? driver.failure() : "free play did not begin") << " after " << driver.touches()
+            << " touches, in row " << (row ? row->id() : 0);
+        return driver.touches();
     }
     bool inFreePlay() { return SuperManager::ticker().contains(game().gameRoutine().get()); }
 
