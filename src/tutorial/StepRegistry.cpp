@@ -4,6 +4,21 @@
 #include <iterator>
 
 #include "tutorial/TFunc.h"
+#include "tutorial/steps/TF_200.h"
+#include "tutorial/steps/TF_201.h"
+#include "tutorial/steps/TF_202.h"
+#include "tutorial/steps/TF_203.h"
+#include "tutorial/steps/TF_205.h"
+#include "tutorial/steps/TF_206.h"
+#include "tutorial/steps/TF_235.h"
+#include "tutorial/steps/TF_236.h"
+#include "tutorial/steps/TF_237.h"
+#include "tutorial/steps/TF_238.h"
+#include "tutorial/steps/TF_239.h"
+#include "tutorial/steps/TF_240.h"
+#include "tutorial/steps/TF_241.h"
+#include "tutorial/steps/TF_242.h"
+#include "tutorial/steps/TF_243.h"
 
 namespace orvo {
 namespace {
@@ -108,12 +123,12 @@ constexpr Entry STEPS[] = {
     {197, makeStep<TFunc>},
     {198, makeStep<TFunc>},
     {199, makeStep<TFunc>},
-    {200, makeStep<TFunc>},
-    {201, makeStep<TFunc>},
-    {202, makeStep<TFunc>},
-    {203, makeStep<TFunc>},
-    {205, makeStep<TFunc>},
-    {206, makeStep<TFunc>},
+    {200, makeStep<TF_200>},
+    {201, makeStep<TF_201>},
+    {202, makeStep<TF_202>},
+    {203, makeStep<TF_203>},
+    {205, makeStep<TF_205>},
+    {206, makeStep<TF_206>},
     {221, makeStep<TFunc>},
     {223, makeStep<TFunc>},
     {224, makeStep<TFunc>},
@@ -121,15 +136,15 @@ constexpr Entry STEPS[] = {
     {228, makeStep<TFunc>},
     {229, makeStep<TFunc>},
     {232, makeStep<TFunc>},
-    {235, makeStep<TFunc>},
-    {236, makeStep<TFunc>},
-    {237, makeStep<TFunc>},
-    {238, makeStep<TFunc>},
-    {239, makeStep<TFunc>},
-    {240, makeStep<TFunc>},
-    {241, makeStep<TFunc>},
-    {242, makeStep<TFunc>},
-    {243, makeStep<TFunc>},
+    {235, makeStep<TF_235>},
+    {236, makeStep<TF_236>},
+    {237, makeStep<TF_237>},
+    {238, makeStep<TF_238>},
+    {239, makeStep<TF_239>},
+    {240, makeStep<TF_240>},
+    {241, makeStep<TF_241>},
+    {242, makeStep<TF_242>},
+    {243, makeStep<TF_243>},
     {246, makeStep<TFunc>},
     {247, makeStep<TFunc>},
     {248, makeStep<TFunc>},

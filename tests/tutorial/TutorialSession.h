@@ -19,17 +19,18 @@
 
 namespace orvo::test {
 
-// The game's content with the tutorial rows and their lines replaced by the stored fixture rows of
-// tests/fixtures/tutorial: a short first-start chain, rows that share a trigger, a row that is off
-// and a level row.
+// The game's content with the tutorial rows and their lines replaced by stored fixture rows of
+// tests/fixtures/tutorial: by default a short first-start chain, rows that share a trigger, a row
+// that is off and a level row.
 struct FixtureTutorialContent {
-    FixtureTutorialContent() {
-        copy.writeTable("tutorials", readFixtureTable("tutorials.json"));
+    explicit FixtureTutorialContent(const std::string& rowsFile = "tutorials.json",
+                                    const std::string& wordsFile = "words.json") {
+        copy.writeTable("tutorials", readFixtureTable(rowsFile));
         nlohmann::json words = nlohmann::json::array();
         for (const auto& line : copy.readTable("words")) {
             if (line.value("ocID", "") != "74") words.push_back(line);
         }
-        for (const auto& line : readFixtureTable("words.json")) words.push_back(line);
+        for (const auto& line : readFixtureTable(wordsFile)) words.push_back(line);
         copy.writeTable("words", words);
     }
     static nlohmann::json readFixtureTable(const std::string& name) {
@@ -65,11 +66,16 @@ private:
 class TutorialTest : public FixtureTutorialContent, public GameServerTest {
 protected:
     TutorialTest() : GameServerTest(copy.serverOptions()) {}
+    // Other fixture rows and lines in place of the default ones.
+    TutorialTest(const std::string& rowsFile, const std::string& wordsFile)
+        : FixtureTutorialContent(rowsFile, wordsFile), GameServerTest(copy.serverOptions()) {}
 
-    // The game started in a developer run (no logo) up to the start of the first row. The runner
-    // is made before start-up uses it, so steps may be given before the first row starts.
-    GameSession& startGame(std::map<int, TestSteps::Make> steps = {}) {
-        storeSavedGame(RETURNING_ID, readFixture("tutorial/farm.json"));
+    // The game started in a developer run (no logo) from the saved game up to the start of the
+    // first row. The runner is made before start-up uses it, so steps may be given before the first
+    // row starts.
+    GameSession& startGame(std::map<int, TestSteps::Make> steps = {},
+                           const std::string& savedGame = "tutorial/farm.json") {
+        storeSavedGame(RETURNING_ID, readFixture(savedGame));
         GameSession& game = startSession(GameSession::Options{true});
         SuperManager::tutorialManager();
         testSteps_.reset();
