@@ -4,6 +4,15 @@
 #include <iterator>
 
 #include "tutorial/TFunc.h"
+#include "tutorial/steps/TF_118.h"
+#include "tutorial/steps/TF_120.h"
+#include "tutorial/steps/TF_121.h"
+#include "tutorial/steps/TF_141.h"
+#include "tutorial/steps/TF_150.h"
+#include "tutorial/steps/TF_155.h"
+#include "tutorial/steps/TF_163.h"
+#include "tutorial/steps/TF_164.h"
+#include "tutorial/steps/TF_171.h"
 #include "tutorial/steps/TF_200.h"
 #include "tutorial/steps/TF_201.h"
 #include "tutorial/steps/TF_202.h"
@@ -77,9 +86,9 @@ constexpr Entry STEPS[] = {
     {114, makeStep<TFunc>},
     {115, makeStep<TFunc>},
     {117, makeStep<TFunc>},
-    {118, makeStep<TFunc>},
-    {120, makeStep<TFunc>},
-    {121, makeStep<TFunc>},
+    {118, makeStep<TF_118>},
+    {120, makeStep<TF_120>},
+    {121, makeStep<TF_121>},
     {129, makeStep<TFunc>},
     {131, makeStep<TFunc>},
     {132, makeStep<TFunc>},
@@ -89,15 +98,15 @@ constexpr Entry STEPS[] = {
     {138, makeStep<TFunc>},
     {139, makeStep<TFunc>},
     {140, makeStep<TFunc>},
-    {141, makeStep<TFunc>},
+    {141, makeStep<TF_141>},
     {143, makeStep<TFunc>},
     {147, makeStep<TFunc>},
     {148, makeStep<TFunc>},
-    {150, makeStep<TFunc>},
+    {150, makeStep<TF_150>},
     {151, makeStep<TFunc>},
     {152, makeStep<TFunc>},
     {153, makeStep<TFunc>},
-    {155, makeStep<TFunc>},
+    {155, makeStep<TF_155>},
     {156, makeStep<TFunc>},
     {157, makeStep<TFunc>},
     {158, makeStep<TFunc>},
@@ -105,13 +114,13 @@ constexpr Entry STEPS[] = {
     {160, makeStep<TFunc>},
     {161, makeStep<TFunc>},
     {162, makeStep<TFunc>},
-    {163, makeStep<TFunc>},
-    {164, makeStep<TFunc>},
+    {163, makeStep<TF_163>},
+    {164, makeStep<TF_164>},
     {165, makeStep<TFunc>},
     {167, makeStep<TFunc>},
     {169, makeStep<TFunc>},
     {170, makeStep<TFunc>},
-    {171, makeStep<TFunc>},
+    {171, makeStep<TF_171>},
     {172, makeStep<TFunc>},
     {173, makeStep<TFunc>},
     {174, makeStep<TFunc>},
