@@ -13,12 +13,25 @@
 #include "tutorial/steps/TF_163.h"
 #include "tutorial/steps/TF_164.h"
 #include "tutorial/steps/TF_171.h"
+#include "tutorial/steps/TF_185.h"
+#include "tutorial/steps/TF_194.h"
+#include "tutorial/steps/TF_195.h"
+#include "tutorial/steps/TF_196.h"
+#include "tutorial/steps/TF_198.h"
+#include "tutorial/steps/TF_199.h"
 #include "tutorial/steps/TF_200.h"
 #include "tutorial/steps/TF_201.h"
 #include "tutorial/steps/TF_202.h"
 #include "tutorial/steps/TF_203.h"
 #include "tutorial/steps/TF_205.h"
 #include "tutorial/steps/TF_206.h"
+#include "tutorial/steps/TF_221.h"
+#include "tutorial/steps/TF_223.h"
+#include "tutorial/steps/TF_224.h"
+#include "tutorial/steps/TF_226.h"
+#include "tutorial/steps/TF_228.h"
+#include "tutorial/steps/TF_229.h"
+#include "tutorial/steps/TF_232.h"
 #include "tutorial/steps/TF_235.h"
 #include "tutorial/steps/TF_236.h"
 #include "tutorial/steps/TF_237.h"
@@ -125,26 +138,26 @@ constexpr Entry STEPS[] = {
     {173, makeStep<TFunc>},
     {174, makeStep<TFunc>},
     {182, makeStep<TFunc>},
-    {185, makeStep<TFunc>},
-    {194, makeStep<TFunc>},
-    {195, makeStep<TFunc>},
-    {196, makeStep<TFunc>},
+    {185, makeStep<TF_185>},
+    {194, makeStep<TF_194>},
+    {195, makeStep<TF_195>},
+    {196, makeStep<TF_196>},
     {197, makeStep<TFunc>},
-    {198, makeStep<TFunc>},
-    {199, makeStep<TFunc>},
+    {198, makeStep<TF_198>},
+    {199, makeStep<TF_199>},
     {200, makeStep<TF_200>},
     {201, makeStep<TF_201>},
     {202, makeStep<TF_202>},
     {203, makeStep<TF_203>},
     {205, makeStep<TF_205>},
     {206, makeStep<TF_206>},
-    {221, makeStep<TFunc>},
-    {223, makeStep<TFunc>},
-    {224, makeStep<TFunc>},
-    {226, makeStep<TFunc>},
-    {228, makeStep<TFunc>},
-    {229, makeStep<TFunc>},
-    {232, makeStep<TFunc>},
+    {221, makeStep<TF_221>},
+    {223, makeStep<TF_223>},
+    {224, makeStep<TF_224>},
+    {226, makeStep<TF_226>},
+    {228, makeStep<TF_228>},
+    {229, makeStep<TF_229>},
+    {232, makeStep<TF_232>},
     {235, makeStep<TF_235>},
     {236, makeStep<TF_236>},
     {237, makeStep<TF_237>},
