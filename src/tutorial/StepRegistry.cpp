@@ -4,10 +4,17 @@
 #include <iterator>
 
 #include "tutorial/TFunc.h"
+#include "tutorial/steps/TF_112.h"
+#include "tutorial/steps/TF_114.h"
+#include "tutorial/steps/TF_117.h"
 #include "tutorial/steps/TF_118.h"
 #include "tutorial/steps/TF_120.h"
 #include "tutorial/steps/TF_121.h"
+#include "tutorial/steps/TF_132.h"
+#include "tutorial/steps/TF_138.h"
+#include "tutorial/steps/TF_140.h"
 #include "tutorial/steps/TF_141.h"
+#include "tutorial/steps/TF_143.h"
 #include "tutorial/steps/TF_150.h"
 #include "tutorial/steps/TF_155.h"
 #include "tutorial/steps/TF_163.h"
@@ -95,24 +102,24 @@ constexpr Entry STEPS[] = {
     {90, makeStep<TFunc>},
     {94, makeStep<TFunc>},
     {97, makeStep<TFunc>},
-    {112, makeStep<TFunc>},
-    {114, makeStep<TFunc>},
+    {112, makeStep<TF_112>},
+    {114, makeStep<TF_114>},
     {115, makeStep<TFunc>},
-    {117, makeStep<TFunc>},
+    {117, makeStep<TF_117>},
     {118, makeStep<TF_118>},
     {120, makeStep<TF_120>},
     {121, makeStep<TF_121>},
     {129, makeStep<TFunc>},
     {131, makeStep<TFunc>},
-    {132, makeStep<TFunc>},
+    {132, makeStep<TF_132>},
     {135, makeStep<TFunc>},
     {136, makeStep<TFunc>},
     {137, makeStep<TFunc>},
-    {138, makeStep<TFunc>},
+    {138, makeStep<TF_138>},
     {139, makeStep<TFunc>},
-    {140, makeStep<TFunc>},
+    {140, makeStep<TF_140>},
     {141, makeStep<TF_141>},
-    {143, makeStep<TFunc>},
+    {143, makeStep<TF_143>},
     {147, makeStep<TFunc>},
     {148, makeStep<TFunc>},
     {150, makeStep<TF_150>},

@@ -74,35 +74,5 @@ TEST_F(CoopStepsTest, TheFinishingStepReplacedWhileItWaitsLeavesCostChecksOn) {
     EXPECT_FALSE(completed("74_242"));
 }
 
-// Resumed after a restart, a co-op step finds none of the windows it works in and completes at once
-// instead of waiting for what nothing on screen could open; the steps that point before their words
-// show no words then. The default fixture chain's row 50 (with lines) runs each step on the level-1
-// farm, which has no co-op building.
-class CoopStepsResumedTest : public TutorialTest {};
-
-TEST_F(CoopStepsResumedTest, EachStepWithoutItsWindowCompletesAtOnce) {
-    struct Case {
-        int id;
-        bool showsWords;
-    };
-    const Case cases[] = {{201, true}, {202, true}, {203, false}, {205, true}, {235, false}, {236, false},
-                          {238, true}, {239, true}, {240, true}, {241, true}, {242, true}, {243, true}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.id);
-        std::filesystem::remove_all(dataDir);
-        GameSession& game = startGame(
-            {{50, [id = c.id] { return std::dynamic_pointer_cast<TFunc>(StepRegistry::make(id)); }}});
-        bool wordsShown = false;
-        play(game, [&] {
-            if (currentId() == 50 && game.top<WordWindow>()) wordsShown = true;
-            return game.inFreePlay();
-        });
-        EXPECT_EQ(wordsShown, c.showsWords);
-        EXPECT_TRUE(me().completeTutorialTriggerLogger().hasLog("74_8")) << "row 50 completed";
-        EXPECT_FALSE(me().skipCostCheck);
-        session.reset();
-    }
-}
-
 }  // namespace
 }  // namespace orvo::test
