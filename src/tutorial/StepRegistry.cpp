@@ -4,6 +4,10 @@
 #include <iterator>
 
 #include "tutorial/TFunc.h"
+#include "tutorial/steps/TF_88.h"
+#include "tutorial/steps/TF_89.h"
+#include "tutorial/steps/TF_94.h"
+#include "tutorial/steps/TF_97.h"
 #include "tutorial/steps/TF_112.h"
 #include "tutorial/steps/TF_114.h"
 #include "tutorial/steps/TF_117.h"
@@ -11,15 +15,26 @@
 #include "tutorial/steps/TF_120.h"
 #include "tutorial/steps/TF_121.h"
 #include "tutorial/steps/TF_132.h"
+#include "tutorial/steps/TF_135.h"
+#include "tutorial/steps/TF_136.h"
+#include "tutorial/steps/TF_137.h"
 #include "tutorial/steps/TF_138.h"
 #include "tutorial/steps/TF_140.h"
 #include "tutorial/steps/TF_141.h"
 #include "tutorial/steps/TF_143.h"
 #include "tutorial/steps/TF_150.h"
+#include "tutorial/steps/TF_151.h"
 #include "tutorial/steps/TF_155.h"
+#include "tutorial/steps/TF_159.h"
+#include "tutorial/steps/TF_160.h"
+#include "tutorial/steps/TF_161.h"
 #include "tutorial/steps/TF_163.h"
 #include "tutorial/steps/TF_164.h"
+#include "tutorial/steps/TF_165.h"
+#include "tutorial/steps/TF_167.h"
+#include "tutorial/steps/TF_170.h"
 #include "tutorial/steps/TF_171.h"
+#include "tutorial/steps/TF_172.h"
 #include "tutorial/steps/TF_185.h"
 #include "tutorial/steps/TF_194.h"
 #include "tutorial/steps/TF_195.h"
@@ -97,11 +112,11 @@ constexpr Entry STEPS[] = {
     {84, makeStep<TFunc>},
     {85, makeStep<TFunc>},
     {86, makeStep<TFunc>},
-    {88, makeStep<TFunc>},
-    {89, makeStep<TFunc>},
+    {88, makeStep<TF_88>},
+    {89, makeStep<TF_89>},
     {90, makeStep<TFunc>},
-    {94, makeStep<TFunc>},
-    {97, makeStep<TFunc>},
+    {94, makeStep<TF_94>},
+    {97, makeStep<TF_97>},
     {112, makeStep<TF_112>},
     {114, makeStep<TF_114>},
     {115, makeStep<TFunc>},
@@ -112,9 +127,9 @@ constexpr Entry STEPS[] = {
     {129, makeStep<TFunc>},
     {131, makeStep<TFunc>},
     {132, makeStep<TF_132>},
-    {135, makeStep<TFunc>},
-    {136, makeStep<TFunc>},
-    {137, makeStep<TFunc>},
+    {135, makeStep<TF_135>},
+    {136, makeStep<TF_136>},
+    {137, makeStep<TF_137>},
     {138, makeStep<TF_138>},
     {139, makeStep<TFunc>},
     {140, makeStep<TF_140>},
@@ -123,25 +138,25 @@ constexpr Entry STEPS[] = {
     {147, makeStep<TFunc>},
     {148, makeStep<TFunc>},
     {150, makeStep<TF_150>},
-    {151, makeStep<TFunc>},
+    {151, makeStep<TF_151>},
     {152, makeStep<TFunc>},
     {153, makeStep<TFunc>},
     {155, makeStep<TF_155>},
     {156, makeStep<TFunc>},
     {157, makeStep<TFunc>},
     {158, makeStep<TFunc>},
-    {159, makeStep<TFunc>},
-    {160, makeStep<TFunc>},
-    {161, makeStep<TFunc>},
+    {159, makeStep<TF_159>},
+    {160, makeStep<TF_160>},
+    {161, makeStep<TF_161>},
     {162, makeStep<TFunc>},
     {163, makeStep<TF_163>},
     {164, makeStep<TF_164>},
-    {165, makeStep<TFunc>},
-    {167, makeStep<TFunc>},
+    {165, makeStep<TF_165>},
+    {167, makeStep<TF_167>},
     {169, makeStep<TFunc>},
-    {170, makeStep<TFunc>},
+    {170, makeStep<TF_170>},
     {171, makeStep<TF_171>},
-    {172, makeStep<TFunc>},
+    {172, makeStep<TF_172>},
     {173, makeStep<TFunc>},
     {174, makeStep<TFunc>},
     {182, makeStep<TFunc>},

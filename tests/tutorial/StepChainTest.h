@@ -71,9 +71,9 @@ protected:
     }
 
     void tapTarget(GameSession& game, const platform::DisplayObject& target) {
-        if (const auto* view = dynamic_cast<const BlockView*>(&target)) {
+        if (const auto* view = dynamic_cast<const BlockView*>(&target); view && view->body()) {
             MapFinger(game).bringIntoView(*view);
-            tapBody(game, *view);
+            tapMiddleOf(game, *view->body());
         } else {
             game.tap(target);
         }
@@ -91,6 +91,17 @@ protected:
 
     // The game's draws come from a seeded source, the same on every run.
     ScriptedDraws draws;
+
+    // A finger down and up on the middle of the picture, in frames of their own, as the map's tap
+    // needs.
+    static void tapMiddleOf(GameSession& game, const platform::DisplayObject& picture) {
+        const platform::Rectangle bounds = picture.getBounds(nullptr);
+        platform::TouchProcessor& touches = game.app().display().touchProcessor();
+        touches.injectTouch(0, platform::TouchPhase::Began, bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+        game.step();
+        touches.injectTouch(0, platform::TouchPhase::Ended, bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+        game.step();
+    }
 
     std::vector<int> followArrowToFreePlay(GameSession& game, double maxSeconds = 60) {
         return followArrow(game, [&] { return game.inFreePlay(); }, maxSeconds);
