@@ -22,8 +22,8 @@ TEST_F(StepsWithoutTheirObjectsTest, EachStepCompletesAtOnce) {
         {160, true}, {165, true},
         // the truck and the train
         {120, true}, {121, true}, {150, true}, {155, true}, {171, true},
-        // the quest window
-        {114, true}, {132, true}, {138, true},
+        // the quest window; an empty quest column
+        {114, true}, {132, true}, {138, true}, {143, true},
         // the station, the repair panel, the workshops' visitors, the pet picker, the fruit-tree panel
         {195, true}, {196, true}, {198, true}, {199, true}, {224, true}, {228, true},
         {232, true},
