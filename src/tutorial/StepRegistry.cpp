@@ -34,20 +34,79 @@
 #include "tutorial/steps/TF_84.h"
 #include "tutorial/steps/TF_85.h"
 #include "tutorial/steps/TF_86.h"
+#include "tutorial/steps/TF_88.h"
+#include "tutorial/steps/TF_89.h"
+#include "tutorial/steps/TF_94.h"
+#include "tutorial/steps/TF_97.h"
+#include "tutorial/steps/TF_112.h"
+#include "tutorial/steps/TF_114.h"
 #include "tutorial/steps/TF_115.h"
+#include "tutorial/steps/TF_117.h"
+#include "tutorial/steps/TF_118.h"
+#include "tutorial/steps/TF_120.h"
+#include "tutorial/steps/TF_121.h"
 #include "tutorial/steps/TF_129.h"
 #include "tutorial/steps/TF_131.h"
+#include "tutorial/steps/TF_132.h"
+#include "tutorial/steps/TF_135.h"
+#include "tutorial/steps/TF_136.h"
+#include "tutorial/steps/TF_137.h"
+#include "tutorial/steps/TF_138.h"
 #include "tutorial/steps/TF_139.h"
+#include "tutorial/steps/TF_140.h"
+#include "tutorial/steps/TF_141.h"
+#include "tutorial/steps/TF_143.h"
 #include "tutorial/steps/TF_147.h"
 #include "tutorial/steps/TF_148.h"
+#include "tutorial/steps/TF_150.h"
+#include "tutorial/steps/TF_151.h"
 #include "tutorial/steps/TF_152.h"
 #include "tutorial/steps/TF_153.h"
+#include "tutorial/steps/TF_155.h"
 #include "tutorial/steps/TF_156.h"
 #include "tutorial/steps/TF_157.h"
 #include "tutorial/steps/TF_158.h"
+#include "tutorial/steps/TF_159.h"
+#include "tutorial/steps/TF_160.h"
+#include "tutorial/steps/TF_161.h"
 #include "tutorial/steps/TF_162.h"
+#include "tutorial/steps/TF_163.h"
+#include "tutorial/steps/TF_164.h"
+#include "tutorial/steps/TF_165.h"
+#include "tutorial/steps/TF_167.h"
+#include "tutorial/steps/TF_170.h"
+#include "tutorial/steps/TF_171.h"
+#include "tutorial/steps/TF_172.h"
 #include "tutorial/steps/TF_173.h"
 #include "tutorial/steps/TF_174.h"
+#include "tutorial/steps/TF_185.h"
+#include "tutorial/steps/TF_194.h"
+#include "tutorial/steps/TF_195.h"
+#include "tutorial/steps/TF_196.h"
+#include "tutorial/steps/TF_198.h"
+#include "tutorial/steps/TF_199.h"
+#include "tutorial/steps/TF_200.h"
+#include "tutorial/steps/TF_201.h"
+#include "tutorial/steps/TF_202.h"
+#include "tutorial/steps/TF_203.h"
+#include "tutorial/steps/TF_205.h"
+#include "tutorial/steps/TF_206.h"
+#include "tutorial/steps/TF_221.h"
+#include "tutorial/steps/TF_223.h"
+#include "tutorial/steps/TF_224.h"
+#include "tutorial/steps/TF_226.h"
+#include "tutorial/steps/TF_228.h"
+#include "tutorial/steps/TF_229.h"
+#include "tutorial/steps/TF_232.h"
+#include "tutorial/steps/TF_235.h"
+#include "tutorial/steps/TF_236.h"
+#include "tutorial/steps/TF_237.h"
+#include "tutorial/steps/TF_238.h"
+#include "tutorial/steps/TF_239.h"
+#include "tutorial/steps/TF_240.h"
+#include "tutorial/steps/TF_241.h"
+#include "tutorial/steps/TF_242.h"
+#include "tutorial/steps/TF_243.h"
 
 namespace orvo {
 namespace {
@@ -97,83 +156,83 @@ constexpr Entry STEPS[] = {
     {84, makeStep<TF_84>},
     {85, makeStep<TF_85>},
     {86, makeStep<TF_86>},
-    {88, makeStep<TFunc>},
-    {89, makeStep<TFunc>},
+    {88, makeStep<TF_88>},
+    {89, makeStep<TF_89>},
     {90, makeStep<TFunc>},
-    {94, makeStep<TFunc>},
-    {97, makeStep<TFunc>},
-    {112, makeStep<TFunc>},
-    {114, makeStep<TFunc>},
+    {94, makeStep<TF_94>},
+    {97, makeStep<TF_97>},
+    {112, makeStep<TF_112>},
+    {114, makeStep<TF_114>},
     {115, makeStep<TF_115>},
-    {117, makeStep<TFunc>},
-    {118, makeStep<TFunc>},
-    {120, makeStep<TFunc>},
-    {121, makeStep<TFunc>},
+    {117, makeStep<TF_117>},
+    {118, makeStep<TF_118>},
+    {120, makeStep<TF_120>},
+    {121, makeStep<TF_121>},
     {129, makeStep<TF_129>},
     {131, makeStep<TF_131>},
-    {132, makeStep<TFunc>},
-    {135, makeStep<TFunc>},
-    {136, makeStep<TFunc>},
-    {137, makeStep<TFunc>},
-    {138, makeStep<TFunc>},
+    {132, makeStep<TF_132>},
+    {135, makeStep<TF_135>},
+    {136, makeStep<TF_136>},
+    {137, makeStep<TF_137>},
+    {138, makeStep<TF_138>},
     {139, makeStep<TF_139>},
-    {140, makeStep<TFunc>},
-    {141, makeStep<TFunc>},
-    {143, makeStep<TFunc>},
+    {140, makeStep<TF_140>},
+    {141, makeStep<TF_141>},
+    {143, makeStep<TF_143>},
     {147, makeStep<TF_147>},
     {148, makeStep<TF_148>},
-    {150, makeStep<TFunc>},
-    {151, makeStep<TFunc>},
+    {150, makeStep<TF_150>},
+    {151, makeStep<TF_151>},
     {152, makeStep<TF_152>},
     {153, makeStep<TF_153>},
-    {155, makeStep<TFunc>},
+    {155, makeStep<TF_155>},
     {156, makeStep<TF_156>},
     {157, makeStep<TF_157>},
     {158, makeStep<TF_158>},
-    {159, makeStep<TFunc>},
-    {160, makeStep<TFunc>},
-    {161, makeStep<TFunc>},
+    {159, makeStep<TF_159>},
+    {160, makeStep<TF_160>},
+    {161, makeStep<TF_161>},
     {162, makeStep<TF_162>},
-    {163, makeStep<TFunc>},
-    {164, makeStep<TFunc>},
-    {165, makeStep<TFunc>},
-    {167, makeStep<TFunc>},
+    {163, makeStep<TF_163>},
+    {164, makeStep<TF_164>},
+    {165, makeStep<TF_165>},
+    {167, makeStep<TF_167>},
     {169, makeStep<TFunc>},
-    {170, makeStep<TFunc>},
-    {171, makeStep<TFunc>},
-    {172, makeStep<TFunc>},
+    {170, makeStep<TF_170>},
+    {171, makeStep<TF_171>},
+    {172, makeStep<TF_172>},
     {173, makeStep<TF_173>},
     {174, makeStep<TF_174>},
     {182, makeStep<TFunc>},
-    {185, makeStep<TFunc>},
-    {194, makeStep<TFunc>},
-    {195, makeStep<TFunc>},
-    {196, makeStep<TFunc>},
+    {185, makeStep<TF_185>},
+    {194, makeStep<TF_194>},
+    {195, makeStep<TF_195>},
+    {196, makeStep<TF_196>},
     {197, makeStep<TFunc>},
-    {198, makeStep<TFunc>},
-    {199, makeStep<TFunc>},
-    {200, makeStep<TFunc>},
-    {201, makeStep<TFunc>},
-    {202, makeStep<TFunc>},
-    {203, makeStep<TFunc>},
-    {205, makeStep<TFunc>},
-    {206, makeStep<TFunc>},
-    {221, makeStep<TFunc>},
-    {223, makeStep<TFunc>},
-    {224, makeStep<TFunc>},
-    {226, makeStep<TFunc>},
-    {228, makeStep<TFunc>},
-    {229, makeStep<TFunc>},
-    {232, makeStep<TFunc>},
-    {235, makeStep<TFunc>},
-    {236, makeStep<TFunc>},
-    {237, makeStep<TFunc>},
-    {238, makeStep<TFunc>},
-    {239, makeStep<TFunc>},
-    {240, makeStep<TFunc>},
-    {241, makeStep<TFunc>},
-    {242, makeStep<TFunc>},
-    {243, makeStep<TFunc>},
+    {198, makeStep<TF_198>},
+    {199, makeStep<TF_199>},
+    {200, makeStep<TF_200>},
+    {201, makeStep<TF_201>},
+    {202, makeStep<TF_202>},
+    {203, makeStep<TF_203>},
+    {205, makeStep<TF_205>},
+    {206, makeStep<TF_206>},
+    {221, makeStep<TF_221>},
+    {223, makeStep<TF_223>},
+    {224, makeStep<TF_224>},
+    {226, makeStep<TF_226>},
+    {228, makeStep<TF_228>},
+    {229, makeStep<TF_229>},
+    {232, makeStep<TF_232>},
+    {235, makeStep<TF_235>},
+    {236, makeStep<TF_236>},
+    {237, makeStep<TF_237>},
+    {238, makeStep<TF_238>},
+    {239, makeStep<TF_239>},
+    {240, makeStep<TF_240>},
+    {241, makeStep<TF_241>},
+    {242, makeStep<TF_242>},
+    {243, makeStep<TF_243>},
     {246, makeStep<TFunc>},
     {247, makeStep<TFunc>},
     {248, makeStep<TFunc>},

@@ -260,6 +260,16 @@ std::shared_ptr<Panel> TFunc::topPanel(const PanelTest& isWanted) const {
     return nullptr;
 }
 
+std::shared_ptr<BlockView> TFunc::viewByBlockKey(const std::string& blockKey) {
+    MapView* map = mapView();
+    return map ? map->finder().getChildByBlockKey(blockKey) : nullptr;
+}
+
+std::shared_ptr<BlockView> TFunc::viewByHasBlockKey(const std::string& hasBlockKey) {
+    MapView* map = mapView();
+    return map ? map->finder().getChildByHasBlockKey(hasBlockKey) : nullptr;
+}
+
 // The finder answers front to back; the steps look from the back of the map forwards.
 std::vector<std::shared_ptr<BlockView>> TFunc::backToFront(std::vector<std::shared_ptr<BlockView>> frontToBack) {
     std::reverse(frontToBack.begin(), frontToBack.end());

@@ -214,6 +214,16 @@ protected:
     std::shared_ptr<AnimalView> findGatherAnimalView(const std::string& animalKey, std::int64_t totalQty) const;
     std::shared_ptr<AnimalView> findHungryAnimalView(const std::string& animalKey) const;
     std::shared_ptr<FruitTreeView> findGatherFruitTreeView(const std::string& fruitTreeKey) const;
+    // The front-most map view of the block key, or of the record (a preset or the player's record)
+    // key, as the view class; null without a map or such a view.
+    template <class V = BlockView>
+    static std::shared_ptr<V> findViewByBlockKey(const std::string& blockKey) {
+        return std::dynamic_pointer_cast<V>(viewByBlockKey(blockKey));
+    }
+    template <class V = BlockView>
+    static std::shared_ptr<V> findViewByHasBlockKey(const std::string& hasBlockKey) {
+        return std::dynamic_pointer_cast<V>(viewByHasBlockKey(hasBlockKey));
+    }
 
     // ---- Actors ----
     // Walks the villager of that block key to the cell over at most the last 30 cells of its route,
@@ -264,6 +274,8 @@ private:
     // The hand-on the runner gives beforeShowWords: once, while live.
     CompFunc handOn(CompFunc showWords);
 
+    static std::shared_ptr<BlockView> viewByBlockKey(const std::string& blockKey);
+    static std::shared_ptr<BlockView> viewByHasBlockKey(const std::string& hasBlockKey);
     std::shared_ptr<Window> topWindow(const WindowTest& isWanted) const;
     std::shared_ptr<Panel> topPanel(const PanelTest& isWanted) const;
     static const Window* windowIn(const platform::Event& event);

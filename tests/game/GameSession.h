@@ -162,7 +162,7 @@ public:
     }
     // Plays the tutorial until free play begins as a player would, with the game's tutorial driver
     // (words read to their end, what the arrow points at tapped, pointed tools stroked); the touches.
-    int closeDialoguesUntilFreePlay(double maxSeconds = 120) {
+    int closeDialoguesUntilFreePlay(double maxSeconds = 1800) {
         TutorialDriver driver(app_->loop(), app_->display().touchProcessor());
         const bool reached = runUntil([&] { return driver.failed() || inFreePlay(); }, maxSeconds);
         const TutorialPtr& row = SuperManager::tutorialManager().currentTutorial();

@@ -16,6 +16,7 @@
 #include "log/object/FieldLog.h"
 #include "manager/GameGoalManager.h"
 #include "manager/QuestManager.h"
+#include "manager/TutorialManager.h"
 #include "map/blockView/FieldView.h"
 #include "ui/celebration/LevelUpWindow.h"
 #include "ui/gage/BarGageBody.h"
@@ -43,6 +44,26 @@ constexpr const char* TWO_HUNDRED_RICE_STEP = "47_8";
 
 class ProgressionEndToEndTest : public GameServerTest {
 protected:
+    // Taps through every dialogue and, a moment after it shows, whatever the tutorial's arrow points
+    // at, until free play begins.
+    static void followTheTutorialUntilFreePlay(GameSession& game) {
+        const platform::DisplayObject* tapped = nullptr;
+        double shownFor = 0;
+        EXPECT_TRUE(game.runUntil([&] {
+            if (WordWindow* words = game.top<WordWindow>(); words && words->phase() == Window::Phase::Started) {
+                game.tap(*words->touchArea());
+            } else if (const auto target = SuperManager::tutorialManager().tapTarget(); target && target.get() != tapped) {
+                shownFor += GameSession::FRAME_MS / 1000.0;
+                if (shownFor >= 0.6) {
+                    game.tap(*target);
+                    tapped = target.get();
+                    shownFor = 0;
+                }
+            }
+            return game.inFreePlay();
+        }, 60)) << "free play did not begin";
+    }
+
     // The level-3 farm with the experience three points short of the span, in free play.
     GameSession& startNearTheLevelsEnd() {
         nlohmann::json saved = readFixture("game/level3-farm.json");
@@ -220,7 +241,9 @@ TEST_F(ProgressionEndToEndTest, AQuestMetBySowingAndHarvestingIsBookedByItsCellA
     QuestWindow& window = *game.top<QuestWindow>();
     game.tap(*window.closeBtn());
     ASSERT_TRUE(game.runUntil([&] { return !game.top<QuestWindow>(); }, 10));
-    game.closeDialoguesUntilFreePlay();
+    // The first quest done starts the quest column's tutorial: the follow-up quest opened from its
+    // cell and closed again, then the cell tapped once more.
+    followTheTutorialUntilFreePlay(game);
     game.runFor(3);
     EXPECT_EQ(me.coin(), coins + 50) << "the flight pays nothing more";
     EXPECT_EQ(me.findQty("18_1"), cash + 5);

@@ -19,17 +19,19 @@
 
 namespace orvo::test {
 
-// The game's content with the tutorial rows and their lines replaced by the stored fixture rows of
-// a folder of tests/fixtures: by default tests/fixtures/tutorial, a short first-start chain, rows
-// that share a trigger, a row that is off and a level row.
+// The game's content with the tutorial rows and their lines replaced by stored fixture rows of a
+// folder of tests/fixtures: by default tests/fixtures/tutorial's tutorials.json and words.json, a
+// short first-start chain, rows that share a trigger, a row that is off and a level row.
 struct FixtureTutorialContent {
-    explicit FixtureTutorialContent(std::string fixtureFolder = "tutorial") : folder(std::move(fixtureFolder)) {
-        copy.writeTable("tutorials", readFixtureTable("tutorials.json"));
+    explicit FixtureTutorialContent(std::string fixtureFolder = "tutorial", const std::string& rowsFile = "tutorials.json",
+                                    const std::string& wordsFile = "words.json")
+        : folder(std::move(fixtureFolder)) {
+        copy.writeTable("tutorials", readFixtureTable(rowsFile));
         nlohmann::json words = nlohmann::json::array();
         for (const auto& line : copy.readTable("words")) {
             if (line.value("ocID", "") != "74") words.push_back(line);
         }
-        for (const auto& line : readFixtureTable("words.json")) words.push_back(line);
+        for (const auto& line : readFixtureTable(wordsFile)) words.push_back(line);
         copy.writeTable("words", words);
     }
     nlohmann::json readFixtureTable(const std::string& name) const {
@@ -70,12 +72,24 @@ class TutorialTest : public FixtureTutorialContent, public GameServerTest {
 protected:
     explicit TutorialTest(std::string fixtureFolder = "tutorial", bool scripted = false)
         : FixtureTutorialContent(std::move(fixtureFolder)), GameServerTest(copy.serverOptions()), scripted_(scripted) {}
+    // Other rows and lines of tests/fixtures/tutorial in place of the default ones, the rows the test
+    // does not script itself running the game's step scripts.
+    TutorialTest(const std::string& rowsFile, const std::string& wordsFile)
+        : FixtureTutorialContent("tutorial", rowsFile, wordsFile), GameServerTest(copy.serverOptions()), scripted_(true) {}
 
     // The game started in a developer run (no logo) up to the start of the first row. The runner
     // is made before start-up uses it, so steps may be given before the first row starts. The saved
     // game is the folder's farm.json unless the test gives one.
     GameSession& startGame(std::map<int, TestSteps::Make> steps = {}, nlohmann::json farm = {}) {
         storeSavedGame(RETURNING_ID, farm.is_null() ? readFixture(folder + "/farm.json") : std::move(farm));
+        return startStoredGame(std::move(steps));
+    }
+    // The same from a saved game among the fixtures ("<folder>/<file>").
+    GameSession& startGame(std::map<int, TestSteps::Make> steps, const std::string& savedGame) {
+        storeSavedGame(RETURNING_ID, readFixture(savedGame));
+        return startStoredGame(std::move(steps));
+    }
+    GameSession& startStoredGame(std::map<int, TestSteps::Make> steps) {
         GameSession& game = startSession(GameSession::Options{true});
         SuperManager::tutorialManager();
         testSteps_.reset();

@@ -1,0 +1,7 @@
+#include "tutorial/steps/TF_239.h"
+
+namespace orvo {
+
+TF_239::TF_239() : CoopSeatStep(2) {}
+
+}  // namespace orvo
