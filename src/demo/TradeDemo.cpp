@@ -8,6 +8,7 @@
 #include "app/GameManager.h"
 #include "app/SuperManager.h"
 #include "data/block/House.h"
+#include "demo/ShopScreens.h"
 #include "log/DataLog.h"
 #include "manager/WindowManager.h"
 #include "map/IMapViewHelper.h"
@@ -27,10 +28,15 @@
 #include "ui/adver/GoodsLine.h"
 #include "ui/adver/MyAdverPanel.h"
 #include "ui/dialog/CostWindow.h"
+#include "ui/friend/FriendListWindow.h"
+#include "ui/gage/TopGageBody.h"
+#include "ui/gnb/GNBContainer.h"
+#include "ui/itemSale/ItemSaleWindow.h"
 #include "ui/selling/InvenSelectPanel.h"
 #include "ui/selling/MySellingLogSymbol.h"
 #include "ui/selling/MySellingWindow.h"
 #include "ui/selling/SellingLogSymbol.h"
+#include "ui/shop/ShopWindow.h"
 #include "ui/symbol/SymbolHelper.h"
 #include "ui/window/InvenWindow.h"
 
@@ -99,8 +105,9 @@ TradeDemo::TradeDemo(platform::DisplayWindow& display, ScreenPictures& pictures,
     : GameTour(display, pictures, loop, std::move(options), "trade demo", false), market_(std::move(market)) {}
 
 std::vector<std::string> TradeDemo::screenNames() {
-    return {"stall",       "stall-selector",   "stall-goods", "stall-listed", "stall-collected", "billboard",
-            "advert-form", "billboard-posted", "other-stall", "cost",         "bought"};
+    return {"guest",        "shop",        "item-shop",        "friends",     "stall",
+            "stall-selector", "stall-goods", "stall-listed",   "stall-collected", "billboard",
+            "advert-form",  "billboard-posted", "other-stall", "cost",        "bought"};
 }
 
 // Each node goes whole to its path, so the demo starts from the same market at every run.
@@ -134,6 +141,15 @@ std::vector<TradeDemo::Screen> TradeDemo::screens() {
         return std::make_pair(std::move(tap), seconds);
     };
     const std::vector<std::pair<std::function<void()>, double>> taps = {
+        after([this] {
+            if (!ShopScreens::openFirstGuestBar()) logWarning("no shop guest waits in the line");
+        }),
+        after([this] {
+            SuperManager::windowManager().removeAllWindows();
+            if (!ShopScreens::openShopWindow()) logWarning("the demo farm has no shop");
+        }),
+        after([this] { tapHudButton([](GNBContainer& hud) { return hud.coinGageBody().plusBtn().get(); }); }),
+        after([this] { tapHudButton([](GNBContainer& hud) { return hud.friendBtn().get(); }); }),
         after([this] { tapHouse(House::POST_BOX); }),
         after([this] {
             if (auto* stall = topWindow<MySellingWindow>(); stall && stall->okBtn()) tapCentreOf(*stall->okBtn());
@@ -162,6 +178,14 @@ std::vector<TradeDemo::Screen> TradeDemo::screens() {
         list.push_back({names[i], taps[i].first, taps[i].second});
     if (stored_ < storing_) logWarning("the market was not all stored before the tour");
     return list;
+}
+
+void TradeDemo::tapHudButton(const std::function<platform::DisplayObject*(GNBContainer&)>& button) {
+    SuperManager::windowManager().removeAllWindows();
+    GNBContainer* hud = game().gnbContainer();
+    platform::DisplayObject* target = hud ? button(*hud) : nullptr;
+    if (!target) return logWarning("the HUD lacks the button to tap");
+    tapCentreOf(*target);
 }
 
 void TradeDemo::tapHouse(const char* houseKey) {
@@ -258,6 +282,10 @@ bool TradeDemo::shows(const std::string& name) const {
     auto* other = topWindow<AdverLogWindow>();
     const auto otherCells = cellsOf<SellingLogSymbol>(other ? other->gridContainer().get() : nullptr);
 
+    if (name == "guest") return game().gnbContainer() && game().gnbContainer()->detailPanel() != nullptr;
+    if (name == "shop") return topWindow<ShopWindow>() != nullptr;
+    if (name == "item-shop") return topWindow<ItemSaleWindow>() != nullptr;
+    if (name == "friends") return topWindow<FriendListWindow>() != nullptr;
     if (name == "stall") return stall && stall->isRead() && stallCells == 2;
     if (name == "stall-selector") return panel && !panel->okBtn()->enabled();
     if (name == "stall-goods") return panel && panel->okBtn()->enabled();

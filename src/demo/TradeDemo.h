@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -7,6 +9,8 @@
 #include "demo/GameTour.h"
 
 namespace orvo {
+
+class GNBContainer;
 
 // The game on the level-30 demo farm trading with a neighbour whose farm, stall and advert the demo
 // first stores on the database: the player's stall from the post box, the silo's selector, a listing
@@ -36,6 +40,8 @@ protected:
 
 private:
     void tapHouse(const char* houseKey);
+    // A player's tap on a button of the HUD, over the farm alone.
+    void tapHudButton(const std::function<platform::DisplayObject*(GNBContainer&)>& button);
     void tapGoodsInSelector();
     void tapSoldListing();
     void tapNeighbourCard();

@@ -231,7 +231,9 @@ void WordWindow::showNext() {
 
 void WordWindow::showFigure(const Word& word) {
     removeFigure();
-    if (!speakers_) return;
+    // A narrator's line among a villager's has nobody to show: no figure rather than asking for
+    // one that does not exist.
+    if (!speakers_ || word.npcID() == 0) return;
     figure_ = speakers_->buildArmature(word.assetName() + "_" + std::to_string(word.assetID()));
     if (!figure_) return;
     figure_->display()->setPosition(240, 0);
