@@ -27,6 +27,7 @@
 #include "manager/UIManager.h"
 #include "manager/WindowManager.h"
 #include "tester/TutorialDriver.h"
+#include "tutorial/TFunc.h"
 #include "net/LocalStoreManager.h"
 #include "net/NetCon.h"
 #include "net/NetManager.h"
@@ -160,17 +161,26 @@ public:
         tap(*agreement->policyButton());
         tap(*agreement->startButton());
     }
-    // Plays the tutorial until free play begins as a player would, with the game's tutorial driver
-    // (words read to their end, what the arrow points at tapped, pointed tools stroked); the touches.
+    // Plays the tutorial as a player would, with the game's tutorial driver (words read to their
+    // end, what the arrow points at tapped, pointed tools stroked), until free play has begun and no
+    // row has run for a while: the chains a new player's first start opens one after another are all
+    // played. The touches made.
     int closeDialoguesUntilFreePlay(double maxSeconds = 1800) {
         TutorialDriver driver(app_->loop(), app_->display().touchProcessor());
-        const bool reached = runUntil([&] { return driver.failed() || inFreePlay(); }, maxSeconds);
+        double idleSeconds = 0;
+        const bool reached = runUntil([&] {
+            const auto& step = SuperManager::tutorialManager().currentStep();
+            idleSeconds = (step && step->isLive()) || !inFreePlay() ? 0 : idleSeconds + FRAME_MS / 1000.0;
+            return driver.failed() || idleSeconds >= TUTORIAL_IDLE_SECONDS;
+        }, maxSeconds);
         const TutorialPtr& row = SuperManager::tutorialManager().currentTutorial();
         EXPECT_TRUE(reached && !driver.failed())
             << (driver.failed() ? driver.failure() : "free play did not begin") << " after " << driver.touches()
             << " touches, in row " << (row ? row->id() : 0);
         return driver.touches();
     }
+    // How long no tutorial row runs in free play before the tutorial counts as played.
+    static constexpr double TUTORIAL_IDLE_SECONDS = 3;
     bool inFreePlay() { return SuperManager::ticker().contains(game().gameRoutine().get()); }
 
     GameManager& game() { return SuperManager::gameManager(); }
