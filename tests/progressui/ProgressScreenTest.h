@@ -21,6 +21,7 @@
 #include "manager/WindowManager.h"
 #include "platform/core/AppRuntime.h"
 #include "tests/support/InstalledRuntime.h"
+#include "tests/support/StageShot.h"
 #include "platform/core/ManualClock.h"
 #include "platform/display/DisplayWindow.h"
 #include "platform/display/RenderTexture.h"
@@ -158,12 +159,7 @@ protected:
     // Draws the whole screen as it stands over a grass-green ground, writes it beside the build for a
     // look, and gives the pixels to probe.
     platform::BitmapData screenshot(const std::string& name) {
-        platform::RenderTexture picture(1280, 720);
-        picture.clear(0xFF88B060);
-        picture.draw(*frame.stage);
-        platform::BitmapData pixels = picture.readPixels();
-        pixels.savePng((std::filesystem::path(FARM_BINARY_DIR) / ("progressui-" + name + ".png")).string());
-        return pixels;
+        return stageShot(*frame.stage, std::filesystem::path(FARM_BINARY_DIR) / ("progressui-" + name + ".png"));
     }
     // How many pixels of the box (in stage units) match.
     static int countPixels(const platform::BitmapData& shot, const platform::Rectangle& box,

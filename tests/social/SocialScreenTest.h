@@ -34,6 +34,7 @@
 #include "platform/net/HttpClient.h"
 #include "platform/store/KeyValueStore.h"
 #include "tests/support/GeneratedArt.h"
+#include "tests/support/StageShot.h"
 #include "tests/support/StoredTableFetcher.h"
 #include "tests/support/WarningLog.h"
 #include "toolkit/helper/Helper.h"
@@ -162,15 +163,7 @@ protected:
     // gives the pixels to probe.
     // An empty name only draws, for probing.
     platform::BitmapData screenshot(const std::string& name = "") {
-        platform::RenderTexture picture(1280, 720);
-        picture.clear(0xFF88B060);
-        picture.draw(*frame.stage);
-        platform::BitmapData pixels = picture.readPixels();
-        if (name.empty()) return pixels;
-        const auto folder = std::filesystem::path(FARM_BINARY_DIR) / "screenshots";
-        std::filesystem::create_directories(folder);
-        pixels.savePng((folder / ("social-" + name + ".png")).string());
-        return pixels;
+        return stageShot(*frame.stage, name.empty() ? std::filesystem::path() : screenshotsFile("social-" + name + ".png"));
     }
 
     bool warned(const std::string& part) const { return warnings.contains(part); }

@@ -35,6 +35,7 @@
 #include "tests/support/FarmServerProcess.h"
 #include "tests/support/GeneratedArt.h"
 #include "tests/support/InstalledRuntime.h"
+#include "tests/support/StageShot.h"
 #include "tests/support/StoredTableFetcher.h"
 #include "tests/trade/LoopbackProxy.h"
 #include "toolkit/helper/Helper.h"
@@ -241,15 +242,7 @@ protected:
     // Draws the whole screen as it stands over a grass-green ground and gives the pixels; with a
     // name it is also written beside the build (screenshots/tradeui-<name>.png) for a look.
     platform::BitmapData screenshot(const std::string& name = "") {
-        platform::RenderTexture picture(1280, 720);
-        picture.clear(0xFF88B060);
-        picture.draw(*frame.stage);
-        platform::BitmapData pixels = picture.readPixels();
-        if (name.empty()) return pixels;
-        const auto folder = std::filesystem::path(FARM_BINARY_DIR) / "screenshots";
-        std::filesystem::create_directories(folder);
-        pixels.savePng((folder / ("tradeui-" + name + ".png")).string());
-        return pixels;
+        return stageShot(*frame.stage, name.empty() ? std::filesystem::path() : screenshotsFile("tradeui-" + name + ".png"));
     }
 
     platform::DisplayWindow display{
