@@ -4,6 +4,22 @@
 #include <iterator>
 
 #include "tutorial/TFunc.h"
+#include "tutorial/steps/TF_246.h"
+#include "tutorial/steps/TF_247.h"
+#include "tutorial/steps/TF_248.h"
+#include "tutorial/steps/TF_250.h"
+#include "tutorial/steps/TF_251.h"
+#include "tutorial/steps/TF_253.h"
+#include "tutorial/steps/TF_254.h"
+#include "tutorial/steps/TF_255.h"
+#include "tutorial/steps/TF_256.h"
+#include "tutorial/steps/TF_257.h"
+#include "tutorial/steps/TF_258.h"
+#include "tutorial/steps/TF_259.h"
+#include "tutorial/steps/TF_260.h"
+#include "tutorial/steps/TF_265.h"
+#include "tutorial/steps/TF_266.h"
+#include "tutorial/steps/TF_267.h"
 
 namespace orvo {
 namespace {
@@ -130,23 +146,23 @@ constexpr Entry STEPS[] = {
     {241, makeStep<TFunc>},
     {242, makeStep<TFunc>},
     {243, makeStep<TFunc>},
-    {246, makeStep<TFunc>},
-    {247, makeStep<TFunc>},
-    {248, makeStep<TFunc>},
+    {246, makeStep<TF_246>},
+    {247, makeStep<TF_247>},
+    {248, makeStep<TF_248>},
     {249, makeStep<TFunc>},
-    {250, makeStep<TFunc>},
-    {251, makeStep<TFunc>},
-    {253, makeStep<TFunc>},
-    {254, makeStep<TFunc>},
-    {255, makeStep<TFunc>},
-    {256, makeStep<TFunc>},
-    {257, makeStep<TFunc>},
-    {258, makeStep<TFunc>},
-    {259, makeStep<TFunc>},
-    {260, makeStep<TFunc>},
-    {265, makeStep<TFunc>},
-    {266, makeStep<TFunc>},
-    {267, makeStep<TFunc>},
+    {250, makeStep<TF_250>},
+    {251, makeStep<TF_251>},
+    {253, makeStep<TF_253>},
+    {254, makeStep<TF_254>},
+    {255, makeStep<TF_255>},
+    {256, makeStep<TF_256>},
+    {257, makeStep<TF_257>},
+    {258, makeStep<TF_258>},
+    {259, makeStep<TF_259>},
+    {260, makeStep<TF_260>},
+    {265, makeStep<TF_265>},
+    {266, makeStep<TF_266>},
+    {267, makeStep<TF_267>},
     {268, makeStep<TFunc>},
     {269, makeStep<TFunc>},
     {270, makeStep<TFunc>},
