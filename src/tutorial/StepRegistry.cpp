@@ -20,6 +20,21 @@
 #include "tutorial/steps/TF_265.h"
 #include "tutorial/steps/TF_266.h"
 #include "tutorial/steps/TF_267.h"
+#include "tutorial/steps/TF_268.h"
+#include "tutorial/steps/TF_269.h"
+#include "tutorial/steps/TF_270.h"
+#include "tutorial/steps/TF_271.h"
+#include "tutorial/steps/TF_272.h"
+#include "tutorial/steps/TF_273.h"
+#include "tutorial/steps/TF_275.h"
+#include "tutorial/steps/TF_276.h"
+#include "tutorial/steps/TF_277.h"
+#include "tutorial/steps/TF_279.h"
+#include "tutorial/steps/TF_281.h"
+#include "tutorial/steps/TF_284.h"
+#include "tutorial/steps/TF_285.h"
+#include "tutorial/steps/TF_286.h"
+#include "tutorial/steps/TF_287.h"
 
 namespace orvo {
 namespace {
@@ -163,23 +178,23 @@ constexpr Entry STEPS[] = {
     {265, makeStep<TF_265>},
     {266, makeStep<TF_266>},
     {267, makeStep<TF_267>},
-    {268, makeStep<TFunc>},
-    {269, makeStep<TFunc>},
-    {270, makeStep<TFunc>},
-    {271, makeStep<TFunc>},
-    {272, makeStep<TFunc>},
-    {273, makeStep<TFunc>},
+    {268, makeStep<TF_268>},
+    {269, makeStep<TF_269>},
+    {270, makeStep<TF_270>},
+    {271, makeStep<TF_271>},
+    {272, makeStep<TF_272>},
+    {273, makeStep<TF_273>},
     {274, makeStep<TFunc>},
-    {275, makeStep<TFunc>},
-    {276, makeStep<TFunc>},
-    {277, makeStep<TFunc>},
-    {279, makeStep<TFunc>},
+    {275, makeStep<TF_275>},
+    {276, makeStep<TF_276>},
+    {277, makeStep<TF_277>},
+    {279, makeStep<TF_279>},
     {280, makeStep<TFunc>},
-    {281, makeStep<TFunc>},
-    {284, makeStep<TFunc>},
-    {285, makeStep<TFunc>},
-    {286, makeStep<TFunc>},
-    {287, makeStep<TFunc>},
+    {281, makeStep<TF_281>},
+    {284, makeStep<TF_284>},
+    {285, makeStep<TF_285>},
+    {286, makeStep<TF_286>},
+    {287, makeStep<TF_287>},
     {288, makeStep<TFunc>},
     {289, makeStep<TFunc>},
     {290, makeStep<TFunc>},
