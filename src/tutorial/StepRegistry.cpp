@@ -35,6 +35,15 @@
 #include "tutorial/steps/TF_285.h"
 #include "tutorial/steps/TF_286.h"
 #include "tutorial/steps/TF_287.h"
+#include "tutorial/steps/TF_288.h"
+#include "tutorial/steps/TF_289.h"
+#include "tutorial/steps/TF_290.h"
+#include "tutorial/steps/TF_291.h"
+#include "tutorial/steps/TF_292.h"
+#include "tutorial/steps/TF_293.h"
+#include "tutorial/steps/TF_294.h"
+#include "tutorial/steps/TF_295.h"
+#include "tutorial/steps/TF_296.h"
 
 namespace orvo {
 namespace {
@@ -195,15 +204,15 @@ constexpr Entry STEPS[] = {
     {285, makeStep<TF_285>},
     {286, makeStep<TF_286>},
     {287, makeStep<TF_287>},
-    {288, makeStep<TFunc>},
-    {289, makeStep<TFunc>},
-    {290, makeStep<TFunc>},
-    {291, makeStep<TFunc>},
-    {292, makeStep<TFunc>},
-    {293, makeStep<TFunc>},
-    {294, makeStep<TFunc>},
-    {295, makeStep<TFunc>},
-    {296, makeStep<TFunc>},
+    {288, makeStep<TF_288>},
+    {289, makeStep<TF_289>},
+    {290, makeStep<TF_290>},
+    {291, makeStep<TF_291>},
+    {292, makeStep<TF_292>},
+    {293, makeStep<TF_293>},
+    {294, makeStep<TF_294>},
+    {295, makeStep<TF_295>},
+    {296, makeStep<TF_296>},
     {1010, makeStep<TFunc>},
     {1011, makeStep<TFunc>},
     {1012, makeStep<TFunc>},
