@@ -44,6 +44,22 @@
 #include "tutorial/steps/TF_294.h"
 #include "tutorial/steps/TF_295.h"
 #include "tutorial/steps/TF_296.h"
+#include "tutorial/steps/TF_1040.h"
+#include "tutorial/steps/TF_10394.h"
+#include "tutorial/steps/TF_10395.h"
+#include "tutorial/steps/TF_10702.h"
+#include "tutorial/steps/TF_10705.h"
+#include "tutorial/steps/TF_10707.h"
+#include "tutorial/steps/TF_15000.h"
+#include "tutorial/steps/TF_15100.h"
+#include "tutorial/steps/TF_16000.h"
+#include "tutorial/steps/TF_17000.h"
+#include "tutorial/steps/TF_19500.h"
+#include "tutorial/steps/TF_19700.h"
+#include "tutorial/steps/TF_100626.h"
+#include "tutorial/steps/TF_100705.h"
+#include "tutorial/steps/TF_107011.h"
+#include "tutorial/steps/TF_1007055.h"
 
 namespace orvo {
 namespace {
@@ -216,14 +232,14 @@ constexpr Entry STEPS[] = {
     {1010, makeStep<TFunc>},
     {1011, makeStep<TFunc>},
     {1012, makeStep<TFunc>},
-    {1040, makeStep<TFunc>},
-    {10394, makeStep<TFunc>},
-    {10395, makeStep<TFunc>},
+    {1040, makeStep<TF_1040>},
+    {10394, makeStep<TF_10394>},
+    {10395, makeStep<TF_10395>},
     {10397, makeStep<TFunc>},
     {10701, makeStep<TFunc>},
-    {10702, makeStep<TFunc>},
-    {10705, makeStep<TFunc>},
-    {10707, makeStep<TFunc>},
+    {10702, makeStep<TF_10702>},
+    {10705, makeStep<TF_10705>},
+    {10707, makeStep<TF_10707>},
     {10708, makeStep<TFunc>},
     {10802, makeStep<TFunc>},
     {10803, makeStep<TFunc>},
@@ -232,24 +248,24 @@ constexpr Entry STEPS[] = {
     {10807, makeStep<TFunc>},
     {11004, makeStep<TFunc>},
     {11005, makeStep<TFunc>},
-    {15000, makeStep<TFunc>},
+    {15000, makeStep<TF_15000>},
     {15001, makeStep<TFunc>},
-    {15100, makeStep<TFunc>},
+    {15100, makeStep<TF_15100>},
     {15101, makeStep<TFunc>},
-    {16000, makeStep<TFunc>},
+    {16000, makeStep<TF_16000>},
     {16001, makeStep<TFunc>},
-    {17000, makeStep<TFunc>},
+    {17000, makeStep<TF_17000>},
     {17001, makeStep<TFunc>},
-    {19500, makeStep<TFunc>},
+    {19500, makeStep<TF_19500>},
     {19501, makeStep<TFunc>},
-    {19700, makeStep<TFunc>},
+    {19700, makeStep<TF_19700>},
     {19701, makeStep<TFunc>},
-    {100626, makeStep<TFunc>},
-    {100705, makeStep<TFunc>},
+    {100626, makeStep<TF_100626>},
+    {100705, makeStep<TF_100705>},
     {102061, makeStep<TFunc>},
-    {107011, makeStep<TFunc>},
+    {107011, makeStep<TF_107011>},
     {108021, makeStep<TFunc>},
-    {1007055, makeStep<TFunc>},
+    {1007055, makeStep<TF_1007055>},
     {1020610, makeStep<TFunc>},
     {1020611, makeStep<TFunc>},
     {1020613, makeStep<TFunc>},
