@@ -44,12 +44,17 @@
 #include "tutorial/steps/TF_294.h"
 #include "tutorial/steps/TF_295.h"
 #include "tutorial/steps/TF_296.h"
+#include "tutorial/steps/TF_1010.h"
+#include "tutorial/steps/TF_1011.h"
+#include "tutorial/steps/TF_1012.h"
 #include "tutorial/steps/TF_1040.h"
 #include "tutorial/steps/TF_10394.h"
 #include "tutorial/steps/TF_10395.h"
 #include "tutorial/steps/TF_10702.h"
 #include "tutorial/steps/TF_10705.h"
 #include "tutorial/steps/TF_10707.h"
+#include "tutorial/steps/TF_10802.h"
+#include "tutorial/steps/TF_10803.h"
 #include "tutorial/steps/TF_15000.h"
 #include "tutorial/steps/TF_15100.h"
 #include "tutorial/steps/TF_16000.h"
@@ -58,8 +63,17 @@
 #include "tutorial/steps/TF_19700.h"
 #include "tutorial/steps/TF_100626.h"
 #include "tutorial/steps/TF_100705.h"
+#include "tutorial/steps/TF_102061.h"
 #include "tutorial/steps/TF_107011.h"
+#include "tutorial/steps/TF_108021.h"
 #include "tutorial/steps/TF_1007055.h"
+#include "tutorial/steps/TF_1020611.h"
+#include "tutorial/steps/TF_1020613.h"
+#include "tutorial/steps/TF_1020614.h"
+#include "tutorial/steps/TF_1020615.h"
+#include "tutorial/steps/TF_1020616.h"
+#include "tutorial/steps/TF_1020617.h"
+#include "tutorial/steps/TF_10206171.h"
 
 namespace orvo {
 namespace {
@@ -229,9 +243,9 @@ constexpr Entry STEPS[] = {
     {294, makeStep<TF_294>},
     {295, makeStep<TF_295>},
     {296, makeStep<TF_296>},
-    {1010, makeStep<TFunc>},
-    {1011, makeStep<TFunc>},
-    {1012, makeStep<TFunc>},
+    {1010, makeStep<TF_1010>},
+    {1011, makeStep<TF_1011>},
+    {1012, makeStep<TF_1012>},
     {1040, makeStep<TF_1040>},
     {10394, makeStep<TF_10394>},
     {10395, makeStep<TF_10395>},
@@ -241,8 +255,8 @@ constexpr Entry STEPS[] = {
     {10705, makeStep<TF_10705>},
     {10707, makeStep<TF_10707>},
     {10708, makeStep<TFunc>},
-    {10802, makeStep<TFunc>},
-    {10803, makeStep<TFunc>},
+    {10802, makeStep<TF_10802>},
+    {10803, makeStep<TF_10803>},
     {10804, makeStep<TFunc>},
     {10806, makeStep<TFunc>},
     {10807, makeStep<TFunc>},
@@ -262,19 +276,19 @@ constexpr Entry STEPS[] = {
     {19701, makeStep<TFunc>},
     {100626, makeStep<TF_100626>},
     {100705, makeStep<TF_100705>},
-    {102061, makeStep<TFunc>},
+    {102061, makeStep<TF_102061>},
     {107011, makeStep<TF_107011>},
-    {108021, makeStep<TFunc>},
+    {108021, makeStep<TF_108021>},
     {1007055, makeStep<TF_1007055>},
     {1020610, makeStep<TFunc>},
-    {1020611, makeStep<TFunc>},
-    {1020613, makeStep<TFunc>},
-    {1020614, makeStep<TFunc>},
-    {1020615, makeStep<TFunc>},
-    {1020616, makeStep<TFunc>},
-    {1020617, makeStep<TFunc>},
+    {1020611, makeStep<TF_1020611>},
+    {1020613, makeStep<TF_1020613>},
+    {1020614, makeStep<TF_1020614>},
+    {1020615, makeStep<TF_1020615>},
+    {1020616, makeStep<TF_1020616>},
+    {1020617, makeStep<TF_1020617>},
     {10206101, makeStep<TFunc>},
-    {10206171, makeStep<TFunc>},
+    {10206171, makeStep<TF_10206171>},
 };
 
 constexpr bool ascending() {
