@@ -15,6 +15,7 @@
 #include "manager/TutorialManager.h"
 #include "tutorial/StepRegistry.h"
 #include "tutorial/TFunc.h"
+#include "ui/celebration/LevelUpWindow.h"
 #include "ui/celebration/WordWindow.h"
 
 namespace orvo::test {
@@ -67,9 +68,11 @@ protected:
     TutorialTest() : GameServerTest(copy.serverOptions()) {}
 
     // The game started in a developer run (no logo) up to the start of the first row. The runner
-    // is made before start-up uses it, so steps may be given before the first row starts.
-    GameSession& startGame(std::map<int, TestSteps::Make> steps = {}) {
-        storeSavedGame(RETURNING_ID, readFixture("tutorial/farm.json"));
+    // is made before start-up uses it, so steps may be given before the first row starts. The saved
+    // game is a fixture under tests/fixtures.
+    GameSession& startGame(std::map<int, TestSteps::Make> steps = {},
+                           const std::string& savedGame = "tutorial/farm.json") {
+        storeSavedGame(RETURNING_ID, readFixture(savedGame));
         GameSession& game = startSession(GameSession::Options{true});
         SuperManager::tutorialManager();
         testSteps_.reset();
@@ -118,6 +121,20 @@ protected:
         game.step();
         touches.injectTouch(0, platform::TouchPhase::Ended, at.x, at.y);
         game.step();
+    }
+    // Frames until the row with that id is the current one.
+    std::vector<int> playUntilRow(GameSession& game, int id) { return play(game, [id] { return currentId() == id; }); }
+    static bool completed(const std::string& triggerKey) {
+        return me().completeTutorialTriggerLogger().hasLog(triggerKey);
+    }
+    // Waits for the level-up window and closes it by its OK button.
+    void closeLevelUpWindow(GameSession& game) {
+        ASSERT_TRUE(game.runUntil([&] {
+            LevelUpWindow* window = game.top<LevelUpWindow>();
+            return window && window->phase() == Window::Phase::Started && window->hasContent();
+        }, 10)) << "no level-up window";
+        game.tap(*game.top<LevelUpWindow>()->okButton());
+        ASSERT_TRUE(game.runUntil([&] { return !game.top<LevelUpWindow>(); }, 10));
     }
     // Taps through the word window shown until it has gone.
     void readWords(GameSession& game) {
