@@ -19,14 +19,23 @@
 #include "tutorial/steps/TF_10206171.h"
 #include "tutorial/steps/TF_10705.h"
 #include "tutorial/steps/TF_248.h"
+#include "tutorial/steps/TF_253.h"
 #include "tutorial/steps/TF_251.h"
 #include "tutorial/steps/TF_254.h"
 #include "tutorial/steps/TF_255.h"
+#include "tutorial/steps/TF_256.h"
+#include "tutorial/steps/TF_257.h"
+#include "tutorial/steps/TF_258.h"
+#include "tutorial/steps/TF_259.h"
 #include "tutorial/steps/TF_265.h"
+#include "tutorial/steps/TF_267.h"
 #include "tutorial/steps/TF_272.h"
 #include "tutorial/steps/TF_273.h"
 #include "tutorial/steps/TF_281.h"
+#include "tutorial/steps/TF_295.h"
+#include "manager/UIManager.h"
 #include "ui/celebration/LevelUpWindow.h"
+#include "ui/tutorial/BlackCircleMask.h"
 #include "ui/dialog/CostWindow.h"
 #include "ui/panel/AnimalGatherPanel.h"
 #include "ui/panel/FieldProgressPanel.h"
@@ -228,17 +237,20 @@ TEST_F(LaterStepsTest, TheTreeGrowthStepWithNothingToWaitForCompletesAfterItsWor
 TEST_F(LaterStepsTest, APlayerShortOfFeedCollectsAChestOfThreeRiceThatLeavesTheChestDefinitionAsLoaded) {
     struct Case {
         int rice;
+        bool costChecksOff;
         bool chest;
     };
-    // The chicken's feed costs one rice: the step asks for one more than that.
-    for (const Case c : {Case{0, true}, Case{1, true}, Case{2, false}}) {
-        SCOPED_TRACE(std::to_string(c.rice) + " rice");
+    // The chicken's feed costs one rice: the step asks for one more than that, unless cost checks
+    // are off.
+    for (const Case c : {Case{0, false, true}, Case{1, false, true}, Case{2, false, false}, Case{0, true, false}}) {
+        SCOPED_TRACE(std::to_string(c.rice) + " rice" + (c.costChecksOff ? ", cost checks off" : ""));
         std::filesystem::remove_all(dataDir);
         GameSession& game = startGame({{50, make<TF_10206171>()}});
         const auto chestDefinition = DataManager::current().getDataByKeyAs<Chest>(TF_10206171::CHEST_KEY);
         ASSERT_TRUE(chestDefinition);
         const DataQtyList loadedGains = chestDefinition->gains();
         gainQuietly(Fruit::RICE_KEY, c.rice);
+        me().skipCostCheck = c.costChecksOff;
         playUntilRow(game, 8);
         if (!c.chest) {
             bool sawWords = false;
@@ -325,6 +337,74 @@ TEST_F(LaterStepsTest, TheAnimalIsRenamedAsItsWindowsChangeDoesAndAnEmptyEntryKe
         EXPECT_EQ(animal->animalLog()->name(), expected);
         ASSERT_TRUE(game.top<AnimalWindow>());
         EXPECT_EQ(game.top<AnimalWindow>()->nameTF()->text(), expected);
+        session.reset();
+    }
+}
+
+// Rows 1, 8 and 50 name the first three chickens one after another; the words show without the
+// black backdrop, with the guide spotlight on the chicken.
+TEST_F(LaterStepsTest, TheRanchsChickensAreNamedOneAfterAnotherUnderTheSpotlightWithoutTheBackdrop) {
+    GameSession& game = startGame({{1, make<TF_257>()}, {8, make<TF_258>()}, {50, make<TF_259>()}});
+    const auto chickens = map().finder().getChildrenByBlockKey("68_2");
+    ASSERT_GE(chickens.size(), 3u);
+    struct Case {
+        int row;
+        std::size_t chicken;
+        const char* name;
+    };
+    for (const Case c : {Case{1, 0, TF_257::NAME}, Case{8, 1, TF_258::NAME}, Case{50, 2, TF_259::NAME}}) {
+        SCOPED_TRACE("row " + std::to_string(c.row));
+        playUntilRow(game, c.row);
+        const auto chicken = std::dynamic_pointer_cast<AnimalView>(chickens[c.chicken]);
+        EXPECT_EQ(chicken->animalLog()->name(), c.name);
+        if (c.row == 8) continue;  // a row without lines
+        ASSERT_TRUE(game.runUntil([&] { return game.isStarted<WordWindow>(); }, 3));
+        EXPECT_EQ(game.top<WordWindow>()->black()->alpha(), 0) << "no backdrop";
+        EXPECT_NE(SuperManager::uiManager().blackCircleMask(), nullptr) << "the guide spotlight";
+    }
+    play(game, [] { return currentId() == 72; });
+    EXPECT_NE(std::dynamic_pointer_cast<AnimalView>(chickens[3])->animalLog()->name(), TF_259::NAME);
+    EXPECT_EQ(stored()["animalLog"].size(), 4u);
+}
+
+// Steps whose words or completion wait a fixed time, on row 50 (which has lines): the words are
+// not there a frame before their time and are there by its end; the step completes likewise.
+TEST_F(LaterStepsTest, StepsKeepTheirDelaysBeforeTheWordsAndAfterThem) {
+    struct Case {
+        const char* name;
+        TestSteps::Make step;
+        double wordsAfter;     // seconds from the row's start
+        double completesAfter;  // seconds from the words' close
+        int xpGained;
+    };
+    const Case cases[] = {{"253, a point of experience", make<TF_253>(), 0, 1, 1},
+                          {"256, the shaking tree", make<TF_256>(), 2, 0, 0},
+                          {"295, the pause", make<TF_295>(), 4, 0, 0},
+                          {"267, no window to close", make<TF_267>(), 0, 0, 0}};
+    constexpr double FRAME = GameSession::FRAME_MS / 1000.0;
+    // The word window's own opening, and the hand-over between rows.
+    constexpr double SLACK = 0.5;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(dataDir);
+        GameSession& game = startGame({{50, c.step}});
+        const std::int64_t xp = me().xp();
+        playUntilRow(game, 50);
+        if (c.wordsAfter > 0) {
+            game.runFor(c.wordsAfter - 2 * FRAME);
+            EXPECT_FALSE(game.top<WordWindow>()) << "words too early";
+        }
+        EXPECT_TRUE(game.runUntil([&] { return game.isStarted<WordWindow>(); }, SLACK + 2 * FRAME));
+        play(game, [&] { return !game.top<WordWindow>(); }, 2);
+        if (c.completesAfter > 0) {
+            game.runFor(c.completesAfter - 2 * FRAME);
+            EXPECT_EQ(currentId(), 50) << "completed too early";
+        }
+        EXPECT_TRUE(goesOnTo(game, 72, SLACK));
+        EXPECT_EQ(me().xp(), xp + c.xpGained);
+        for (const auto& tree : map().finder().getChildrenByClass<FruitTreeView>()) {
+            EXPECT_EQ(tree->body()->skewX(), 0) << "the tree stands upright";
+        }
         session.reset();
     }
 }
