@@ -5,6 +5,7 @@
 #include "data/item/Fruit.h"
 #include "data/item/Param.h"
 #include "log/object/AnimalLog.h"
+#include "log/object/NpcLog.h"
 #include "map/MapView.h"
 #include "map/MapViewContainer.h"
 #include "map/blockView/AnimalView.h"
@@ -14,10 +15,13 @@
 #include "platform/display/Stage.h"
 #include "toolkit/display/NativeInputText.h"
 #include "tutorial/steps/TF_100705.h"
+#include "tutorial/steps/TF_1040.h"
 #include "tutorial/steps/TF_1010.h"
 #include "tutorial/steps/TF_1012.h"
 #include "tutorial/steps/TF_10206171.h"
 #include "tutorial/steps/TF_10705.h"
+#include "tutorial/steps/TF_15000.h"
+#include "tutorial/steps/TF_16000.h"
 #include "tutorial/steps/TF_248.h"
 #include "tutorial/steps/TF_253.h"
 #include "tutorial/steps/TF_251.h"
@@ -29,6 +33,7 @@
 #include "tutorial/steps/TF_259.h"
 #include "tutorial/steps/TF_265.h"
 #include "tutorial/steps/TF_267.h"
+#include "tutorial/steps/TF_271.h"
 #include "tutorial/steps/TF_272.h"
 #include "tutorial/steps/TF_273.h"
 #include "tutorial/steps/TF_281.h"
@@ -37,6 +42,8 @@
 #include "ui/celebration/LevelUpWindow.h"
 #include "ui/tutorial/BlackCircleMask.h"
 #include "ui/dialog/CostWindow.h"
+#include "ui/npc/NpcWheelWindow.h"
+#include "ui/npc/NpcWindow.h"
 #include "ui/panel/AnimalGatherPanel.h"
 #include "ui/panel/FieldProgressPanel.h"
 #include "ui/window/AnimalWindow.h"
@@ -405,6 +412,66 @@ TEST_F(LaterStepsTest, StepsKeepTheirDelaysBeforeTheWordsAndAfterThem) {
         for (const auto& tree : map().finder().getChildrenByClass<FruitTreeView>()) {
             EXPECT_EQ(tree->body()->skewX(), 0) << "the tree stands upright";
         }
+        session.reset();
+    }
+}
+
+// ---- The villager's wheel ----
+
+// Row 8 opens the wheel of villager "8_1", as the villager window's wheel button does.
+class OpenWheelStep : public TFunc {
+public:
+    void afterShowWords() override {
+        addEventOnWindowStart<NpcWheelWindow>([this] { complete(); });
+        windowManager().openNpcWheelWindow(me().npcLogger().findAs<NpcLog>("8_1"));
+    }
+};
+
+TEST_F(LaterStepsTest, TheWheelSpunInTheTutorialLandsOnTheFourthPrize) {
+    GameSession& game = startGame({{8, [] { return std::make_shared<OpenWheelStep>(); }}, {50, make<TF_271>()}});
+    playUntilRow(game, 50);
+    readWords(game);
+    NpcWheelWindow* wheel = game.top<NpcWheelWindow>();
+    ASSERT_TRUE(wheel);
+    ASSERT_TRUE(game.runUntil([&] { return runner().tapTarget() == wheel->spinBtn(); }, 1));
+    EXPECT_EQ(wheel->ran(), TF_271::FORCED_PRIZE);
+    game.tap(*wheel->spinBtn());
+    ASSERT_TRUE(game.runUntil([&] { return wheel->prizeIndex() >= 0; }, 1));
+    EXPECT_EQ(wheel->prizeIndex(), TF_271::FORCED_PRIZE);
+    EXPECT_EQ(runner().tapTarget(), nullptr) << "the pointer goes when the spin starts";
+    game.runFor(NpcWheelWindow::WHEEL_DURATION - 0.5);
+    EXPECT_EQ(currentId(), 50) << "the wheel still turns";
+    EXPECT_TRUE(goesOnTo(game, 72, 1.5)) << "the wheel's stop completes the step";
+}
+
+// ---- Visits ----
+
+TEST_F(LaterStepsTest, AVisitingVillagerWalksInAndItsTapCompletesTheStepAndOpensItsWindow) {
+    struct Case {
+        const char* name;
+        TestSteps::Make step;
+        const char* npcKey;
+        GridPoint goal;
+    };
+    const Case cases[] = {{"15000, up from the entry", make<TF_15000>(), "8_10", {-2, -6}},
+                          {"1040, down beside the entry", make<TF_1040>(), "8_10", {-1, 6}},
+                          {"16000, up from the entry", make<TF_16000>(), "8_19", {-2, -6}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(dataDir);
+        GameSession& game = startGame({{50, c.step}});
+        ASSERT_FALSE(me().npcLogger().find(c.npcKey)) << "no visit yet";
+        playUntilRow(game, 50);
+        ASSERT_TRUE(me().npcLogger().find(c.npcKey)) << "the visit's record";
+        auto villager = map().finder().getChildByBlockKey(c.npcKey);
+        ASSERT_TRUE(villager);
+        readWords(game);
+        EXPECT_EQ(villager->gridX(), c.goal.x);
+        EXPECT_EQ(villager->gridY(), c.goal.y);
+        ASSERT_TRUE(game.runUntil([&] { return runner().tapTarget() == villager; }, 1));
+        tapMiddle(game, *villager);
+        EXPECT_TRUE(goesOnTo(game, 72, 1));
+        EXPECT_TRUE(game.runUntil([&] { return game.isStarted<NpcWindow>(); }, 2)) << "the tap opened its window";
         session.reset();
     }
 }
