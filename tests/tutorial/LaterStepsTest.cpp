@@ -11,6 +11,7 @@
 #include "map/blockView/AnimalView.h"
 #include "map/blockView/FieldView.h"
 #include "map/blockView/FruitTreeView.h"
+#include "map/blockView/NpcView.h"
 #include "map/manager/MapFinder.h"
 #include "platform/display/Stage.h"
 #include "toolkit/display/NativeInputText.h"
@@ -33,12 +34,18 @@
 #include "tutorial/steps/TF_259.h"
 #include "tutorial/steps/TF_265.h"
 #include "tutorial/steps/TF_267.h"
+#include "tutorial/steps/TF_268.h"
+#include "tutorial/steps/TF_269.h"
 #include "tutorial/steps/TF_271.h"
 #include "tutorial/steps/TF_272.h"
 #include "tutorial/steps/TF_273.h"
 #include "tutorial/steps/TF_281.h"
 #include "tutorial/steps/TF_295.h"
+#include "app/Ticker.h"
+#include "data/Attendance.h"
+#include "manager/AttendanceManager.h"
 #include "manager/UIManager.h"
+#include "ui/attendance/AttendanceWindow.h"
 #include "ui/celebration/LevelUpWindow.h"
 #include "ui/tutorial/BlackCircleMask.h"
 #include "ui/dialog/CostWindow.h"
@@ -474,6 +481,40 @@ TEST_F(LaterStepsTest, AVisitingVillagerWalksInAndItsTapCompletesTheStepAndOpens
         EXPECT_TRUE(game.runUntil([&] { return game.isStarted<NpcWindow>(); }, 2)) << "the tap opened its window";
         session.reset();
     }
+}
+
+// ---- Orders and attendance ----
+
+TEST_F(LaterStepsTest, VillagerOneAsksForTheTutorialsOrderAndItsTapOpensItsWindow) {
+    GameSession& game = startGame({{8, make<TF_268>()}});
+    auto villager = std::dynamic_pointer_cast<NpcView>(map().finder().getChildByBlockKey("8_1"));
+    ASSERT_TRUE(villager && villager->npcLog());
+    bringOnScreen(game, *villager);
+    playUntilRow(game, 8);
+    ASSERT_TRUE(game.runUntil([&] { return runner().tapTarget() == villager; }, 1));
+    std::vector<std::pair<std::string, int>> order;
+    for (const auto& cost : villager->npcLog()->costs()) order.emplace_back(cost->key(), cost->qty());
+    EXPECT_EQ(order, (std::vector<std::pair<std::string, int>>{{"19_7", -4}, {"70_24", -1}, {"70_1", -1}}));
+    tapMiddle(game, *villager);
+    EXPECT_TRUE(game.runUntil([&] { return game.isStarted<NpcWindow>(); }, 2));
+    EXPECT_TRUE(goesOnTo(game, 50, 1));
+}
+
+TEST_F(LaterStepsTest, TheAttendanceRecordStartsAfreshOnTheFirstCampaignAndItsWindowOpensOnIt) {
+    GameSession& game = startGame({{8, make<TF_269>()}});
+    const auto campaign = SuperManager::attendanceManager().findAvaAttendance();
+    ASSERT_TRUE(campaign) << "the content's campaign has begun";
+    playUntilRow(game, 8);
+    ASSERT_TRUE(goesOnTo(game, 50, 2)) << "the attendance window's start";
+    const std::int64_t now = SuperManager::ticker().currentTime();
+    const AttendanceLog& record = *me().attendanceLog();
+    EXPECT_EQ(record.key(), campaign->key());
+    EXPECT_NEAR(double(record.startTime()), double(now), 3);
+    EXPECT_EQ(record.nextTime(), record.startTime());
+    EXPECT_EQ(record.endTime(), campaign->endTime());
+    EXPECT_EQ(record.idx(), -1) << "no reward taken yet";
+    ASSERT_TRUE(game.top<AttendanceWindow>());
+    EXPECT_EQ(game.top<AttendanceWindow>()->attendanceLog(), me().attendanceLog());
 }
 
 }  // namespace
