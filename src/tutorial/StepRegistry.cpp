@@ -51,7 +51,6 @@
 #include "tutorial/steps/TF_10394.h"
 #include "tutorial/steps/TF_10395.h"
 #include "tutorial/steps/TF_10702.h"
-#include "tutorial/steps/TF_10705.h"
 #include "tutorial/steps/TF_10707.h"
 #include "tutorial/steps/TF_10802.h"
 #include "tutorial/steps/TF_10803.h"
@@ -252,7 +251,7 @@ constexpr Entry STEPS[] = {
     {10397, makeStep<TFunc>},
     {10701, makeStep<TFunc>},
     {10702, makeStep<TF_10702>},
-    {10705, makeStep<TF_10705>},
+    {10705, makeStep<TFunc>},
     {10707, makeStep<TF_10707>},
     {10708, makeStep<TFunc>},
     {10802, makeStep<TF_10802>},

@@ -20,7 +20,6 @@
 #include "tutorial/steps/TF_1010.h"
 #include "tutorial/steps/TF_1012.h"
 #include "tutorial/steps/TF_10206171.h"
-#include "tutorial/steps/TF_10705.h"
 #include "tutorial/steps/TF_15000.h"
 #include "tutorial/steps/TF_16000.h"
 #include "tutorial/steps/TF_248.h"
@@ -65,6 +64,10 @@ protected:
     template <class Step>
     static TestSteps::Make make() {
         return [] { return std::make_shared<Step>(); };
+    }
+    // The step the game's table gives the row of that id.
+    static TestSteps::Make tableStep(int id) {
+        return [id] { return std::dynamic_pointer_cast<TFunc>(StepRegistry::make(id)); };
     }
     static MapView& map() { return *SuperManager::gameManager().mapView(); }
     // The row that follows has started within the game time given, the player tapping nothing.
@@ -211,6 +214,8 @@ public:
     }
 };
 
+// The growth panel opens for fields only, so row 10705 never has a tree's growth to wait for: the
+// table gives it the plain step, which completes after its words whatever panel is open.
 TEST_F(LaterStepsTest, TheTreeGrowthStepWithNothingToWaitForCompletesAfterItsWords) {
     struct Case {
         const char* name;
@@ -220,7 +225,7 @@ TEST_F(LaterStepsTest, TheTreeGrowthStepWithNothingToWaitForCompletesAfterItsWor
                          Case{"the growth panel of a field", true}}) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove_all(dataDir);
-        std::map<int, TestSteps::Make> steps{{50, make<TF_10705>()}};
+        std::map<int, TestSteps::Make> steps{{50, tableStep(10705)}};
         if (c.fieldPanelOpen) steps[8] = [] { return std::make_shared<OpenFieldPanelStep>(); };
         GameSession& game = startGame(steps, "tutorial/growing-farm.json");
         auto field = map().finder().getChildByHasBlockKey("m_1");
