@@ -19,7 +19,8 @@
 namespace orvo {
 
 AutoPlayer::AutoPlayer(platform::DisplayWindow& display, std::filesystem::path screenshotBase, std::function<void()> quit)
-    : display_(display), screenshotBase_(std::move(screenshotBase)), quit_(std::move(quit)) {}
+    : display_(display), screenshotBase_(std::move(screenshotBase)), quit_(std::move(quit)),
+      finger_(display.touchProcessor()) {}
 
 AutoPlayer::~AutoPlayer() {
     if (windowListener_) SuperManager::windowManager().removeEventListener(WindowManager::WINDOW_START, windowListener_);
@@ -76,7 +77,10 @@ void AutoPlayer::readLines(const std::weak_ptr<Window>& words) {
 void AutoPlayer::onFrame() {
     if (inFreePlay_) return;
     GameManager& game = SuperManager::gameManager();
-    if (!game.gameRoutine() || !SuperManager::ticker().contains(game.gameRoutine().get())) return;
+    if (!game.gameRoutine() || !SuperManager::ticker().contains(game.gameRoutine().get())) {
+        if (!SuperManager::windowManager().hasWindowOfClass<WordWindow>()) finger_.act();
+        return;
+    }
     inFreePlay_ = true;
     later(FARM_PICTURE_SECONDS, [this] {
         picture("farm");

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "app/TutorialFinger.h"
 #include "helper/LifetimeToken.h"
 #include "platform/core/EventDispatcher.h"
 
@@ -20,9 +21,10 @@ class Window;
 
 // Plays the start as a new player would, by touches on the display like a finger's: it taps the logo
 // away, agrees to both documents, starts, reads every dialogue line and closes the connection alert
-// (which tries again). With a screenshot base it writes one picture of each start-up screen and of the
-// first dialogue, and one of the farm two seconds into free play, then ends the run. A headless
-// `make run` shows the way from the logo to the farm this way.
+// (which tries again), and does the tutorial's tasks between the dialogues (TutorialFinger). With a
+// screenshot base it writes one picture of each start-up screen and of the first dialogue, and one of
+// the farm two seconds into free play, then ends the run. A headless `make run` shows the way from the
+// logo to the farm this way.
 class AutoPlayer {
 public:
     // A finger's pace: the screens' fades and slides are over before the next tap.
@@ -58,6 +60,7 @@ private:
     std::set<std::string> pictured_;
     platform::ListenerId windowListener_ = 0;
     bool inFreePlay_ = false;
+    TutorialFinger finger_;
     LifetimeToken lifetime_;
 };
 

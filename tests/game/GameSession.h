@@ -18,6 +18,8 @@
 #include "app/QuenbyAOS.h"
 #include "app/SuperManager.h"
 #include "app/Ticker.h"
+#include "app/TutorialFinger.h"
+#include "manager/TutorialManager.h"
 #include "data/DataManager.h"
 #include "data/item/Param.h"
 #include "data/meta/Level.h"
@@ -157,17 +159,24 @@ public:
         tap(*agreement->policyButton());
         tap(*agreement->startButton());
     }
-    // Taps through every dialogue until free play begins; the lines tapped.
+    // Taps through every dialogue until free play begins, doing the tutorial's tasks on the way as a
+    // player would (TutorialFinger); the lines tapped.
     int closeDialoguesUntilFreePlay(double maxSeconds = 120) {
         int taps = 0;
+        TutorialFinger finger(app_->display().touchProcessor());
         const bool reached = runUntil([&] {
             if (WordWindow* words = top<WordWindow>(); words && words->phase() == Window::Phase::Started) {
                 tap(*words->touchArea());
                 ++taps;
+            } else {
+                finger.act();
             }
             return inFreePlay();
         }, maxSeconds);
-        EXPECT_TRUE(reached) << "free play did not begin after " << taps << " taps";
+        EXPECT_TRUE(reached) << "free play did not begin after " << taps << " taps, in tutorial row "
+                             << (SuperManager::tutorialManager().currentTutorial()
+                                     ? SuperManager::tutorialManager().currentTutorial()->id()
+                                     : 0);
         return taps;
     }
     bool inFreePlay() { return SuperManager::ticker().contains(game().gameRoutine().get()); }

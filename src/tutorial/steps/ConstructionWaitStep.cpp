@@ -1,6 +1,8 @@
 #include "tutorial/steps/ConstructionWaitStep.h"
 
+#include "data/block/Block.h"
 #include "eventType/MapViewEventType.h"
+#include "log/object/BuildLog.h"
 #include "map/MapView.h"
 #include "map/blockView/BlockView.h"
 
@@ -14,7 +16,7 @@ void ConstructionWaitStep::beforeShowWords(CompFunc compFunc) {
         waitFor(map->shared_from_this(), MapViewEventType::BLOCKVIEW_BUILT,
                 [](platform::Event& event) {
                     const auto* finished = event.dataAs<std::shared_ptr<BlockView>>();
-                    return finished && *finished && *finished == viewByBlockKey(BUILDING_KEY);
+                    return finished && *finished && isOfBuilding(**finished);
                 },
                 [this](platform::Event&) {
                     built_ = true;
@@ -22,6 +24,13 @@ void ConstructionWaitStep::beforeShowWords(CompFunc compFunc) {
                 });
     }
     compFunc();
+}
+
+// The construction site stands for the building it becomes; any one of that key counts, since the
+// farm's own chickens stand in front of the new one as often as not.
+bool ConstructionWaitStep::isOfBuilding(const BlockView& view) {
+    if (const auto* site = dynamic_cast<const BuildLog*>(view.hasBlock().get())) return site->blockKey() == BUILDING_KEY;
+    return view.block() && view.block()->key() == BUILDING_KEY;
 }
 
 bool ConstructionWaitStep::waitsAfterWords() {

@@ -18,6 +18,8 @@ protected:
     bool waitsAfterWords();
 
 private:
+    static bool isOfBuilding(const BlockView& view);
+
     bool built_ = false;
     bool wordsOver_ = false;
 };
