@@ -17,6 +17,8 @@
 #include "platform/display/Stage.h"
 #include "platform/display/TouchProcessor.h"
 #include "toolkit/IGameFrame.h"
+#include "toolkit/display/NativeInputText.h"
+#include "ui/celebration/DeedWindow.h"
 #include "ui/celebration/LevelUpWindow.h"
 #include "ui/celebration/WordWindow.h"
 #include "ui/dialog/AlertWindow.h"
@@ -132,8 +134,24 @@ void TutorialDriver::countTouch() {
 // ---- Acting on the screen ----
 
 bool TutorialDriver::act() {
+    if (endTextEntry()) return true;
     if (Window* window = topWindow(); window && actOnWindow(*window)) return true;
     return usePointer();
+}
+
+// A text entry (the ranch's or an animal's name) is ended as the player leaves it, with what it
+// opened with.
+bool TutorialDriver::endTextEntry() {
+    platform::Stage* stage = SuperManager::gameFrame().main().stage();
+    if (!stage) return false;
+    for (const auto& child : stage->children()) {
+        if (auto entry = std::dynamic_pointer_cast<NativeInputText>(child); entry && !entry->isClosed()) {
+            entry->close();
+            countTouch();
+            return true;
+        }
+    }
+    return false;
 }
 
 Window* TutorialDriver::topWindow() {
@@ -161,7 +179,7 @@ bool TutorialDriver::actOnWindow(Window& window) {
     platform::DisplayObject* control = nullptr;
     if (auto* words = dynamic_cast<WordWindow*>(&window)) {
         control = words->touchArea().get();
-    } else if (dynamic_cast<AlertWindow*>(&window)) {
+    } else if (dynamic_cast<AlertWindow*>(&window) || dynamic_cast<DeedWindow*>(&window)) {
         control = &window;
     } else if (auto* levelUp = dynamic_cast<LevelUpWindow*>(&window); levelUp && levelUp->hasContent()) {
         control = levelUp->okButton().get();

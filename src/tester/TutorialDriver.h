@@ -24,8 +24,9 @@ class Window;
 
 // Plays the tutorial as a player does, from what the screen shows and by touches alone: it reads
 // every word window to its end, taps what the tutorial's arrow points at (the middle of its
-// picture, a little further out when a tap did not take), drags a pointed tool out of its pop-over across the map objects of its kind, closes
-// alerts and the level-up window, and otherwise lets the game's time run. It looks once a frame,
+// picture, a little further out when a tap did not take), drags a pointed tool out of its pop-over
+// across the map objects of its kind, ends a text entry with what it opened with, closes alerts, the
+// land deed and the level-up window, and otherwise lets the game's time run. It looks once a frame,
 // acts at a finger's pace and stops in free play.
 //
 // Each row the tutorial starts must end within the limits (taps, game time, and how often it may
@@ -72,6 +73,7 @@ private:
     void fail(const std::string& why);
     // One act when the screen asks for one; whether it acted.
     bool act();
+    bool endTextEntry();
     // How long the top window has been open and started.
     void watchWindow(double seconds);
     bool actOnWindow(Window& window);

@@ -107,6 +107,75 @@
 #include "tutorial/steps/TF_241.h"
 #include "tutorial/steps/TF_242.h"
 #include "tutorial/steps/TF_243.h"
+#include "tutorial/steps/TF_246.h"
+#include "tutorial/steps/TF_247.h"
+#include "tutorial/steps/TF_248.h"
+#include "tutorial/steps/TF_250.h"
+#include "tutorial/steps/TF_251.h"
+#include "tutorial/steps/TF_253.h"
+#include "tutorial/steps/TF_254.h"
+#include "tutorial/steps/TF_255.h"
+#include "tutorial/steps/TF_256.h"
+#include "tutorial/steps/TF_257.h"
+#include "tutorial/steps/TF_258.h"
+#include "tutorial/steps/TF_259.h"
+#include "tutorial/steps/TF_260.h"
+#include "tutorial/steps/TF_265.h"
+#include "tutorial/steps/TF_266.h"
+#include "tutorial/steps/TF_267.h"
+#include "tutorial/steps/TF_268.h"
+#include "tutorial/steps/TF_269.h"
+#include "tutorial/steps/TF_270.h"
+#include "tutorial/steps/TF_271.h"
+#include "tutorial/steps/TF_272.h"
+#include "tutorial/steps/TF_273.h"
+#include "tutorial/steps/TF_275.h"
+#include "tutorial/steps/TF_276.h"
+#include "tutorial/steps/TF_277.h"
+#include "tutorial/steps/TF_279.h"
+#include "tutorial/steps/TF_281.h"
+#include "tutorial/steps/TF_284.h"
+#include "tutorial/steps/TF_285.h"
+#include "tutorial/steps/TF_286.h"
+#include "tutorial/steps/TF_287.h"
+#include "tutorial/steps/TF_288.h"
+#include "tutorial/steps/TF_289.h"
+#include "tutorial/steps/TF_290.h"
+#include "tutorial/steps/TF_291.h"
+#include "tutorial/steps/TF_292.h"
+#include "tutorial/steps/TF_293.h"
+#include "tutorial/steps/TF_294.h"
+#include "tutorial/steps/TF_295.h"
+#include "tutorial/steps/TF_296.h"
+#include "tutorial/steps/TF_1010.h"
+#include "tutorial/steps/TF_1011.h"
+#include "tutorial/steps/TF_1012.h"
+#include "tutorial/steps/TF_1040.h"
+#include "tutorial/steps/TF_10394.h"
+#include "tutorial/steps/TF_10395.h"
+#include "tutorial/steps/TF_10702.h"
+#include "tutorial/steps/TF_10707.h"
+#include "tutorial/steps/TF_10802.h"
+#include "tutorial/steps/TF_10803.h"
+#include "tutorial/steps/TF_15000.h"
+#include "tutorial/steps/TF_15100.h"
+#include "tutorial/steps/TF_16000.h"
+#include "tutorial/steps/TF_17000.h"
+#include "tutorial/steps/TF_19500.h"
+#include "tutorial/steps/TF_19700.h"
+#include "tutorial/steps/TF_100626.h"
+#include "tutorial/steps/TF_100705.h"
+#include "tutorial/steps/TF_102061.h"
+#include "tutorial/steps/TF_107011.h"
+#include "tutorial/steps/TF_108021.h"
+#include "tutorial/steps/TF_1007055.h"
+#include "tutorial/steps/TF_1020611.h"
+#include "tutorial/steps/TF_1020613.h"
+#include "tutorial/steps/TF_1020614.h"
+#include "tutorial/steps/TF_1020615.h"
+#include "tutorial/steps/TF_1020616.h"
+#include "tutorial/steps/TF_1020617.h"
+#include "tutorial/steps/TF_10206171.h"
 
 namespace orvo {
 namespace {
@@ -233,95 +302,95 @@ constexpr Entry STEPS[] = {
     {241, makeStep<TF_241>},
     {242, makeStep<TF_242>},
     {243, makeStep<TF_243>},
-    {246, makeStep<TFunc>},
-    {247, makeStep<TFunc>},
-    {248, makeStep<TFunc>},
+    {246, makeStep<TF_246>},
+    {247, makeStep<TF_247>},
+    {248, makeStep<TF_248>},
     {249, makeStep<TFunc>},
-    {250, makeStep<TFunc>},
-    {251, makeStep<TFunc>},
-    {253, makeStep<TFunc>},
-    {254, makeStep<TFunc>},
-    {255, makeStep<TFunc>},
-    {256, makeStep<TFunc>},
-    {257, makeStep<TFunc>},
-    {258, makeStep<TFunc>},
-    {259, makeStep<TFunc>},
-    {260, makeStep<TFunc>},
-    {265, makeStep<TFunc>},
-    {266, makeStep<TFunc>},
-    {267, makeStep<TFunc>},
-    {268, makeStep<TFunc>},
-    {269, makeStep<TFunc>},
-    {270, makeStep<TFunc>},
-    {271, makeStep<TFunc>},
-    {272, makeStep<TFunc>},
-    {273, makeStep<TFunc>},
+    {250, makeStep<TF_250>},
+    {251, makeStep<TF_251>},
+    {253, makeStep<TF_253>},
+    {254, makeStep<TF_254>},
+    {255, makeStep<TF_255>},
+    {256, makeStep<TF_256>},
+    {257, makeStep<TF_257>},
+    {258, makeStep<TF_258>},
+    {259, makeStep<TF_259>},
+    {260, makeStep<TF_260>},
+    {265, makeStep<TF_265>},
+    {266, makeStep<TF_266>},
+    {267, makeStep<TF_267>},
+    {268, makeStep<TF_268>},
+    {269, makeStep<TF_269>},
+    {270, makeStep<TF_270>},
+    {271, makeStep<TF_271>},
+    {272, makeStep<TF_272>},
+    {273, makeStep<TF_273>},
     {274, makeStep<TFunc>},
-    {275, makeStep<TFunc>},
-    {276, makeStep<TFunc>},
-    {277, makeStep<TFunc>},
-    {279, makeStep<TFunc>},
+    {275, makeStep<TF_275>},
+    {276, makeStep<TF_276>},
+    {277, makeStep<TF_277>},
+    {279, makeStep<TF_279>},
     {280, makeStep<TFunc>},
-    {281, makeStep<TFunc>},
-    {284, makeStep<TFunc>},
-    {285, makeStep<TFunc>},
-    {286, makeStep<TFunc>},
-    {287, makeStep<TFunc>},
-    {288, makeStep<TFunc>},
-    {289, makeStep<TFunc>},
-    {290, makeStep<TFunc>},
-    {291, makeStep<TFunc>},
-    {292, makeStep<TFunc>},
-    {293, makeStep<TFunc>},
-    {294, makeStep<TFunc>},
-    {295, makeStep<TFunc>},
-    {296, makeStep<TFunc>},
-    {1010, makeStep<TFunc>},
-    {1011, makeStep<TFunc>},
-    {1012, makeStep<TFunc>},
-    {1040, makeStep<TFunc>},
-    {10394, makeStep<TFunc>},
-    {10395, makeStep<TFunc>},
+    {281, makeStep<TF_281>},
+    {284, makeStep<TF_284>},
+    {285, makeStep<TF_285>},
+    {286, makeStep<TF_286>},
+    {287, makeStep<TF_287>},
+    {288, makeStep<TF_288>},
+    {289, makeStep<TF_289>},
+    {290, makeStep<TF_290>},
+    {291, makeStep<TF_291>},
+    {292, makeStep<TF_292>},
+    {293, makeStep<TF_293>},
+    {294, makeStep<TF_294>},
+    {295, makeStep<TF_295>},
+    {296, makeStep<TF_296>},
+    {1010, makeStep<TF_1010>},
+    {1011, makeStep<TF_1011>},
+    {1012, makeStep<TF_1012>},
+    {1040, makeStep<TF_1040>},
+    {10394, makeStep<TF_10394>},
+    {10395, makeStep<TF_10395>},
     {10397, makeStep<TFunc>},
     {10701, makeStep<TFunc>},
-    {10702, makeStep<TFunc>},
+    {10702, makeStep<TF_10702>},
     {10705, makeStep<TFunc>},
-    {10707, makeStep<TFunc>},
+    {10707, makeStep<TF_10707>},
     {10708, makeStep<TFunc>},
-    {10802, makeStep<TFunc>},
-    {10803, makeStep<TFunc>},
+    {10802, makeStep<TF_10802>},
+    {10803, makeStep<TF_10803>},
     {10804, makeStep<TFunc>},
     {10806, makeStep<TFunc>},
     {10807, makeStep<TFunc>},
     {11004, makeStep<TFunc>},
     {11005, makeStep<TFunc>},
-    {15000, makeStep<TFunc>},
+    {15000, makeStep<TF_15000>},
     {15001, makeStep<TFunc>},
-    {15100, makeStep<TFunc>},
+    {15100, makeStep<TF_15100>},
     {15101, makeStep<TFunc>},
-    {16000, makeStep<TFunc>},
+    {16000, makeStep<TF_16000>},
     {16001, makeStep<TFunc>},
-    {17000, makeStep<TFunc>},
+    {17000, makeStep<TF_17000>},
     {17001, makeStep<TFunc>},
-    {19500, makeStep<TFunc>},
+    {19500, makeStep<TF_19500>},
     {19501, makeStep<TFunc>},
-    {19700, makeStep<TFunc>},
+    {19700, makeStep<TF_19700>},
     {19701, makeStep<TFunc>},
-    {100626, makeStep<TFunc>},
-    {100705, makeStep<TFunc>},
-    {102061, makeStep<TFunc>},
-    {107011, makeStep<TFunc>},
-    {108021, makeStep<TFunc>},
-    {1007055, makeStep<TFunc>},
+    {100626, makeStep<TF_100626>},
+    {100705, makeStep<TF_100705>},
+    {102061, makeStep<TF_102061>},
+    {107011, makeStep<TF_107011>},
+    {108021, makeStep<TF_108021>},
+    {1007055, makeStep<TF_1007055>},
     {1020610, makeStep<TFunc>},
-    {1020611, makeStep<TFunc>},
-    {1020613, makeStep<TFunc>},
-    {1020614, makeStep<TFunc>},
-    {1020615, makeStep<TFunc>},
-    {1020616, makeStep<TFunc>},
-    {1020617, makeStep<TFunc>},
+    {1020611, makeStep<TF_1020611>},
+    {1020613, makeStep<TF_1020613>},
+    {1020614, makeStep<TF_1020614>},
+    {1020615, makeStep<TF_1020615>},
+    {1020616, makeStep<TF_1020616>},
+    {1020617, makeStep<TF_1020617>},
     {10206101, makeStep<TFunc>},
-    {10206171, makeStep<TFunc>},
+    {10206171, makeStep<TF_10206171>},
 };
 
 constexpr bool ascending() {

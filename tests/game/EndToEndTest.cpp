@@ -176,11 +176,14 @@ TEST_F(EndToEndTest, AHarvestRollsOverIntoOneCreditedLevelUpThatTheNextStartKeep
     EXPECT_EQ(me.coin(), coins + levelCoins);
     game.tap(*game.top<LevelUpWindow>()->okButton());
     ASSERT_TRUE(game.runUntil([&] { return !game.top<LevelUpWindow>(); }, 10));
-    game.closeDialoguesUntilFreePlay();
     game.runFor(1);
-    EXPECT_EQ(me.lv(), 4);
     EXPECT_EQ(me.coin(), coins + levelCoins) << "the flight to the HUD pays nothing more";
     EXPECT_EQ(manager.gnbContainer()->coinGage().showingValue, double(coins + levelCoins));
+    // The new level's tutorial chain builds and spends as the player does there.
+    game.closeDialoguesUntilFreePlay();
+    EXPECT_EQ(me.lv(), 4);
+    const std::int64_t xpPlayed = me.xp();
+    const std::int64_t coinsPlayed = me.coin();
     std::vector<std::string> column;
     for (const auto& quest : SuperManager::questManager().findQuestLogsInColumnOrder()) column.push_back(quest->key());
     for (const char* levelFour : {"76_7", "76_8"})
@@ -196,11 +199,11 @@ TEST_F(EndToEndTest, AHarvestRollsOverIntoOneCreditedLevelUpThatTheNextStartKeep
     ASSERT_NO_FATAL_FAILURE(attendTheDay(next, day));
     Me& restored = next.game().localPlayer();
     EXPECT_EQ(restored.lv(), 4);
-    EXPECT_EQ(restored.xp(), 2);
-    EXPECT_EQ(restored.coin(), coins + levelCoins + day.coins());
+    EXPECT_EQ(restored.xp(), xpPlayed);
+    EXPECT_EQ(restored.coin(), coinsPlayed + day.coins());
     EXPECT_EQ(restored.toJSON()["questLog"], played["questLog"]);
     EXPECT_EQ(next.game().gnbContainer()->xpGage().lv(), 4);
-    EXPECT_EQ(next.game().gnbContainer()->xpGage().body()->labelTF()->text(), "2/80");
+    EXPECT_EQ(next.game().gnbContainer()->xpGage().body()->labelTF()->text(), std::to_string(xpPlayed) + "/80");
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "app/QuenbyAOS.h"
 #include "app/SuperManager.h"
 #include "app/Ticker.h"
+#include "manager/TutorialManager.h"
 #include "data/DataManager.h"
 #include "data/item/Param.h"
 #include "data/meta/Level.h"

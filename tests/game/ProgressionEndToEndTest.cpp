@@ -92,10 +92,14 @@ protected:
     }
     void liftTheFinger() { finger().lift(); }
 
-    // Confirms the open level-up window and plays on to free play.
+    // Confirms the open level-up window; two seconds later the level's gains have flown to the HUD.
     void confirmTheLevelUp() {
         session->tap(*session->top<LevelUpWindow>()->okButton());
         ASSERT_TRUE(session->runUntil([&] { return !session->top<LevelUpWindow>(); }, 10));
+        session->runFor(2);
+    }
+    // The new level's tutorial chain, played as the player does, then free play.
+    void playTheLevelsTutorial() {
         session->closeDialoguesUntilFreePlay();
         session->runFor(2);
     }
@@ -193,6 +197,7 @@ TEST_F(ProgressionEndToEndTest, ASickleStrokeOverRipeFieldsLevelsUpOnceWhenTheFi
     EXPECT_EQ(manager.gnbContainer()->coinGage().showingValue, double(coins + levelCoins(4)));
     EXPECT_EQ(manager.gnbContainer()->xpGage().lv(), 4);
     EXPECT_EQ(manager.gnbContainer()->xpGage().controller().showingValue, double(rolledOver));
+    playTheLevelsTutorial();
     const std::vector<std::string> column = questColumn();
     for (const char* levelFour : {"76_7", "76_8"})
         EXPECT_NE(std::find(column.begin(), column.end(), levelFour), column.end()) << levelFour << " in the column";
@@ -267,6 +272,7 @@ TEST_F(ProgressionEndToEndTest, TheNextStartsKeepTheLevelAndTheClaimedAchievemen
     liftTheFinger();
     ASSERT_TRUE(game.runUntil([&] { return levelUpWindowShown(); }, 10));
     confirmTheLevelUp();
+    playTheLevelsTutorial();
     const std::int64_t gathered = me.gatherQty("70_1");
     ASSERT_EQ(gathered, 50);
 
@@ -306,6 +312,7 @@ TEST_F(ProgressionEndToEndTest, TheNextStartsKeepTheLevelAndTheClaimedAchievemen
     closeTheAchievements(*achievements);
     const nlohmann::json played = me.toJSON();
     const std::int64_t coins = me.coin();
+    const std::int64_t xp = me.xp();
     session.reset();
 
     storeTheDaysAttendanceDue(dataDir, RETURNING_ID);
@@ -321,7 +328,7 @@ TEST_F(ProgressionEndToEndTest, TheNextStartsKeepTheLevelAndTheClaimedAchievemen
     EXPECT_EQ(last.top<AttendanceWindow>(), nullptr);
     Me& kept = last.game().localPlayer();
     EXPECT_EQ(kept.lv(), 4);
-    EXPECT_EQ(kept.xp(), std::int64_t(RIPE_FIELDS.size()) - XP_SHORT_OF_THE_SPAN);
+    EXPECT_EQ(kept.xp(), xp);
     EXPECT_EQ(kept.coin(), coins + day.coins());
     EXPECT_EQ(kept.findQty(day.gain->key()), day.before + day.gain->qty());
     EXPECT_EQ(kept.attendanceLog()->idx(), 2);

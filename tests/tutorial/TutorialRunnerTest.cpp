@@ -27,20 +27,7 @@ const std::vector<int> CHAIN_AFTER_FIRST_ROW{1, 8, 50, 72};
 class TutorialRunnerTest : public TutorialTest {
 protected:
     std::vector<int> playToFreePlay(GameSession& game) { return play(game, [&] { return game.inFreePlay(); }); }
-    // Frames until the row with that id is the current one.
-    std::vector<int> playUntilRow(GameSession& game, int id) { return play(game, [id] { return currentId() == id; }); }
-    static bool completed(const std::string& triggerKey) {
-        return me().completeTutorialTriggerLogger().hasLog(triggerKey);
-    }
     static void gainXp(int xp) { me().gainItems({std::make_shared<DataQty>(Param::XP_KEY, xp)}); }
-    void closeLevelUpWindow(GameSession& game) {
-        ASSERT_TRUE(game.runUntil([&] {
-            LevelUpWindow* window = game.top<LevelUpWindow>();
-            return window && window->phase() == Window::Phase::Started && window->hasContent();
-        }, 10)) << "no level-up window";
-        game.tap(*game.top<LevelUpWindow>()->okButton());
-        ASSERT_TRUE(game.runUntil([&] { return !game.top<LevelUpWindow>(); }, 10));
-    }
 };
 
 // ---- Indexing ----

@@ -15,6 +15,7 @@
 #include "manager/TutorialManager.h"
 #include "tutorial/StepRegistry.h"
 #include "tutorial/TFunc.h"
+#include "ui/celebration/LevelUpWindow.h"
 #include "ui/celebration/WordWindow.h"
 
 namespace orvo::test {
@@ -89,6 +90,9 @@ protected:
         storeSavedGame(RETURNING_ID, readFixture(savedGame));
         return startStoredGame(std::move(steps));
     }
+    GameSession& startGame(std::map<int, TestSteps::Make> steps, const char* savedGame) {
+        return startGame(std::move(steps), std::string(savedGame));
+    }
     GameSession& startStoredGame(std::map<int, TestSteps::Make> steps) {
         GameSession& game = startSession(GameSession::Options{true});
         SuperManager::tutorialManager();
@@ -138,6 +142,20 @@ protected:
         game.step();
         touches.injectTouch(0, platform::TouchPhase::Ended, at.x, at.y);
         game.step();
+    }
+    // Frames until the row with that id is the current one.
+    std::vector<int> playUntilRow(GameSession& game, int id) { return play(game, [id] { return currentId() == id; }); }
+    static bool completed(const std::string& triggerKey) {
+        return me().completeTutorialTriggerLogger().hasLog(triggerKey);
+    }
+    // Waits for the level-up window and closes it by its OK button.
+    void closeLevelUpWindow(GameSession& game) {
+        ASSERT_TRUE(game.runUntil([&] {
+            LevelUpWindow* window = game.top<LevelUpWindow>();
+            return window && window->phase() == Window::Phase::Started && window->hasContent();
+        }, 10)) << "no level-up window";
+        game.tap(*game.top<LevelUpWindow>()->okButton());
+        ASSERT_TRUE(game.runUntil([&] { return !game.top<LevelUpWindow>(); }, 10));
     }
     // Taps through the word window shown until it has gone.
     void readWords(GameSession& game) {

@@ -39,6 +39,8 @@ public:
     const std::shared_ptr<platform::TextField>& nameTF() const { return nameTF_; }
 
     void start() override;
+    // What "CHANGE" does with the entered text: the clean name shown and written to the record.
+    void rename(const std::string& text);
 
 protected:
     void addedToStage() override;
@@ -47,7 +49,6 @@ private:
     void build();
     void layOut();
     void onChangeName();
-    void rename(const std::string& text);
     void onClose();
     void writeName() const;
     std::shared_ptr<AnimalLog> animalLog() const;

@@ -1,0 +1,7 @@
+#include "tutorial/steps/TF_100626.h"
+
+namespace orvo {
+
+void TF_100626::beforeShowWords(CompFunc compFunc) { zoomToView(viewByBlockKey("8_1"), 1, 1, std::move(compFunc)); }
+
+}  // namespace orvo

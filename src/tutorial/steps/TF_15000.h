@@ -1,0 +1,14 @@
+#pragma once
+
+#include "tutorial/steps/VisitorStep.h"
+
+namespace orvo {
+
+// Villager "8_10" visits: it walks up from the map's entry and the player taps it, which opens its
+// window.
+class TF_15000 : public VisitorStep {
+public:
+    TF_15000();
+};
+
+}  // namespace orvo

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "tutorial/steps/VisitorStep.h"
+
+namespace orvo {
+
+// Villager "8_8" visits: it walks up from the map's entry and the player taps it, which opens its
+// window.
+class TF_17000 : public VisitorStep {
+public:
+    TF_17000();
+};
+
+}  // namespace orvo

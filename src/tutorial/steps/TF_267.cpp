@@ -1,0 +1,7 @@
+#include "tutorial/steps/TF_267.h"
+
+namespace orvo {
+
+void TF_267::afterShowWords() { completeOnceWindowsClosed(); }
+
+}  // namespace orvo

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "tutorial/steps/ScriptStep.h"
+
+namespace orvo {
+
+// Every window closes; the empty window layer completes the step.
+class TF_267 : public ScriptStep {
+public:
+    void afterShowWords() override;
+};
+
+}  // namespace orvo
