@@ -223,7 +223,7 @@ TEST_F(FarmBinaryTest, AutoplayTapsANewPlayerThroughToFreePlayAgainstFarmServer)
     const nlohmann::json id = store->data(orvo::LocalStoreManager::ID_KEY);
     ASSERT_TRUE(id.is_string() && !id.get<std::string>().empty()) << run.output;
     const nlohmann::json saved = store->data(id.get<std::string>());
-    EXPECT_EQ(saved["myInfo"]["tutorialKey"], "74_72") << "the first-start dialogues were all read";
+    EXPECT_EQ(saved["myInfo"]["tutorialKey"], "74_70") << "the first-start dialogues were all read";
     const TestHttpResponse record = testHttp("GET", server.authUrl("/players/" + id.get<std::string>() + ".json"));
     EXPECT_EQ(record.status, 200);
     EXPECT_NE(record.body.find("startTime"), std::string::npos) << record.body;

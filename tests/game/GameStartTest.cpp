@@ -221,9 +221,9 @@ TEST_F(GameStartTest, TutorialPhaseHoldsSavingAndFreePlayTurnsItOn) {
     EXPECT_TRUE(manager.mapView()->useSelectedLockedArea);
     EXPECT_TRUE(manager.gnbContainer()->buildBtn()->touchable());
     EXPECT_TRUE(manager.gnbContainer()->buildBtn()->visible());
-    EXPECT_EQ(me.tutorialKey(), "74_72");
+    EXPECT_EQ(me.tutorialKey(), "74_70");
     EXPECT_FALSE(me.questLogger().empty()) << "free play gives the quests open at the player's level";
-    EXPECT_EQ(LocalStoreManager("orvo", dataDir).data(me.objectId())["myInfo"]["tutorialKey"], "74_72")
+    EXPECT_EQ(LocalStoreManager("orvo", dataDir).data(me.objectId())["myInfo"]["tutorialKey"], "74_70")
         << "free play writes the game and flushes it";
 }
 

@@ -17,6 +17,15 @@ protected:
     // Experience gained as a harvest gives it: the HUD's gauge tweens to it over 0.2 s.
     static void gainXp(Me& me, int xp) { me.gainItems({std::make_shared<DataQty>(Param::XP_KEY, xp)}); }
     bool levelUpWindowShown(GameSession& game) { return game.isStarted<LevelUpWindow>(); }
+    // Levels 14 and 15 start no tutorial chain, so free play follows their level-up windows.
+    GameSession& startInFreePlayAtLevel13() {
+        nlohmann::json saved = readFixture("game/free-play-farm.json");
+        saved["playerInfo"]["lv"] = 13;
+        storeSavedGame(RETURNING_ID, saved);
+        GameSession& game = startSession({true});
+        EXPECT_TRUE(game.runUntil([&] { return game.inFreePlay(); }, 30)) << "free play did not begin";
+        return game;
+    }
     void closeLevelUpWindow(GameSession& game) {
         ASSERT_TRUE(game.runUntil([&] {
             LevelUpWindow* window = game.top<LevelUpWindow>();
@@ -85,12 +94,13 @@ struct SurplusCase {
 };
 
 // The new level starts with what was gathered beyond the old span; its gains come once, and the
-// experience gauge takes the rest against the new span.
+// experience gauge takes the rest against the new span. Levels 14 and 15 start no tutorial chain, so
+// free play goes on between the two level-ups.
 TEST_F(LevelUpTest, LevelUpCarriesTheSurplusOverAndGrantsTheNewLevelsGains) {
     GameSession& game = startInFreePlay();
     GameManager& manager = game.game();
     Me& me = manager.localPlayer();
-    for (const SurplusCase& c : {SurplusCase{1, 20, 5}, SurplusCase{4, 110, 30}}) {
+    for (const SurplusCase& c : {SurplusCase{13, 820, 20}, SurplusCase{14, 970, 30}}) {
         SCOPED_TRACE("level " + std::to_string(c.lv));
         me.setLv(c.lv);
         me.itemLogger().addDataQty(Param::XP_KEY, c.xp - me.xp());
@@ -116,41 +126,41 @@ TEST_F(LevelUpTest, LevelUpCarriesTheSurplusOverAndGrantsTheNewLevelsGains) {
 // The level-up writes the game locally with the journal on for it, and sends it to the database
 // without waiting for the answer.
 TEST_F(LevelUpTest, LevelUpSavesLocallyAndSendsTheGameToTheDatabase) {
-    GameSession& game = startInFreePlay();
+    GameSession& game = startInFreePlayAtLevel13();
     GameManager& manager = game.game();
     Me& me = manager.localPlayer();
     gatherLevelSpan(me);
     manager.levelUp();
     EXPECT_FALSE(me.saveLocalStore()) << "the level-up phase journals nothing";
-    EXPECT_EQ(LocalStoreManager("orvo", dataDir).data(RETURNING_ID)["playerInfo"]["lv"], 2);
+    EXPECT_EQ(LocalStoreManager("orvo", dataDir).data(RETURNING_ID)["playerInfo"]["lv"], 14);
     game.step();
-    EXPECT_EQ(readNode("/players/" + std::string(RETURNING_ID) + ".json")["json"]["playerInfo"]["lv"], 2);
+    EXPECT_EQ(readNode("/players/" + std::string(RETURNING_ID) + ".json")["json"]["playerInfo"]["lv"], 14);
     EXPECT_FALSE(game.inFreePlay()) << "the routine waits for the level-up window";
     closeLevelUpWindow(game);
     EXPECT_TRUE(game.runUntil([&] { return game.inFreePlay(); }, 1));
     EXPECT_TRUE(me.saveLocalStore());
     EXPECT_FALSE(manager.gnbContainer()->xpGage().controller().isExceed()) << "the gauge is armed again";
-    EXPECT_EQ(manager.gnbContainer()->xpGage().lv(), 2);
+    EXPECT_EQ(manager.gnbContainer()->xpGage().lv(), 14);
 }
 
 // Experience gained while the level-up window is up tweens the gauge but levels up no second time;
 // the next change after the window has closed does.
 TEST_F(LevelUpTest, OverflowWhileTheLevelUpWindowIsUpWaitsForItsClose) {
-    GameSession& game = startInFreePlay();
+    GameSession& game = startInFreePlayAtLevel13();
     GameManager& manager = game.game();
     Me& me = manager.localPlayer();
-    gainXp(me, 15);
+    gainXp(me, 800);
     ASSERT_TRUE(game.runUntil([&] { return levelUpWindowShown(game); }, 3));
-    gainXp(me, 30);
+    gainXp(me, 940);
     game.runFor(1);
-    EXPECT_EQ(me.lv(), 2);
-    EXPECT_EQ(me.xp(), 30);
+    EXPECT_EQ(me.lv(), 14);
+    EXPECT_EQ(me.xp(), 940);
     EXPECT_TRUE(manager.main().touchable());
     closeLevelUpWindow(game);
     ASSERT_TRUE(game.runUntil([&] { return game.inFreePlay(); }, 1));
-    EXPECT_EQ(me.lv(), 2);
+    EXPECT_EQ(me.lv(), 14);
     gainXp(me, 1);
-    EXPECT_TRUE(game.runUntil([&] { return me.lv() == 3; }, 1));
+    EXPECT_TRUE(game.runUntil([&] { return me.lv() == 15; }, 1));
     EXPECT_EQ(me.xp(), 1);
 }
 

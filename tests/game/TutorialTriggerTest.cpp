@@ -37,7 +37,7 @@ struct TriggerContent {
             const std::string tutorialId = std::to_string(id++);
             tutorials.push_back({{"id", tutorialId}, {"name", trigger}, {"seq", "2" + tutorialId}, {"lv", "1"},
                                  {"ocID", table}, {"omID", record}, {"saving", "0"}, {"showGNB", "0"}, {"ava", "1"}});
-            words.push_back({{"id", "9" + tutorialId}, {"name", "새 일이 생겼어!"}, {"stringID", "459"}, {"ocID", "74"},
+            words.push_back({{"id", "9" + tutorialId}, {"name", "새 일이 생겼어!"}, {"stringID", "1001"}, {"ocID", "74"},
                              {"omID", tutorialId}, {"npcID", "1"}, {"assetID", "1"}, {"seq", "1"}, {"ava", "1"}});
         }
         copy.writeTable("tutorials", tutorials);

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "WalkerTest.h"
+#include "data/block/Factory.h"
 #include "data/block/House.h"
 #include "data/block/Npc.h"
 #include "data/block/Pet.h"
@@ -107,8 +108,12 @@ TEST_F(Arrivals, VillagersStandInARowInFrontOfTheHomeAndBesideTheirBuildings) {
     EXPECT_EQ(fatherView->gridY(), 8);
     EXPECT_EQ(cellsOf(fatherView.get()), (std::vector<GridPoint>{{21, 8}})) << "placed with occupancy";
 
-    // Without his building he takes the row's current cell and does not move the row on.
+    // Without his building he takes the row's current cell and does not move the row on: the built
+    // factory is taken away and the farm's own old workshop is gone too.
     me.mapLogger().remove(me.mapLogger().find("m_60"));
+    for (const auto& preset : DataManager::current().getAllDataAs<MapPreset>()) {
+        if (preset->blockKey() == Factory::WORKSHOP_KEY) me.presetLogger().add(PresetLog::make(*preset, 0));
+    }
     map->clear();
     map->show(&me);
     home->setGridX(homeX);

@@ -205,7 +205,7 @@ TEST_F(GatewayTest, CreatesAtTheSameMomentGetDistinctIds) {
     }
     EXPECT_EQ(ids.size(), static_cast<std::size_t>(threads * createsEach));
     EXPECT_EQ(*ids.begin(), 1102);
-    EXPECT_EQ(served("mapPresets").size(), 30u + threads * createsEach);
+    EXPECT_EQ(served("mapPresets").size(), 31u + threads * createsEach);
 }
 
 TEST_F(GatewayTest, AnUnknownCommandIsAFaultAndAnythingElseIsRefused) {

@@ -121,7 +121,17 @@ INSTANTIATE_TEST_SUITE_P(
         PlantedFault{"locked_area_not_8x8", "lockedAreas row 1: a locked area must be 8 x 8 cells, is 6 x 8"},
         PlantedFault{"fixed_table_id_moved", "dataDefs.json row 92: data.block.Chest must have the table id 91"},
         PlantedFault{"english_row_broken", "en load: table aLocalStrings_en: row"},
-        PlantedFault{"villager_texts_missing", "npcs row 21: its nickname has no string in the string tables"}),
+        PlantedFault{"villager_texts_missing", "npcs row 21: its nickname has no string in the string tables"},
+        PlantedFault{"tutorial_step_off", "tutorials: step 287 has no available row, so it never runs"},
+        PlantedFault{"tutorial_step_without_lines", "tutorials row 120: no dialogue line"},
+        PlantedFault{"tutorial_retry_not_after_its_row",
+                     "tutorials row 50: goes back to row 8 while its task is unfinished, so its trigger must be "
+                     "\"74_8\", is \"21_11\""},
+        PlantedFault{"tutorial_line_untranslated", "tutorials row 10: its line words row 1001 has no text in ja"},
+        PlantedFault{"tutorial_empty_trigger", "tutorials row 9003: no trigger"},
+        PlantedFault{"tutorial_speaker_unknown", "words row 9004: speaker 8_99 does not exist"},
+        PlantedFault{"tutorial_without_first_start",
+                     "tutorials: no row with the trigger \"21_1\" that starts a new player's chain"}),
     [](const testing::TestParamInfo<PlantedFault>& info) { return std::string(info.param.fixture); });
 
 TEST(CheckContentReal, TheGameContentMatchesTheBuiltArt) {
@@ -145,6 +155,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "upgrades row 99: the art has no armature \"factory_4_up9_1\" in armature_0", true},
         PlantedFault{"speaker_pose_not_drawn", "words row 99: the art has no armature \"npc_1_9\" in npc_1_word",
                      true},
+        PlantedFault{"tutorial_pose_not_drawn",
+                     "words row 9005: the art has no armature \"npc_1_7\" in npc_1_word", true},
         PlantedFault{"villager_texts_missing", "npcs row 21: the art has no face \"npc_21_face\" in gnb", true},
         PlantedFault{"shop_guest_not_drawn", "shopGuests row 99: the art has no armature \"s_guest_99_1\" in shop_guest",
                      true}),

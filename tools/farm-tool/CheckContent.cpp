@@ -8,6 +8,7 @@
 #include "CheckContentMapCells.h"
 #include "CheckContentProgression.h"
 #include "CheckContentRules.h"
+#include "CheckContentTutorial.h"
 #include "FolderTableFetcher.h"
 #include "data/DataClassRegistry.h"
 #include "data/DataLoader.h"
@@ -129,6 +130,7 @@ ContentReport checkContent(const std::filesystem::path& contentDir,
     auto add = [&report](std::vector<std::string> problems) {
         for (auto& problem : problems) report.problems.push_back(std::move(problem));
     };
+    add(CheckContentTutorial(manager, strings).check());
     add(CheckContentRules(manager, registry, std::move(strings)).check());
     add(CheckContentMapCells(manager).check());
     add(CheckContentProgression(manager).check());
