@@ -343,6 +343,19 @@ void WindowStack::stopWaitingForEmpty() {
 }
 
 // Only the stack adds to the layer, so everything on it is a window, a backdrop or a leftover one.
+void WindowStack::removeWindowAtOnce(const WindowPtr& window) {
+    if (!window || !frame_ || window->parent() != &frame_->windowContainer()) return;
+    const bool showPending = !window->wasStarted();
+    if (auto black = window->black()) {
+        juggler().removeTweens(black.get());
+        black->removeFromParent(true);
+    }
+    juggler().removeTweens(window.get());
+    window->removeFromParent(true);
+    window->setPhase(Window::Phase::Removed);
+    if (showPending) unlockRootIfNoShowPending();
+}
+
 void WindowStack::removeAllWindows() {
     if (!frame_) return;
     auto& layer = frame_->windowContainer();

@@ -62,6 +62,8 @@ public:
     void closeAllAndThen(AfterClose afterCloseFunc);
     // Removes every window with its backdrop at once: no transition, after-close function or event.
     void removeAllWindows();
+    // Removes the one window with its backdrop at once, the same way: the rest of the stack stays.
+    void removeWindowAtOnce(const WindowPtr& window);
 
     // A window of class W lies on the window layer.
     template <typename W>

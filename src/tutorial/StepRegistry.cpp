@@ -4,6 +4,50 @@
 #include <iterator>
 
 #include "tutorial/TFunc.h"
+#include "tutorial/steps/TF_1.h"
+#include "tutorial/steps/TF_3.h"
+#include "tutorial/steps/TF_8.h"
+#include "tutorial/steps/TF_10.h"
+#include "tutorial/steps/TF_12.h"
+#include "tutorial/steps/TF_14.h"
+#include "tutorial/steps/TF_27.h"
+#include "tutorial/steps/TF_37.h"
+#include "tutorial/steps/TF_48.h"
+#include "tutorial/steps/TF_50.h"
+#include "tutorial/steps/TF_51.h"
+#include "tutorial/steps/TF_54.h"
+#include "tutorial/steps/TF_56.h"
+#include "tutorial/steps/TF_57.h"
+#include "tutorial/steps/TF_58.h"
+#include "tutorial/steps/TF_59.h"
+#include "tutorial/steps/TF_60.h"
+#include "tutorial/steps/TF_63.h"
+#include "tutorial/steps/TF_64.h"
+#include "tutorial/steps/TF_66.h"
+#include "tutorial/steps/TF_67.h"
+#include "tutorial/steps/TF_68.h"
+#include "tutorial/steps/TF_69.h"
+#include "tutorial/steps/TF_70.h"
+#include "tutorial/steps/TF_81.h"
+#include "tutorial/steps/TF_82.h"
+#include "tutorial/steps/TF_83.h"
+#include "tutorial/steps/TF_84.h"
+#include "tutorial/steps/TF_85.h"
+#include "tutorial/steps/TF_86.h"
+#include "tutorial/steps/TF_115.h"
+#include "tutorial/steps/TF_129.h"
+#include "tutorial/steps/TF_131.h"
+#include "tutorial/steps/TF_139.h"
+#include "tutorial/steps/TF_147.h"
+#include "tutorial/steps/TF_148.h"
+#include "tutorial/steps/TF_152.h"
+#include "tutorial/steps/TF_153.h"
+#include "tutorial/steps/TF_156.h"
+#include "tutorial/steps/TF_157.h"
+#include "tutorial/steps/TF_158.h"
+#include "tutorial/steps/TF_162.h"
+#include "tutorial/steps/TF_173.h"
+#include "tutorial/steps/TF_174.h"
 
 namespace orvo {
 namespace {
@@ -20,39 +64,39 @@ struct Entry {
 
 // Ascending by id, one line per id.
 constexpr Entry STEPS[] = {
-    {1, makeStep<TFunc>},
-    {3, makeStep<TFunc>},
-    {8, makeStep<TFunc>},
-    {10, makeStep<TFunc>},
-    {12, makeStep<TFunc>},
-    {14, makeStep<TFunc>},
-    {27, makeStep<TFunc>},
-    {37, makeStep<TFunc>},
-    {48, makeStep<TFunc>},
-    {50, makeStep<TFunc>},
-    {51, makeStep<TFunc>},
-    {54, makeStep<TFunc>},
+    {1, makeStep<TF_1>},
+    {3, makeStep<TF_3>},
+    {8, makeStep<TF_8>},
+    {10, makeStep<TF_10>},
+    {12, makeStep<TF_12>},
+    {14, makeStep<TF_14>},
+    {27, makeStep<TF_27>},
+    {37, makeStep<TF_37>},
+    {48, makeStep<TF_48>},
+    {50, makeStep<TF_50>},
+    {51, makeStep<TF_51>},
+    {54, makeStep<TF_54>},
     {55, makeStep<TFunc>},
-    {56, makeStep<TFunc>},
-    {57, makeStep<TFunc>},
-    {58, makeStep<TFunc>},
-    {59, makeStep<TFunc>},
-    {60, makeStep<TFunc>},
-    {63, makeStep<TFunc>},
-    {64, makeStep<TFunc>},
-    {66, makeStep<TFunc>},
-    {67, makeStep<TFunc>},
-    {68, makeStep<TFunc>},
-    {69, makeStep<TFunc>},
-    {70, makeStep<TFunc>},
+    {56, makeStep<TF_56>},
+    {57, makeStep<TF_57>},
+    {58, makeStep<TF_58>},
+    {59, makeStep<TF_59>},
+    {60, makeStep<TF_60>},
+    {63, makeStep<TF_63>},
+    {64, makeStep<TF_64>},
+    {66, makeStep<TF_66>},
+    {67, makeStep<TF_67>},
+    {68, makeStep<TF_68>},
+    {69, makeStep<TF_69>},
+    {70, makeStep<TF_70>},
     {71, makeStep<TFunc>},
     {72, makeStep<TFunc>},
-    {81, makeStep<TFunc>},
-    {82, makeStep<TFunc>},
-    {83, makeStep<TFunc>},
-    {84, makeStep<TFunc>},
-    {85, makeStep<TFunc>},
-    {86, makeStep<TFunc>},
+    {81, makeStep<TF_81>},
+    {82, makeStep<TF_82>},
+    {83, makeStep<TF_83>},
+    {84, makeStep<TF_84>},
+    {85, makeStep<TF_85>},
+    {86, makeStep<TF_86>},
     {88, makeStep<TFunc>},
     {89, makeStep<TFunc>},
     {90, makeStep<TFunc>},
@@ -60,36 +104,36 @@ constexpr Entry STEPS[] = {
     {97, makeStep<TFunc>},
     {112, makeStep<TFunc>},
     {114, makeStep<TFunc>},
-    {115, makeStep<TFunc>},
+    {115, makeStep<TF_115>},
     {117, makeStep<TFunc>},
     {118, makeStep<TFunc>},
     {120, makeStep<TFunc>},
     {121, makeStep<TFunc>},
-    {129, makeStep<TFunc>},
-    {131, makeStep<TFunc>},
+    {129, makeStep<TF_129>},
+    {131, makeStep<TF_131>},
     {132, makeStep<TFunc>},
     {135, makeStep<TFunc>},
     {136, makeStep<TFunc>},
     {137, makeStep<TFunc>},
     {138, makeStep<TFunc>},
-    {139, makeStep<TFunc>},
+    {139, makeStep<TF_139>},
     {140, makeStep<TFunc>},
     {141, makeStep<TFunc>},
     {143, makeStep<TFunc>},
-    {147, makeStep<TFunc>},
-    {148, makeStep<TFunc>},
+    {147, makeStep<TF_147>},
+    {148, makeStep<TF_148>},
     {150, makeStep<TFunc>},
     {151, makeStep<TFunc>},
-    {152, makeStep<TFunc>},
-    {153, makeStep<TFunc>},
+    {152, makeStep<TF_152>},
+    {153, makeStep<TF_153>},
     {155, makeStep<TFunc>},
-    {156, makeStep<TFunc>},
-    {157, makeStep<TFunc>},
-    {158, makeStep<TFunc>},
+    {156, makeStep<TF_156>},
+    {157, makeStep<TF_157>},
+    {158, makeStep<TF_158>},
     {159, makeStep<TFunc>},
     {160, makeStep<TFunc>},
     {161, makeStep<TFunc>},
-    {162, makeStep<TFunc>},
+    {162, makeStep<TF_162>},
     {163, makeStep<TFunc>},
     {164, makeStep<TFunc>},
     {165, makeStep<TFunc>},
@@ -98,8 +142,8 @@ constexpr Entry STEPS[] = {
     {170, makeStep<TFunc>},
     {171, makeStep<TFunc>},
     {172, makeStep<TFunc>},
-    {173, makeStep<TFunc>},
-    {174, makeStep<TFunc>},
+    {173, makeStep<TF_173>},
+    {174, makeStep<TF_174>},
     {182, makeStep<TFunc>},
     {185, makeStep<TFunc>},
     {194, makeStep<TFunc>},

@@ -243,6 +243,29 @@ TEST_F(WindowManagerTest, RemoveAllWindowsEmptiesTheLayerSilently) {
     EXPECT_EQ(afterClose, 0);
 }
 
+// A tutorial step takes one window away at once (the factory window, under its dialogue): the rest
+// of the stack stays, nothing is announced, and a window taken away during its show does not leave
+// the root locked.
+TEST_F(WindowManagerTest, RemovingOneWindowAtOnceTakesItsBackdropSilentlyAndFreesTheRoot) {
+    auto lower = open(100, 100);
+    int afterClose = 0;
+    auto showing = std::make_shared<TestWindow>(100, 100);
+    manager.openWindow(showing, true, "", {}, TransitionType::ZOOM, [&] { ++afterClose; });
+    frame.advance(0.1);
+    ASSERT_FALSE(frame.root->touchable()) << "its show locks the root";
+    events.clear();
+    manager.removeWindowAtOnce(showing);
+    EXPECT_EQ(showing->parent(), nullptr);
+    EXPECT_TRUE(showing->isClosing());
+    EXPECT_EQ(frame.layer->numChildren(), 2) << "the other window and its backdrop";
+    EXPECT_EQ(lower->parent(), frame.layer.get());
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(afterClose, 0);
+    EXPECT_TRUE(frame.root->touchable());
+    frame.advance(0.5);
+    EXPECT_EQ(showing->starts, 0);
+}
+
 // A quest that starts a tutorial removes every window while a level-up may be closing them all;
 // the windows opened afterwards are the tutorial's and must not be swept away by that old chain.
 TEST_F(WindowManagerTest, RemovingAllWindowsEndsACloseAllChainUnderWay) {

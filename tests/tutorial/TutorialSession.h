@@ -20,10 +20,10 @@
 namespace orvo::test {
 
 // The game's content with the tutorial rows and their lines replaced by the stored fixture rows of
-// tests/fixtures/tutorial: a short first-start chain, rows that share a trigger, a row that is off
-// and a level row.
+// a folder of tests/fixtures: by default tests/fixtures/tutorial, a short first-start chain, rows
+// that share a trigger, a row that is off and a level row.
 struct FixtureTutorialContent {
-    FixtureTutorialContent() {
+    explicit FixtureTutorialContent(std::string fixtureFolder = "tutorial") : folder(std::move(fixtureFolder)) {
         copy.writeTable("tutorials", readFixtureTable("tutorials.json"));
         nlohmann::json words = nlohmann::json::array();
         for (const auto& line : copy.readTable("words")) {
@@ -32,24 +32,27 @@ struct FixtureTutorialContent {
         for (const auto& line : readFixtureTable("words.json")) words.push_back(line);
         copy.writeTable("words", words);
     }
-    static nlohmann::json readFixtureTable(const std::string& name) {
-        std::ifstream in(std::filesystem::path(FARM_SOURCE_DIR) / "tests/fixtures/tutorial" / name);
+    nlohmann::json readFixtureTable(const std::string& name) const {
+        std::ifstream in(std::filesystem::path(FARM_SOURCE_DIR) / "tests/fixtures" / folder / name);
         return nlohmann::json::parse(in);
     }
 
+    std::string folder;
     ContentCopy copy;
 };
 
-// Steps of the test's own in front of the game's step table, for the rows it names; the table's
-// own factory comes back when the test ends.
+// Steps of the test's own in front of the game's step table, for the rows it names; the other rows
+// run the table's scripts, or the plain dialogue step when the test runs the runner alone. The
+// table's own factory comes back when the test ends.
 class TestSteps {
 public:
     using Make = std::function<std::shared_ptr<TFunc>()>;
 
-    explicit TestSteps(std::map<int, Make> steps) : steps_(std::move(steps)) {
-        Tutorial::installStepFactory([this](int id) -> TutorialStepPtr {
+    explicit TestSteps(std::map<int, Make> steps, bool scripted = true) : steps_(std::move(steps)) {
+        Tutorial::installStepFactory([this, scripted](int id) -> TutorialStepPtr {
             const auto found = steps_.find(id);
-            return found != steps_.end() ? found->second() : StepRegistry::make(id);
+            if (found != steps_.end()) return found->second();
+            return scripted ? StepRegistry::make(id) : std::make_shared<TFunc>();
         });
     }
     ~TestSteps() { Tutorial::installStepFactory(&StepRegistry::make); }
@@ -60,20 +63,23 @@ private:
     std::map<int, Make> steps_;
 };
 
-// A returning player whose saved game (tests/fixtures/tutorial/farm.json) still has the first-start
-// tutorial to play, against a farm-server serving the fixture rows.
+// A returning player whose saved game (farm.json of the fixture folder) still has the first-start
+// tutorial to play, against a farm-server serving the fixture rows. The runner's own tests run every
+// row they do not script themselves as a plain dialogue step; tests of the step scripts run them.
 class TutorialTest : public FixtureTutorialContent, public GameServerTest {
 protected:
-    TutorialTest() : GameServerTest(copy.serverOptions()) {}
+    explicit TutorialTest(std::string fixtureFolder = "tutorial", bool scripted = false)
+        : FixtureTutorialContent(std::move(fixtureFolder)), GameServerTest(copy.serverOptions()), scripted_(scripted) {}
 
     // The game started in a developer run (no logo) up to the start of the first row. The runner
-    // is made before start-up uses it, so steps may be given before the first row starts.
-    GameSession& startGame(std::map<int, TestSteps::Make> steps = {}) {
-        storeSavedGame(RETURNING_ID, readFixture("tutorial/farm.json"));
+    // is made before start-up uses it, so steps may be given before the first row starts. The saved
+    // game is the folder's farm.json unless the test gives one.
+    GameSession& startGame(std::map<int, TestSteps::Make> steps = {}, nlohmann::json farm = {}) {
+        storeSavedGame(RETURNING_ID, farm.is_null() ? readFixture(folder + "/farm.json") : std::move(farm));
         GameSession& game = startSession(GameSession::Options{true});
         SuperManager::tutorialManager();
         testSteps_.reset();
-        testSteps_ = std::make_unique<TestSteps>(std::move(steps));
+        testSteps_ = std::make_unique<TestSteps>(std::move(steps), scripted_);
         EXPECT_TRUE(game.runUntil([] { return runner().currentTutorial() != nullptr; }, 30)) << "no row started";
         return game;
     }
@@ -129,6 +135,7 @@ protected:
     nlohmann::json stored() { return LocalStoreManager("orvo", dataDir).data(RETURNING_ID); }
 
 private:
+    bool scripted_;
     std::unique_ptr<TestSteps> testSteps_;
 };
 
