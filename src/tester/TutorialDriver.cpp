@@ -29,13 +29,25 @@
 namespace orvo {
 namespace {
 
-// The spacing of the points tried when the middle of a picture does not take the touch.
-constexpr double PICTURE_PROBE_STEP = 4;
+// The spacing of the spots tried on a picture.
+constexpr double PICTURE_PROBE_STEP = 6;
+// A tap that did not take is tried again this many spots further from the middle.
+constexpr int PICTURE_SPOT_STRIDE = 7;
+// A touch lands this far inside the picture all round, so that a picture that sways a little (an
+// animal's idle animation) is still under the finger when it lifts.
+constexpr double PICTURE_INSET = 8;
 
 bool isWithin(const platform::DisplayObject* object, const platform::DisplayObject& ancestor) {
     for (; object; object = object->parent())
         if (object == &ancestor) return true;
     return false;
+}
+
+bool reachesAllAround(platform::Stage& stage, const platform::Point& at, const platform::DisplayObject& object) {
+    for (const double dy : {-PICTURE_INSET, 0.0, PICTURE_INSET})
+        for (const double dx : {-PICTURE_INSET, 0.0, PICTURE_INSET})
+            if (!isWithin(stage.hitTest({at.x + dx, at.y + dy}), object)) return false;
+    return true;
 }
 
 template <class T>
@@ -155,7 +167,7 @@ bool TutorialDriver::actOnWindow(Window& window) {
         control = levelUp->okButton().get();
     }
     if (!control) return false;
-    const auto at = pictureMiddle(*control);
+    const auto at = pictureSpot(*control, 0);
     if (!at) return false;
     tap(*at);
     return true;
@@ -173,6 +185,7 @@ void TutorialDriver::watchPointer(double seconds) {
         pointed_ = target;
         pointedFor_ = 0;
         sinceTap_ = RETAP_SECONDS;
+        tapsOnTarget_ = 0;
         return;
     }
     pointedFor_ += seconds;
@@ -186,7 +199,7 @@ bool TutorialDriver::usePointer() {
         dragTool(*target, *panel);
         return true;
     }
-    const auto at = pictureMiddle(*target);
+    const auto at = pictureSpot(*target, PICTURE_SPOT_STRIDE * tapsOnTarget_++);
     if (!at) return false;
     tap(*at);
     return true;
@@ -219,24 +232,26 @@ void TutorialDriver::dragTool(const platform::DisplayObject& tool, DragSymbolPan
     countTouch();
 }
 
-std::optional<platform::Point> TutorialDriver::pictureMiddle(platform::DisplayObject& object) {
+// Spots on a grid over the picture where the touch reaches the object all round, nearest its middle
+// first. A tap that did not take is tried on the next spot: a part of an animated picture can be
+// swapped for another frame's between the finger's press and its lift.
+std::optional<platform::Point> TutorialDriver::pictureSpot(platform::DisplayObject& object, int attempt) {
     platform::Stage* stage = object.stage();
     if (!stage) return std::nullopt;
     const platform::Rectangle box = object.getBounds(nullptr);
     const platform::Point middle{box.x + box.width / 2, box.y + box.height / 2};
-    std::optional<platform::Point> nearest;
-    double nearestDistance = 0;
+    std::vector<platform::Point> spots;
     for (double y = box.y; y < box.bottom(); y += PICTURE_PROBE_STEP) {
         for (double x = box.x; x < box.right(); x += PICTURE_PROBE_STEP) {
-            const double distance = std::hypot(x - middle.x, y - middle.y);
-            if (nearest && distance >= nearestDistance) continue;
             if (x < 0 || y < 0 || x >= stage->stageWidth() || y >= stage->stageHeight()) continue;
-            if (!isWithin(stage->hitTest({x, y}), object)) continue;
-            nearest = platform::Point{x, y};
-            nearestDistance = distance;
+            if (reachesAllAround(*stage, {x, y}, object)) spots.push_back({x, y});
         }
     }
-    return nearest;
+    if (spots.empty()) return std::nullopt;
+    std::sort(spots.begin(), spots.end(), [&middle](const platform::Point& a, const platform::Point& b) {
+        return std::hypot(a.x - middle.x, a.y - middle.y) < std::hypot(b.x - middle.x, b.y - middle.y);
+    });
+    return spots[std::size_t(attempt) % spots.size()];
 }
 
 // A sweep over an object passes its footprint (the sowing and feeding test) and carries the tool's

@@ -24,7 +24,7 @@ class Window;
 
 // Plays the tutorial as a player does, from what the screen shows and by touches alone: it reads
 // every word window to its end, taps what the tutorial's arrow points at (the middle of its
-// picture), drags a pointed tool out of its pop-over across the map objects of its kind, closes
+// picture, a little further out when a tap did not take), drags a pointed tool out of its pop-over across the map objects of its kind, closes
 // alerts and the level-up window, and otherwise lets the game's time run. It looks once a frame,
 // acts at a finger's pace and stops in free play.
 //
@@ -82,8 +82,9 @@ private:
     bool usePointer();
     void tap(const platform::Point& at);
     void dragTool(const platform::DisplayObject& tool, DragSymbolPanel& panel);
-    // The screen point nearest the middle of the object's picture that a touch there reaches.
-    static std::optional<platform::Point> pictureMiddle(platform::DisplayObject& object);
+    // A screen point on the object's picture that a touch reaches: the one nearest its middle on the
+    // first attempt, others further out on later ones.
+    static std::optional<platform::Point> pictureSpot(platform::DisplayObject& object, int attempt);
     // The points a finger sweeps through to carry a dragged tool over the map objects the pop-over
     // works on: its own object first, then the others of its kind on the screen, nearest first.
     static std::vector<platform::Point> sweepOver(DragSymbolPanel& panel);
@@ -113,6 +114,7 @@ private:
     std::weak_ptr<platform::DisplayObject> pointed_;
     double pointedFor_ = 0;
     double sinceTap_ = 0;
+    int tapsOnTarget_ = 0;
 };
 
 }  // namespace orvo
