@@ -53,6 +53,7 @@ BENCHMARK(BM_FirstStartChain)->Unit(benchmark::kMillisecond)->UseRealTime()->Ite
 void BM_RunnerResetOverTheWholeTable(benchmark::State& state) {
     const auto folder = freshFolder("reset");
     GameSession game(server(), folder, GameSession::Options{true});
+    game.agree();
     if (!game.runUntil([] { return orvo::SuperManager::tutorialManager().currentTutorial() != nullptr; }, 60)) {
         state.SkipWithError("the definitions did not load");
     }
