@@ -9,6 +9,8 @@
 #include "log/Me.h"
 #include "manager/UIManager.h"
 #include "manager/WindowManager.h"
+#include "map/MapView.h"
+#include "map/MapViewContainer.h"
 #include "platform/core/Log.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Stage.h"
@@ -177,6 +179,7 @@ void TutorialManager::checkLevelTrigger(const Level& level) {
 
 void TutorialManager::addTapTarget(const std::shared_ptr<platform::DisplayObject>& target) {
     if (!target) return;
+    bringIntoView(*target);
     tapTarget_ = target;
     target->setAlpha(1);
     platform::DisplayObject* onTheWay = target.get();
@@ -188,6 +191,22 @@ void TutorialManager::addTapTarget(const std::shared_ptr<platform::DisplayObject
         onTheWay->setTouchable(true);
     }
     SuperManager::uiManager().addTapArrow(target);
+}
+
+// Everything but the target's path is locked, so a target on the map that lies off the screen (a
+// panel over a tall building, say) could never be tapped: the camera centres it at once, before
+// the arrow is placed on it.
+void TutorialManager::bringIntoView(const platform::DisplayObject& target) {
+    GameManager& game = SuperManager::gameManager();
+    MapView* map = game.mapView();
+    MapViewContainer* camera = game.mapViewContainer();
+    const platform::Stage* stage = target.stage();
+    if (!map || !camera || !stage || !map->contains(&target)) return;
+    const platform::Rectangle box = target.getBounds(nullptr);
+    const platform::Point centre{box.x + box.width / 2, box.y + box.height / 2};
+    if (platform::Rectangle(0, 0, stage->stageWidth(), stage->stageHeight()).contains(centre)) return;
+    const platform::Point onMap = map->globalToLocal(centre);
+    camera->moveToCenter(onMap.x, onMap.y);
 }
 
 void TutorialManager::lockTouches(platform::DisplayObject& object) {

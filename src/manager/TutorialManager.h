@@ -69,7 +69,8 @@ public:
 
     // The target becomes the tap target: at every level from it up to the stage, the other children
     // become untouchable and the one on the way to it touchable; the target shows fully opaque, with
-    // the tap arrow and the circle spotlight on it. Nothing is made touchable again when it goes.
+    // the tap arrow and the circle spotlight on it. Nothing is made touchable again when it goes. A
+    // target on the map that lies off the screen is centred by the camera first.
     void addTapTarget(const std::shared_ptr<platform::DisplayObject>& target);
     void removeTapTarget();
     // Arrow and spotlight on the target, touches left as they are.
@@ -94,6 +95,7 @@ private:
     // The window layer takes touches again for the word window, whatever a tap target's path left.
     void openPathToWindows();
     void lockTouches(platform::DisplayObject& object);
+    static void bringIntoView(const platform::DisplayObject& target);
     static std::shared_ptr<TFunc> stepOf(Tutorial& tutorial);
 
     std::map<std::string, TutorialPtr> byId_;

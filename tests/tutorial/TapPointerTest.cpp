@@ -4,6 +4,7 @@
 #include "map/MapView.h"
 #include "map/MapViewContainer.h"
 #include "map/manager/MapFinder.h"
+#include "platform/display/Rectangle.h"
 #include "platform/display/RenderTexture.h"
 #include "platform/display/Stage.h"
 #include "platform/media/BitmapData.h"
@@ -149,6 +150,38 @@ TEST_F(TapPointerTest, TheArrowAndTheSpotlightShowOverTheOneTargetAboveEveryLaye
         }
         session.reset();
     }
+}
+
+// Everything but the target is locked, so a target off the screen could never be tapped: a panel
+// standing above a tall building on the map, say. The camera brings it into view before the arrow
+// is placed.
+TEST_F(TapPointerTest, AMapTargetOffTheScreenIsBroughtIntoViewBeforeTheArrowIsPlaced) {
+    GameSession& running = startGame({{8, [] { return std::make_shared<BottomButtonsStep>(); }}});
+    play(running, [] { return currentId() == 8; });
+    running.runFor(1);
+    GameManager& manager = running.game();
+    const auto hen = manager.mapView()->finder().getChildByHasBlockKey("m_6");
+    manager.mapViewContainer()->moveToCenter(hen->x() + 3000, hen->y() + 3000);
+    running.step();
+    auto centreOf = [](const platform::DisplayObject& object) {
+        const platform::Rectangle box = object.getBounds(nullptr);
+        return platform::Point{box.x + box.width / 2, box.y + box.height / 2};
+    };
+    const platform::Rectangle screen(0, 0, stage().stageWidth(), stage().stageHeight());
+    ASSERT_FALSE(screen.contains(centreOf(*hen))) << "off the screen to begin with";
+
+    runner().addTapTarget(hen);
+    EXPECT_TRUE(screen.contains(centreOf(*hen)));
+    const auto& arrow = SuperManager::uiManager().tapArrow();
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_TRUE(hen->getBounds(nullptr).contains(arrow->x(), arrow->y())) << "the arrow stands on the hen";
+
+    // A target on the screen leaves the camera where it is.
+    const platform::Point before = centreOf(*hen);
+    runner().addTapTarget(manager.gnbContainer()->buildBtn());
+    runner().addTapTarget(hen);
+    EXPECT_NEAR(centreOf(*hen).x, before.x, 0.5);
+    EXPECT_NEAR(centreOf(*hen).y, before.y, 0.5);
 }
 
 }  // namespace
