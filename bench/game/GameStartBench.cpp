@@ -17,24 +17,15 @@
 #include <string>
 #include <thread>
 
+#include "bench/support/GameSessionBench.h"
 #include "tests/game/GameSession.h"
 
 namespace {
 
 using orvo::test::GameSession;
 
-// A farm-server for the whole program, started on first use.
-FarmServerProcess& server() {
-    static FarmServerProcess process;
-    return process;
-}
-
-std::filesystem::path freshFolder(const std::string& name) {
-    const auto folder = std::filesystem::temp_directory_path() / ("farm-bench-" + std::to_string(::getpid()) + "-" + name);
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
-}
+FarmServerProcess& server() { return orvo::bench::sharedGameServer(); }
+using orvo::bench::freshFolder;
 
 double peakResidentMegabytes() {
     rusage usage{};
