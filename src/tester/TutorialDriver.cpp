@@ -179,7 +179,12 @@ bool TutorialDriver::actOnWindow(Window& window) {
     platform::DisplayObject* control = nullptr;
     if (auto* words = dynamic_cast<WordWindow*>(&window)) {
         control = words->touchArea().get();
-    } else if (dynamic_cast<AlertWindow*>(&window) || dynamic_cast<DeedWindow*>(&window)) {
+    } else if (dynamic_cast<DeedWindow*>(&window)) {
+        // The deed asks for a tap anywhere: it listens on the stage, not on its own picture.
+        const platform::Rectangle box = window.getBounds(nullptr);
+        tap({box.x + box.width / 2, box.y + box.height / 2});
+        return true;
+    } else if (dynamic_cast<AlertWindow*>(&window)) {
         control = &window;
     } else if (auto* levelUp = dynamic_cast<LevelUpWindow*>(&window); levelUp && levelUp->hasContent()) {
         control = levelUp->okButton().get();

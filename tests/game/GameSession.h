@@ -35,6 +35,7 @@
 #include "platform/core/AppRuntime.h"
 #include "platform/core/ManualClock.h"
 #include "tests/support/ScreenCheckRun.h"
+#include "tests/support/StageShot.h"
 #include "platform/display/TextField.h"
 #include "platform/display/TouchProcessor.h"
 #include "platform/net/HttpClient.h"
@@ -175,6 +176,9 @@ public:
             return driver.failed() || idleSeconds >= TUTORIAL_IDLE_SECONDS;
         }, maxSeconds);
         const TutorialPtr& row = SuperManager::tutorialManager().currentTutorial();
+        // The screen the player was left on, for a look at what stopped the tutorial.
+        if (driver.failed())
+            stageShot(app_->display().stage(), screenshotsFile("tutorial-stopped-" + std::to_string(row ? row->id() : 0) + ".png"));
         EXPECT_TRUE(reached && !driver.failed())
             << (driver.failed() ? driver.failure() : "free play did not begin") << " after " << driver.touches()
             << " touches, in row " << (row ? row->id() : 0);
