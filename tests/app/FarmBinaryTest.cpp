@@ -215,7 +215,7 @@ TEST_F(FarmBinaryTest, AutoplayTapsANewPlayerThroughToFreePlayAgainstFarmServer)
     FarmServerProcess server(serverOptions);
     const std::filesystem::path shots = testFolder() / "shots";
     std::filesystem::create_directories(shots);
-    const ProcessResult run = runFarm("--headless --autoplay --check-screens --lang ko --after 120 --game-server " +
+    const ProcessResult run = runFarm("--headless --autoplay --check-screens --lang ko --after 600 --game-server " +
                                       server.baseUrl() + " --database " + server.baseUrl() + " --screenshot " +
                                       (shots / "game.png").string());
     orvo::test::expectScreensPass(run.output, run.exitCode);
@@ -250,7 +250,8 @@ TEST_F(FarmBinaryTest, AutoplayTapsANewPlayerThroughToFreePlayAgainstFarmServer)
     const nlohmann::json id = store->data(orvo::LocalStoreManager::ID_KEY);
     ASSERT_TRUE(id.is_string() && !id.get<std::string>().empty()) << run.output;
     const nlohmann::json saved = store->data(id.get<std::string>());
-    EXPECT_EQ(saved["myInfo"]["tutorialKey"], "74_162") << "the first-start chain and the shop's, which its repair opens, were played";
+    EXPECT_EQ(saved["myInfo"]["tutorialKey"], "74_169")
+        << "the first-start chain and those it opens (the shop's, the first garage's, the second level's) were played";
     const TestHttpResponse record = testHttp("GET", server.authUrl("/players/" + id.get<std::string>() + ".json"));
     EXPECT_EQ(record.status, 200);
     EXPECT_NE(record.body.find("startTime"), std::string::npos) << record.body;

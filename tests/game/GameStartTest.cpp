@@ -221,10 +221,11 @@ TEST_F(GameStartTest, TutorialPhaseHoldsSavingAndFreePlayTurnsItOn) {
     EXPECT_TRUE(manager.mapView()->useSelectedLockedArea);
     EXPECT_TRUE(manager.gnbContainer()->buildBtn()->touchable());
     EXPECT_TRUE(manager.gnbContainer()->buildBtn()->visible());
-    // The first-start chain ends with the shop's repair, which opens the shop's own chain.
-    EXPECT_EQ(me.tutorialKey(), "74_162");
+    // The first-start chain opens the shop's, the first garage's and the second level's chains; the last ends
+    // with row 169.
+    EXPECT_EQ(me.tutorialKey(), "74_169");
     EXPECT_FALSE(me.questLogger().empty()) << "free play gives the quests open at the player's level";
-    EXPECT_EQ(LocalStoreManager("orvo", dataDir).data(me.objectId())["myInfo"]["tutorialKey"], "74_162")
+    EXPECT_EQ(LocalStoreManager("orvo", dataDir).data(me.objectId())["myInfo"]["tutorialKey"], "74_169")
         << "free play writes the game and flushes it";
 }
 

@@ -26,7 +26,7 @@ struct KnownScreenFinding {
 
 // What the screen check finds on today's pictures and is left as it stands, each for its reason:
 // most are where the screens' own layout puts a text (a count over its stopwatch, a long name on a
-// fixed card), one a state the game reaches, and a few faults not mended yet. A new screen never earns
+// fixed card), two states the game passes through, and a few faults not mended yet. A new screen never earns
 // an entry: it passes the check as it is.
 inline const std::vector<KnownScreenFinding>& knownScreenFindings() {
     using C = ScreenCheck;
@@ -54,6 +54,9 @@ inline const std::vector<KnownScreenFinding>& knownScreenFindings() {
         {"", C::WINDOW_COVERED, "GachaWheelWindow > button"},
         // Goods granted to a full silo go in all the same, so a silo can hold more than it holds.
         {"farmwindows-silo", C::ABOVE_MAXIMUM, "InvenWindow > BarGageBody > text \"67/25\""},
+        // One stroke over neighbouring fields or hens brings each one's gain up at once; the rising
+        // numbers cross on their way and are gone in a second.
+        {"", C::TEXTS_OVERLAP, "MapView > MapGainSymbol > text"},
 
         // Not mended yet: the co-op progress and station wait titles sit over the HUD's level bar;
         {"", C::TEXTS_OVERLAP, "and CoopProgressWindow > text"},
