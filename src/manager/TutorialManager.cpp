@@ -92,6 +92,9 @@ void TutorialManager::start(const TutorialPtr& tutorial) {
     currentTutorial_ = tutorial;
     currentStep_ = stepOf(*tutorial);
     if (replaced && replaced != currentStep_) replaced->end(byOwnGoTo);
+    // A row that takes another's place mid-task (a repair or a quest starting its own row) leaves
+    // nothing of the other's pointer over its words.
+    if (replaced && !byOwnGoTo) removeTapTarget();
     currentStep_->begin(++generation_);
     const std::string line = std::string(TRACE_PREFIX) + "START : " + std::to_string(tutorial->id());
     verbose_ ? platform::logInfo(line) : platform::trace(line);

@@ -366,11 +366,12 @@ TEST_F(TutorialRunnerTest, OnlyThePathFromTheRootToTheTapTargetTakesTouchesUntil
 
 // ---- Stale waiters ----
 
-// Row 8 waits for an alert to close, with cost checks off, and means to go on to row 50 a second
-// later: a step whose task is under way.
+// Row 8 points at the build button and waits for an alert to close, with cost checks off, and means
+// to go on to row 50 a second later: a step whose task is under way.
 class WaitingStep : public TFunc {
 public:
     void afterShowWords() override {
+        addTarget(SuperManager::gameManager().gnbContainer()->buildBtn());
         setSkipCostCheck(true);
         addEventOnWindowClosed<AlertWindow>([this] { complete(); });
         delayCall(1, [this] { goTo("50"); });
@@ -384,6 +385,7 @@ TEST_F(TutorialRunnerTest, ARowThatReplacesAWaitingStepIsNeverCompletedByItsWait
     const std::shared_ptr<TFunc> waiting = runner().currentStep();
     ASSERT_TRUE(me().skipCostCheck);
     ASSERT_EQ(waiting->waitingCount(), 1u);
+    ASSERT_TRUE(runner().tapTarget());
 
     // A quest completed meanwhile starts its own row in place of row 8.
     const auto quest = DataManager::current().getDataByKeyAs<Quest>("76_1");
@@ -394,6 +396,8 @@ TEST_F(TutorialRunnerTest, ARowThatReplacesAWaitingStepIsNeverCompletedByItsWait
     EXPECT_FALSE(waiting->isLive());
     EXPECT_EQ(waiting->waitingCount(), 0u) << "its waiter was removed";
     EXPECT_FALSE(me().skipCostCheck) << "cost checks are on again";
+    EXPECT_EQ(runner().tapTarget(), nullptr) << "row 8's pointer went with it";
+    EXPECT_EQ(SuperManager::uiManager().tapArrow(), nullptr) << "no arrow over row 901's words";
 
     // The alert that row 8 waited for closes, and its second passes: row 901 goes on undisturbed.
     SuperManager::windowManager().openAlert("보상을 받았어요");
