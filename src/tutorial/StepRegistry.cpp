@@ -36,6 +36,7 @@
 #include "tutorial/steps/TF_86.h"
 #include "tutorial/steps/TF_88.h"
 #include "tutorial/steps/TF_89.h"
+#include "tutorial/steps/TF_90.h"
 #include "tutorial/steps/TF_94.h"
 #include "tutorial/steps/TF_97.h"
 #include "tutorial/steps/TF_112.h"
@@ -133,6 +134,7 @@
 #include "tutorial/steps/TF_276.h"
 #include "tutorial/steps/TF_277.h"
 #include "tutorial/steps/TF_279.h"
+#include "tutorial/steps/TF_280.h"
 #include "tutorial/steps/TF_281.h"
 #include "tutorial/steps/TF_284.h"
 #include "tutorial/steps/TF_285.h"
@@ -227,7 +229,7 @@ constexpr Entry STEPS[] = {
     {86, makeStep<TF_86>},
     {88, makeStep<TF_88>},
     {89, makeStep<TF_89>},
-    {90, makeStep<TFunc>},
+    {90, makeStep<TF_90>},
     {94, makeStep<TF_94>},
     {97, makeStep<TF_97>},
     {112, makeStep<TF_112>},
@@ -330,7 +332,7 @@ constexpr Entry STEPS[] = {
     {276, makeStep<TF_276>},
     {277, makeStep<TF_277>},
     {279, makeStep<TF_279>},
-    {280, makeStep<TFunc>},
+    {280, makeStep<TF_280>},
     {281, makeStep<TF_281>},
     {284, makeStep<TF_284>},
     {285, makeStep<TF_285>},

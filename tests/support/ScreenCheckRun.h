@@ -39,13 +39,17 @@ inline const std::vector<KnownScreenFinding>& knownScreenFindings() {
         {"", C::TEXT_PAST_BACK, "AnimalGatherPanel > text"},
         {"", C::TEXT_TALLER, "SkipBuildPanel > text"},
         {"", C::TEXT_PAST_BACK, "SkipBuildPanel > text"},
-        {"factory-window", C::TEXT_PAST_BACK, "FactoryWindow > text"},
+        {"", C::TEXT_PAST_BACK, "FactoryWindow > text"},
         // The ginseng bed's countdown in minutes and seconds is longer than its gauge.
         {"", C::TEXT_PAST_BACK, "SkipPanel > TimeGage > text"},
-        // The garage tutorial's words stand over the lower half of the truck shop and of the order
-        // board, the controls they ask for among them; those are there to tap once the words are read.
+        // The tutorial's words (and their close button) stand over the lower half of the window they
+        // talk about, the controls they ask for among them; those are there to tap once the words are
+        // read.
         {"game-tutorial", C::WINDOW_COVERED, "over GarageCarWindow"},
         {"game-tutorial", C::WINDOW_COVERED, "over GarageWindow"},
+        {"game-tutorial", C::WINDOW_COVERED, "over GarageProgressWindow"},
+        {"game-tutorial", C::WINDOW_COVERED, "over BlockSaleWindow"},
+        {"game-tutorial", C::WINDOW_COVERED, "over FactoryWindow"},
         // The preset editor's block names on their fixed cards, two lines and more.
         {"", C::TEXT_PAST_BACK, "PresetWindow > ... > GridContainer > BlockSymbol > text"},
         // The co-op's delivered counts under their goods, past the goods' picture.

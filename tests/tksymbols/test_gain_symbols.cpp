@@ -38,18 +38,27 @@ protected:
     platform::EventDispatcher* announcer = nullptr;
 };
 
+// A long amount (a building's price) shrinks to stay on one line in the box, never broken after its
+// sign.
 TEST_F(GainSymbolTest, MapGainShowsTheSignedAmountAndACostNeverAsAGain) {
     const struct {
         int qty;
         const char* text;
-    } cases[] = {{5, "+5"}, {-3, "-3"}, {0, "0"}};
+        bool fullSize;
+    } cases[] = {{5, "+5", true}, {-3, "-3", true}, {0, "0", true}, {-100, "-100", false}, {123456, "+123456", false}};
     for (const auto& c : cases) {
         auto symbol = MapGainSymbol::make(qtyOf("19_1", c.qty));
-        EXPECT_EQ(symbol->qtyTF()->text(), c.text) << c.qty;
+        platform::TextField& qty = *symbol->qtyTF();
+        EXPECT_EQ(qty.text(), c.text) << c.qty;
         EXPECT_FALSE(symbol->visible());
-        EXPECT_DOUBLE_EQ(symbol->qtyTF()->x(), 40);
-        EXPECT_DOUBLE_EQ(symbol->qtyTF()->y(), -30);
-        EXPECT_EQ(symbol->qtyTF()->format().size, 42);
+        EXPECT_DOUBLE_EQ(qty.x(), 40);
+        EXPECT_DOUBLE_EQ(qty.y(), -30);
+        EXPECT_EQ(qty.wordBreaks(), 0) << c.qty;
+        EXPECT_LE(qty.textBounds().width, qty.boxWidth()) << c.qty;
+        EXPECT_LE(qty.textBounds().height, qty.boxHeight()) << c.qty;
+        if (c.fullSize) {
+            EXPECT_EQ(qty.format().size, 42) << c.qty;
+        }
         EXPECT_EQ(symbol->qtyTF()->format().color, 0xFFFFFFu);
         EXPECT_DOUBLE_EQ(symbol->iconImg()->scale(), 1);
     }

@@ -1,5 +1,5 @@
-// The first shop guest on the production farm: a scripted guest ordering two eggs for twice their
-// worth comes up the road and, its words read, is pointed at.
+// The scripted shop guests on the production farm: the first orders two eggs for twice their worth,
+// comes up the road and, its words read, is pointed at, then served from its bar.
 #include "StepChainTest.h"
 
 #include "data/DataManager.h"
@@ -7,15 +7,36 @@
 #include "log/object/ShopGuestLog.h"
 #include "map/MapView.h"
 #include "map/manager/MapFinder.h"
+#include "tester/TutorialDriver.h"
+#include "tutorial/steps/ShopGuestLeaveStep.h"
 
 namespace orvo::test {
 namespace {
 
 constexpr const char* EGGS = "19_7";
 
-class ShopGuestStepTest : public StepChainTest {
+class GuestBarTest : public StepChainTest {
 protected:
-    ShopGuestStepTest() : StepChainTest("guest-chain.json") {}
+    using StepChainTest::StepChainTest;
+
+    // The tutorial driver plays on from the guest's arrival: it taps the guest, then the bar's button
+    // the arrow shows; the guest leaves the line, and a second later the row ends.
+    void expectTheGuestLeavesByItsBar(GameSession& game, int barRow) {
+        TutorialDriver driver(game.app().loop(), game.app().display().touchProcessor());
+        ASSERT_TRUE(game.runUntil([&] { return currentId() == barRow || driver.failed(); }, 60))
+            << "no bar row; in row " << currentId();
+        ASSERT_FALSE(driver.failed()) << driver.failure();
+        ASSERT_TRUE(game.runUntil([] { return runner().tapTarget() != nullptr; }, 5)) << "the bar's button is pointed at";
+        ASSERT_TRUE(game.runUntil([&] { return runner().tapTarget() == nullptr || driver.failed(); }, 30));
+        EXPECT_EQ(currentId(), barRow) << "the row waits its second";
+        EXPECT_TRUE(game.runUntil([&] { return game.inFreePlay(); }, ShopGuestLeaveStep::AFTER_LEAVING_SECONDS + 0.2));
+        EXPECT_FALSE(driver.failed()) << driver.failure();
+    }
+};
+
+class ShopGuestStepTest : public GuestBarTest {
+protected:
+    ShopGuestStepTest() : GuestBarTest("guest-chain.json") {}
 };
 
 TEST_F(ShopGuestStepTest, TheScriptedGuestOrdersTwoEggsForTwiceTheirWorthAndIsPointedAt) {
@@ -39,6 +60,15 @@ TEST_F(ShopGuestStepTest, TheScriptedGuestOrdersTwoEggsForTwiceTheirWorthAndIsPo
     // whose "ready" ends the step: that bar is being built.)
     followArrow(game, [] { return runner().tapTarget() != nullptr; }, 30);
     EXPECT_EQ(runner().tapTarget(), game.game().mapView()->finder().getChildByBlockKey("34_1"));
+}
+
+TEST_F(ShopGuestStepTest, TheGuestServedFromItsBarLeavesAndTheRowEndsASecondLater) {
+    GameSession& game = startChain();
+    const std::int64_t eggs = me().findAvaQty(EGGS);
+    const std::int64_t coins = me().findAvaQty(Param::COIN_KEY);
+    expectTheGuestLeavesByItsBar(game, 90);
+    EXPECT_EQ(me().findAvaQty(EGGS), eggs - 2) << "served with two eggs";
+    EXPECT_GT(me().findAvaQty(Param::COIN_KEY), coins) << "and paid for them";
 }
 
 }  // namespace

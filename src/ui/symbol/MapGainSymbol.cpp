@@ -38,6 +38,8 @@ MapGainSymbol::MapGainSymbol(IDataQtyPtr dataQty, double delay) : dataQty_(std::
     qtyTF_ = SymbolHelper::makeText(kTextWidth, kTextHeight, SymbolHelper::signedText(SymbolHelper::qtyOf(dataQty_.get())),
                                     SymbolHelper::format(SymbolHelper::faceFor(FontEmbed::ENG_STROKE), kFontSize,
                                                          kQtyColor, platform::TextHAlign::Left));
+    // A price of hundreds or more would break after its sign at the full size.
+    SymbolHelper::fitInBox(*qtyTF_, kMinimumFontSize);
     qtyTF_->setPosition(kTextX, kTextY);
     addChild(qtyTF_);
 }

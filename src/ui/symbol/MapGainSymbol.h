@@ -15,6 +15,7 @@ namespace orvo {
 class MapGainSymbol : public platform::Sprite {
 public:
     static constexpr int kFontSize = 42;
+    static constexpr int kMinimumFontSize = 16;
     static constexpr double kTextX = 40;
     static constexpr double kTextY = -30;
     static constexpr double kTextWidth = 120;
