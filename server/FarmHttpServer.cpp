@@ -1,8 +1,12 @@
 #include "FarmHttpServer.h"
 
+#include "ConnectionStream.h"
 #include "ConnectionThreadPool.h"
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 namespace farmserver {
 
@@ -31,6 +35,28 @@ int FarmHttpServer::bindTo(const std::string& host, int port) {
         return -1;
     }
     return port;
+}
+
+bool FarmHttpServer::process_and_close_socket(socket_t socket) {
+    const int yes = 1;
+    setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+    using std::chrono::microseconds;
+    using std::chrono::seconds;
+    ConnectionStream stream(socket, seconds(read_timeout_sec_) + microseconds(read_timeout_usec_),
+                            seconds(write_timeout_sec_) + microseconds(write_timeout_usec_));
+    bool served = true;
+    for (std::size_t left = keep_alive_max_count_; left > 0 && served; --left) {
+        if (!stream.waitForRequest(seconds(keep_alive_timeout_sec_), svr_sock_)) {
+            break;
+        }
+        bool closed = false;
+        const bool answered = process_request(stream, left == 1, closed, nullptr);
+        const bool sent = stream.flush();
+        served = answered && sent && !closed;
+    }
+    ::shutdown(socket, SHUT_RDWR);
+    ::close(socket);
+    return served;
 }
 
 }  // namespace farmserver
