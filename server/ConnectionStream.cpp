@@ -79,6 +79,7 @@ bool ConnectionStream::fillInput() {
             return true;
         }
         if (received == 0 || !wouldBlock() || waited || !waitFor(POLLIN, readTimeout_)) {
+            readFailed_ = true;
             return false;
         }
     }

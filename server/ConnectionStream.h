@@ -23,6 +23,9 @@ public:
     bool waitForRequest(std::chrono::seconds keepAlive, const std::atomic<socket_t>& listener);
     // Sends what has been written; false when the client cannot take it within the write time-out.
     bool flush();
+    // Whether a read found the connection closed or silent past the read time-out: a request cut
+    // off there leaves the rest of its bytes unread, so nothing after them can be read as a request.
+    bool readFailed() const { return readFailed_; }
 
     bool is_readable() const override;
     bool is_writable() const override;
@@ -48,6 +51,7 @@ private:
     std::size_t inputStart_ = 0;
     std::size_t inputEnd_ = 0;
     std::string output_;
+    bool readFailed_ = false;
     mutable bool addressesKnown_ = false;
     mutable std::string remoteIp_;
     mutable int remotePort_ = 0;

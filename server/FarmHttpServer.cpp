@@ -52,7 +52,7 @@ bool FarmHttpServer::process_and_close_socket(socket_t socket) {
         bool closed = false;
         const bool answered = process_request(stream, left == 1, closed, nullptr);
         const bool sent = stream.flush();
-        served = answered && sent && !closed;
+        served = answered && sent && !closed && !stream.readFailed();
     }
     ::shutdown(socket, SHUT_RDWR);
     ::close(socket);
