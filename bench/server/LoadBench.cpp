@@ -1,7 +1,7 @@
 // farm-server under load from wrk over loopback: reads and durable writes of a one-number leaf, a
 // 2 KB player record and a 200 KB farm, each at 1, 8, 32 and 128 keep-alive connections, cycling
 // over 50 keys. Each figure is one wrk run; requests_per_s counts answered requests, and errors
-// (connect, read, time-out, non-2xx) must stay 0. FARM_LOAD_SECONDS sets a run's length (default 3).
+// (connect, read, time-out, non-2xx) must stay 0. FARM_LOAD_SECONDS sets a run's length (default 4).
 #include "WrkRun.h"
 
 #include "tests/support/FarmServerProcess.h"
@@ -32,7 +32,7 @@ FarmServerProcess& sharedServer() {
 int runSeconds() {
     const char* text = std::getenv("FARM_LOAD_SECONDS");
     const int seconds = text != nullptr ? std::atoi(text) : 0;
-    return seconds > 0 ? seconds : 3;
+    return seconds > 0 ? seconds : 4;
 }
 
 // Map blocks as the game keeps them, until the value's text reaches `bytes`.

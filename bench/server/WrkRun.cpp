@@ -17,6 +17,9 @@ constexpr const char* resultPrefix = "farm-load ";
 // wrk runs one event loop per thread; four cover 128 connections without taking the cores the
 // server is measured on.
 constexpr int maxWrkThreads = 4;
+// Shorter than a run, so a connection the server leaves unanswered shows up as time-outs among
+// the errors rather than only as missing requests.
+constexpr int answerTimeoutSeconds = 2;
 
 // A Lua long string that cannot end inside the text.
 std::string luaLongString(const std::string& text) {
@@ -118,7 +121,7 @@ WrkResult WrkRun::run(int connections, int seconds) const {
     const int threads = std::min(connections, maxWrkThreads);
     std::ostringstream command;
     command << "wrk --threads " << threads << " --connections " << connections << " --duration " << seconds << "s"
-            << " --timeout 10s --script '" << scriptFile_ << "' '" << baseUrl_ << "' 2>&1";
+            << " --timeout " << answerTimeoutSeconds << "s --script '" << scriptFile_ << "' '" << baseUrl_ << "' 2>&1";
     int status = 0;
     const std::string output = runCommand(command.str(), status);
     if (status != 0) {
