@@ -28,6 +28,9 @@ SqliteConnection::SqliteConnection(const std::string& file) {
     sqlite3_extended_result_codes(db_, 1);
     // Readers and the writer share the file; a short wait covers checkpoints.
     sqlite3_busy_timeout(db_, 5000);
+    // Pages are read straight from the system's file cache, which all connections share, instead
+    // of being copied into each connection's own small page cache with a system call per page.
+    exec("PRAGMA mmap_size = 1073741824");
 }
 
 SqliteConnection::~SqliteConnection() {
