@@ -13,8 +13,6 @@ namespace farmserver {
 FarmHttpServer::FarmHttpServer() {
     new_task_queue = [] { return new ConnectionThreadPool(maxConnectionThreads); };
     set_keep_alive_max_count(10000);
-    // Answers go out as several small writes; without this each one can wait for a delayed ACK.
-    set_tcp_nodelay(true);
     // Address reuse only: with port sharing a second server on the same port would silently take
     // half of the requests to its own database.
     set_socket_options([](socket_t socket) {
@@ -38,6 +36,8 @@ int FarmHttpServer::bindTo(const std::string& host, int port) {
 }
 
 bool FarmHttpServer::process_and_close_socket(socket_t socket) {
+    // An interim 100 Continue and its answer, or the pieces of a large answer, are separate sends;
+    // without this a send can wait for the client's delayed ACK of the one before.
     const int yes = 1;
     setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
     using std::chrono::microseconds;

@@ -17,9 +17,10 @@ constexpr const char* resultPrefix = "farm-load ";
 // wrk runs one event loop per thread; four cover 128 connections without taking the cores the
 // server is measured on.
 constexpr int maxWrkThreads = 4;
-// Shorter than a run, so a connection the server leaves unanswered shows up as time-outs among
-// the errors rather than only as missing requests.
-constexpr int answerTimeoutSeconds = 2;
+// wrk's cut-off for one answer, far above any answer here. wrk does not reliably count a
+// connection the server never answers (it shows only as fewer requests); the starvation tests
+// check that every connection is answered.
+constexpr int answerTimeoutSeconds = 10;
 
 // A Lua long string that cannot end inside the text.
 std::string luaLongString(const std::string& text) {
