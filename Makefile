@@ -41,6 +41,7 @@ test-asan:
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS) --timeout 600
 
 bench: build
+	@scripts/install-deps --bench
 	@scripts/run-benchmarks $(BUILD)
 
 clean:

@@ -2,14 +2,21 @@
 
 namespace farmserver {
 
-SqliteStatement::SqliteStatement(SqliteConnection& connection, const char* sql) : connection_(connection) {
-    if (sqlite3_prepare_v2(connection.handle(), sql, -1, &statement_, nullptr) != SQLITE_OK) {
+SqliteStatement::SqliteStatement(SqliteConnection& connection, const char* sql) : connection_(connection), sql_(sql) {
+    statement_ = connection.takeStatement(sql_);
+    kept_ = statement_ != nullptr;
+    if (!kept_ && sqlite3_prepare_v2(connection.handle(), sql, -1, &statement_, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(statement_);
         connection.fail("cannot prepare a database statement");
     }
 }
 
 SqliteStatement::~SqliteStatement() {
-    sqlite3_finalize(statement_);
+    if (kept_) {
+        connection_.giveBackStatement(sql_, statement_);
+    } else {
+        sqlite3_finalize(statement_);
+    }
 }
 
 SqliteStatement& SqliteStatement::bind(int index, const std::string& text) {

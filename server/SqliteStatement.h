@@ -6,7 +6,8 @@
 
 namespace farmserver {
 
-// A prepared statement, finalised on destruction.
+// A statement run on one connection: the connection's kept statement for this SQL, given back
+// reset on destruction, or, while that one is in use, a statement of its own, finalised then.
 class SqliteStatement {
 public:
     SqliteStatement(SqliteConnection& connection, const char* sql);
@@ -21,7 +22,9 @@ public:
 
 private:
     SqliteConnection& connection_;
+    std::string sql_;
     sqlite3_stmt* statement_ = nullptr;
+    bool kept_ = false;
 };
 
 }  // namespace farmserver

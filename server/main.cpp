@@ -3,6 +3,7 @@
 // cleanly on SIGINT or SIGTERM.
 #include "AdminTables.h"
 #include "Credential.h"
+#include "FarmHttpServer.h"
 #include "HttpFrontend.h"
 #include "NodeStore.h"
 #include "RealtimeDatabase.h"
@@ -14,7 +15,7 @@
 #include <httplib.h>
 #include <pthread.h>
 #include <signal.h>
-#include <sys/socket.h>
+#include <sys/resource.h>
 
 #include <atomic>
 #include <chrono>
@@ -25,8 +26,15 @@
 
 namespace {
 
-// Enough workers for many keep-alive connections at once; idle workers cost no CPU.
-constexpr std::size_t workerThreads = 32;
+// Every open connection holds a descriptor; a soft limit of 1024 would refuse a burst of clients
+// long before the server's own limit on connections.
+void allowManyConnections() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = limit.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
+}
 
 // SIGINT and SIGTERM are taken by one thread with sigwait, so stopping runs as ordinary code
 // rather than inside a signal handler.
@@ -42,6 +50,7 @@ int run(const farmserver::ServerOptions& options) {
     const sigset_t signals = stopSignals();
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
     signal(SIGPIPE, SIG_IGN);
+    allowManyConnections();
 
     using farmserver::SecretSource;
     const std::string secret =
@@ -56,23 +65,13 @@ int run(const farmserver::ServerOptions& options) {
     farmserver::AdminTables adminTables(tablesFolder);
     farmserver::RemotingGateway gateway(adminTables, farmserver::Credential(developerCredential));
 
-    httplib::Server server;
-    server.new_task_queue = [] { return new httplib::ThreadPool(workerThreads); };
-    server.set_keep_alive_max_count(10000);
-    // Answers go out as several small writes; without this each one can wait for a delayed ACK.
-    server.set_tcp_nodelay(true);
-    // Address reuse only: with port sharing a second server on the same port would silently take
-    // half of the requests to its own database.
-    server.set_socket_options([](socket_t socket) {
-        const int yes = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    });
+    farmserver::FarmHttpServer server;
     // The gateway's route comes first: the database's routes take every path.
     gateway.install(server);
     frontend.install(server);
 
-    const int port = options.port == 0 ? server.bind_to_any_port(options.host) : options.port;
-    if (port < 0 || (options.port != 0 && !server.bind_to_port(options.host, options.port))) {
+    const int port = server.bindTo(options.host, options.port);
+    if (port < 0) {
         std::cerr << "farm-server: cannot listen on " << options.host << ":" << options.port << '\n';
         return 1;
     }
