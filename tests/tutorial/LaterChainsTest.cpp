@@ -57,26 +57,31 @@ protected:
         driver = std::make_unique<TutorialDriver>(game.app().loop(), game.app().display().touchProcessor());
         return game;
     }
-    // The level's bar filled by a harvest with the sickle, in free play.
+    // The level's bar filled by a harvest with the sickle, in free play, as a player fills it.
     void harvestIntoTheNextLevel(GameSession& game) {
         ASSERT_TRUE(game.runUntil([&] { return game.inFreePlay(); }, 30)) << "free play did not begin";
         MapFinger finger(game);
+        // The camera of a larger farm may leave the fields under the quest column.
+        finger.bringIntoView(*finger.viewOf(RIPE_FIELDS.front()));
         finger.strokeTheSickleOver(RIPE_FIELDS);
         finger.lift();
     }
-    // Plays until the chain's last row has completed and free play has begun; a failed row leaves a
-    // picture of its screen.
+    // Plays until the chain's last row has run and free play has begun. A chain may end by handing
+    // over to a level-up, whose chain the player then plays on. A failed row leaves a picture of its
+    // screen.
     ::testing::AssertionResult playToTheEnd(GameSession& game, const Chain& chain) {
-        const std::string lastKey = "74_" + std::to_string(chain.rows.back());
-        const bool played =
-            game.runUntil([&] { return (me().tutorialKey() == lastKey && game.inFreePlay()) || driver->failed(); },
-                          CHAIN_SECONDS) &&
-            !driver->failed();
+        const bool played = game.runUntil([&] {
+            return (ranRow(chain.rows.back()) && game.inFreePlay()) || driver->failed();
+        }, CHAIN_SECONDS) && !driver->failed();
         if (played) return ::testing::AssertionSuccess();
         game.screenshot(std::string("chain-stuck-") + chain.trigger);
         return ::testing::AssertionFailure()
                << (driver->failed() ? driver->failure() : "the chain did not end") << "; in row " << currentId()
                << ", rows " << ::testing::PrintToString(driver->rowsStarted());
+    }
+    bool ranRow(int row) const {
+        const std::vector<int>& rows = driver->rowsStarted();
+        return std::find(rows.begin(), rows.end(), row) != rows.end();
     }
 
     // Free play as the tutorial leaves it: the step flags off; the game routine, the saves, the
@@ -112,12 +117,15 @@ TEST_P(LaterChainTest, PlaysFromItsTriggerToFreePlay) {
     }
     ASSERT_TRUE(playToTheEnd(game, chain));
 
+    // The chain's rows ran in their order (a retry goes back a row and comes again).
     const std::vector<int>& rows = driver->rowsStarted();
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(rows.front(), chain.rows.front());
-    EXPECT_EQ(rows.back(), chain.rows.back());
-    for (const int row : chain.rows)
-        EXPECT_NE(std::find(rows.begin(), rows.end(), row), rows.end()) << "row " << row << " never ran";
+    auto ran = rows.begin();
+    for (const int row : chain.rows) {
+        ran = std::find(ran, rows.end(), row);
+        ASSERT_NE(ran, rows.end()) << "row " << row << " never ran after the row before it";
+    }
     EXPECT_TRUE(me().completeTutorialTriggerLogger().hasLog(chain.trigger));
     expectFreePlayResumed(game);
     // The game routine ticks on, and no row of the chain starts again.
@@ -129,10 +137,12 @@ TEST_P(LaterChainTest, PlaysFromItsTriggerToFreePlay) {
 // clang-format off
 const Chain LATER_CHAINS[] = {
     {"21_2", {60, 66, 139, 81, 67, 82, 83, 68, 85, 84, 86, 115, 12, 169}},
+    {"21_3", {174, 173, 147, 148, 14, 284, 131, 112, 114, 138, 226, 165, 156, 157, 158, 94, 273}},
     {"21_4", {102061, 1020611, 1020613, 1020614, 1020615, 1020616, 1020617, 10206171, 10206101, 1020610}},
     {"16_725", {171, 223, 224, 11004, 11005}},
     {"16_771", {200, 237, 235, 236, 203, 201, 202, 238, 240, 239, 241, 205, 206, 242, 243}},
     {"16_1083", {295, 16000, 16001}},
+    {"21_12", {107011, 129, 228, 10701, 10702, 10705, 10707, 10708}},
     {"29_2", {64, 54, 135, 37, 58, 198, 136, 97, 137}},
     {"6_5", {199, 182}},
     {"76_1", {140, 132, 117}},
