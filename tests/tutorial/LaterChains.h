@@ -40,7 +40,9 @@ inline const std::vector<Chain> LATER_CHAINS{
     {"21_3", {174, 173, 147, 148, 14, 284, 131, 112, 114, 138, 226, 165, 156, 157, 158, 94, 273}},
     {"21_4", {102061, 1020611, 1020613, 1020614, 1020615, 1020616, 1020617, 10206171, 10206101, 1020610}},
     {"16_725", {171, 223, 224, 11004, 11005}},
+    {"21_8", {229, 232, 152, 286, 170, 296}},
     {"16_771", {200, 237, 235, 236, 203, 201, 202, 238, 240, 239, 241, 205, 206, 242, 243}},
+    {"21_10", {100626, 100705, 1012, 1010, 1011, 292, 293, 294}},
     {"16_1083", {295, 16000, 16001}},
     {"21_12", {107011, 129, 228, 10701, 10702, 10705, 10707, 10708}},
     {"29_2", {64, 54, 135, 37, 58, 198, 136, 97, 137}},
@@ -66,16 +68,17 @@ inline void storeChain(const Chain& chain, const std::filesystem::path& dataDir,
     store.save();
 }
 
-// The fields of the chain farm, ripe when the game starts.
-inline const std::vector<std::string> RIPE_FIELDS{"m_1", "m_2", "m_3", "m_4"};
+// A field of the chain farm, ripe when the game starts. A level's chain farm is a point of experience
+// short of the level: one field's harvest reaches it and leaves the silo room for the chain's own.
+constexpr const char* RIPE_FIELD = "m_1";
 
 // The level's bar filled by a harvest with the sickle, in free play, as a player fills it.
 inline void harvestIntoTheNextLevel(GameSession& game) {
     ASSERT_TRUE(game.runUntil([&] { return game.inFreePlay(); }, 30)) << "free play did not begin";
     MapFinger finger(game);
     // The camera of a larger farm may leave the fields under the quest column.
-    finger.bringIntoView(*finger.viewOf(RIPE_FIELDS.front()));
-    finger.strokeTheSickleOver(RIPE_FIELDS);
+    finger.bringIntoView(*finger.viewOf(RIPE_FIELD));
+    finger.strokeTheSickleOver({RIPE_FIELD});
     finger.lift();
 }
 
