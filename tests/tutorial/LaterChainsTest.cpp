@@ -101,6 +101,24 @@ INSTANTIATE_TEST_SUITE_P(Chains, LaterChainTest, ::testing::ValuesIn(LATER_CHAIN
                              return std::string("from_") + info.param.trigger;
                          });
 
+// The level-6 chain's last row hands over to the level-up that the chain's order and wheel have
+// earned while level-ups were off (the gauge has passed the span already); the level-up comes and
+// starts the level-7 chain.
+TEST_F(LaterChainsTest, TheLevelSixChainEndsInTheLevelUpThatStartsTheLevelSevenChain) {
+    const Chain levelSix{"21_6", {167, 159, 160, 277, 268, 288, 289, 271, 270, 272}};
+    constexpr int LEVEL_SEVEN_FIRST_ROW = 185;
+    GameSession& game = startChain(levelSix);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(game.runUntil([&] { return ranRow(*driver, LEVEL_SEVEN_FIRST_ROW) || driver->failed(); }, CHAIN_SECONDS) &&
+                !driver->failed())
+        << driver->failure() << "; rows " << ::testing::PrintToString(driver->rowsStarted());
+    const std::vector<int>& rows = driver->rowsStarted();
+    EXPECT_EQ(std::vector<int>(rows.begin(), rows.begin() + std::ptrdiff_t(levelSix.rows.size())), levelSix.rows);
+    EXPECT_EQ(me().lv(), 7);
+    EXPECT_EQ(me().tutorialKey(), "21_7");
+    EXPECT_EQ(currentId(), LEVEL_SEVEN_FIRST_ROW);
+}
+
 // A checkpoint of a chain (a saving row) and the row after it.
 struct Checkpoint {
     const char* trigger;
