@@ -1,8 +1,9 @@
 // The tutorial as a new player meets it. The first-start chain runs the whole game in this process on
 // the manual clock, from the agreement to the end of its farm work, played by the tutorial driver: the walks, camera
 // moves and waits of the steps pass at once, so what is measured is the work of playing the chain.
-// The runner's reset indexes the game's whole tutorials table, as it does once the definitions are
-// loaded.
+// The later chains, each from its trigger on its stored farm, are played one after another the same
+// way. The runner's reset indexes the game's whole tutorials table, as it does once the definitions
+// are loaded.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -15,6 +16,7 @@
 #include "tester/TutorialDriver.h"
 #include "bench/support/GameSessionBench.h"
 #include "tests/game/GameSession.h"
+#include "tests/tutorial/LaterChains.h"
 
 namespace {
 
@@ -47,6 +49,36 @@ void BM_FirstStartChain(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FirstStartChain)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// Every later chain in turn, each in a game of its own on a fresh store, from its trigger to free play.
+void BM_LaterChainsOneAfterAnother(benchmark::State& state) {
+    using orvo::test::Chain;
+    int rows = 0;
+    for (auto _ : state) {
+        rows = 0;
+        for (const Chain& chain : orvo::test::LATER_CHAINS) {
+            state.PauseTiming();
+            const auto folder = freshFolder(std::string("chain-") + chain.trigger);
+            orvo::test::storeChain(chain, folder, "-NbenchPlayer0000000");
+            state.ResumeTiming();
+            {
+                GameSession game(server(), folder, GameSession::Options{true});
+                orvo::TutorialDriver driver(game.app().loop(), game.app().display().touchProcessor());
+                if (chain.startsOnALevel()) orvo::test::harvestIntoTheNextLevel(game);
+                if (!orvo::test::playChain(game, driver, chain)) {
+                    state.SkipWithError((std::string(chain.trigger) + ": " + driver.failure()).c_str());
+                }
+                rows += int(driver.rowsStarted().size());
+            }
+            state.PauseTiming();
+            std::filesystem::remove_all(folder);
+            state.ResumeTiming();
+        }
+    }
+    state.counters["chains"] = double(orvo::test::LATER_CHAINS.size());
+    state.counters["rows"] = double(rows);
+}
+BENCHMARK(BM_LaterChainsOneAfterAnother)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 // A fresh runner each time: a second reset on one runner enters the same rows again over indices
 // that already hold them.

@@ -1,5 +1,6 @@
 #include "tutorial/steps/TF_293.h"
 
+#include "map/MapView.h"
 #include "map/blockView/BlockView.h"
 #include "ui/dialog/CostWindow.h"
 
@@ -22,8 +23,20 @@ void TF_293::afterShowWords() {
         complete();
         return;
     }
+    if (MapView* map = mapView()) {
+        map->useSelectedLockedArea = true;
+        letAreaPurchase_ = true;
+    }
     addTarget(area);
     addEventOnWindowStart<CostWindow>([this] { complete(); });
+}
+
+void TF_293::complete() {
+    if (letAreaPurchase_) {
+        if (MapView* map = mapView()) map->useSelectedLockedArea = false;
+        letAreaPurchase_ = false;
+    }
+    ScriptStep::complete();
 }
 
 }  // namespace orvo
