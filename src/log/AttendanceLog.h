@@ -8,8 +8,9 @@
 
 namespace orvo {
 
-// The current daily-attendance period: a reward is due while endTime is after and nextTime before
-// the present. The key names the attendance definition of the period.
+// The current daily-attendance period: a reward is due while endTime is after the present and
+// nextTime, the earliest time of the next reward, has come (a record restarted now offers its first
+// reward at once). The key names the attendance definition of the period.
 class AttendanceLog : public Log {
 public:
     AttendanceLog() = default;

@@ -61,14 +61,14 @@ void AttendanceManager::check(CompFunc compFunc) {
 
 bool AttendanceManager::isAva(const AttendanceLog& log) const {
     const std::int64_t present = now();
-    return log.endTime() > present && log.nextTime() < present;
+    return log.endTime() > present && log.nextTime() <= present;
 }
 
 AttendanceLogPtr AttendanceManager::getAvaLog() {
     Me* me = SuperManager::me();
     if (!me || me->lv() < MIN_LV) return nullptr;
     const AttendanceLogPtr& log = me->attendanceLog();
-    if (log->endTime() > now()) return log->nextTime() < now() ? log : nullptr;
+    if (log->endTime() > now()) return log->nextTime() <= now() ? log : nullptr;
     return makeNewAttendanceLog();
 }
 

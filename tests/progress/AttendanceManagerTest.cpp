@@ -26,13 +26,13 @@ protected:
     }
 };
 
-TEST_F(AttendanceManagerTest, ARewardIsDueStrictlyBeforeTheEndAndAfterTheNextTime) {
+TEST_F(AttendanceManagerTest, ARewardIsDueStrictlyBeforeTheEndAndFromTheNextTimeOn) {
     struct Case {
         const char* name;
         std::int64_t endFromNow, nextFromNow;
         bool due;
     };
-    const std::vector<Case> cases{{"running and passed", 100, -1, true},   {"next time is now", 100, 0, false},
+    const std::vector<Case> cases{{"running and passed", 100, -1, true},   {"next time is now", 100, 0, true},
                                   {"end is now", 0, -1, false},            {"next time ahead", 100, 5, false},
                                   {"cycle over", -10, -20, false}};
     for (const auto& c : cases) {
@@ -119,10 +119,10 @@ TEST_F(AttendanceManagerTest, TakingDayThreePaysItsRewardAndPutsTheNextOneGapHou
     EXPECT_EQ(image().at("attendanceLog"), record().toJSON());
     EXPECT_EQ(imageEntry("itemLog", "18_3"), 6);
 
-    // Until the next time has passed nothing more is paid.
+    // Until the next time has come nothing more is paid.
     EXPECT_FALSE(attendance().isAva(record()));
     EXPECT_EQ(attendance().attend(), nullptr);
-    advanceGameTime(DAY);
+    advanceGameTime(DAY - 1);
     EXPECT_FALSE(attendance().isAva(record()));
     advanceGameTime(1);
     ASSERT_NE(attendance().attend(), nullptr);
