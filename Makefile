@@ -4,6 +4,12 @@ ASAN_BUILD := build/asan
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := -G Ninja
 HEADLESS   := SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+# The Release build uses gcc and the sanitized build clang, so `make test` has both compilers check
+# the code. Either can be changed: `make test RELEASE_CXX=clang++ RELEASE_CC=clang`.
+RELEASE_CC  ?= gcc
+RELEASE_CXX ?= g++
+ASAN_CC     ?= clang
+ASAN_CXX    ?= clang++
 
 .PHONY: all deps configure build asan run test test-release test-asan bench clean
 
@@ -13,13 +19,15 @@ deps:
 	@scripts/install-deps
 
 configure: deps
-	@cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release \
+	  -DCMAKE_C_COMPILER=$(RELEASE_CC) -DCMAKE_CXX_COMPILER=$(RELEASE_CXX) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
 asan: deps
-	@cmake -S . -B $(ASAN_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFARM_SANITIZE=ON >/dev/null
+	@cmake -S . -B $(ASAN_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFARM_SANITIZE=ON \
+	  -DCMAKE_C_COMPILER=$(ASAN_CC) -DCMAKE_CXX_COMPILER=$(ASAN_CXX) >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 
 run: build

@@ -8,7 +8,16 @@
 
 #include "platform/media/MediaError.h"
 
+// gcc marks an AddressSanitizer build with __SANITIZE_ADDRESS__; clang 14 tells it only through __has_feature.
 #if defined(__SANITIZE_ADDRESS__)
+#define PLATFORM_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PLATFORM_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+#if defined(PLATFORM_ADDRESS_SANITIZER)
 // The system's fontconfig loses a few bytes while it reads its configuration, once per process. Every
 // program that draws text links this file, so the suppression lives here, weak, letting a program that
 // needs its own list replace it.

@@ -7,6 +7,8 @@
 
 namespace orvo {
 
+std::vector<MapSize> MapSize::mapSizes_;
+
 void MapSize::reset(const nlohmann::json& group) {
     mapSizes_.clear();
     if (!group.is_object()) return;

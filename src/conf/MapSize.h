@@ -26,7 +26,8 @@ public:
 private:
     int lv_ = 0;
     Edge edge_;
-    static inline std::vector<MapSize> mapSizes_;
+    // Defined in the source: a vector of the class itself needs the class complete.
+    static std::vector<MapSize> mapSizes_;
 };
 
 }  // namespace orvo

@@ -6,6 +6,8 @@
 
 namespace orvo {
 
+std::vector<NpcLevel> NpcLevel::npcLevels_;
+
 void NpcLevel::reset(const nlohmann::json& group) {
     npcLevels_.clear();
     if (!group.is_object()) return;

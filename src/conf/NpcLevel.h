@@ -26,7 +26,8 @@ private:
     std::string title_;
     int favor_ = 0;
     int lv_ = 0;
-    static inline std::vector<NpcLevel> npcLevels_;
+    // Defined in the source: a vector of the class itself needs the class complete.
+    static std::vector<NpcLevel> npcLevels_;
 };
 
 }  // namespace orvo

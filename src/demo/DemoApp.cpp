@@ -50,19 +50,19 @@ void DemoApp::startStep() {
         windowsDemo_ = std::make_unique<WindowsDemo>(
             display(), pictures(), *juggler(), http,
             WindowsDemo::Options{assets, run.gameServer, run.screenshotFile, run.developer});
-        windowsDemo_->build();
+        windowsDemo_->buildScene();
         endWhenFinished(*windowsDemo_);
     } else if (run.demo == AppSettings::MAP_DEMO) {
         mapDemo_ = std::make_unique<MapDemo>(
             display(), pictures(), *juggler(), http,
             MapDemo::Options{assets, run.gameServer, level30Farm_, run.screenshotFile, run.developer});
-        mapDemo_->build();
+        mapDemo_->buildScene();
         endWhenFinished(*mapDemo_);
     } else if (run.demo == AppSettings::PANELS_DEMO) {
         panelsDemo_ = std::make_unique<PanelsDemo>(
             display(), pictures(), *juggler(), http,
             MapDemo::Options{assets, run.gameServer, {}, run.screenshotFile, run.developer}, panelsFarm_);
-        panelsDemo_->build();
+        panelsDemo_->buildScene();
         endWhenFinished(*panelsDemo_);
     } else if (run.demo == AppSettings::TRADE_DEMO) {
         auto trade = std::make_unique<TradeDemo>(display(), pictures(), loop(),

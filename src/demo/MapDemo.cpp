@@ -49,7 +49,7 @@ unsigned MapDemo::gameHeight() const { return unsigned(display_.stage().stageHei
 IMapCamera* MapDemo::mapViewContainer() { return camera_.get(); }
 platform::DisplayObjectContainer* MapDemo::mapView() { return map_.get(); }
 
-void MapDemo::build() {
+void MapDemo::buildScene() {
     main_ = std::make_shared<platform::Sprite>();
     windowLayer_ = std::make_shared<platform::Sprite>();
     const double width = gameWidth();

@@ -51,7 +51,7 @@ public:
     MapDemo(const MapDemo&) = delete;
     MapDemo& operator=(const MapDemo&) = delete;
 
-    void build();
+    void buildScene();
     bool finished() const { return finished_; }
     bool failed() const { return failed_; }
 

@@ -127,7 +127,7 @@ bool TradeDemo::storeMarket() {
         }
         ++storing_;
         database.callREST([this](const nlohmann::json&) { ++stored_; },
-                          [this, path](const nlohmann::json& error) {
+                          [this, path = path](const nlohmann::json& error) {
                               logWarning("the market's " + path + " was not stored: " +
                                          FirebaseManager::errorText(error));
                           },

@@ -58,7 +58,7 @@ std::filesystem::path WindowsDemo::screenshotFile(const std::filesystem::path& b
     return base.parent_path() / (base.stem().string() + "-" + window + extension);
 }
 
-void WindowsDemo::build() {
+void WindowsDemo::buildScene() {
     scene_ = std::make_unique<DisplayDemo>(display_.stage(), juggler_, options_.assetDir);
     scene_->build();
 

@@ -47,7 +47,7 @@ public:
 
     // Builds the scene and starts loading the art and the definitions; the tour starts when both
     // are in (without definitions, the windows that need none still show).
-    void build();
+    void buildScene();
     bool finished() const { return finished_; }
     // A picture that could not be written.
     bool failed() const { return failed_; }

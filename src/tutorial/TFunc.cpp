@@ -347,7 +347,7 @@ TFunc::Route TFunc::findEnterNodes(int fromGridX, int fromGridY, int toGridX, in
 void TFunc::enterNpc(const std::string& npcKey, double speed, CompFunc compFunc, std::optional<GridPoint> addedFrom,
                      std::optional<GridPoint> addedTo) {
     const GridPoint to = offset(NPC_ENTRY_TO, addedTo);
-    auto attachRecord = [this, npcKey](BlockView& view) {
+    auto attachRecord = [npcKey](BlockView& view) {
         if (auto record = std::dynamic_pointer_cast<IHasBlock>(me().npcLogger().find(npcKey))) view.setHasBlock(record);
     };
     enterAlongRoad(npcKey, speed, offset(ENTRY_FROM, addedFrom), to, {to.x + NPC_CAMERA_AHEAD, to.y}, attachRecord,

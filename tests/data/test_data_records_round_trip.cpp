@@ -75,7 +75,8 @@ TEST(DataRecordsRoundTrip, EachRowIsWrittenBackWithItsClassRules) {
         ASSERT_NE(cls, nullptr);
         DataPtr record = cls->create(testCase["row"]);
         ASSERT_NE(record, nullptr);
-        EXPECT_EQ(std::type_index(typeid(*record)), cls->type);
+        const Data& made = *record;
+        EXPECT_EQ(std::type_index(typeid(made)), cls->type);
         EXPECT_EQ(record->toJSON(), testCase["json"]);
         // Writing back is stable: the written row builds the same record again.
         EXPECT_EQ(cls->create(record->toJSON())->toJSON(), testCase["json"]);

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "data/DataQty.h"
+#include "data/meta/Recipe.h"
 #include "log/object/CoopLog.h"
 #include "log/object/FactoryLog.h"
 #include "log/object/GarageLog.h"
@@ -151,6 +152,7 @@ TEST_F(ProductionEndToEndTest, TwoBakeryJobsAreQueuedInItsWindowAndCollectedOneT
     ASSERT_TRUE(windowShown) << "the FactoryWindow opens";
     FactoryWindow& window = *windowShown;
     RecipeSymbol& breadCard = *window.findSymbolByIdx(BREAD_CARD);
+    ASSERT_EQ(breadCard.recipe()->key(), BREAD_RECIPE) << "the bakery's first card bakes bread";
     game.tap(*breadCard.back());
     game.runFor(0.5);
     ASSERT_TRUE(breadCard.makeBtn()->visible());

@@ -144,6 +144,10 @@ protected:
     static bool isA(const platform::DisplayObject* object, const std::type_info* type) {
         return object && type && typeid(*object) == *type;
     }
+    // What a failed isA names.
+    static const char* typeName(const platform::DisplayObject* object) {
+        return object ? typeid(*object).name() : "none";
+    }
 
     DetailBarHud hud;
     MoveRecorder camera;

@@ -159,7 +159,7 @@ TEST_F(Taps, EachKindAndStateAsksForItsPopOverScreenOrDetailBar) {
             const auto shown = panels();
             ASSERT_EQ(shown.size(), c.panel ? 1u : 0u);
             if (c.panel) {
-                EXPECT_TRUE(isA(shown.front().get(), c.panel)) << typeid(*shown.front()).name();
+                EXPECT_TRUE(isA(shown.front().get(), c.panel)) << typeName(shown.front().get());
                 if (c.placed) {
                     EXPECT_EQ(shown.front()->x(), view->x() + c.panelDx);
                     EXPECT_EQ(shown.front()->y(), view->y() + c.panelDy);
@@ -169,7 +169,7 @@ TEST_F(Taps, EachKindAndStateAsksForItsPopOverScreenOrDetailBar) {
             const auto asked = takeAskedWindow();
             EXPECT_EQ(bool(asked), bool(c.window));
             if (c.window) {
-                EXPECT_TRUE(isA(asked.get(), c.window)) << (asked ? typeid(*asked).name() : "none");
+                EXPECT_TRUE(isA(asked.get(), c.window)) << typeName(asked.get());
             }
             EXPECT_EQ(bool(hud.bar), bool(c.detailBar));
             if (c.detailBar) {
@@ -378,7 +378,7 @@ TEST_F(Selections, AGarageOrItsTruckOpensTheGaragesScreenForItsDeliverysState) {
                                                          std::static_pointer_cast<BlockView>(truck)}) {
             select(tapped);
             const auto asked = takeAskedWindow();
-            ASSERT_TRUE(isA(asked.get(), c.window)) << (asked ? typeid(*asked).name() : "none");
+            ASSERT_TRUE(isA(asked.get(), c.window)) << typeName(asked.get());
             EXPECT_EQ(garageOf(asked.get()), garage);
         }
         map->removeBlockView(truck);

@@ -357,7 +357,8 @@ TEST_F(TutorialRunnerTest, OnlyThePathFromTheRootToTheTapTargetTakesTouchesUntil
         playToFreePlay(game);
         for (const auto& weak : before) {
             if (auto object = weak.lock()) {
-                EXPECT_TRUE(object->touchable()) << typeid(*object).name();
+                const platform::DisplayObject& left = *object;
+                EXPECT_TRUE(left.touchable()) << typeid(left).name();
             }
         }
         session.reset();

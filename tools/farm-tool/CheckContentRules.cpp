@@ -159,11 +159,14 @@ const char* const kLanguages[] = {"ko", "en", "ja"};
 
 std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
+// The class of the record itself, read through a reference so that typeid evaluates no call.
+std::type_index classOf(const Data& record) { return typeid(record); }
+
 template <class T>
 bool hasGainOf(orvo::IHasGains& owner) {
     for (const auto& gain : owner.gains()) {
         DataPtr target = gain->data();
-        if (target && std::type_index(typeid(*target)) == std::type_index(typeid(T))) return true;
+        if (target && classOf(*target) == std::type_index(typeid(T))) return true;
     }
     return false;
 }
@@ -197,7 +200,7 @@ std::vector<std::string> CheckContentRules::check() {
 
 bool CheckContentRules::isClass(const DataPtr& record, const std::string& path) const {
     const orvo::RecordClass* cls = registry_.findByPath(path);
-    return record && cls && std::type_index(typeid(*record)) == cls->type;
+    return record && cls && classOf(*record) == cls->type;
 }
 
 void CheckContentRules::checkUnknownClasses() {

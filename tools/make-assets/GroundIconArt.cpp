@@ -194,15 +194,15 @@ void AssetCatalog::collectGroundIcons() {
         {"718_tree_apple", 0xFFD32F2F},  {"719_tree_pear", 0xFFD4C13C},      {"720_tree_peach", 0xFFF8A98B},
         {"721_tree_persimmon", 0xFFF57C00}, {"722_tree_tangerine", 0xFFFFA000}, {"723_tree_cherry", 0xFFC2185B}};
     for (const auto& [name, fruit] : trees)
-        addPicture(ATLAS, IconPainter::icon(name, [fruit](BitmapData& p) { fruitTree(p, fruit); }));
+        addPicture(ATLAS, IconPainter::icon(name, [fruit = fruit](BitmapData& p) { fruitTree(p, fruit); }));
     const std::pair<const char*, Surface> paths[] = {
         {"871_tile_1", Surface::Grass}, {"872_tile_2", Surface::Stone}, {"873_tile_3", Surface::Brick}, {"874_tile_4", Surface::Plank}};
     for (const auto& [name, surface] : paths)
-        addPicture(ATLAS, IconPainter::icon(name, [surface](BitmapData& p) { path(p, surface); }));
+        addPicture(ATLAS, IconPainter::icon(name, [surface = surface](BitmapData& p) { path(p, surface); }));
     const std::pair<const char*, Fence> fences[] = {
         {"851_fence_1", Fence::White}, {"852_fence_2", Fence::Stone}, {"853_fence_3", Fence::Flower}, {"857_fence_7", Fence::Wood}};
     for (const auto& [name, kind] : fences)
-        addPicture(ATLAS, IconPainter::icon(name, [kind](BitmapData& p) { fence(p, kind); }));
+        addPicture(ATLAS, IconPainter::icon(name, [kind = kind](BitmapData& p) { fence(p, kind); }));
     addPicture(ATLAS, IconPainter::icon("801_obstacle_1", bush));
     addPicture(ATLAS, IconPainter::icon("821_deco_1", sunflower));
     addPicture(ATLAS, IconPainter::icon("822_deco_2", tulipPot));

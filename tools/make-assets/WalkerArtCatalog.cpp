@@ -212,7 +212,7 @@ void WalkerArtCatalog::addMoodFigure(const std::string& set, const std::string& 
     for (const auto& [suffix, mood] : moods) {
         const std::string head = assetName + "_head" + suffix;
         catalog_.addPicture(set, MapDraft::around(head, headWidth, headHeight, headWidth / 2.0, headHeight,
-                                                  [look, mood](auto& picture) { FigurePainter::head(picture, look, false, mood); }));
+                                                  [look, mood = mood](auto& picture) { FigurePainter::head(picture, look, false, mood); }));
         catalog_.addArmature(set, figureArmature(assetName + suffix, stem, look, head, {suffix, Motion::Still}));
     }
 }

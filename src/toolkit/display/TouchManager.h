@@ -5,6 +5,7 @@
 #include <optional>
 #include "platform/core/EventDispatcher.h"
 #include "platform/display/DisplayObject.h"
+#include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Point.h"
 #include "platform/display/TouchEvent.h"
 

@@ -27,7 +27,7 @@ constexpr int OK_HEIGHT = 80;
 constexpr double OK_FROM_RIGHT = 170;
 constexpr double OK_FROM_BOTTOM = 90;
 const platform::Rectangle OK_SCALE9_GRID(21, 21, 80, 20);
-constexpr const char* OK_UP_PICTURE = "btnBackSelected";
+// Up, the button shows the dummy button's own picture; pressed, this one.
 constexpr const char* OK_DOWN_PICTURE = "btnBack";
 // The called pet ends its walk here, beside the house's door.
 constexpr int BESIDE_HOUSE_DX = 1;
