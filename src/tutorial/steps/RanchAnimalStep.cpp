@@ -34,7 +34,7 @@ void RanchAnimalStep::spotlightAfterZoom(const std::shared_ptr<BlockView>& anima
         then();
         return;
     }
-    zoomToView(animal, 1.5, 0.5, [this, weakAnimal = std::weak_ptr<BlockView>(animal), then = std::move(then)] {
+    zoomToView(animal, 1.5, 0.5, [weakAnimal = std::weak_ptr<BlockView>(animal), then = std::move(then)] {
         if (auto shown = weakAnimal.lock()) uiManager().addGuideArrow(shown);
         then();
     });

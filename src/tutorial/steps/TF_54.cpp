@@ -26,7 +26,7 @@ void TF_54::beforeShowWords(CompFunc compFunc) {
         return;
     }
     const Route route = map->mapGrid().findLinkedWalkableNodeFrom(pet->gridX(), pet->gridY(), MEADOW);
-    walk(*petWalker, route, PET_SCALE, [this, weak = std::weak_ptr<BlockView>(pet), compFunc] {
+    walk(*petWalker, route, PET_SCALE, [weak = std::weak_ptr<BlockView>(pet), compFunc] {
         if (auto gone = weak.lock()) {
             if (MapView* scene = mapView()) scene->removeBlockView(gone);
         }
