@@ -35,7 +35,7 @@ bool ConstructionWaitStep::isOfBuilding(const BlockView& view) {
 
 bool ConstructionWaitStep::waitsAfterWords() {
     wordsOver_ = true;
-    if (built_ || !viewByBlockKey(BUILDING_KEY)) {
+    if (built_ || !findViewByBlockKey(BUILDING_KEY)) {
         complete();
         return false;
     }

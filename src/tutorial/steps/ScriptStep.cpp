@@ -11,19 +11,10 @@
 #include "map/manager/MapFinder.h"
 #include "ui/dialog/CostWindow.h"
 #include "ui/gnb/GNBContainer.h"
+#include "ui/shop/ShopGuestPanel.h"
 #include "ui/window/Panel.h"
 
 namespace orvo {
-
-std::shared_ptr<BlockView> ScriptStep::viewByBlockKey(const std::string& blockKey) {
-    MapView* map = mapView();
-    return map ? map->finder().getChildByBlockKey(blockKey) : nullptr;
-}
-
-std::shared_ptr<BlockView> ScriptStep::viewByHasBlockKey(const std::string& hasBlockKey) {
-    MapView* map = mapView();
-    return map ? map->finder().getChildByHasBlockKey(hasBlockKey) : nullptr;
-}
 
 void ScriptStep::zoomToView(const std::shared_ptr<platform::DisplayObject>& view, double scaleRatio, double factor,
                             CompFunc then) {
@@ -61,6 +52,16 @@ void ScriptStep::waitForTapOrComplete(const std::shared_ptr<BlockView>& view, Co
         return;
     }
     addEventWhenBlockViewSelected(view, std::move(then));
+}
+
+void ScriptStep::completeOnceTheGuestsBarIsUp(const std::string& guestKey) {
+    const auto guest = findViewByBlockKey(guestKey);
+    if (!guest) {
+        complete();
+        return;
+    }
+    addTarget(guest);
+    addEventOnPanelReady<ShopGuestPanel>([this] { complete(); });
 }
 
 std::shared_ptr<platform::DisplayObject> ScriptStep::shownPayButton(const CostWindow& window) {

@@ -28,9 +28,6 @@ protected:
             run();
         };
     }
-    // The front-most view of the definition key, or of the record key; null without a map or view.
-    static std::shared_ptr<BlockView> viewByBlockKey(const std::string& blockKey);
-    static std::shared_ptr<BlockView> viewByHasBlockKey(const std::string& hasBlockKey);
     // The camera to the view's position; then, while live, when given. At once without a view.
     void zoomToView(const std::shared_ptr<platform::DisplayObject>& view, double scaleRatio, double factor,
                     CompFunc then = {});
@@ -45,6 +42,9 @@ protected:
     void waitForPanelReadyAtRoot(PanelTest isWanted, StopReady stop, CompFunc then);
     // A tap on the view (its own action runs as usual), then; completes at once without a view.
     void waitForTapOrComplete(const std::shared_ptr<BlockView>& view, CompFunc then);
+    // Points at the shop guest of the view key; its bar's "ready" (the player's tap on the guest)
+    // completes the step, which completes at once without the guest.
+    void completeOnceTheGuestsBarIsUp(const std::string& guestKey);
     // The level-up hand-over: level-ups on and the HUD refreshed, so that the experience gauge asks for
     // the level-up once its tween passes the level's span; the runner completes or replaces the step
     // after the level-up window. When the player's experience does not reach the span no level-up

@@ -2,6 +2,6 @@
 
 namespace orvo {
 
-void TF_100626::beforeShowWords(CompFunc compFunc) { zoomToView(viewByBlockKey("8_1"), 1, 1, std::move(compFunc)); }
+void TF_100626::beforeShowWords(CompFunc compFunc) { zoomToView(findViewByBlockKey("8_1"), 1, 1, std::move(compFunc)); }
 
 }  // namespace orvo

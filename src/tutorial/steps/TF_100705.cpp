@@ -10,7 +10,7 @@ namespace orvo {
 
 // The record ripens in place and is added to its logger again, so the journal holds it so.
 void TF_100705::beforeShowWords(CompFunc compFunc) {
-    auto field = std::dynamic_pointer_cast<FieldView>(viewByHasBlockKey(FIELD_KEY));
+    auto field = std::dynamic_pointer_cast<FieldView>(findViewByHasBlockKey(FIELD_KEY));
     if (field && field->fieldLog() && !field->fieldLog()->isComplete()) {
         field->fieldLog()->skip(ticker().currentTime());
         me().fieldLogger().add(field->fieldLog());
@@ -19,7 +19,7 @@ void TF_100705::beforeShowWords(CompFunc compFunc) {
 }
 
 void TF_100705::afterShowWords() {
-    waitForTapOrComplete(viewByHasBlockKey(FIELD_KEY), [this] { delayCall(1, [this] { complete(); }); });
+    waitForTapOrComplete(findViewByHasBlockKey(FIELD_KEY), [this] { delayCall(1, [this] { complete(); }); });
 }
 
 }  // namespace orvo

@@ -8,7 +8,7 @@
 namespace orvo {
 
 void TF_1010::beforeShowWords(CompFunc compFunc) {
-    auto field = viewByHasBlockKey(FIELD_KEY);
+    auto field = findViewByHasBlockKey(FIELD_KEY);
     auto panel = getPanelByClass<MovingPanel>();
     auto placed = panel ? panel->blockView() : nullptr;
     if (field && placed) {

@@ -6,7 +6,7 @@
 namespace orvo {
 
 void TF_1012::afterShowWords() {
-    auto field = viewByHasBlockKey(FIELD_KEY);
+    auto field = findViewByHasBlockKey(FIELD_KEY);
     if (!field) {
         complete();
         return;

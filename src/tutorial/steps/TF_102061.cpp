@@ -7,11 +7,11 @@
 
 namespace orvo {
 
-void TF_102061::beforeShowWords(CompFunc compFunc) { zoomToView(viewByBlockKey("8_4"), 1.5, 1, std::move(compFunc)); }
+void TF_102061::beforeShowWords(CompFunc compFunc) { zoomToView(findViewByBlockKey("8_4"), 1.5, 1, std::move(compFunc)); }
 
 void TF_102061::afterShowWords() {
     MapView* map = mapView();
-    auto villager = viewByBlockKey("8_4");
+    auto villager = findViewByBlockKey("8_4");
     if (auto* walker = dynamic_cast<IHasCommander*>(villager.get()); walker && map) {
         walk(*walker, map->mapGrid().findRouteAStarNodes(villager->gridX(), villager->gridY(), villager->gridX(),
                                                           villager->gridY() - 6),

@@ -16,7 +16,7 @@ namespace orvo {
 // At least the feed's cost and one more: the test of the game's own feeding, which the cost-check
 // switch lets pass.
 bool TF_10206171::hasFeed() {
-    auto animal = std::dynamic_pointer_cast<AnimalView>(viewByBlockKey("68_2"));
+    auto animal = std::dynamic_pointer_cast<AnimalView>(findViewByBlockKey("68_2"));
     const auto kind = animal ? animal->animal() : nullptr;
     if (!kind || kind->costs().empty() || !kind->costs().front()) return false;
     const auto& feed = kind->costs().front();
@@ -45,14 +45,14 @@ void TF_10206171::placeRiceChest(CompFunc then) {
         then();
         return;
     }
-    auto home = viewByBlockKey("13_1");
+    auto home = findViewByBlockKey("13_1");
     const GridPoint cell = home ? GridPoint{home->gridX() + 4, home->gridY() + 7} : FALLBACK_CELL;
     map->addBlockView(view, cell.x, cell.y);
     zoomToView(view, 1.5, 0.5, std::move(then));
 }
 
 void TF_10206171::afterShowWords() {
-    waitForTapOrComplete(viewByBlockKey(CHEST_KEY), [this] { delayCall(1, [this] { complete(); }); });
+    waitForTapOrComplete(findViewByBlockKey(CHEST_KEY), [this] { delayCall(1, [this] { complete(); }); });
 }
 
 }  // namespace orvo

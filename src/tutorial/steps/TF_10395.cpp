@@ -9,8 +9,8 @@ namespace orvo {
 
 void TF_10395::afterShowWords() {
     MapView* map = mapView();
-    auto villager = viewByBlockKey("8_14");
-    auto home = viewByBlockKey("13_1");
+    auto villager = findViewByBlockKey("8_14");
+    auto home = findViewByBlockKey("13_1");
     if (auto* walker = dynamic_cast<IHasCommander*>(villager.get()); walker && home && map) {
         walk(*walker, map->mapGrid().findRouteAStarNodes(villager->gridX(), villager->gridY(), home->gridX() + 6,
                                                           home->gridY() + 4),

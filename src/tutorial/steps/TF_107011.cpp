@@ -10,7 +10,7 @@ namespace orvo {
 
 void TF_107011::beforeShowWords(CompFunc compFunc) {
     MapView* map = mapView();
-    auto villager = viewByBlockKey("8_2");
+    auto villager = findViewByBlockKey("8_2");
     auto chest = map && villager ? BlockManager::current().makeByBlock(dataManager().getDataByKeyAs<Block>(CHEST_KEY))
                                  : nullptr;
     if (!chest) {
@@ -22,7 +22,7 @@ void TF_107011::beforeShowWords(CompFunc compFunc) {
 }
 
 void TF_107011::afterShowWords() {
-    waitForTapOrComplete(viewByBlockKey(CHEST_KEY), [this] { delayCall(1, [this] { complete(); }); });
+    waitForTapOrComplete(findViewByBlockKey(CHEST_KEY), [this] { delayCall(1, [this] { complete(); }); });
 }
 
 }  // namespace orvo

@@ -15,7 +15,7 @@ void TF_10702::beforeShowWords(CompFunc compFunc) {
     MapView* map = mapView();
     const auto trees = map ? map->finder().getChildrenByClass<FruitTreeView>() : std::vector<std::shared_ptr<FruitTreeView>>{};
     tree_ = trees.empty() ? nullptr : trees.front();
-    auto villager = viewByBlockKey("8_2");
+    auto villager = findViewByBlockKey("8_2");
     auto* walker = dynamic_cast<IHasCommander*>(villager.get());
     if (trees.empty() || !walker) {
         compFunc();

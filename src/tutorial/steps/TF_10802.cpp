@@ -17,7 +17,7 @@ TFunc::Route TF_10802::strideThenWalk(Route route) {
 
 void TF_10802::beforeShowWords(CompFunc compFunc) {
     MapView* map = mapView();
-    auto villager = viewByBlockKey("8_7");
+    auto villager = findViewByBlockKey("8_7");
     auto factory = factoryView();
     auto* walker = dynamic_cast<IHasCommander*>(villager.get());
     if (!map || !walker || !factory) {

@@ -5,7 +5,7 @@ namespace orvo {
 void TF_246::beforeShowWords(CompFunc compFunc) { zoomTo({0, 300}, 0.4, 1, std::move(compFunc)); }
 
 void TF_246::afterShowWords() {
-    zoomToView(viewByBlockKey("8_6"), 1.5, 2, [this] { complete(); });
+    zoomToView(findViewByBlockKey("8_6"), 1.5, 2, [this] { complete(); });
 }
 
 }  // namespace orvo

@@ -7,7 +7,7 @@
 namespace orvo {
 
 void TF_248::beforeShowWords(CompFunc compFunc) {
-    auto villager = std::dynamic_pointer_cast<NpcView>(viewByBlockKey("8_6"));
+    auto villager = std::dynamic_pointer_cast<NpcView>(findViewByBlockKey("8_6"));
     if (!villager) {
         compFunc();
         return;

@@ -12,7 +12,7 @@
 namespace orvo {
 
 void TF_268::afterShowWords() {
-    auto villager = std::dynamic_pointer_cast<NpcView>(viewByBlockKey(VILLAGER_KEY));
+    auto villager = std::dynamic_pointer_cast<NpcView>(findViewByBlockKey(VILLAGER_KEY));
     if (!villager) {
         complete();
         return;

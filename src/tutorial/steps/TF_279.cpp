@@ -3,7 +3,6 @@
 #include "data/DataQty.h"
 #include "data/item/Product.h"
 #include "helper/OrderHelper.h"
-#include "ui/shop/ShopGuestPanel.h"
 
 namespace orvo {
 
@@ -14,14 +13,6 @@ void TF_279::beforeShowWords(CompFunc compFunc) {
     });
 }
 
-void TF_279::afterShowWords() {
-    auto guest = viewByBlockKey(GUEST_VIEW_KEY);
-    if (!guest) {
-        complete();
-        return;
-    }
-    addTarget(guest);
-    addEventOnPanelReady<ShopGuestPanel>([this] { complete(); });
-}
+void TF_279::afterShowWords() { completeOnceTheGuestsBarIsUp(GUEST_VIEW_KEY); }
 
 }  // namespace orvo

@@ -20,7 +20,7 @@ void TF_281::afterShowWords() {
 // step has completed meanwhile: it is the farm's, not the step's.
 void TF_281::walkVillagerOff() {
     MapView* map = mapView();
-    auto villager = viewByBlockKey("8_6");
+    auto villager = findViewByBlockKey("8_6");
     auto* walker = dynamic_cast<IHasCommander*>(villager.get());
     if (!map || !walker) return;
     const int x = ROAD.x;

@@ -4,6 +4,6 @@ namespace orvo {
 
 void TF_285::beforeShowWords(CompFunc compFunc) { zoomToVillager(std::move(compFunc)); }
 
-void TF_285::afterShowWords() { pointAndWaitForNpcWindow(viewByBlockKey(VILLAGER_KEY)); }
+void TF_285::afterShowWords() { pointAndWaitForNpcWindow(findViewByBlockKey(VILLAGER_KEY)); }
 
 }  // namespace orvo

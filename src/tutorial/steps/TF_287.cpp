@@ -7,12 +7,12 @@ namespace orvo {
 
 void TF_287::beforeShowWords(CompFunc compFunc) {
     zoomToCell(ROAD.x, ROAD.bottom() - 10, 0.5, 16, [this, compFunc = std::move(compFunc)] {
-        zoomToView(viewByHasBlockKey(GARAGE_PRESET_KEY), 1, 4, compFunc);
+        zoomToView(findViewByHasBlockKey(GARAGE_PRESET_KEY), 1, 4, compFunc);
     });
 }
 
 void TF_287::afterShowWords() {
-    auto garage = viewByHasBlockKey(GARAGE_PRESET_KEY);
+    auto garage = findViewByHasBlockKey(GARAGE_PRESET_KEY);
     if (!garage) {
         complete();
         return;

@@ -7,7 +7,7 @@
 namespace orvo {
 
 void TF_293::beforeShowWords(CompFunc compFunc) {
-    auto area = viewByHasBlockKey(AREA_PRESET_KEY);
+    auto area = findViewByHasBlockKey(AREA_PRESET_KEY);
     area_ = area;
     if (!area) {
         compFunc();

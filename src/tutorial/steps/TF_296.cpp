@@ -5,7 +5,7 @@
 namespace orvo {
 
 void TF_296::afterShowWords() {
-    auto goal = viewByHasBlockKey("16_771");
+    auto goal = findViewByHasBlockKey("16_771");
     if (!goal) {
         complete();
         return;

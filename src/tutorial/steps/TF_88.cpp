@@ -2,9 +2,6 @@
 
 #include "data/DataQty.h"
 #include "helper/OrderHelper.h"
-#include "map/MapView.h"
-#include "map/manager/MapFinder.h"
-#include "ui/shop/ShopGuestPanel.h"
 
 namespace orvo {
 
@@ -13,14 +10,6 @@ void TF_88::beforeShowWords(CompFunc compFunc) {
     addShopGuest(order, OrderHelper::getXpCoinGain(order, REWARD_RATIO), SHOP_GUEST_ID, compFunc);
 }
 
-void TF_88::afterShowWords() {
-    auto guest = findViewByBlockKey(GUEST_KEY);
-    if (!guest) {
-        complete();
-        return;
-    }
-    addTarget(guest);
-    addEventOnPanelReady<ShopGuestPanel>([this] { complete(); });
-}
+void TF_88::afterShowWords() { completeOnceTheGuestsBarIsUp(GUEST_KEY); }
 
 }  // namespace orvo

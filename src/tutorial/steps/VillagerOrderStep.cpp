@@ -5,7 +5,7 @@
 
 namespace orvo {
 
-void VillagerOrderStep::zoomToVillager(CompFunc then) { zoomToView(viewByBlockKey(VILLAGER_KEY), 1.25, 1, std::move(then)); }
+void VillagerOrderStep::zoomToVillager(CompFunc then) { zoomToView(findViewByBlockKey(VILLAGER_KEY), 1.25, 1, std::move(then)); }
 
 void VillagerOrderStep::pointAndWaitForNpcWindow(const std::shared_ptr<BlockView>& villager) {
     if (!villager) {

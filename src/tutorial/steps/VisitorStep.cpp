@@ -56,7 +56,7 @@ void VisitorStep::beforeShowWords(CompFunc compFunc) {
 }
 
 void VisitorStep::afterShowWords() {
-    auto villager = viewByBlockKey(npcKey_);
+    auto villager = findViewByBlockKey(npcKey_);
     if (!villager) {
         complete();
         return;
